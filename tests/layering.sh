@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Keeps the layers apart: SDL headers only in platform/ (and the shooter's own
+# platform glue in bonusgame/), Qt headers only in launcher/, and the rules and
+# records free of both.
+set -u
+root="${1:-.}"
+cd "$root" || exit 2
+status=0
+sources() { git ls-files -- '*.h' '*.hpp' '*.cpp' '*.cc' 2>/dev/null || find . -name '*.[ch]*' ; }
+
+sdl=$(sources | grep -v -E '^(platform|bonusgame)/' | xargs -r grep -l -E '#\s*include\s*[<"]SDL' 2>/dev/null)
+if [ -n "$sdl" ]; then
+  echo "SDL included outside platform/:"; echo "$sdl"; status=1
+fi
+qt=$(sources | grep -v -E '^launcher/' | xargs -r grep -l -E '#\s*include\s*<Q[A-Za-z]+' 2>/dev/null)
+if [ -n "$qt" ]; then
+  echo "Qt included outside launcher/:"; echo "$qt"; status=1
+fi
+pure=$(sources | grep -E '^(game/rules|records)/' | xargs -r grep -l -E '#\s*include\s*[<"](platform/|game/shell/|SDL|Q[A-Z])' 2>/dev/null)
+if [ -n "$pure" ]; then
+  echo "rules or records depend on presentation or platform:"; echo "$pure"; status=1
+fi
+[ $status -eq 0 ] && echo "layering ok"
+exit $status
