@@ -1,0 +1,101 @@
+// The main loop: one clock drives the frame tick, the interval timers and the
+// delivery of input events and sound notifications, all on the calling thread.
+//
+// Order within one pass of the loop:
+//   1. wait until the next frame tick or timer is due, collecting input;
+//   2. deliver the collected input events (and, before frame tick N, the scripted
+//      events of tick N in the null back end) to the input handler;
+//   3. deliver pending sound notifications (wave finished, MIDI track ended);
+//   4. run every interval timer that is due, earliest first;
+//   5. run the frame tick if it is due.
+// A timer that falls behind (a long frame) runs once and its next due time is
+// rescheduled from now; ticks are never delivered in bursts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/input_event.h"
+
+namespace k3::platform {
+
+class LoopDriver;
+
+using TimerId = int;
+
+class EventLoop {
+  public:
+    explicit EventLoop(LoopDriver& driver);
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+
+    // Milliseconds of the loop's monotonic clock (virtual in the null back end,
+    // starting at 0 there).
+    std::uint64_t NowMs() const;
+
+    // The frame tick: on_frame runs every interval_ms while enabled. Enabling
+    // schedules the first tick interval_ms from now. Default: 16 ms, disabled.
+    void SetFrameHandler(std::function<void()> on_frame);
+    void SetFrameInterval(std::uint32_t interval_ms);
+    void SetFrameTimerEnabled(bool enabled);
+    bool FrameTimerEnabled() const;
+    // Number of frame ticks run so far; the next frame tick has this number.
+    std::uint64_t FrameCount() const;
+
+    // Receives every input event, on this thread, between ticks.
+    void SetInputHandler(std::function<void(const InputEvent&)> on_input);
+
+    // An interval timer, created stopped. Starting (also restarting) a timer
+    // schedules its first run interval_ms from now, like re-enabling a form timer.
+    // The handler may start or stop any timer, its own included.
+    TimerId AddTimer(std::uint32_t interval_ms, std::function<void()> on_timer);
+    void StartTimer(TimerId id);
+    void StopTimer(TimerId id);
+    bool TimerRunning(TimerId id) const;
+    void SetTimerInterval(TimerId id, std::uint32_t interval_ms);  // restarts a running timer
+
+    // Runs passes until RequestQuit() is called (from any handler). The null back
+    // end also returns when its tick limit is reached, or when nothing can happen
+    // any more (no frame timer, no running timer, no scripted event left).
+    void Run();
+    // Runs until `count` more frame ticks have run (or quit / nothing left to do).
+    void RunFrames(std::uint64_t count);
+    void RequestQuit();
+    bool QuitRequested() const;
+    // Clears a quit request so that Run() can be entered again.
+    void ClearQuitRequest();
+
+    // Queues work to run on the loop's thread in step 3 of a pass. Safe to call
+    // from any thread (audio callbacks use it).
+    void PostToMainThread(std::function<void()> work);
+
+    // For back ends: delivers one event to the input handler now (updates Mouse()).
+    void DeliverInput(const InputEvent& event);
+    // Last known pointer position and buttons, from the delivered events.
+    MouseState Mouse() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// What a back end provides to the loop: the clock and the waiting.
+class LoopDriver {
+  public:
+    virtual ~LoopDriver() = default;
+    virtual std::uint64_t NowMs() const = 0;
+    // Waits until the clock reaches due_ms (or returns earlier when input or a
+    // posted notification arrives), handing input to loop.DeliverInput.
+    // due_ms == UINT64_MAX means nothing is scheduled. Returns false when the
+    // driver has nothing more to offer and the loop should end (null back end).
+    virtual bool WaitUntil(std::uint64_t due_ms, EventLoop& loop) = 0;
+    // Called right before frame tick `frame_number` runs (scripted input).
+    virtual void BeforeFrame(std::uint64_t frame_number, EventLoop& loop) = 0;
+    // Wakes a WaitUntil in progress from another thread.
+    virtual void Wake() = 0;
+};
+
+}  // namespace k3::platform
