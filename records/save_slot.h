@@ -34,9 +34,9 @@ constexpr int Stock = 18;    // 72 words
 constexpr int Board = 90;    // 96 records of 7 words, field (x, y) at record x * 8 + y
 constexpr int BoardRecordWords = 7;
 constexpr int PlayingSeconds = 762;
-constexpr int LevelShown = 763;  // LevelNumber + 1, or -1
-constexpr int SaveCount = 764;   // slot 10: above 98 asks to resume at the next start
-constexpr int BossTie = 765;     // slot 10: PlayMode + 100 * tied slot (99 = none)
+constexpr int LevelShown = 763;    // LevelNumber + 1, or -1
+constexpr int SaveCount = 764;     // slot 10: above 98 asks to resume at the next start
+constexpr int BossTie = 765;       // slot 10: PlayMode + 100 * tied slot (99 = none)
 constexpr int BossTimeLeft = 766;  // slot 10: TimeLeft at the boss key
 }  // namespace slot_word
 
