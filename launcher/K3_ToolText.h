@@ -1,0 +1,61 @@
+// The launcher's text table: every caption and message of the launcher is looked
+// up by number (1001..2001) in a table filled once from the tool text file
+// "K3TOOL.NL" in DATA/. Another language needs only another text file.
+//
+// File format (Windows-1252, one entry per line): line 1 is a header; when it
+// contains "ERSTE ZEILE" the file is plain, otherwise every further line is stored
+// scrambled (each byte raised by kToolTextScrambleAmount). An entry reads four
+// digits, one separator character and the text. While decoding, "|" becomes a line
+// break (CR), "_" and "$" become blanks, "/*" starts a comment; empty lines and
+// lines starting with "[" are skipped.
+#pragma once
+
+#include "launcher/box_reporter.h"
+
+#include <QString>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace k3::launcher {
+
+constexpr int kFirstToolTextId = 1001;
+constexpr int kLastToolTextId = 2001;
+constexpr int kMaxToolTextLength = 255;
+
+// Amount by which every byte of a scrambled line is raised (wrapping within
+// 8 bits). Small enough that no text byte turns into a line end.
+constexpr unsigned char kToolTextScrambleAmount = 5;
+
+// The name of the shipped text file; its extension marks the language.
+inline constexpr char kToolTextFileName[] = "K3TOOL.NL";
+
+class ToolTextTable {
+  public:
+    // The text stored for `id`; empty when the file did not fill it or `id` is
+    // outside 1001..2001.
+    QString ToolText(int id) const;
+
+    // Whether the slot of `id` holds a (non-empty) text.
+    bool holdsText(int id) const;
+
+    // Stores `text` for `id` (ignored outside 1001..2001).
+    void store(int id, const QString& text);
+
+  private:
+    std::array<QString, kLastToolTextId - kFirstToolTextId + 1> slots_;
+};
+
+// Fills `table` from folder + fileName, reporting every problem through `reporter`
+// in the order the lines are read. Never fails: the table keeps what could be read.
+void ReadToolTexts(const QString& folder, const QString& fileName, ToolTextTable& table,
+                   BoxReporter& reporter);
+
+// `text` with its first "###" replaced by `value`; unchanged without "###".
+QString FillPlaceholder(const QString& text, const QString& value);
+
+// The stored form of one line of a scrambled file (for writers of such files).
+std::string ScrambleToolTextLine(std::string_view line);
+
+}  // namespace k3::launcher

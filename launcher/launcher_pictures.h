@@ -1,0 +1,49 @@
+// The launcher's pictures, loaded once at start from DATA/TOOL/:
+//  - the picture list ButtonList of the main window and every dialog button:
+//    BUTTON0.BMP normal face, BUTTON1.BMP pressed face, BUTTON2.BMP mouse-over face,
+//    BUTTON3.BMP disabled face, BUTTON4.BMP the main window's background (516 x 409);
+//  - the eight frame pieces BMPListe of the frame windows: FRAME0.BMP .. FRAME7.BMP.
+// A picture that cannot be loaded stays null; its users then paint plain colours,
+// so the launcher stays usable without its artwork.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+namespace k3::launcher {
+
+namespace button_picture {
+constexpr int Normal = 0;
+constexpr int Pressed = 1;
+constexpr int MouseOver = 2;
+constexpr int Disabled = 3;
+constexpr int Background = 4;
+constexpr int Count = 5;
+}  // namespace button_picture
+
+constexpr int kFramePictureCount = 8;
+
+class LauncherPictures {
+  public:
+    // Loads every picture found below `launcherDir`.
+    static LauncherPictures Load(const QString& launcherDir);
+
+    const QImage& button(int index) const;  // ButtonList; a null image when absent
+    const QImage& frame(int index) const;   // BMPListe; a null image when absent
+
+    void setButton(int index, const QImage& image);
+    void setFrame(int index, const QImage& image);
+
+  private:
+    std::array<QImage, button_picture::Count> buttons_;
+    std::array<QImage, kFramePictureCount> frames_;
+    QImage none_;
+};
+
+// Relative names, shared with the data generator's documentation.
+QString ButtonPictureName(int index);  // "DATA/TOOL/BUTTON<n>.BMP"
+QString FramePictureName(int index);   // "DATA/TOOL/FRAME<n>.BMP"
+
+}  // namespace k3::launcher

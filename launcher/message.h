@@ -1,0 +1,47 @@
+// TInfoDialog: the news dialog. It shows the news text "k3info.rtf" that the
+// highscore exchange downloaded into the save folder, read-only and without a
+// caret. Created, shown modally and destroyed by the exchange window.
+#pragma once
+
+#include "launcher/K3_ToolText.h"
+#include "launcher/k3_own.h"
+
+#include <QTextEdit>
+
+class QTextDocument;
+
+namespace k3::launcher {
+
+class PictureButton;
+
+// The news file's name in the save folder.
+inline constexpr char kNewsFileName[] = "k3info.rtf";
+
+class TInfoDialog : public TOwnFenster {
+    Q_OBJECT
+  public:
+    // saveDir: the launcher's save folder (with or without a trailing '/').
+    TInfoDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
+                const QString& saveDir, QWidget* parent = nullptr);
+
+    QTextEdit* Rich() const { return Rich_; }
+    PictureButton* okbutton() const { return okbutton_; }
+
+    // Loads the news file into the view; any failure leaves the view empty.
+    void loadNews();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QString saveDir_;
+    QTextEdit* Rich_;
+    PictureButton* okbutton_;
+};
+
+// Fills `document` with the paragraphs, line breaks and bold runs of `rtf`; an
+// input that is not a complete RTF document leaves it empty. Returns whether the
+// text could be read.
+bool LoadRtfInto(QTextDocument& document, const QByteArray& rtf);
+
+}  // namespace k3::launcher
