@@ -44,23 +44,23 @@ inline void PutF64(uint8_t* p, double value) {
 
 // The record magic: length byte 5 followed by five characters such as "K3H01".
 constexpr size_t kMagicSize = 6;
-using Magic = std::array<uint8_t, kMagicSize>;
+using RecordMagic = std::array<uint8_t, kMagicSize>;
 
-inline Magic MakeMagic(std::string_view text) {
-    Magic m{};
+inline RecordMagic MakeMagic(std::string_view text) {
+    RecordMagic m{};
     m[0] = 5;
     for (size_t i = 0; i < 5 && i < text.size(); ++i) m[i + 1] = static_cast<uint8_t>(text[i]);
     return m;
 }
 
 inline bool HasMagic(const uint8_t* p, std::string_view text) {
-    Magic expected = MakeMagic(text);
+    RecordMagic expected = MakeMagic(text);
     return std::equal(expected.begin(), expected.end(), p);
 }
 
 // The magic as readable text (the characters after the length byte, as many as it
 // names, at most five); for diagnostics only.
-inline std::string MagicText(const Magic& m) {
+inline std::string MagicText(const RecordMagic& m) {
     size_t n = std::min<size_t>(m[0], 5);
     return std::string(m.begin() + 1, m.begin() + 1 + static_cast<std::ptrdiff_t>(n));
 }

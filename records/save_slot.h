@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace k3::records {
 
@@ -43,5 +44,23 @@ constexpr int BossTimeLeft = 766;  // slot 10: TimeLeft at the boss key
 constexpr int kPlayerSlots = 10;
 constexpr int kBossSlot = 10;
 constexpr int kSlotCount = 11;
+
+// The date of saving in words 16-17: an IEEE double (days since 1899-12-30) whose low
+// 32 bits are word 16, as the little-endian file holds it.
+inline double SlotSavedAt(const SaveSlotWords& slot) {
+    const uint64_t bits =
+        static_cast<uint64_t>(static_cast<uint32_t>(slot[slot_word::SavedAt])) |
+        (static_cast<uint64_t>(static_cast<uint32_t>(slot[slot_word::SavedAt + 1])) << 32);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+inline void SetSlotSavedAt(SaveSlotWords& slot, double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    slot[slot_word::SavedAt] = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    slot[slot_word::SavedAt + 1] = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
+}
 
 }  // namespace k3::records
