@@ -1,0 +1,126 @@
+// The whole shooter: its screen states, the play values, menu, name, highscore table
+// and font, and the handlers the program's loop calls. Nothing here knows a window or
+// a sound card: drawing goes to a Canvas and everything else to the MiniGameHost.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bonusgame/core/bitmap_font.h"
+#include "bonusgame/core/canvas.h"
+#include "bonusgame/core/highscore_table.h"
+#include "bonusgame/core/host.h"
+#include "bonusgame/core/menu_button.h"
+#include "bonusgame/core/play_objects.h"
+#include "bonusgame/core/player_name.h"
+#include "bonusgame/core/random_source.h"
+
+namespace bonus {
+
+enum class GameState : std::uint8_t {
+    PLAYING = 1,
+    MENU = 2,
+    QUIT = 3,
+    HIGHSCORES = 4,
+    CREDITS_1 = 5,
+    CREDITS_2 = 6,
+    LOGO = 7,
+    NAME_ENTRY = 8,
+};
+
+// Name used in logs and the headless driver's state file ("PLAYING", ...).
+const char* GameStateName(GameState state);
+
+constexpr int kLargeChickens = 4;
+constexpr int kSmallChickens = 2;
+constexpr int kScoreLabelSlots = 11;
+constexpr int kFullAmmo = 8;
+constexpr int kPlaySeconds = 120;
+
+class MiniGame {
+  public:
+    MiniGame(MiniGameHost& host, std::uint32_t seed);
+
+    // --- Events, called by the program loop (messages always before frames). ---
+    // A key went down (virtual-key code).
+    void OnKeyDown(int key_code);
+    void OnTimer(TimerId id);
+    void OnLeftButtonDown();
+    void OnRightButtonDown();
+    // Draws the frame of the current state (nothing in QUIT).
+    void Frame(Canvas& canvas);
+
+    // --- Play. ---
+    void ResetPlay();
+    void PlayFrame(Canvas& canvas);
+    void FireShot();
+    void Reload();
+
+    // --- Menus, scores, credits. ---
+    void LogoFrame(Canvas& canvas);
+    void NameEntryFrame(Canvas& canvas);
+    void MenuFrame(Canvas& canvas);
+    void HighscoreFrame(Canvas& canvas);
+    void CreditsFrame(Canvas& canvas);
+    void MenuClick();
+    // Enters `score` with the player's name into the table and writes the file,
+    // once per game: later calls in the same game do nothing.
+    void RecordResult();
+    void LoadHighscores();
+
+    // --- Program-wide values. ---
+    GameState state = GameState::LOGO;
+    bool quitting = false;
+    Point pointer;
+
+    // Play values.
+    int scroll = 0;
+    int score = 0;
+    int ammo = kFullAmmo;
+    int secondsLeft = kPlaySeconds;
+    // Slots 0..3 hold the large chickens, 4..5 the small ones.
+    std::array<Chicken, kLargeChickens + kSmallChickens> chickens{};
+    Plane plane;
+    Parachutist parachutist;
+    std::array<ScorePopup, kScoreLabelSlots> labels{};
+
+    // Menus and scores.
+    std::array<MenuButton, 4> buttons = PlacedMenuButtons();
+    HighscoreTable table;
+    PlayerName name;
+    BitmapFont font;
+    int colourPhase = 50;
+    std::string highscorePath = kHighscorePath;
+
+    RandomSource random;
+
+  private:
+    int FiveWaySpeed();
+    void SetUpChicken(Chicken& chicken, bool replacing);
+    void StartPlane();
+    void StartParachutist();
+    void ReadPointer();
+    void ChickenStep(Canvas& canvas, Chicken& chicken);
+    void PlaneStep(Canvas& canvas);
+    void ParachutistStep(Canvas& canvas);
+    void AddLabel(int x, int y, const std::string& text);
+    bool ShotHits(Sheet sheet, const Rect& picture, int left, int top, Point aim) const;
+    void LeaveCredits();
+
+    MiniGameHost& host_;
+    // Set when the result of the running game went into the table, so a game
+    // ended by Escape and by the clock in the same moment is entered once.
+    bool resultRecorded_ = false;
+};
+
+// The credits pages: a heading and name lines at their places.
+struct CreditsLine {
+    const char* text;
+    int x;
+    int y;
+};
+extern const std::array<CreditsLine, 7> kCreditsPage1;
+extern const std::array<CreditsLine, 10> kCreditsPage2;
+
+}  // namespace bonus

@@ -1,0 +1,130 @@
+// The screens around play: logo, name entry, menu, highscore table and credits.
+#include <string>
+
+#include "bonusgame/core/mini_game.h"
+
+namespace bonus {
+namespace {
+
+Rect WholeSheet(Sheet sheet) {
+    const SheetFile& info = SheetInfo(sheet);
+    return Rect{0, 0, info.width, info.height};
+}
+
+constexpr Point kLogoPosition{120, 127};
+constexpr Point kHighHeadingPosition{180, 70};
+constexpr int kTableNameX = 200;
+constexpr int kTableScoreX = 380;
+constexpr int kTableTop = 135;
+constexpr int kTableRowStep = 30;
+
+}  // namespace
+
+const std::array<CreditsLine, 7> kCreditsPage1{{
+    {"SPIELEENTWICKLER", 200, 20},
+    {"JONAS WERTH AKA PIXELBUG", 150, 100},
+    {"MARLA KESSEN AKA FEDERKIEL", 135, 150},
+    {"TILO BRANDT AKA SOUNDHOF", 150, 200},
+    {"RUBEN OSTERKAMP AKA HUHNJAGD", 120, 250},
+    {"NELE FARNHOLT AKA KORNFELD", 135, 300},
+    {"KONSTANTIN MEYERHOFF AKA TOASTER", 90, 350},
+}};
+
+const std::array<CreditsLine, 10> kCreditsPage2{{
+    {"GREETZ TO", 250, 10},
+    {"LARS BODENSTEIN AKA GRAUPELZ", 120, 90},
+    {"EVA TRUMM AKA BLINKER", 170, 130},
+    {"FRIEDRICH LANGBEIN AKA DOPPLER", 110, 170},
+    {"MIRAN HOLTKAMP AKA SONNENHUT", 120, 210},
+    {"PAUL VERWEGEN AKA KRAKENBART", 120, 250},
+    {"HANNA ZWIRBELT AKA LOOPINGS", 130, 290},
+    {"BEN KOLLE AKA FUNKER", 180, 330},
+    {"GRETA MOOSBACH AKA ZUNDER", 145, 370},
+    {"ALEXANDER QUENTELL AKA BITSCHUB", 100, 410},
+}};
+
+void MiniGame::LogoFrame(Canvas& canvas) {
+    canvas.FillBlack();
+    canvas.Blit(Sheet::kLogo, WholeSheet(Sheet::kLogo), kLogoPosition.x, kLogoPosition.y, false);
+}
+
+void MiniGame::NameEntryFrame(Canvas& canvas) {
+    canvas.Blit(Sheet::kMenu, WholeSheet(Sheet::kMenu), 0, 0, false);
+    DrawFontText(canvas, font, 223, 200, "NAME EINGEBEN");
+    DrawFontText(canvas, font, name.nameX, PlayerName::kY, name.characters.data(), name.nameLength);
+}
+
+void MiniGame::MenuFrame(Canvas& canvas) {
+    ReadPointer();
+    const Point hot{pointer.x + kCursorHotSpot, pointer.y + kCursorHotSpot};
+    for (MenuButton& button : buttons) {
+        if (button.SensitiveArea().Contains(hot)) button.animating = true;
+    }
+    canvas.Blit(Sheet::kMenu, WholeSheet(Sheet::kMenu), 0, 0, false);
+    for (MenuButton& button : buttons) {
+        canvas.Blit(button.sheet, MenuButton::PictureRect(button.picture), button.x, button.y,
+                    true);
+        button.Advance();
+    }
+    canvas.Blit(Sheet::kCursor, WholeSheet(Sheet::kCursor), pointer.x, pointer.y, true);
+}
+
+void MiniGame::MenuClick() {
+    const Point hot{pointer.x + kCursorHotSpot, pointer.y + kCursorHotSpot};
+    if (buttons[kNewGameButton].SensitiveArea().Contains(hot)) {
+        state = GameState::PLAYING;
+        ResetPlay();
+    } else if (buttons[kQuitButton].SensitiveArea().Contains(hot)) {
+        state = GameState::CREDITS_1;
+        quitting = true;
+        host_.StartTimer(TimerId::kCredits1, kCredits1TimerMs);
+    } else if (buttons[kCreditsButton].SensitiveArea().Contains(hot)) {
+        state = GameState::CREDITS_1;
+        ResetPlay();
+        host_.StartTimer(TimerId::kCredits1, kCredits1TimerMs);
+    } else if (buttons[kHighscoreButton].SensitiveArea().Contains(hot)) {
+        state = GameState::HIGHSCORES;
+        ResetPlay();
+    }
+}
+
+void MiniGame::HighscoreFrame(Canvas& canvas) {
+    // Only the phase modulo 256 matters for the colours; keeping it small keeps it
+    // from ever overflowing.
+    colourPhase = (colourPhase + 2) % 256;
+    canvas.Blit(Sheet::kMenu, WholeSheet(Sheet::kMenu), 0, 0, false);
+    canvas.Blit(Sheet::kHigh, WholeSheet(Sheet::kHigh), kHighHeadingPosition.x,
+                kHighHeadingPosition.y, false);
+    for (int i = kTablePlaces - 1; i >= 0; --i) {
+        const HighscoreEntry& entry = table.entries[i];
+        const TextColour colour{0, 0, static_cast<std::uint8_t>((7 * i + colourPhase) % 256)};
+        const int y = kTableTop + kTableRowStep * i;
+        canvas.DrawGdiText(entry.NameText(), kTableNameX, y, colour);
+        canvas.DrawGdiText(std::to_string(entry.score), kTableScoreX, y, colour);
+    }
+}
+
+void MiniGame::CreditsFrame(Canvas& canvas) {
+    canvas.Blit(Sheet::kMenu, WholeSheet(Sheet::kMenu), 0, 0, false);
+    auto draw = [&](const auto& page) {
+        for (const CreditsLine& line : page) DrawFontText(canvas, font, line.x, line.y, line.text);
+    };
+    if (state == GameState::CREDITS_1) {
+        draw(kCreditsPage1);
+    } else {
+        draw(kCreditsPage2);
+    }
+}
+
+void MiniGame::RecordResult() {
+    if (resultRecorded_) return;
+    resultRecorded_ = true;
+    EnterResult(table, score, name.characters);
+    SaveHighscoreFile(highscorePath, table);
+}
+
+void MiniGame::LoadHighscores() {
+    LoadHighscoreFile(highscorePath, table);
+}
+
+}  // namespace bonus

@@ -1,0 +1,94 @@
+// Name entry and the bitmap font.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "bonusgame/core/bitmap_font.h"
+#include "bonusgame/core/key_codes.h"
+#include "bonusgame/core/mini_game.h"
+#include "bonusgame/tests/fakes.h"
+
+namespace bonus::testing {
+namespace {
+
+TEST(NameEntryTest, TypingBackspaceAndEnterRecordsTheShortName) {
+    FakeHost host;
+    MiniGame game(host, 1);
+    game.highscorePath = ::testing::TempDir() + "bonus_name_high.dat";
+    game.state = GameState::NAME_ENTRY;
+    for (int key : {int{'A'}, int{'B'}, kKeyBackspace, kKeyEnter}) game.OnKeyDown(key);
+    EXPECT_EQ(game.state, GameState::MENU);
+    EXPECT_EQ(std::string(game.name.characters.data()), "A");
+    EXPECT_EQ(game.name.nameX, 313 - 7);
+
+    game.state = GameState::PLAYING;
+    game.ResetPlay();
+    game.score = 10;
+    game.RecordResult();
+    HighscoreTable saved;
+    ASSERT_TRUE(LoadHighscoreFile(game.highscorePath, saved));
+    EXPECT_EQ(saved.entries[0].NameText(), "A");
+}
+
+TEST(NameEntryTest, KeyRules) {
+    struct Case {
+        std::vector<int> keys;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{kKeyBackspace}, ""},
+        {{'1', '2', '3', '4', '5', '6', '7', '8', '9', 'X'}, "12345678"},
+        {{'A', kKeySpace, 'B'}, "A B"},
+        {{'A', 97, 112, 122, 123}, std::string("A\x7b", 2)},
+        {{'A', 16}, std::string("A\x10", 2)},
+    };
+    for (const Case& k : cases) {
+        PlayerName name;
+        for (int key : k.keys) NameKey(name, key);
+        EXPECT_EQ(std::string(name.characters.data()), k.name);
+        EXPECT_EQ(name.nameLength, static_cast<int>(k.name.size()));
+        EXPECT_EQ(name.nameX, 313 - 7 * static_cast<int>(k.name.size()));
+    }
+}
+
+TEST(BitmapFontTest, ReadsTheDescription) {
+    std::istringstream in("3 14 22\n65 0 0\n66 0 1\n321 2 3\n");
+    BitmapFont font;
+    ASSERT_TRUE(ReadFontDescription(in, font));
+    EXPECT_EQ(font.width, 14);
+    EXPECT_EQ(font.height, 22);
+    ASSERT_EQ(font.glyphs.size(), 3u);
+    EXPECT_EQ(font.glyphs[2].code, 321 & 0xFF);
+    EXPECT_EQ(font.glyphs[2].row, 2);
+    EXPECT_EQ(font.glyphs[2].column, 3);
+}
+
+TEST(BitmapFontTest, DamagedDescriptionGivesAnEmptyFont) {
+    for (const char* text : {"", "2 14 22\n65 0 0\n", "101 14 22", "1 0 22 65 0 0", "x"}) {
+        std::istringstream in(text);
+        BitmapFont font;
+        EXPECT_FALSE(ReadFontDescription(in, font)) << text;
+        EXPECT_TRUE(font.glyphs.empty()) << text;
+    }
+}
+
+TEST(BitmapFontTest, MissingGlyphLeavesAGapOfOneWidth) {
+    std::istringstream in("2 14 22\n65 0 0\n67 1 4\n");
+    BitmapFont font;
+    ASSERT_TRUE(ReadFontDescription(in, font));
+    RecordingCanvas canvas;
+    DrawFontText(canvas, font, 100, 50, "ABC");
+    ASSERT_EQ(canvas.blits.size(), 2u);
+    EXPECT_EQ(canvas.blits[0].x, 102);
+    EXPECT_EQ(canvas.blits[0].source.x, 0);
+    EXPECT_EQ(canvas.blits[1].x, 100 + 2 * 14 + 2);
+    EXPECT_EQ(canvas.blits[1].source.x, 4 * 14);
+    EXPECT_EQ(canvas.blits[1].source.y, 22);
+    EXPECT_EQ(canvas.blits[1].source.w, 14);
+    EXPECT_EQ(canvas.blits[1].source.h, 22);
+    EXPECT_TRUE(canvas.blits[1].keyed);
+    EXPECT_EQ(canvas.blits[1].sheet, Sheet::kFont);
+}
+
+}  // namespace
+}  // namespace bonus::testing
