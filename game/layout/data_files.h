@@ -1,0 +1,68 @@
+// Picture files of the game below the program folder, the cutting of stone pictures
+// from the tile sheets, and the names of the board designs and tile sets.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/layout/geometry.h"
+
+namespace k3::layout::files {
+
+// Names relative to the program folder, with their exact letter cases.
+constexpr const char* MenuSheet = "DATA/Menu.dat";
+constexpr const char* OptionSheet = "DATA/Option.dat";
+constexpr const char* SpecialSheet = "DATA/SPECIAL.DAT";
+constexpr const char* SpecialSheet2 = "DATA/SPECIAL2.DAT";
+inline std::string BoardFile(int design) {
+    return "DATA/BOARD/B" + std::to_string(design) + ".DAT";
+}
+inline std::string TileFile(int set) {
+    return "DATA/TILE/S" + std::to_string(set) + ".DAT";
+}
+inline std::string LogoFile(int logo) {
+    return "DATA/LOGO/L" + std::to_string(logo) + ".DAT";
+}
+inline std::string BoardPreviewFile(int design) {
+    return "DATA/preview/pb" + std::to_string(design) + ".dat";
+}
+inline std::string TileSetPreviewFile(int set) {
+    return "DATA/preview/ps" + std::to_string(set) + ".dat";
+}
+
+// Tile sets 9 to 13 take their stars, joker and special stones from SPECIAL2.DAT.
+constexpr bool UsesSecondSpecialSheet(int tileSet) {
+    return tileSet >= 9 && tileSet <= 13;
+}
+inline const char* SpecialSheetFor(int tileSet) {
+    return UsesSecondSpecialSheet(tileSet) ? SpecialSheet2 : SpecialSheet;
+}
+
+// ---- Stone pictures ---------------------------------------------------------------------
+constexpr int SheetColumns = 12;
+constexpr int SheetRows = 6;
+constexpr int CellSize = 52;
+constexpr int TileSheetWidth = SheetColumns * CellSize;  // 624
+constexpr int TileSheetHeight = SheetRows * CellSize;    // 312
+constexpr int FirstSpecialId = 72;
+// The cell of picture k (0..71) of a tile or special sheet: column k mod 12, row k div 12.
+constexpr Rect StoneCell(int k) {
+    return Rect{CellSize * (k % SheetColumns), CellSize * (k / SheetColumns), CellSize, CellSize};
+}
+// The cell of stone id (0..143) in its sheet (ids from 72 on are in the special sheet).
+constexpr Rect StonePictureCell(int id) {
+    return StoneCell(id < FirstSpecialId ? id : id - FirstSpecialId);
+}
+constexpr bool InSpecialSheet(int id) {
+    return id >= FirstSpecialId;
+}
+
+// ---- Names shown in the options ------------------------------------------------------------
+constexpr std::array<const char*, 10> BoardDesignNames{"DIEREN", "KLASSIEK", "BOUWKUNST", "ASTRO",
+                                                       "AVALON", "SPACE",    "COCKTAILS", "PLANTEN",
+                                                       "XMAS",   "GOLD"};
+constexpr std::array<const char*, 15> TileSetNames{
+    "DIEREN", "KLASSIEK", "BOUWKUNST",   "ASTRO",   "AVALON",     "SPACE", "COCKTAILS", "PLANTEN",
+    "SYMBOL", "DIEREN 2", "BOUWKUNST 2", "ASTRO 2", "KLASSIEK 2", "XMAS",  "GOLD"};
+
+}  // namespace k3::layout::files
