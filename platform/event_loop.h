@@ -61,7 +61,8 @@ class EventLoop {
     // end also returns when its tick limit is reached, or when nothing can happen
     // any more (no frame timer, no running timer, no scripted event left).
     void Run();
-    // Runs until `count` more frame ticks have run (or quit / nothing left to do).
+    // Runs until `count` more frame ticks have run (or quit / nothing left to do);
+    // returns at once while the frame timer is disabled.
     void RunFrames(std::uint64_t count);
     void RequestQuit();
     bool QuitRequested() const;
@@ -71,6 +72,8 @@ class EventLoop {
     // Queues work to run on the loop's thread in step 3 of a pass. Safe to call
     // from any thread (audio callbacks use it).
     void PostToMainThread(std::function<void()> work);
+    // For back ends: whether posted work is waiting (a wait should end early).
+    bool HasPostedWork() const;
 
     // For back ends: delivers one event to the input handler now (updates Mouse()).
     void DeliverInput(const InputEvent& event);

@@ -19,4 +19,8 @@ struct LocaleFormats {
 // changing the program's own C locale. The "C"/"POSIX" locale gives the defaults.
 LocaleFormats ReadLocaleFormats();
 
+// Turns a C library date pattern ("%d.%m.%Y", "%D", "%F") into the d/m/y form
+// ("dd.mm.yyyy") and reports the first separator character (0 when none).
+std::string DatePatternFromStrftime(const std::string& pattern, char& separator);
+
 }  // namespace k3::platform

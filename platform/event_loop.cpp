@@ -1,0 +1,239 @@
+#include "platform/event_loop.h"
+
+#include <limits>
+#include <mutex>
+#include <utility>
+
+namespace k3::platform {
+namespace {
+
+constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+
+struct Timer {
+    std::uint32_t interval_ms = 1000;
+    std::function<void()> on_timer;
+    bool running = false;
+    std::uint64_t due = 0;
+};
+
+}  // namespace
+
+struct EventLoop::Impl {
+    explicit Impl(LoopDriver& d) : driver(d) {}
+
+    LoopDriver& driver;
+    std::function<void()> on_frame;
+    std::function<void(const InputEvent&)> on_input;
+    std::uint32_t frame_interval = 16;
+    bool frame_enabled = false;
+    std::uint64_t frame_due = 0;
+    std::uint64_t frame_count = 0;
+    std::vector<Timer> timers;
+    bool quit = false;
+    MouseState mouse;
+
+    std::mutex posted_mutex;
+    std::vector<std::function<void()>> posted;
+
+    Timer* Find(TimerId id) {
+        if (id < 0 || static_cast<std::size_t>(id) >= timers.size()) return nullptr;
+        return &timers[static_cast<std::size_t>(id)];
+    }
+
+    std::uint64_t NextDue() const {
+        std::uint64_t next = frame_enabled ? frame_due : kNever;
+        for (const Timer& t : timers) {
+            if (t.running && t.due < next) next = t.due;
+        }
+        return next;
+    }
+
+    bool HasPosted() {
+        std::lock_guard<std::mutex> lock(posted_mutex);
+        return !posted.empty();
+    }
+
+    void RunPosted() {
+        std::vector<std::function<void()>> work;
+        {
+            std::lock_guard<std::mutex> lock(posted_mutex);
+            work.swap(posted);
+        }
+        for (auto& w : work) {
+            if (w) w();
+        }
+    }
+
+    // Runs every due timer once, earliest first. Each timer is rescheduled before
+    // its handler runs, so a handler that restarts or stops it has the last word.
+    void RunDueTimers(std::uint64_t now) {
+        std::vector<bool> ran(timers.size(), false);
+        for (;;) {
+            std::size_t pick = timers.size();
+            for (std::size_t i = 0; i < timers.size(); ++i) {
+                if (ran[i] || !timers[i].running || timers[i].due > now) continue;
+                if (pick == timers.size() || timers[i].due < timers[pick].due) pick = i;
+            }
+            if (pick == timers.size() || quit) return;
+            ran[pick] = true;
+            Timer& t = timers[pick];
+            t.due += t.interval_ms;
+            if (t.due <= now) t.due = now + t.interval_ms;
+            // Copy: the handler may add timers (reallocating the vector).
+            std::function<void()> handler = t.on_timer;
+            if (handler) handler();
+            ran.resize(timers.size(), false);
+        }
+    }
+};
+
+EventLoop::EventLoop(LoopDriver& driver) : impl_(std::make_unique<Impl>(driver)) {}
+EventLoop::~EventLoop() = default;
+
+std::uint64_t EventLoop::NowMs() const {
+    return impl_->driver.NowMs();
+}
+
+void EventLoop::SetFrameHandler(std::function<void()> on_frame) {
+    impl_->on_frame = std::move(on_frame);
+}
+
+void EventLoop::SetFrameInterval(std::uint32_t interval_ms) {
+    impl_->frame_interval = interval_ms == 0 ? 1 : interval_ms;
+    if (impl_->frame_enabled) impl_->frame_due = NowMs() + impl_->frame_interval;
+}
+
+void EventLoop::SetFrameTimerEnabled(bool enabled) {
+    if (enabled && !impl_->frame_enabled) impl_->frame_due = NowMs() + impl_->frame_interval;
+    impl_->frame_enabled = enabled;
+}
+
+bool EventLoop::FrameTimerEnabled() const {
+    return impl_->frame_enabled;
+}
+std::uint64_t EventLoop::FrameCount() const {
+    return impl_->frame_count;
+}
+
+void EventLoop::SetInputHandler(std::function<void(const InputEvent&)> on_input) {
+    impl_->on_input = std::move(on_input);
+}
+
+TimerId EventLoop::AddTimer(std::uint32_t interval_ms, std::function<void()> on_timer) {
+    Timer t;
+    t.interval_ms = interval_ms == 0 ? 1 : interval_ms;
+    t.on_timer = std::move(on_timer);
+    impl_->timers.push_back(std::move(t));
+    return static_cast<TimerId>(impl_->timers.size() - 1);
+}
+
+void EventLoop::StartTimer(TimerId id) {
+    if (Timer* t = impl_->Find(id)) {
+        t->running = true;
+        t->due = NowMs() + t->interval_ms;
+    }
+}
+
+void EventLoop::StopTimer(TimerId id) {
+    if (Timer* t = impl_->Find(id)) t->running = false;
+}
+
+bool EventLoop::TimerRunning(TimerId id) const {
+    const Timer* t = impl_->Find(id);
+    return t != nullptr && t->running;
+}
+
+void EventLoop::SetTimerInterval(TimerId id, std::uint32_t interval_ms) {
+    if (Timer* t = impl_->Find(id)) {
+        t->interval_ms = interval_ms == 0 ? 1 : interval_ms;
+        if (t->running) t->due = NowMs() + t->interval_ms;
+    }
+}
+
+namespace {
+
+// One pass of the loop (see the header for the order). False when the loop ends.
+bool RunPass(EventLoop& loop, LoopDriver& driver, std::uint64_t next_due) {
+    if (!driver.WaitUntil(next_due, loop)) return false;
+    return !loop.QuitRequested();
+}
+
+}  // namespace
+
+void EventLoop::Run() {
+    RunFrames(kNever);
+}
+
+void EventLoop::RunFrames(std::uint64_t count) {
+    Impl& d = *impl_;
+    const std::uint64_t target = count == kNever ? kNever : d.frame_count + count;
+    while (!d.quit && d.frame_count < target) {
+        if (count != kNever && !d.frame_enabled) return;  // no frame can ever come
+        if (!RunPass(*this, d.driver, d.NextDue())) return;
+        d.RunPosted();
+        if (d.quit) return;
+        const std::uint64_t now = d.driver.NowMs();
+        d.RunDueTimers(now);
+        if (d.quit) return;
+        if (d.frame_enabled && d.frame_due <= now) {
+            d.frame_due += d.frame_interval;
+            if (d.frame_due <= now) d.frame_due = now + d.frame_interval;
+            d.driver.BeforeFrame(d.frame_count, *this);
+            if (d.quit) return;
+            if (!d.frame_enabled) continue;  // an input handler stopped the frame timer
+            ++d.frame_count;
+            if (d.on_frame) d.on_frame();
+        }
+    }
+}
+
+void EventLoop::RequestQuit() {
+    impl_->quit = true;
+    impl_->driver.Wake();
+}
+
+bool EventLoop::QuitRequested() const {
+    return impl_->quit;
+}
+void EventLoop::ClearQuitRequest() {
+    impl_->quit = false;
+}
+
+void EventLoop::PostToMainThread(std::function<void()> work) {
+    {
+        std::lock_guard<std::mutex> lock(impl_->posted_mutex);
+        impl_->posted.push_back(std::move(work));
+    }
+    impl_->driver.Wake();
+}
+
+bool EventLoop::HasPostedWork() const {
+    return impl_->HasPosted();
+}
+
+void EventLoop::DeliverInput(const InputEvent& event) {
+    MouseState& m = impl_->mouse;
+    switch (event.type) {
+        case InputEventType::kMouseMove:
+            m.x = event.x;
+            m.y = event.y;
+            break;
+        case InputEventType::kMouseDown:
+        case InputEventType::kMouseUp: {
+            m.x = event.x;
+            m.y = event.y;
+            const bool down = event.type == InputEventType::kMouseDown;
+            (event.button == MouseButton::kLeft ? m.left : m.right) = down;
+            break;
+        }
+        default:
+            break;
+    }
+    if (impl_->on_input) impl_->on_input(event);
+}
+
+MouseState EventLoop::Mouse() const {
+    return impl_->mouse;
+}
+
+}  // namespace k3::platform

@@ -1,0 +1,165 @@
+#include "platform/sdl/fluid_sequencer.h"
+
+#include <algorithm>
+
+#include "platform/image_files.h"
+#include "platform/sdl/volume.h"
+
+namespace k3::platform::sdl {
+namespace {
+
+constexpr double kFullGain = 0.5;  // synthesiser gain at volume 0 (full)
+constexpr int kSampleRate = 44100;
+
+// Silences fluidsynth's messages on the terminal; errors are reported through
+// LastError() instead.
+void QuietLog(int, const char*, void*) {}
+
+}  // namespace
+
+FluidSequencer::FluidSequencer(EventLoop& loop, const std::string& sound_font) : loop_(loop) {
+    fluid_set_log_function(FLUID_PANIC, QuietLog, nullptr);
+    fluid_set_log_function(FLUID_ERR, QuietLog, nullptr);
+    fluid_set_log_function(FLUID_WARN, QuietLog, nullptr);
+    fluid_set_log_function(FLUID_INFO, QuietLog, nullptr);
+    fluid_set_log_function(FLUID_DBG, QuietLog, nullptr);
+
+    settings_ = new_fluid_settings();
+    if (!settings_) {
+        error_ = "cannot create synthesiser settings";
+        return;
+    }
+    fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+    fluid_settings_setnum(settings_, "synth.gain", kFullGain);
+    // The player advances with the rendered samples, so it ends exactly when the
+    // last event has been rendered.
+    fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_) {
+        error_ = "cannot create synthesiser";
+        return;
+    }
+    if (fluid_synth_sfload(synth_, sound_font.c_str(), 1) == FLUID_FAILED) {
+        error_ = sound_font + ": cannot load sound font";
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = std::string("no audio: ") + SDL_GetError();
+        return;
+    }
+    audio_subsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &FluidSequencer::AudioCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        error_ = std::string("no audio device: ") + SDL_GetError();
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+FluidSequencer::~FluidSequencer() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);  // the callback no longer runs after this
+        device_ = 0;
+    }
+    if (player_) delete_fluid_player(player_);
+    if (synth_) delete_fluid_synth(synth_);
+    if (settings_) delete_fluid_settings(settings_);
+    if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void FluidSequencer::AudioCallback(void* self, Uint8* stream, int len) {
+    static_cast<FluidSequencer*>(self)->Render(stream, len);
+}
+
+// Audio thread: renders the synthesiser and notices the end of the track.
+void FluidSequencer::Render(Uint8* stream, int len) {
+    const int frames = len / 4;
+    fluid_synth_write_s16(synth_, frames, stream, 0, 2, stream, 1, 2);
+    if (player_ && playing_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+        playing_ = false;
+        const std::uint64_t generation = generation_.load();
+        loop_.PostToMainThread([this, generation] {
+            if (generation == generation_.load() && on_end_) on_end_();
+        });
+    }
+}
+
+void FluidSequencer::DeletePlayer() {
+    SDL_LockAudioDevice(device_);
+    playing_ = false;
+    if (player_) {
+        fluid_player_stop(player_);
+        delete_fluid_player(player_);
+        player_ = nullptr;
+    }
+    fluid_synth_all_notes_off(synth_, -1);
+    fluid_synth_system_reset(synth_);
+    SDL_UnlockAudioDevice(device_);
+}
+
+bool FluidSequencer::Open(const std::string& path) {
+    if (!Available()) return false;
+    Close();
+    const std::string resolved = ResolvePathIgnoringCase(path);
+    if (resolved.empty() || !fluid_is_midifile(resolved.c_str())) {
+        error_ = path + ": missing or not a MIDI file";
+        return false;
+    }
+    path_ = resolved;
+    return true;
+}
+
+bool FluidSequencer::Play() {
+    if (!Available() || path_.empty()) {
+        error_ = "no track open";
+        return false;
+    }
+    ++generation_;
+    DeletePlayer();
+    SDL_LockAudioDevice(device_);
+    player_ = new_fluid_player(synth_);
+    bool ok = player_ != nullptr && fluid_player_add(player_, path_.c_str()) == FLUID_OK &&
+              fluid_player_play(player_) == FLUID_OK;
+    if (ok) {
+        playing_ = true;
+    } else if (player_) {
+        delete_fluid_player(player_);
+        player_ = nullptr;
+    }
+    SDL_UnlockAudioDevice(device_);
+    if (!ok) error_ = path_ + ": cannot play";
+    return ok;
+}
+
+void FluidSequencer::Stop() {
+    if (!Available()) return;
+    ++generation_;
+    DeletePlayer();
+}
+
+void FluidSequencer::Close() {
+    Stop();
+    path_.clear();
+}
+
+bool FluidSequencer::IsPlaying() const {
+    return Available() && playing_;
+}
+
+void FluidSequencer::SetVolume(int hundredths_db) {
+    volume_ = std::clamp(hundredths_db, -4000, 0);
+    if (synth_) {
+        fluid_synth_set_gain(synth_,
+                             static_cast<float>(kFullGain * AmplitudeFromHundredthsDb(volume_)));
+    }
+}
+
+}  // namespace k3::platform::sdl

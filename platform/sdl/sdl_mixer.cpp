@@ -1,0 +1,233 @@
+#include "platform/sdl/sdl_mixer.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "platform/image_files.h"
+#include "platform/sdl/volume.h"
+
+namespace k3::platform::sdl {
+
+const char* const kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+namespace {
+
+// SDL_mixer's hooks are plain functions without a user pointer; at most one
+// mixer is open at a time, and these point at it while it is.
+std::atomic<SdlMixer*> g_mixer{nullptr};
+std::atomic<SdlMixerMidi*> g_midi{nullptr};
+
+void ChannelFinishedHook(int channel) {
+    if (SdlMixer* m = g_mixer.load()) m->OnChannelFinished(channel);
+}
+
+void MusicFinishedHook() {
+    if (SdlMixerMidi* m = g_midi.load()) m->OnMusicFinished();
+}
+
+}  // namespace
+
+// --- MIDI through the mixer ---
+
+SdlMixerMidi::~SdlMixerMidi() {
+    Close();
+}
+
+bool SdlMixerMidi::Open(const std::string& path) {
+    if (!available_) {
+        error_ = "music through the mixer is not available";
+        return false;
+    }
+    Close();
+    const std::string resolved = ResolvePathIgnoringCase(path);
+    if (resolved.empty()) {
+        error_ = path + ": file not found";
+        return false;
+    }
+    music_ = Mix_LoadMUS(resolved.c_str());
+    if (!music_) {
+        error_ = resolved + ": " + Mix_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool SdlMixerMidi::Play() {
+    if (!available_ || !music_) {
+        error_ = "no track open";
+        return false;
+    }
+    Halt();
+    ++generation_;
+    Mix_VolumeMusic(MixVolumeFromHundredthsDb(volume_));
+    if (Mix_PlayMusic(music_, 1) != 0) {
+        error_ = std::string("cannot play: ") + Mix_GetError();
+        return false;
+    }
+    return true;
+}
+
+// Halting calls the finished hook synchronously; the flag keeps it from counting
+// as the end of the track.
+void SdlMixerMidi::Halt() {
+    halting_ = true;
+    Mix_HaltMusic();
+    halting_ = false;
+}
+
+void SdlMixerMidi::Stop() {
+    if (!available_) return;
+    ++generation_;
+    Halt();
+}
+
+void SdlMixerMidi::Close() {
+    if (!available_) return;
+    Stop();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+bool SdlMixerMidi::IsPlaying() const {
+    return available_ && music_ && Mix_PlayingMusic() != 0;
+}
+
+void SdlMixerMidi::SetVolume(int hundredths_db) {
+    volume_ = std::clamp(hundredths_db, -4000, 0);
+    if (available_) Mix_VolumeMusic(MixVolumeFromHundredthsDb(volume_));
+}
+
+void SdlMixerMidi::OnMusicFinished() {
+    if (halting_) return;
+    const std::uint64_t generation = generation_.load();
+    loop_.PostToMainThread([this, generation] {
+        if (generation == generation_.load() && on_end_) on_end_();
+    });
+}
+
+// --- wave channels ---
+
+SdlMixer::SdlMixer(EventLoop& loop) : loop_(loop) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = std::string("no audio: ") + SDL_GetError();
+    } else {
+        audio_subsystem_ = true;
+        Mix_Init(MIX_INIT_MID);
+        if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+            error_ = std::string("no audio device: ") + Mix_GetError();
+        } else {
+            available_ = true;
+            Mix_AllocateChannels(kChannelCount);
+            g_mixer = this;
+            Mix_ChannelFinished(ChannelFinishedHook);
+        }
+    }
+    std::error_code ec;
+    const bool font = std::filesystem::exists(kSoundFontPath, ec);
+    if (available_ && font) Mix_SetSoundFonts(kSoundFontPath);
+    midi_ = std::make_unique<SdlMixerMidi>(loop_, available_ && font);
+    if (available_) {
+        g_midi = midi_.get();
+        Mix_HookMusicFinished(MusicFinishedHook);
+    }
+}
+
+SdlMixer::~SdlMixer() {
+    if (available_) {
+        Mix_HookMusicFinished(nullptr);
+        Mix_ChannelFinished(nullptr);
+        g_midi = nullptr;
+        g_mixer = nullptr;
+        midi_.reset();
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk*& c : chunks_) {
+            if (c) Mix_FreeChunk(c);
+            c = nullptr;
+        }
+        Mix_CloseAudio();
+    }
+    midi_.reset();
+    Mix_Quit();
+    if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixer::LoadWave(int channel, const std::string& path) {
+    if (!available_) {
+        error_ = "no audio device";
+        return false;
+    }
+    if (!Valid(channel)) {
+        error_ = "channel " + std::to_string(channel) + " out of range";
+        return false;
+    }
+    const std::string resolved = ResolvePathIgnoringCase(path);
+    if (resolved.empty()) {
+        error_ = path + ": file not found";
+        return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
+    if (!chunk) {
+        error_ = resolved + ": " + Mix_GetError();
+        return false;
+    }
+    Mix_HaltChannel(channel);
+    Mix_Chunk*& slot = chunks_[static_cast<std::size_t>(channel)];
+    if (slot) Mix_FreeChunk(slot);
+    slot = chunk;
+    return true;
+}
+
+bool SdlMixer::PlayWave(int channel, bool loop) {
+    if (!available_ || !Valid(channel)) return false;
+    Mix_Chunk* chunk = chunks_[static_cast<std::size_t>(channel)];
+    if (!chunk) return false;
+    Mix_Volume(channel, MixVolumeFromHundredthsDb(volumes_[static_cast<std::size_t>(channel)]));
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
+}
+
+void SdlMixer::StopWave(int channel) {
+    if (available_ && Valid(channel)) Mix_HaltChannel(channel);
+}
+
+void SdlMixer::StopAllWaves() {
+    if (available_) Mix_HaltChannel(-1);
+}
+
+bool SdlMixer::IsWavePlaying(int channel) const {
+    return available_ && Valid(channel) && Mix_Playing(channel) != 0;
+}
+
+void SdlMixer::SetWaveVolume(int channel, int hundredths_db) {
+    if (!Valid(channel)) return;
+    const int v = std::clamp(hundredths_db, -4000, 0);
+    volumes_[static_cast<std::size_t>(channel)] = v;
+    if (available_) Mix_Volume(channel, MixVolumeFromHundredthsDb(v));
+}
+
+int SdlMixer::WaveVolume(int channel) const {
+    return Valid(channel) ? volumes_[static_cast<std::size_t>(channel)] : 0;
+}
+
+void SdlMixer::SetWavePan(int channel, int pan) {
+    if (!Valid(channel)) return;
+    const int p = std::clamp(pan, -800, 800);
+    pans_[static_cast<std::size_t>(channel)] = p;
+    if (!available_) return;
+    int left = 255, right = 255;
+    PanLevels(p, left, right);
+    Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+}
+
+int SdlMixer::WavePan(int channel) const {
+    return Valid(channel) ? pans_[static_cast<std::size_t>(channel)] : 0;
+}
+
+void SdlMixer::OnChannelFinished(int channel) {
+    loop_.PostToMainThread([this, channel] {
+        if (on_finished_) on_finished_(channel);
+    });
+}
+
+}  // namespace k3::platform::sdl

@@ -1,0 +1,142 @@
+// The real back end: SDL window and input, SDL2_mixer sound, fluidsynth MIDI.
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/process.h"
+#include "platform/sdl/fluid_sequencer.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_mixer.h"
+
+namespace k3::platform {
+namespace {
+
+using sdl::FluidSequencer;
+using sdl::SdlDisplay;
+using sdl::SdlMixer;
+
+// Real time, waiting in SDL's event queue so that input wakes the loop at once.
+class SdlDriver : public LoopDriver {
+  public:
+    SdlDriver() { wake_event_ = SDL_RegisterEvents(1); }
+
+    std::uint64_t NowMs() const override { return SDL_GetTicks64(); }
+
+    bool WaitUntil(std::uint64_t due_ms, EventLoop& loop) override {
+        for (;;) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                pending_.clear();
+                sdl::TranslateEvent(event, pending_);
+                for (const InputEvent& e : pending_) {
+                    loop.DeliverInput(e);
+                    if (loop.QuitRequested()) return true;
+                }
+            }
+            if (loop.QuitRequested() || loop.HasPostedWork()) return true;
+            const std::uint64_t now = NowMs();
+            if (now >= due_ms) return true;
+            // Wake at least every 100 ms even with nothing scheduled.
+            const std::uint64_t wait = std::min<std::uint64_t>(due_ms - now, 100);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+        }
+    }
+
+    void BeforeFrame(std::uint64_t, EventLoop&) override {}
+
+    void Wake() override {
+        if (wake_event_ == static_cast<Uint32>(-1)) return;
+        SDL_Event event{};
+        event.type = wake_event_;
+        SDL_PushEvent(&event);
+    }
+
+  private:
+    Uint32 wake_event_;
+    std::vector<InputEvent> pending_;
+};
+
+class SdlPlatform : public Platform {
+  public:
+    SdlPlatform() : loop_(driver_) {}
+    ~SdlPlatform() override {
+        sequencer_.reset();
+        mixer_.reset();
+        display_.Close();
+        SDL_Quit();
+    }
+
+    Display& display() override { return display_; }
+    EventLoop& loop() override { return loop_; }
+    Mixer& mixer() override {
+        if (!mixer_) mixer_ = std::make_unique<SdlMixer>(loop_);
+        return *mixer_;
+    }
+    MidiPlayer& sequencer() override {
+        if (!sequencer_) sequencer_ = std::make_unique<FluidSequencer>(loop_, sdl::kSoundFontPath);
+        return *sequencer_;
+    }
+
+    MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
+                                    MessageBoxButtons buttons) override {
+        const bool yes_no = buttons == MessageBoxButtons::kYesNo;
+        SDL_MessageBoxButtonData data[2];
+        int count = 0;
+        if (yes_no) {
+            data[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"};
+            data[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"};
+            count = 2;
+        } else {
+            data[0] = {
+                SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                1, "OK"};
+            count = 1;
+        }
+        SDL_MessageBoxData box{};
+        box.flags = SDL_MESSAGEBOX_INFORMATION;
+        box.window = display_.window();
+        box.title = title.c_str();
+        box.message = text.c_str();
+        box.numbuttons = count;
+        box.buttons = data;
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+            return yes_no ? MessageBoxAnswer::kNo : MessageBoxAnswer::kOk;
+        }
+        if (!yes_no) return MessageBoxAnswer::kOk;
+        return pressed == 1 ? MessageBoxAnswer::kYes : MessageBoxAnswer::kNo;
+    }
+
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                      std::string* error) override {
+        return platform::StartProgram(program, args, error);
+    }
+    bool OpenUrl(const std::string& url, std::string* error) override {
+        return platform::OpenUrl(url, error);
+    }
+    LocalDateTime LocalNow() override { return SystemLocalNow(); }
+
+  private:
+    SdlDriver driver_;
+    EventLoop loop_;
+    SdlDisplay display_;
+    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<FluidSequencer> sequencer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlPlatform(std::string* error) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SdlPlatform>();
+}
+
+}  // namespace k3::platform
