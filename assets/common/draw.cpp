@@ -1,0 +1,266 @@
+#include "assets/common/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace k3::assets {
+namespace {
+
+double Clamp01(double v) {
+    return v < 0 ? 0 : v > 1 ? 1 : v;
+}
+
+double SegmentDistance(double px, double py, Vec2 a, Vec2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0;
+    t = Clamp01(t);
+    const double qx = a.x + t * dx - px, qy = a.y + t * dy - py;
+    return std::sqrt(qx * qx + qy * qy);
+}
+
+}  // namespace
+
+Mask MaskFromDistance(int width, int height, const std::function<double(double, double)>& sdf) {
+    Mask m(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            m.Set(x, y, static_cast<float>(Clamp01(0.5 - sdf(x + 0.5, y + 0.5))));
+    return m;
+}
+
+Mask DiscMask(int width, int height, Vec2 c, double r) {
+    return MaskFromDistance(width, height,
+                            [=](double x, double y) { return std::hypot(x - c.x, y - c.y) - r; });
+}
+
+Mask RingMask(int width, int height, Vec2 c, double r, double thickness) {
+    return MaskFromDistance(width, height, [=](double x, double y) {
+        return std::fabs(std::hypot(x - c.x, y - c.y) - r) - thickness / 2;
+    });
+}
+
+Mask RoundedRectMask(int width, int height, double left, double top, double w, double h,
+                     double radius) {
+    const double cx = left + w / 2, cy = top + h / 2;
+    const double hx = w / 2 - radius, hy = h / 2 - radius;
+    return MaskFromDistance(width, height, [=](double x, double y) {
+        const double qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
+        const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+        return outside + std::min(std::max(qx, qy), 0.0) - radius;
+    });
+}
+
+Mask CapsuleMask(int width, int height, Vec2 a, Vec2 b, double thickness) {
+    return MaskFromDistance(width, height, [=](double x, double y) {
+        return SegmentDistance(x, y, a, b) - thickness / 2;
+    });
+}
+
+Mask PolygonMask(int width, int height, const std::vector<Vec2>& pts) {
+    Mask m(width, height);
+    constexpr int kSub = 4;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSub; ++sy) {
+                for (int sx = 0; sx < kSub; ++sx) {
+                    const double px = x + (sx + 0.5) / kSub, py = y + (sy + 0.5) / kSub;
+                    bool inside = false;
+                    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                        const Vec2& a = pts[i];
+                        const Vec2& b = pts[j];
+                        if ((a.y > py) != (b.y > py) &&
+                            px < a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y))
+                            inside = !inside;
+                    }
+                    hits += inside;
+                }
+            }
+            m.Set(x, y, hits / float(kSub * kSub));
+        }
+    }
+    return m;
+}
+
+std::vector<Vec2> StarPoints(Vec2 c, int points, double outer, double inner,
+                             double rotationDegrees) {
+    std::vector<Vec2> out;
+    const double pi = std::acos(-1.0);
+    for (int i = 0; i < points * 2; ++i) {
+        const double angle = (rotationDegrees - 90.0) * pi / 180.0 + i * pi / points;
+        const double r = (i % 2 == 0) ? outer : inner;
+        out.push_back(Vec2{c.x + r * std::cos(angle), c.y + r * std::sin(angle)});
+    }
+    return out;
+}
+
+void Unite(Mask& into, const Mask& other, int dx, int dy) {
+    for (int y = 0; y < other.height(); ++y)
+        for (int x = 0; x < other.width(); ++x) into.Max(x + dx, y + dy, other.Get(x, y));
+}
+
+void FillMask(Image& image, const Mask& mask, int x, int y, Colour colour, double opacity) {
+    for (int my = 0; my < mask.height(); ++my)
+        for (int mx = 0; mx < mask.width(); ++mx)
+            image.Blend(x + mx, y + my, colour, mask.Get(mx, my) * opacity);
+}
+
+void FillMaskGradient(Image& image, const Mask& mask, int x, int y, Colour top, Colour bottom) {
+    const int h = std::max(1, mask.height() - 1);
+    for (int my = 0; my < mask.height(); ++my) {
+        const Colour c = Mix(top, bottom, double(my) / h);
+        for (int mx = 0; mx < mask.width(); ++mx) image.Blend(x + mx, y + my, c, mask.Get(mx, my));
+    }
+}
+
+void FillMaskWith(Image& image, const Mask& mask, int x, int y,
+                  const std::function<Colour(int, int)>& colourAt) {
+    for (int my = 0; my < mask.height(); ++my)
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            const float a = mask.Get(mx, my);
+            if (a > 0) image.Blend(x + mx, y + my, colourAt(x + mx, y + my), a);
+        }
+}
+
+void VerticalGradient(Image& image, const Rect& r, Colour top, Colour bottom) {
+    const int h = std::max(1, r.h - 1);
+    for (int y = 0; y < r.h; ++y)
+        image.FillRect(Rect{r.x, r.y + y, r.w, 1}, Mix(top, bottom, double(y) / h));
+}
+
+void HorizontalGradient(Image& image, const Rect& r, Colour left, Colour right) {
+    const int w = std::max(1, r.w - 1);
+    for (int x = 0; x < r.w; ++x)
+        image.FillRect(Rect{r.x + x, r.y, 1, r.h}, Mix(left, right, double(x) / w));
+}
+
+void Bevel(Image& image, const Rect& r, int width, Colour light, Colour dark, bool sunken) {
+    const Colour tl = sunken ? dark : light;
+    const Colour br = sunken ? light : dark;
+    for (int i = 0; i < width; ++i) {
+        image.FillRect(Rect{r.x + i, r.y + i, r.w - 2 * i, 1}, tl);
+        image.FillRect(Rect{r.x + i, r.y + i, 1, r.h - 2 * i}, tl);
+        image.FillRect(Rect{r.x + i, r.Bottom() - 1 - i, r.w - 2 * i, 1}, br);
+        image.FillRect(Rect{r.Right() - 1 - i, r.y + i, 1, r.h - 2 * i}, br);
+    }
+}
+
+void DrawPanel(Image& image, const Rect& r, const PanelStyle& s) {
+    const Mask outer = RoundedRectMask(r.w, r.h, 0, 0, r.w, r.h, s.radius);
+    const double bw = s.borderWidth;
+    const Mask inner =
+        RoundedRectMask(r.w, r.h, bw, bw, r.w - 2 * bw, r.h - 2 * bw, std::max(1.0, s.radius - bw));
+    // Border first, then the body over it.
+    FillMask(image, outer, r.x, r.y, s.border);
+    const int h = std::max(1, r.h - 1);
+    for (int y = 0; y < r.h; ++y) {
+        const double t = double(y) / h;
+        const Colour body = Mix(s.top, s.bottom, t);
+        for (int x = 0; x < r.w; ++x) {
+            const float a = inner.Get(x, y);
+            if (a <= 0) continue;
+            // Soft bevel: lighter along the top and left inner edges, darker along the
+            // bottom and right ones.
+            const double lit = 1.0 - std::min(std::min(x - bw, y - bw), 4.0) / 4.0;
+            const double shaded =
+                1.0 - std::min(std::min(r.w - bw - 1.0 - x, r.h - bw - 1.0 - y), 4.0) / 4.0;
+            Colour c = Mix(body, s.highlight, std::max(0.0, lit) * s.shade);
+            c = Darken(c, std::max(0.0, shaded) * s.shade);
+            image.Blend(r.x + x, r.y + y, c, a);
+        }
+    }
+}
+
+void DrawInk(Image& image, const Mask& mask, int x, int y, const InkStyle& s, int gradientTop,
+             int gradientBottom) {
+    const int pad = static_cast<int>(std::ceil(s.outlineWidth)) + 1;
+    const Mask body = mask.Padded(pad);
+    Mask silhouette = s.outlineWidth > 0 ? body.Dilated(s.outlineWidth) : body;
+    if (s.hardEdge > 0) silhouette = silhouette.Thresholded(s.hardEdge);
+    const int ox = x - pad, oy = y - pad;
+    if (s.shadowOffset.x != 0 || s.shadowOffset.y != 0) {
+        Mask shadow = silhouette;
+        // Only where the shadow is not covered by the silhouette itself.
+        shadow.Subtract(silhouette, -s.shadowOffset.x, -s.shadowOffset.y);
+        FillMask(image, shadow, ox + s.shadowOffset.x, oy + s.shadowOffset.y, s.shadow,
+                 s.hardEdge > 0 ? 1.0 : s.shadowOpacity);
+    }
+    if (s.outlineWidth > 0) FillMask(image, silhouette, ox, oy, s.outline);
+    const int top = gradientBottom > gradientTop ? gradientTop : oy + pad;
+    const int bottom = gradientBottom > gradientTop ? gradientBottom : oy + pad + mask.height();
+    const double span = std::max(1, bottom - top - 1);
+    const Mask& fill = s.outlineWidth > 0 || s.hardEdge <= 0 ? body : silhouette;
+    FillMaskWith(image, fill, ox, oy, [&](int, int py) {
+        return Mix(s.fillTop, s.fillBottom, Clamp01((py - top) / span));
+    });
+}
+
+Mask ReachableFromBorder(const Mask& walls, float wall) {
+    const int w = walls.width(), h = walls.height();
+    Mask out(w, h);
+    std::vector<std::pair<int, int>> stack;
+    auto push = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        if (out.Get(x, y) > 0 || walls.Get(x, y) >= wall) return;
+        out.Set(x, y, 1.0f);
+        stack.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) push(x, 0), push(x, h - 1);
+    for (int y = 0; y < h; ++y) push(0, y), push(w - 1, y);
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        push(x + 1, y), push(x - 1, y), push(x, y + 1), push(x, y - 1);
+    }
+    return out;
+}
+
+void FloodFill(Image& image, int x, int y, Colour colour) {
+    if (!image.Inside(x, y)) return;
+    const Colour target = image.Get(x, y);
+    if (target == colour) return;
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty()) {
+        const auto [px, py] = stack.back();
+        stack.pop_back();
+        if (!image.Inside(px, py) || image.Get(px, py) != target) continue;
+        image.Set(px, py, colour);
+        stack.push_back({px + 1, py});
+        stack.push_back({px - 1, py});
+        stack.push_back({px, py + 1});
+        stack.push_back({px, py - 1});
+    }
+}
+
+double Hash01(int x, int y, unsigned seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / double(0x1000000);
+}
+
+double ValueNoise(double x, double y, double cell, unsigned seed) {
+    const double fx = x / cell, fy = y / cell;
+    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    const double tx = fx - ix, ty = fy - iy;
+    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+    const double a = Hash01(ix, iy, seed), b = Hash01(ix + 1, iy, seed);
+    const double c = Hash01(ix, iy + 1, seed), d = Hash01(ix + 1, iy + 1, seed);
+    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+
+double FractalNoise(double x, double y, double cell, int octaves, unsigned seed) {
+    double sum = 0, weight = 1, total = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += ValueNoise(x, y, cell, seed + static_cast<unsigned>(i) * 101u) * weight;
+        total += weight;
+        weight *= 0.5;
+        cell /= 2;
+    }
+    return sum / total;
+}
+
+}  // namespace k3::assets
