@@ -1,0 +1,87 @@
+#include "records/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "records/highscores.h"
+#include "records/tests/temp_folder.h"
+
+namespace k3::records {
+namespace {
+
+TEST(AtomicFile, ReplacesAFileWholeAndLeavesNoTemporaryFile) {
+    TempFolder dir;
+    const auto path = dir.path() / "K3.cfg";
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<uint8_t>(500, 1)));
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<uint8_t>(92, 2)));
+    EXPECT_EQ(dir.Read("K3.cfg"), std::vector<uint8_t>(92, 2));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"K3.cfg"});
+}
+
+TEST(AtomicFile, FailsWhereTheFileCannotBeCreated) {
+    TempFolder dir;
+    dir.Write("plain", {1});
+    std::filesystem::create_directory(dir.path() / "adir");
+    EXPECT_FALSE(WriteFileAtomically(dir.path() / "missing" / "K3.hsc", {1, 2}));
+    EXPECT_FALSE(WriteFileAtomically(dir.path() / "plain" / "K3.hsc", {1, 2}));
+    EXPECT_FALSE(WriteFileAtomically(dir.path() / "adir", {1, 2}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "adir"));
+}
+
+TEST(AtomicFile, ReadsAPrefixAndRefusesWhatIsNotAFile) {
+    TempFolder dir;
+    dir.Write("data", {1, 2, 3, 4, 5});
+    EXPECT_EQ(*ReadFileBytes(dir.path() / "data", 3), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(*ReadFileBytes(dir.path() / "data", 100), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(ReadFileBytes(dir.path() / "none", 10));
+    EXPECT_FALSE(ReadFileBytes(dir.path(), 10));
+    EXPECT_FALSE(ReadFileBytes("/dev/zero", 10));
+    EXPECT_EQ(*RegularFileSize(dir.path() / "data"), 5u);
+    EXPECT_FALSE(RegularFileSize(dir.path()));
+}
+
+// Simulates a full disk: the process may not grow a file beyond a small size (tests run
+// as root, so folder permissions cannot make a write fail).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+    TempFolder dir;
+    THighscores scores;
+    EmptyAllHighscores(scores, 45000.0);
+    scores.Table(0, 0)[0].Score = 4711;
+    RecordStatus status = RecordStatus::ReadFailed;
+    SaveHighscores(dir.path(), scores, status);
+    ASSERT_EQ(status, RecordStatus::Ok);
+    const std::vector<uint8_t> before = dir.Read("K3.hsc");
+
+    scores.Table(0, 0)[0].Score = 1;
+    {
+        FileSizeLimit limit(4096);  // the record is 24,972 bytes
+        SaveHighscores(dir.path(), scores, status);
+    }
+    EXPECT_EQ(status, RecordStatus::WriteFailed);
+    EXPECT_EQ(dir.Read("K3.hsc"), before);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"K3.hsc"});
+}
+
+}  // namespace
+}  // namespace k3::records
