@@ -112,8 +112,8 @@ TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const Launche
     }
 
     // 3. The tool texts, 4. the captions.
-    ReadToolTexts(launcherDir_ + QStringLiteral("DATA/"), QString::fromLatin1(kToolTextFileName),
-                  texts_, boxes_);
+    ReadToolTexts(FindDataFile(launcherDir_, QStringLiteral("DATA")),
+                  QString::fromLatin1(kToolTextFileName), texts_, boxes_);
     Startbutton_->setText(texts_.ToolText(1201));
     HighButton_->setText(texts_.ToolText(1212));
     BeendenButton_->setText(texts_.ToolText(1202));

@@ -1,0 +1,365 @@
+// The main window: captions, the registry rules of "windowmode" and "Release",
+// "K3Tool.cfg" at show and close, the keys and buttons, and the start of the game
+// from a folder with blanks (checked by a stand-in program that records its
+// command line).
+#include "launcher/K3_Warten.h"
+#include "launcher/KThaupt.h"
+#include "launcher/picture_button.h"
+#include "launcher/tests/test_support.h"
+#include "records/registry.h"
+#include "records/tool_config.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using k3::launcher::LauncherPictures;
+using k3::launcher::LauncherSettings;
+using k3::launcher::TKTmain;
+using k3::launcher::ToolTextTable;
+using k3::launcher::test::PlainToolTextFile;
+using k3::launcher::test::ReadBytes;
+using k3::launcher::test::RecordingBoxes;
+using k3::launcher::test::WriteBytes;
+using k3::records::Registry;
+using k3::records::RootKey;
+
+namespace {
+
+const QList<QByteArray> kCaptions = {"1201 Start", "1202 Stoppen", "1212 Highscores",
+                                     "1215 Venstermodus"};
+
+// A launcher folder with its texts and save folder, a registry store and a main
+// window over them.
+class LauncherFolder {
+  public:
+    explicit LauncherFolder(const QString& subFolder = QString()) {
+        dir_ = temp_.path() + "/" + subFolder;
+        if (!dir_.endsWith('/')) dir_ += '/';
+        QDir().mkpath(dir_ + "DATA/SAVE");
+        WriteBytes(dir_ + "DATA/K3TOOL.NL", PlainToolTextFile(kCaptions));
+        registry_ = std::make_unique<Registry>(
+            std::filesystem::path((temp_.path() + "/registry").toStdString()));
+    }
+
+    const QString& dir() const { return dir_; }
+    QString savePath(const QString& name) const { return dir_ + "DATA/SAVE/" + name; }
+    const Registry& registry() const { return *registry_; }
+    QByteArray storeBytes() const { return ReadBytes(temp_.path() + "/registry"); }
+    bool storeExists() const { return QFile::exists(temp_.path() + "/registry"); }
+
+    std::optional<std::string> windowMode() const {
+        const std::string missing = "<missing key>";
+        std::string value = registry_->ReadString(RootKey::LocalMachine, "\\Software\\DAVLO\\",
+                                                  "Korvane 3", "windowmode", missing);
+        if (value == missing) return std::nullopt;
+        return value;
+    }
+    void writeValue(const char* name, const char* value) const {
+        QVERIFY(registry_->WriteString(RootKey::LocalMachine, "\\Software\\DAVLO\\", "Korvane 3",
+                                       name, value));
+    }
+
+    // A main window as at launcher start (created, then shown).
+    std::unique_ptr<TKTmain> open() {
+        auto window =
+            std::make_unique<TKTmain>(dir_, texts, pictures, LauncherSettings{}, boxes, *registry_);
+        if (!window->showLauncher()) return nullptr;
+        return window;
+    }
+
+    ToolTextTable texts;
+    LauncherPictures pictures;
+    RecordingBoxes boxes;
+
+  private:
+    QTemporaryDir temp_;
+    QString dir_;
+    std::unique_ptr<Registry> registry_;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void layoutAndCaptions();
+    void missingTextFileLeavesCaptionsEmpty();
+    void windowModeRules_data();
+    void windowModeRules();
+    void releaseNumber_data();
+    void releaseNumber();
+    void shortToolConfigIsReplacedAtClose();
+    void toolConfigReadAndKept();
+    void escapeAndQuitButtonClose();
+    void highscoresButtonCallsTheExchangeHook();
+    void startsGameFromFolderWithBlanks_data();
+    void startsGameFromFolderWithBlanks();
+    void missingGameProgramStillEndsTheLauncher();
+    void waitWindowShowsIntroPicture();
+};
+
+void MainWindowTest::layoutAndCaptions() {
+    LauncherFolder folder;
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(folder.boxes.boxes, QStringList{});
+    QCOMPARE(window->size(), QSize(516, 409));
+    QCOMPARE(window->image()->geometry(), QRect(0, 0, 516, 409));
+    QCOMPARE(window->Startbutton()->geometry(), QRect(166, 189, 185, 49));
+    QCOMPARE(window->HighButton()->geometry(), QRect(166, 237, 185, 49));
+    QCOMPARE(window->BeendenButton()->geometry(), QRect(166, 285, 185, 49));
+    QCOMPARE(window->Fenstercheck()->geometry(), QRect(207, 374, 125, 18));
+    QCOMPARE(window->jumplabel()->geometry(), QRect(384, 351, 127, 53));
+    QVERIFY(window->jumplabel()->text().isEmpty());
+    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start"));
+    QCOMPARE(window->BeendenButton()->text(), QStringLiteral("Stoppen"));
+    QCOMPARE(window->HighButton()->text(), QStringLiteral("Highscores"));
+    QCOMPARE(window->Fenstercheck()->text(), QStringLiteral("Venstermodus"));
+    QCOMPARE(window->SaveDir(), folder.dir() + "DATA/SAVE/");
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void MainWindowTest::missingTextFileLeavesCaptionsEmpty() {
+    LauncherFolder folder;
+    QFile::remove(folder.dir() + "DATA/K3TOOL.NL");
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(folder.boxes.boxes, QStringList{"E:File not found: K3TOOL.NL"});
+    QVERIFY(window->Startbutton()->text().isEmpty());
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::windowModeRules_data() {
+    QTest::addColumn<QString>("stored");  // "-" no key, "none" key without the value
+    QTest::addColumn<bool>("checkedAtStart");
+    QTest::addColumn<bool>("userChecks");
+    QTest::addColumn<QString>("afterClose");  // "-" nothing written
+    QTest::newRow("no key, unchanged") << "-" << false << false << "-";
+    QTest::newRow("no key, checked") << "-" << false << true << "1";
+    QTest::newRow("key without value, unchanged") << "none" << false << false << "0";
+    QTest::newRow("0, unchanged") << "0" << false << false << "-";
+    QTest::newRow("0, checked") << "0" << false << true << "1";
+    QTest::newRow("1, unchanged") << "1" << true << true << "-";
+    QTest::newRow("1, unchecked") << "1" << true << false << "0";
+    QTest::newRow("other text, unchanged") << "yes" << false << false << "0";
+}
+
+void MainWindowTest::windowModeRules() {
+    QFETCH(QString, stored);
+    QFETCH(bool, checkedAtStart);
+    QFETCH(bool, userChecks);
+    QFETCH(QString, afterClose);
+
+    LauncherFolder folder;
+    if (stored == "none") {
+        folder.writeValue("Release", "23");
+    } else if (stored != "-") {
+        folder.writeValue("windowmode", stored.toLatin1().constData());
+    }
+    const QByteArray storeBefore = folder.storeBytes();
+
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(window->Fenstercheck()->isChecked(), checkedAtStart);
+    if (userChecks != checkedAtStart) {
+        QTest::mouseClick(window->Fenstercheck(), Qt::LeftButton, {}, QPoint(6, 9));
+    }
+    QCOMPARE(window->Fenstercheck()->isChecked(), userChecks);
+    window->close();
+
+    if (afterClose == "-") {
+        QCOMPARE(folder.storeBytes(), storeBefore);  // nothing written
+        QCOMPARE(folder.storeExists(), stored != "-");
+    } else {
+        QCOMPARE(folder.windowMode(), std::optional<std::string>(afterClose.toStdString()));
+        QCOMPARE(window->WindowModeValue(), afterClose);
+    }
+
+    // The next launcher start shows the box as it was left.
+    auto next = folder.open();
+    QVERIFY(next);
+    QCOMPARE(next->Fenstercheck()->isChecked(), userChecks);
+}
+
+void MainWindowTest::releaseNumber_data() {
+    QTest::addColumn<QString>("stored");  // "-" no key
+    QTest::addColumn<int>("release");
+    QTest::newRow("missing key") << "-" << 0;
+    QTest::newRow("number") << "23" << 23;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("not a number") << "v23" << 0;
+    QTest::newRow("negative") << "-4" << -4;
+}
+
+void MainWindowTest::releaseNumber() {
+    QFETCH(QString, stored);
+    QFETCH(int, release);
+    LauncherFolder folder;
+    if (stored != "-") folder.writeValue("Release", stored.toLatin1().constData());
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(window->ReleaseNumber(), release);
+
+    // Read again on request (the exchange window does so when it shows).
+    folder.writeValue("Release", "31");
+    window->ReadReleaseNumber();
+    QCOMPARE(window->ReleaseNumber(), 31);
+}
+
+void MainWindowTest::shortToolConfigIsReplacedAtClose() {
+    LauncherFolder folder;
+    QByteArray shortFile(100, '\0');
+    shortFile[8] = 4;
+    shortFile.replace(9, 4, "ANNA");
+    QVERIFY(WriteBytes(folder.savePath("K3Tool.cfg"), shortFile));
+
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(window->ToolConfig().PlayerName.Length(), size_t(0));
+    QCOMPARE(window->ToolConfig().PlayerEMail.Length(), size_t(0));
+    QCOMPARE(window->ToolConfig().CentralListStamp, 84.0);
+    window->close();
+
+    const QByteArray written = ReadBytes(folder.savePath("K3Tool.cfg"));
+    QCOMPARE(written.size(), 212);
+    double stamp = 0;
+    memcpy(&stamp, written.constData(), sizeof stamp);
+    QCOMPARE(stamp, 84.0);
+    QCOMPARE(int(written[8]), 0);
+    QCOMPARE(int(written[109]), 0);
+}
+
+void MainWindowTest::toolConfigReadAndKept() {
+    LauncherFolder folder;
+    k3::records::TToolConfig config;
+    config.CentralListStamp = 45123.5;
+    config.PlayerName.Assign("ANNA");
+    config.PlayerEMail.Assign("anna@example.org");
+    QVERIFY(k3::records::SaveToolConfig(folder.savePath("").toStdString(), config));
+
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(window->ToolConfig().PlayerName.Text(), std::string("ANNA"));
+    // The exchange window changes the record; the close writes it whole.
+    window->ToolConfig().PlayerEMail.Assign("anna@example.net");
+    window->close();
+
+    k3::records::TToolConfig reread;
+    QVERIFY(k3::records::LoadToolConfig(folder.savePath("").toStdString(), reread));
+    QCOMPARE(reread.CentralListStamp, 45123.5);
+    QCOMPARE(reread.PlayerName.Text(), std::string("ANNA"));
+    QCOMPARE(reread.PlayerEMail.Text(), std::string("anna@example.net"));
+}
+
+void MainWindowTest::escapeAndQuitButtonClose() {
+    for (const bool byEscape : {true, false}) {
+        LauncherFolder folder;
+        auto window = folder.open();
+        QVERIFY(window);
+        QSignalSpy finished(window.get(), &TKTmain::launcherFinished);
+        if (byEscape) {
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(window->BeendenButton(), Qt::LeftButton);
+        }
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!window->isVisible());
+        QVERIFY(QFile::exists(folder.savePath("K3Tool.cfg")));
+    }
+}
+
+void MainWindowTest::highscoresButtonCallsTheExchangeHook() {
+    LauncherFolder folder;
+    auto window = folder.open();
+    QVERIFY(window);
+    QTest::mouseClick(window->HighButton(), Qt::LeftButton);  // no hook: nothing happens
+    QVERIFY(window->isVisible());
+
+    int calls = 0;
+    window->setExchangeWindowHook([&](TKTmain& owner) {
+        ++calls;
+        QCOMPARE(&owner, window.get());
+    });
+    QTest::mouseClick(window->HighButton(), Qt::LeftButton);
+    QCOMPARE(calls, 1);
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::startsGameFromFolderWithBlanks_data() {
+    QTest::addColumn<bool>("windowMode");
+    QTest::newRow("full screen") << false;
+    QTest::newRow("window") << true;
+}
+
+void MainWindowTest::startsGameFromFolderWithBlanks() {
+    QFETCH(bool, windowMode);
+    LauncherFolder folder("A B/C D");
+    const QString game = folder.dir() + "rozov";
+    QVERIFY(QFile::copy(K3_ARGS_RECORDER, game));
+    QFile::setPermissions(game, QFile::permissions(game) | QFile::ExeOwner);
+
+    auto window = folder.open();
+    QVERIFY(window);
+    window->Fenstercheck()->setChecked(windowMode);
+    QSignalSpy finished(window.get(), &TKTmain::launcherFinished);
+    QTest::mouseClick(window->Startbutton(), Qt::LeftButton);
+
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->waitWindow() != nullptr && window->waitWindow()->isVisible());
+    // No INTRO.DAT here: the file error is reported and the start goes on.
+    QCOMPARE(folder.boxes.boxes.size(), 1);
+    QVERIFY(folder.boxes.boxes[0].startsWith("E:"));
+    QVERIFY(folder.boxes.boxes[0].contains("INTRO.DAT"));
+
+    QString barred = folder.dir();
+    barred.replace(' ', '|');
+    QStringList expected = {"DAVLO", barred};
+    if (windowMode) expected << "window";
+    QVERIFY(barred.endsWith("/A|B/C|D/"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(game + ".args"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadBytes(game + ".args")),
+                              expected.join('\n') + '\n', 5000);
+    // The window mode of the box is kept for the next start.
+    QCOMPARE(folder.windowMode().has_value(), windowMode);
+}
+
+void MainWindowTest::missingGameProgramStillEndsTheLauncher() {
+    LauncherFolder folder;
+    auto window = folder.open();
+    QVERIFY(window);
+    QSignalSpy finished(window.get(), &TKTmain::launcherFinished);
+    QTest::mouseClick(window->Startbutton(), Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(QFile::exists(folder.savePath("K3Tool.cfg")));
+}
+
+void MainWindowTest::waitWindowShowsIntroPicture() {
+    QTemporaryDir folder;
+    QImage intro(300, 120, QImage::Format_RGB888);
+    intro.fill(QColor(10, 20, 30));
+    QDir().mkpath(folder.filePath("DATA"));
+    QVERIFY(intro.save(folder.filePath("DATA/INTRO.DAT"), "BMP"));
+
+    QStringList errors;
+    k3::launcher::TK3Warten wait(folder.path(), [&](const QString& e) { errors << e; });
+    QVERIFY(errors.isEmpty());
+    QVERIFY(wait.pictureLoaded());
+    QCOMPARE(wait.size(), QSize(300, 120));
+    QCOMPARE(wait.bild()->pos(), QPoint(0, 0));
+
+    QVERIFY(WriteBytes(folder.filePath("DATA/INTRO.DAT"), "BM broken"));
+    k3::launcher::TK3Warten fallback(folder.path(), [&](const QString& e) { errors << e; });
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(!fallback.pictureLoaded());
+    QCOMPARE(fallback.size(), QSize(353, 153));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,170 @@
+// The message dialog: its geometry for a number of lines, its buttons in the two
+// modes and the results of keys, buttons and the close box.
+#include "launcher/K3_Meldung.h"
+#include "launcher/picture_button.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+using k3::launcher::LauncherPictures;
+using k3::launcher::MessageResult;
+using k3::launcher::TMeldungDialog;
+using k3::launcher::ToolTextTable;
+
+Q_DECLARE_METATYPE(MessageResult)
+
+class MessageDialogTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void geometryForThreeLines();
+    void oneButtonMessage();
+    void yesNoQuestion();
+    void keysGiveTheirResult_data();
+    void keysGiveTheirResult();
+    void buttonsAndCloseBox_data();
+    void buttonsAndCloseBox();
+    void reusedDialogFollowsEachCall();
+
+  private:
+    // The result of a shown message after `act`; nothing when `act` left it open.
+    std::optional<MessageResult> runWith(bool yesNo,
+                                         const std::function<void(TMeldungDialog&)>& act);
+
+    LauncherPictures pictures_;
+    ToolTextTable texts_;
+};
+
+void MessageDialogTest::initTestCase() {
+    texts_.store(1001, "OK");
+    texts_.store(1013, "Ja");
+    texts_.store(1014, "Nee");
+}
+
+void MessageDialogTest::geometryForThreeLines() {
+    TMeldungDialog dialog(pictures_, texts_);
+    dialog.prepare("Het bestand kan niet worden gelezen.", "Fout", false, false, 3);
+    QCOMPARE(dialog.ppp()->geometry(), QRect(23, 47, 441, 127));  // 3 * 22 + 43 + 18
+    QCOMPARE(dialog.Textfeld()->geometry(), QRect(23, 19, 394, 62));
+    QCOMPARE(dialog.L3()->height(), 62);
+    QCOMPARE(dialog.L2()->height(), 64);
+    QCOMPARE(dialog.L1()->height(), 66);
+    QCOMPARE(dialog.UPanel()->geometry(), QRect(0, 84, 441, 43));
+    QCOMPARE(dialog.size(), QSize(441 + 46, 198));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fout"));
+    QCOMPARE(dialog.Textfeld()->text(), QStringLiteral("Het bestand kan niet worden gelezen."));
+    QVERIFY(dialog.Textfeld()->alignment() & Qt::AlignLeft);
+
+    dialog.prepare("x", "y", false, true, 1);
+    QCOMPARE(dialog.ppp()->height(), 83);
+    QCOMPARE(dialog.Textfeld()->height(), 18);
+    QCOMPARE(dialog.height(), 154);
+    QVERIFY(dialog.Textfeld()->alignment() & Qt::AlignHCenter);
+}
+
+void MessageDialogTest::oneButtonMessage() {
+    TMeldungDialog dialog(pictures_, texts_);
+    dialog.prepare("Tekst", "Titel", false, true, 3);
+    QVERIFY(dialog.jabutton()->isHidden());
+    QVERIFY(!dialog.jabutton()->isEnabled());
+    QCOMPARE(dialog.neinbutton()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.neinbutton()->geometry(), QRect((441 - 114) / 2, 10, 114, 25));
+}
+
+void MessageDialogTest::yesNoQuestion() {
+    TMeldungDialog dialog(pictures_, texts_);
+    dialog.prepare("Doorgaan?", "Vraag", true, true, 2);
+    QVERIFY(!dialog.jabutton()->isHidden());
+    QVERIFY(dialog.jabutton()->isEnabled());
+    QCOMPARE(dialog.jabutton()->text(), QStringLiteral("Ja"));
+    QCOMPARE(dialog.jabutton()->geometry(), QRect(103, 10, 114, 25));
+    QCOMPARE(dialog.neinbutton()->text(), QStringLiteral("Nee"));
+    QCOMPARE(dialog.neinbutton()->geometry(), QRect(103 + 114 + 7, 10, 114, 25));
+}
+
+std::optional<MessageResult> MessageDialogTest::runWith(
+    bool yesNo, const std::function<void(TMeldungDialog&)>& act) {
+    TMeldungDialog dialog(pictures_, texts_);
+    bool leftOpen = false;
+    QTimer::singleShot(0, &dialog, [&] { act(dialog); });
+    QTimer::singleShot(5000, &dialog, [&] {
+        leftOpen = true;
+        dialog.done(QDialog::Rejected);
+    });
+    const MessageResult result = dialog.Meldungsfenster("Tekst", "Titel", yesNo, true, 3);
+    if (leftOpen) return std::nullopt;
+    return result;
+}
+
+void MessageDialogTest::keysGiveTheirResult_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<MessageResult>("result");
+    QTest::newRow("j") << int(Qt::Key_J) << Qt::KeyboardModifiers() << MessageResult::Yes;
+    QTest::newRow("J") << int(Qt::Key_J) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                       << MessageResult::Yes;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << MessageResult::Yes;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                           << MessageResult::Yes;
+    QTest::newRow("n") << int(Qt::Key_N) << Qt::KeyboardModifiers() << MessageResult::Cancel;
+    QTest::newRow("N") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                       << MessageResult::Cancel;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers()
+                            << MessageResult::Cancel;
+}
+
+void MessageDialogTest::keysGiveTheirResult() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(MessageResult, result);
+    // The keys act the same with one button and with two.
+    for (const bool yesNo : {false, true}) {
+        const auto got = runWith(yesNo, [&](TMeldungDialog& dialog) {
+            QTest::keyClick(&dialog, Qt::Key(key), modifiers);
+        });
+        QVERIFY2(got.has_value(), "the key did not close the message");
+        QCOMPARE(*got, result);
+    }
+}
+
+void MessageDialogTest::buttonsAndCloseBox_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<MessageResult>("result");
+    QTest::newRow("yes button") << "ja" << MessageResult::Yes;
+    QTest::newRow("no button") << "nein" << MessageResult::Cancel;
+    QTest::newRow("close box") << "close" << MessageResult::Cancel;
+}
+
+void MessageDialogTest::buttonsAndCloseBox() {
+    QFETCH(QString, what);
+    QFETCH(MessageResult, result);
+    const auto got = runWith(true, [&](TMeldungDialog& dialog) {
+        if (what == "ja") QTest::mouseClick(dialog.jabutton(), Qt::LeftButton);
+        if (what == "nein") QTest::mouseClick(dialog.neinbutton(), Qt::LeftButton);
+        if (what == "close") {
+            QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(dialog.width() - 34, 26));
+        }
+    });
+    QVERIFY2(got.has_value(), "the message stayed open");
+    QCOMPARE(*got, result);
+}
+
+void MessageDialogTest::reusedDialogFollowsEachCall() {
+    // One dialog serves every message: a question after a one-button message shows
+    // both buttons again, and a one-button message after it hides the yes button.
+    TMeldungDialog dialog(pictures_, texts_);
+    dialog.prepare("a", "b", false, true, 5);
+    dialog.prepare("c", "d", true, false, 2);
+    QVERIFY(!dialog.jabutton()->isHidden());
+    QCOMPARE(dialog.height(), 2 * 22 + 43 + 18 + 71);
+    dialog.prepare("e", "f", false, true, 3);
+    QVERIFY(dialog.jabutton()->isHidden());
+    QCOMPARE(dialog.neinbutton()->x(), 163);
+    QCOMPARE(dialog.height(), 198);
+}
+
+QTEST_MAIN(MessageDialogTest)
+#include "message_dialog_test.moc"
