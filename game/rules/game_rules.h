@@ -5,6 +5,7 @@
 // RandomSource.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/rules/animations.h"
@@ -135,6 +136,7 @@ class GameRules {
     void ChooseClearStone(int x, int y);
     void StartBoard();
     void OfferFirstStone();
+    void ClearBoard();
     bool LevelClockApplies() const;  // LIMIT mode, or CONSTRUCT and CLEAR
     void SwitchZeittimer(bool on);
     void SwitchSekundenTimer(bool on);
@@ -190,6 +192,7 @@ class GameRules {
     RulesHost& host_;
     RandomSource& random_;
     TGameState state_;
+    std::array<int32_t, 151> clearPool_{};  // stones for the marked fields of a CLEAR level
     PlayAnimations anim_;
     GamePhase phase_ = GamePhase::NoGame;
     GameOverKind gameOverKind_ = GameOverKind::None;

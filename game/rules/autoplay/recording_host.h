@@ -1,0 +1,76 @@
+// A RulesHost without a screen or sound: it records what the rules asked for (cues,
+// boxes, timer switches, preview) so that headless drivers and tests can look at it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/rules/host.h"
+
+namespace k3::rules {
+
+class RecordingHost : public RulesHost {
+public:
+    // Settings the rules consult.
+    bool Voice = true;
+    bool StoneAnimation = true;
+    char Separator = '.';
+
+    // What the rules asked for.
+    std::vector<int> Cues;  // in order; ClearLog() empties it
+    std::array<int, 64> CueCounts{};
+    BoxLines LastLevelEndBox;
+    BoxLines LastGameOverBox;
+    int LevelEndBoxes = 0;
+    int GameOverBoxes = 0;
+    int HighscoreEntries = 0;
+    bool Zeittimer = false;
+    bool SekundenTimer = false;
+    int ZeittimerStarts = 0;  // switches from off to on
+    int SekundenTimerStarts = 0;
+    bool PreviewShown = false;
+    int PreviewPicture = -1;
+    int PanelDraws = 0;
+    int TimeDraws = 0;
+    int FieldDraws = 0;
+    int GaugeFill = 0;
+    bool MusicStopped = false;
+
+    void ClearLog() { Cues.clear(); }
+    int CueCount(int cue) const {
+        return cue >= 0 && cue < static_cast<int>(CueCounts.size()) ? CueCounts[cue] : 0;
+    }
+
+    void PlaySoundCue(int cue) override;
+    void DrawBoardBackground() override {}
+    void DrawField(int, int) override { ++FieldDraws; }
+    void DrawFieldBackground(int, int) override {}
+    void DrawStonePicture(int, int, int) override {}
+    void EnterGameScreen() override {}
+    void DrawPanel() override { ++PanelDraws; }
+    void DrawTime() override { ++TimeDraws; }
+    void ShowPreview(int picture) override {
+        PreviewShown = true;
+        PreviewPicture = picture;
+    }
+    void HidePreview() override { PreviewShown = false; }
+    void DrawSpeedGauge(int fill) override { GaugeFill = fill; }
+    void DrawSpeedGaugeTo(int fill) override { GaugeFill = fill; }
+    void SetZeittimer(bool on) override;
+    void SetSekundenTimer(bool on) override;
+    void StopMusic() override { MusicStopped = true; }
+    void OpenLevelEndBox(const BoxLines& lines) override {
+        LastLevelEndBox = lines;
+        ++LevelEndBoxes;
+    }
+    void OpenGameOverBox(const BoxLines& lines) override {
+        LastGameOverBox = lines;
+        ++GameOverBoxes;
+    }
+    void EnterHighscore() override { ++HighscoreEntries; }
+    bool VoiceOn() const override { return Voice; }
+    bool StoneAnimationOn() const override { return StoneAnimation; }
+    char ThousandsSeparator() const override { return Separator; }
+};
+
+}  // namespace k3::rules

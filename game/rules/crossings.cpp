@@ -1,0 +1,156 @@
+// Crossings: a full column, a full row or both through the stone just laid; detection
+// at the moment the stone is copied onto its field, the animation after its landing.
+#include "game/rules/game_rules.h"
+
+namespace k3::rules {
+
+int32_t GameRules::DetectCrossing(int x, int y) {
+    TGameState& s = state_;
+    int inRow = 0;
+    int inColumn = 0;
+    for (int cx = 0; cx < kColumns; ++cx) inRow += s.Field(cx, y).Occupied() ? 1 : 0;
+    for (int cy = 0; cy < kRows; ++cy) inColumn += s.Field(x, cy).Occupied() ? 1 : 0;
+    const bool fullColumn = inColumn == kRows;
+    const bool fullRow = inRow == kColumns;
+    s.CrossingCount = 0;
+    if (!fullColumn && !fullRow) return CROSSING_NONE;
+    const int32_t kind = fullColumn && fullRow ? CROSSING_DOUBLE
+                         : fullColumn          ? CROSSING_COLUMN
+                                               : CROSSING_ROW;
+    if (LevelClockApplies()) SwitchZeittimer(false);
+
+    auto add = [&s](int cx, int cy) {
+        s.CrossingList[s.CrossingCount] = TCrossingEntry{s.Field(cx, cy).StoneId, cx, cy};
+        ++s.CrossingCount;
+    };
+    if (fullColumn) {
+        for (int cy = 0; cy < kRows; ++cy)
+            if (!(fullRow && cy == y)) add(x, cy);  // a double lists the laid stone once
+    }
+    if (fullRow) {
+        for (int cx = 0; cx < kColumns; ++cx) add(cx, y);
+    }
+
+    if (s.Variant == CONTINUE || s.Variant == CLEAR) {
+        for (int i = 0; i < s.CrossingCount; ++i) {
+            TStone& field = s.Field(s.CrossingList[i].Column, s.CrossingList[i].Row);
+            field.Motif = EMPTY_FIELD;  // gone for the rules; the picture stays for now
+            if (s.Variant == CLEAR && field.MarkedStone() == 1) {
+                --s.MarkedStonesLeft;
+                field.SetMarkedStone(0);
+            }
+        }
+    }
+    return kind;
+}
+
+void GameRules::StartCrossingAnimation() {
+    CrossingAnimation& crossing = anim_.Crossing;
+    crossing = CrossingAnimation{};
+    crossing.Active = true;
+    crossing.Blinking = !host_.StoneAnimationOn();
+    crossing.Count = state_.CrossingCount;
+    for (int i = 0; i < crossing.Count; ++i) {
+        // Shine all at once, except along a row, where it runs from left to right.
+        crossing.Stones[i].Delay = state_.CrossingKind == CROSSING_ROW ? 8 * (i + 1) : 0;
+    }
+    state_.Busy.Crossing = 1;
+}
+
+void GameRules::AdvanceCrossing() {
+    if (anim_.AnyLabelShowing()) return;
+    if (!anim_.Crossing.Started) {
+        anim_.Crossing.Started = true;
+        host_.PlaySoundCue(3);
+    }
+    if (anim_.Crossing.Blinking) {
+        AdvanceCrossingBlink();
+    } else {
+        AdvanceCrossingStones();
+    }
+}
+
+void GameRules::AdvanceCrossingBlink() {
+    CrossingAnimation& crossing = anim_.Crossing;
+    const int counter = ++crossing.Counter;
+    const bool removing = state_.Variant == CONTINUE || state_.Variant == CLEAR;
+    if (counter == 9 || counter == 29 || counter == 49 || counter == 69) {
+        crossing.StonesShown = false;
+        for (int i = 0; i < crossing.Count; ++i) {
+            const TCrossingEntry& entry = state_.CrossingList[i];
+            host_.DrawFieldBackground(entry.Column, entry.Row);
+        }
+    } else if (counter == 19 || counter == 39 || counter == 59) {
+        crossing.StonesShown = true;
+        for (int i = 0; i < crossing.Count; ++i) {
+            const TCrossingEntry& entry = state_.CrossingList[i];
+            host_.DrawStonePicture(entry.Column, entry.Row, entry.StoneId);
+        }
+    }
+    if (counter >= (removing ? kCrossingBlinkEndRemoved : kCrossingBlinkEndKept)) EndCrossing();
+}
+
+void GameRules::AdvanceCrossingStones() {
+    CrossingAnimation& crossing = anim_.Crossing;
+    ++crossing.Counter;
+    const bool removing = state_.Variant == CONTINUE || state_.Variant == CLEAR;
+    bool allDone = true;
+    for (int i = 0; i < crossing.Count; ++i) {
+        CrossingStoneAnim& stone = crossing.Stones[i];
+        const TCrossingEntry& entry = state_.CrossingList[i];
+        switch (stone.Phase) {
+            case CrossingStonePhase::Waiting:
+                if (stone.Delay > 0) --stone.Delay;
+                if (stone.Delay == 0) {
+                    stone.Phase = CrossingStonePhase::Shining;
+                    stone.ShineFrame = 0;
+                    stone.ShineDivider = 0;
+                }
+                break;
+            case CrossingStonePhase::Shining:
+                if (++stone.ShineDivider < kShineTicksPerFrame) break;
+                stone.ShineDivider = 0;
+                if (++stone.ShineFrame < kShineFrames) break;
+                if (removing) {
+                    // Leave one after another: quickly in a double crossing.
+                    stone.Phase = CrossingStonePhase::Resting;
+                    stone.Delay = state_.CrossingKind == CROSSING_DOUBLE ? 3 * i + 3 : 10 * i + 10;
+                } else {
+                    stone.Phase = CrossingStonePhase::Done;
+                    host_.DrawField(entry.Column, entry.Row);
+                }
+                break;
+            case CrossingStonePhase::Resting:
+                if (--stone.Delay > 0) break;
+                stone.Phase = CrossingStonePhase::Flying;
+                stone.X = FieldScreenX(entry.Column);
+                stone.Y = FieldScreenY(entry.Row);
+                stone.Speed = 2;
+                host_.DrawFieldBackground(entry.Column, entry.Row);
+                break;
+            case CrossingStonePhase::Flying:
+                stone.Y -= stone.Speed;
+                if (stone.Speed < 20) ++stone.Speed;
+                if (stone.Y + 52 <= 0) stone.Phase = CrossingStonePhase::Done;
+                break;
+            case CrossingStonePhase::Done:
+                break;
+        }
+        if (stone.Phase != CrossingStonePhase::Done) allDone = false;
+    }
+    if (allDone) EndCrossing();
+}
+
+void GameRules::EndCrossing() {
+    TGameState& s = state_;
+    anim_.Crossing.Active = false;
+    s.Busy.Crossing = 0;
+    for (int i = 0; i < s.CrossingCount; ++i)
+        host_.DrawField(s.CrossingList[i].Column, s.CrossingList[i].Row);
+    if (s.Variant == CONTINUE || s.Variant == CLEAR) s.StonesOnBoard -= s.CrossingCount;
+    if (phase_ != GamePhase::Playing) return;
+    if (LevelClockApplies()) SwitchZeittimer(true);
+    FinishMove();
+}
+
+}  // namespace k3::rules

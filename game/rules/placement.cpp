@@ -1,0 +1,305 @@
+// Placement: the fit test, the board click (lay a stone, use a star, or a wrong click),
+// the flight of a laid stone with its landing, and the points labels.
+#include <cstdlib>
+
+#include "game/rules/fit.h"
+#include "game/rules/game_rules.h"
+#include "game/rules/levels.h"
+
+namespace k3::rules {
+namespace {
+
+constexpr int kDx[4] = {-1, 1, 0, 0};
+constexpr int kDy[4] = {0, 0, -1, 1};
+
+// Whether a laid neighbour accepts stone `stone` on its side `direction` (0 left
+// neighbour, 1 right, 2 upper, 3 lower).
+bool NeighbourAccepts(const TStone& neighbour, const TStone& stone, int direction) {
+    if (stone.Motif < NO_MOTIF && neighbour.Motif == stone.Motif) return true;
+    int32_t theirs = 0;
+    int32_t ours = 0;
+    switch (direction) {
+        case 0: theirs = neighbour.RightColour, ours = stone.LeftColour; break;
+        case 1: theirs = neighbour.LeftColour, ours = stone.RightColour; break;
+        case 2: theirs = neighbour.BottomColour, ours = stone.TopColour; break;
+        default: theirs = neighbour.TopColour, ours = stone.BottomColour; break;
+    }
+    return theirs == ours || theirs == GREY || ours == GREY;
+}
+
+}  // namespace
+
+bool StoneFits(const TGameState& state, int x, int y, int32_t stone, int* neighbours) {
+    if (neighbours != nullptr) *neighbours = 0;
+    if (IsStar(stone) || !IsValidStoneNumber(stone) || !OnBoard(x, y)) return false;
+    const TStone& candidate = StoneTable()[stone];
+    int occupied = 0;
+    bool accepted = true;
+    for (int d = 0; d < 4; ++d) {
+        const int nx = x + kDx[d], ny = y + kDy[d];
+        if (!OnBoard(nx, ny)) continue;
+        const TStone& neighbour = state.Field(nx, ny);
+        if (!neighbour.Occupied()) continue;
+        ++occupied;
+        if (!NeighbourAccepts(neighbour, candidate, d)) accepted = false;
+    }
+    if (neighbours != nullptr) *neighbours = occupied;
+    return occupied > 0 && !state.Field(x, y).Occupied() && accepted;
+}
+
+bool GameRules::FitTest(int x, int y, int32_t stone) {
+    // A star is no fit and changes nothing; for any other stone the neighbours are counted.
+    if (IsStar(stone)) return false;
+    int neighbours = 0;
+    const bool fits = StoneFits(state_, x, y, stone, &neighbours);
+    state_.NeighbourCount = neighbours;
+    if (fits) state_.ErrorsInRow = 0;
+    return fits;
+}
+
+int GameRules::CountFittingFields(bool mark) {
+    const int32_t offered = state_.OfferedStone();
+    if (IsStar(offered)) return -1;
+    int count = 0;
+    for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kRows; ++y) {
+            if (!FitTest(x, y, offered)) continue;
+            ++count;
+            if (mark) {
+                state_.Field(x, y).SetHintMark(1);
+                host_.DrawField(x, y);
+            }
+        }
+    }
+    return count;
+}
+
+void GameRules::BoardClick(int x, int y) {
+    if (InputBlocked() || !OnBoard(x, y)) return;
+    TGameState& s = state_;
+    s.ClickSpeedBonus = s.SpeedBonus;
+    s.TargetX = x;
+    s.TargetY = y;
+    s.CrossingKind = CROSSING_NONE;
+    s.LastPoints = 0;
+    const int32_t offered = s.OfferedStone();
+    const bool fits = FitTest(x, y, offered);
+    const bool starOnStone = !fits && IsStar(offered) && s.Field(x, y).Occupied();
+    if (!fits && !starOnStone) {
+        WrongClick(x, y);
+        return;
+    }
+    if (starOnStone) s.ErrorsInRow = 0;
+    s.SpeedGaugeRunning = 0;
+    s.ReturnsInRow = 0;
+    if (s.Difficulty != EENVOUDIG && s.TimeLeft > 0) s.Score += s.ClickSpeedBonus;
+    host_.HidePreview();
+    if (fits) {
+        LayStone(x, y);
+    } else if (offered == STAR) {
+        UseStar(x, y);
+    } else {
+        UseTripleStar(x, y);
+    }
+}
+
+void GameRules::LayStone(int x, int y) {
+    TGameState& s = state_;
+    const int32_t stone = s.OfferedStone();
+    s.LastPoints = s.NeighbourCount * 10;
+    TStone& field = s.Field(x, y);
+    if (field.Motif == MARKED_FIELD) --s.MarkedFieldsLeft;
+    field = StoneTable()[stone];
+    s.CrossingKind = DetectCrossing(x, y);
+    StartFlight(x, y, stone);
+    ++s.StonesOnBoard;
+    if (s.CurrentStone >= 0 && s.CurrentStone < kStockSize) ++s.StockPos;
+    static constexpr int32_t kCrossingPoints[4] = {0, 200, 300, 800};
+    if (s.CrossingKind != CROSSING_NONE) s.LastPoints = kCrossingPoints[s.CrossingKind];
+    if (s.TimeLeft == 0) s.LastPoints = 0;
+    s.Score += s.LastPoints;
+    if (s.CrossingKind == CROSSING_NONE) FinishMove();
+}
+
+void GameRules::StartFlight(int x, int y, int32_t picture) {
+    StoneFlight& flight = anim_.Flight;
+    flight = StoneFlight{};
+    flight.Active = true;
+    flight.Picture = picture;
+    flight.FieldX = x;
+    flight.FieldY = y;
+    const int dx = FieldScreenX(x) - kPreviewX;
+    const int dy = FieldScreenY(y) - kPreviewY;
+    const int distance = std::abs(dx) + std::abs(dy);
+    if (host_.StoneAnimationOn() && distance > 0) {
+        const int steps = distance / kFlightStepPixels - 2;
+        flight.StepsLeft = steps > 0 ? steps : 0;
+        flight.StepX = static_cast<double>(kFlightStepPixels) * dx / distance;
+        flight.StepY = static_cast<double>(kFlightStepPixels) * dy / distance;
+    }
+    state_.Busy.StoneFlying = 1;
+}
+
+void GameRules::AdvanceFlight() {
+    StoneFlight& flight = anim_.Flight;
+    if (flight.StepsLeft > 0) {
+        flight.X += flight.StepX;
+        flight.Y += flight.StepY;
+        --flight.StepsLeft;
+        return;
+    }
+    // Landing: the picture goes onto its field (the field itself may already be empty for
+    // the rules when its crossing is being removed).
+    flight.Active = false;
+    flight.X = FieldScreenX(flight.FieldX);
+    flight.Y = FieldScreenY(flight.FieldY);
+    state_.Busy.StoneFlying = 0;
+    host_.DrawStonePicture(flight.FieldX, flight.FieldY, flight.Picture);
+    StartPointsLabel(flight.FieldX, flight.FieldY);
+    host_.PlaySoundCue(1);
+    if (state_.CrossingKind != CROSSING_NONE) StartCrossingAnimation();
+}
+
+void GameRules::StartPointsLabel(int x, int y) {
+    for (PointsLabel& label : anim_.Labels) {
+        if (label.Active) continue;
+        label = PointsLabel{};
+        label.Active = true;
+        label.X = FieldScreenX(x);
+        label.Y = FieldScreenY(y);
+        label.TicksLeft = kPointsLabelLife;
+        label.Opacity = 255;
+        label.Points = state_.LastPoints;
+        label.SpeedBonus = state_.ClickSpeedBonus;
+        label.ShowSpeedBonus = state_.Difficulty != EENVOUDIG && state_.LastPoints > 0;
+        return;
+    }
+}
+
+void GameRules::UseStar(int x, int y) {
+    --state_.StonesOnBoard;
+    StarAnimation& star = anim_.Star;
+    star = StarAnimation{};
+    star.Active = true;
+    star.Triple = false;
+    star.FieldCount = 1;
+    star.FieldX[0] = x;
+    star.FieldY[0] = y;
+    state_.Busy.SingleStar = 1;
+}
+
+void GameRules::EmptyFieldByStar(int x, int y) {
+    TGameState& s = state_;
+    TStone& field = s.Field(x, y);
+    --s.StonesOnBoard;
+    field.Motif = EMPTY_FIELD;
+    if (s.Variant == CONSTRUCT &&
+        ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+        field.Motif = MARKED_FIELD;
+        ++s.MarkedFieldsLeft;
+    }
+    if (s.Variant == CLEAR && field.MarkedStone() == 1) {
+        --s.MarkedStonesLeft;
+        field.SetMarkedStone(0);
+    }
+}
+
+void GameRules::UseTripleStar(int x, int y) {
+    StarAnimation& star = anim_.Star;
+    star = StarAnimation{};
+    star.Active = true;
+    star.Triple = true;
+    EmptyFieldByStar(x, y);
+    star.FieldX[0] = x;
+    star.FieldY[0] = y;
+    star.FieldCount = 1;
+    const bool vertical = state_.TripleStarVertical == 1;
+    for (int side : {-1, 1}) {
+        const int nx = vertical ? x : x + side;
+        const int ny = vertical ? y + side : y;
+        if (!OnBoard(nx, ny) || !state_.Field(nx, ny).Occupied()) continue;
+        EmptyFieldByStar(nx, ny);
+        star.FieldX[star.FieldCount] = nx;
+        star.FieldY[star.FieldCount] = ny;
+        ++star.FieldCount;
+    }
+    state_.Busy.TripleStar = 1;
+}
+
+// Ten pictures, one every four ticks, the first at once with cue 2; the eleventh step
+// ends the animation.
+void GameRules::AdvanceStar() {
+    StarAnimation& star = anim_.Star;
+    if (star.Step == 0) {
+        star.Step = 1;
+        host_.PlaySoundCue(2);
+    } else if (++star.Divider >= kStarTicksPerFrame) {
+        star.Divider = 0;
+        ++star.Step;
+        if (star.Step == kStarHideStoneFrame && !star.Triple)
+            host_.DrawFieldBackground(star.FieldX[0], star.FieldY[0]);
+    }
+    if (star.Step <= kStarFrames) return;
+
+    star.Active = false;
+    state_.Busy.SingleStar = 0;
+    state_.Busy.TripleStar = 0;
+    if (!star.Triple) {
+        const int x = star.FieldX[0], y = star.FieldY[0];
+        TGameState& s = state_;
+        TStone& field = s.Field(x, y);
+        if (s.Variant == CONSTRUCT &&
+            ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+            field.Motif = MARKED_FIELD;
+            ++s.MarkedFieldsLeft;
+        } else {
+            field.Motif = EMPTY_FIELD;
+            if (s.Variant == CLEAR && field.MarkedStone() == 1) {
+                --s.MarkedStonesLeft;
+                field.SetMarkedStone(0);
+            }
+        }
+    }
+    for (int i = 0; i < star.FieldCount; ++i) host_.DrawField(star.FieldX[i], star.FieldY[i]);
+    FinishMove();
+}
+
+void GameRules::WrongClick(int x, int y) {
+    TGameState& s = state_;
+    const int32_t offered = s.OfferedStone();
+    const bool starOffered = IsStar(offered);
+    if (s.Field(x, y).Occupied() && !starOffered) return;
+    const bool voice = host_.VoiceOn();
+    if (starOffered) {
+        host_.PlaySoundCue(31);
+    } else {
+        --s.Credits;
+        ++s.ErrorsInRow;
+        if (s.ErrorsInRow >= 3 || s.ExplainNextError) {
+            s.ExplainNextError = 0;
+            s.ErrorsInRow = 0;
+            host_.PlaySoundCue(30);
+        } else if (voice) {
+            host_.PlaySoundCue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
+        }
+    }
+    if (!voice) host_.PlaySoundCue(8);
+    anim_.Blink = WrongClickBlink{true, x, y, 0};
+    s.Busy.WrongClickBlink = 1;
+}
+
+void GameRules::AdvanceWrongClickBlink() {
+    WrongClickBlink& blink = anim_.Blink;
+    if (++blink.Tick < kWrongClickTicks) return;
+    blink.Active = false;
+    state_.Busy.WrongClickBlink = 0;
+    host_.DrawField(blink.FieldX, blink.FieldY);
+    if (GameEnded()) return;
+    if (state_.Credits < 0) {
+        GameOver();
+    } else {
+        DrawPanel();
+    }
+}
+
+}  // namespace k3::rules

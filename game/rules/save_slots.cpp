@@ -1,0 +1,170 @@
+// Save slots: copying the game into the 767 words of a slot and back, and the boss-key
+// slot that puts a running game aside until the next start.
+#include <cstring>
+
+#include "game/rules/game_rules.h"
+#include "game/rules/levels.h"
+
+namespace k3::rules {
+namespace w = k3::records::slot_word;
+using k3::records::SaveSlotWords;
+
+namespace {
+
+constexpr int kBossSlotIndex = k3::records::kBossSlot;
+constexpr int32_t kBossNoTie = 99;
+
+void PutDouble(SaveSlotWords& slot, int word, double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    slot[word] = static_cast<int32_t>(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
+    slot[word + 1] = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
+}
+
+// Whether the words can be loaded without the rules ever indexing outside a table: the
+// record file's checksum covers only a few words, so a damaged file can bring anything.
+bool SlotIsPlayable(const SaveSlotWords& slot) {
+    const int32_t variant = slot[w::Variant];
+    if (variant < CONSTRUCT || variant > CLASSIC) return false;
+    if (slot[w::Difficulty] < EENVOUDIG || slot[w::Difficulty] > MOEILIJK) return false;
+    const int32_t current = slot[w::CurrentStone];
+    if (current < 0 || !IsValidStoneNumber(current)) return false;
+    if (slot[w::StockPos] < 0 || slot[w::StockPos] >= kStockSize) return false;
+    for (int i = 0; i < kStockSize; ++i) {
+        const int32_t stone = slot[w::Stock + i];
+        if (stone < 0 || stone >= kNormalStones) return false;
+    }
+    for (int f = 0; f < kFields; ++f) {
+        const int base = w::Board + f * w::BoardRecordWords;
+        const bool occupied = slot[base + 1] > 0;
+        if (occupied && !IsValidStoneNumber(slot[base])) return false;
+    }
+    const int32_t level = slot[w::LevelIndex];
+    if (variant == CONSTRUCT && (level < 0 || level >= kConstructLevels)) return false;
+    if (variant == CLEAR && (level < 0 || level >= kClearLevels)) return false;
+    if (slot[w::TimeLeft] < 0 || slot[w::Score] < 0 || slot[w::LevelNumber] < 0) return false;
+    for (int word : {w::StonesOnBoard, w::MarkedStonesLeft, w::MarkedFieldsLeft}) {
+        if (slot[word] < 0 || slot[word] > kFields) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GameRules::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt,
+                              const MenuSelection& menu) {
+    TGameState& s = state_;
+    ++s.SaveCount;
+    slot[w::ReturnsInRow] = s.ReturnsInRow;
+    slot[w::MenuVariant] = menu.Variant;
+    slot[w::MenuDifficulty] = menu.Difficulty;
+    slot[w::CurrentStone] = s.CurrentStone;
+    slot[w::PreviousStone] = s.PreviousStone;
+    slot[w::Variant] = s.Variant;
+    slot[w::Difficulty] = s.Difficulty;
+    slot[w::StonesOnBoard] = s.StonesOnBoard;
+    slot[w::MarkedStonesLeft] = s.MarkedStonesLeft;
+    slot[w::MarkedFieldsLeft] = s.MarkedFieldsLeft;
+    slot[w::TimeLeft] = s.TimeLeft;
+    slot[w::Score] = s.Score;
+    slot[w::Credits] = s.Credits;
+    slot[w::StockPos] = s.StockPos;
+    slot[w::LevelNumber] = s.LevelNumber;
+    slot[w::LevelIndex] = s.LevelIndex;
+    PutDouble(slot, w::SavedAt, savedAt);
+    for (int i = 0; i < kStockSize; ++i) slot[w::Stock + i] = s.Stock[i];
+    for (int f = 0; f < kFields; ++f) {
+        const TStone& field = s.Board[f];
+        const int base = w::Board + f * w::BoardRecordWords;
+        slot[base + 0] = field.StoneId;
+        slot[base + 1] = field.Motif;
+        slot[base + 2] = field.TopColour;
+        slot[base + 3] = field.BottomColour;
+        slot[base + 4] = field.LeftColour;
+        slot[base + 5] = field.RightColour;
+        slot[base + 6] = field.Flags;
+    }
+    const int64_t seconds = static_cast<int64_t>(s.SecondsPlayed) + s.EarlierSeconds;
+    slot[w::PlayingSeconds] =
+        seconds > static_cast<int64_t>(kMaxSavedPlayingSeconds) ? 0 : static_cast<int32_t>(seconds);
+    slot[w::LevelShown] =
+        (s.Variant == CONSTRUCT || s.Variant == CLEAR) ? s.LevelNumber + 1 : -1;
+    slot[w::SaveCount] = s.SaveCount;
+    tiedSlot_ = slotIndex;
+}
+
+SlotLoadResult GameRules::LoadFromSlot(int slotIndex, const SaveSlotWords& slot,
+                                       MenuSelection* menu) {
+    if (slot[w::Variant] == 0) return SlotLoadResult::Empty;
+    if (!SlotIsPlayable(slot)) return SlotLoadResult::Damaged;
+    TGameState& s = state_;
+    s.ReturnsInRow = slot[w::ReturnsInRow];
+    if (menu != nullptr) {
+        menu->Variant = slot[w::MenuVariant];
+        menu->Difficulty = slot[w::MenuDifficulty];
+    }
+    s.CurrentStone = slot[w::CurrentStone];
+    s.PreviousStone = slot[w::PreviousStone];
+    s.Variant = slot[w::Variant];
+    s.Difficulty = slot[w::Difficulty];
+    s.StonesOnBoard = slot[w::StonesOnBoard];
+    s.MarkedStonesLeft = slot[w::MarkedStonesLeft];
+    s.MarkedFieldsLeft = slot[w::MarkedFieldsLeft];
+    s.TimeLeft = slot[w::TimeLeft];
+    s.Score = slot[w::Score];
+    s.Credits = slot[w::Credits];
+    s.StockPos = slot[w::StockPos];
+    s.LevelNumber = slot[w::LevelNumber];
+    s.LevelIndex = slot[w::LevelIndex];
+    for (int i = 0; i < kStockSize; ++i) s.Stock[i] = slot[w::Stock + i];
+    for (int f = 0; f < kFields; ++f) {
+        TStone& field = s.Board[f];
+        const int base = w::Board + f * w::BoardRecordWords;
+        field.StoneId = slot[base + 0];
+        field.Motif = slot[base + 1];
+        field.TopColour = slot[base + 2];
+        field.BottomColour = slot[base + 3];
+        field.LeftColour = slot[base + 4];
+        field.RightColour = slot[base + 5];
+        field.Flags = slot[base + 6];
+    }
+    s.EarlierSeconds = slot[w::PlayingSeconds];
+    s.SaveCount = slot[w::SaveCount];
+    if (s.Credits < 0) s.Credits = 0;
+    s.PlayMode = NORMAL;
+    s.SecondsPlayed = 0;
+    tiedSlot_ = slotIndex;
+    gameOverKind_ = GameOverKind::None;
+    return SlotLoadResult::Loaded;
+}
+
+void GameRules::PutAsideForBossKey(SaveSlotWords& bossSlot, double savedAt,
+                                   const MenuSelection& menu) {
+    if (phase_ == GamePhase::LevelEnd) AdvanceToNextLevel();
+    TGameState& s = state_;
+    s.SaveCount = 98;
+    const int32_t tie = tiedSlot_ == kNoTiedSlot ? kBossNoTie : tiedSlot_;
+    bossSlot[w::BossTie] = s.PlayMode + 100 * tie;
+    bossSlot[w::BossTimeLeft] = s.TimeLeft;
+    StoreIntoSlot(kBossSlotIndex, bossSlot, savedAt, menu);
+}
+
+bool GameRules::BossSlotAsksResume(const SaveSlotWords& bossSlot) {
+    return bossSlot[w::SaveCount] > 98;
+}
+
+bool GameRules::ResumeFromBossSlot(SaveSlotWords& bossSlot, MenuSelection* menu) {
+    bossSlot[w::SaveCount] = 0;
+    if (LoadFromSlot(kBossSlotIndex, bossSlot, menu) != SlotLoadResult::Loaded) return false;
+    TGameState& s = state_;
+    const int32_t tieWord = bossSlot[w::BossTie];
+    const int32_t tie = tieWord / 100;
+    tiedSlot_ = (tie >= 0 && tie < k3::records::kSlotCount) ? tie : kNoTiedSlot;
+    s.PlayMode = tieWord % 100 == LIMIT ? LIMIT : NORMAL;
+    if (bossSlot[w::BossTimeLeft] >= 0) s.TimeLeft = bossSlot[w::BossTimeLeft];
+    if (LevelClockApplies()) s.TimeoutPenaltyTaken = 0;
+    ResumeGameScreen();
+    return true;
+}
+
+}  // namespace k3::rules
