@@ -1,0 +1,27 @@
+// The last-resort handling of an unexpected error: the error is appended to the log
+// file "k3.log" in the program folder (a header when the file is new, then per error a
+// running number, the local time and the message) and the player is told in one of two
+// messages.
+#pragma once
+
+#include <string>
+
+namespace k3::shell {
+
+inline constexpr const char* kExceptionLogName = "k3.log";
+inline constexpr const char* kGameTitle = "KORVANE 3";
+
+// Addresses named in the two messages (settings of this build).
+inline constexpr const char* kGraphicsDriverAddress = "https://www.libsdl.org/";
+inline constexpr const char* kSupportAddress = "support@davlo.example";
+
+// Appends one entry; returns the running number it was given (0 when the log could
+// not be written). `localTime` is the time text written with the entry.
+int AppendExceptionLog(const std::string& programDir, const std::string& localTime,
+                       const std::string& message);
+
+// The text shown to the player for an error message: the display-driver text when the
+// message contains "DIRECT" in any letter case, else the general one.
+std::string ExceptionMessageFor(const std::string& errorMessage);
+
+}  // namespace k3::shell

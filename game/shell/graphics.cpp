@@ -1,0 +1,119 @@
+#include "game/shell/graphics.h"
+
+#include "game/layout/data_files.h"
+#include "game/layout/screen.h"
+#include "platform/image_files.h"
+
+#include <utility>
+
+namespace k3::shell {
+namespace {
+
+bool FileExists(const std::string& path) {
+    return !platform::ResolvePathIgnoringCase(path).empty();
+}
+
+}  // namespace
+
+const char* BoardDesignName(int design) {
+    return design >= 1 && design <= kBoardDesigns ? layout::files::BoardDesignNames[design - 1]
+                                                  : "";
+}
+
+const char* TileSetName(int tileSet) {
+    return tileSet >= 1 && tileSet <= kTileSets ? layout::files::TileSetNames[tileSet - 1] : "";
+}
+
+TDesignPresence CheckDesignPresence(const std::string& programDir) {
+    const std::string base = programDir + "/";
+    TDesignPresence presence;
+    presence.GoldInstalled = FileExists(base + layout::files::TileFile(15)) &&
+                             FileExists(base + layout::files::BoardFile(10));
+    for (int n = 1; n <= presence.LastBoard(); ++n) {
+        presence.Board[n] = FileExists(base + layout::files::BoardFile(n));
+        if (presence.Board[n] && presence.FirstBoard == 0) presence.FirstBoard = n;
+    }
+    for (int n = 1; n <= presence.LastTiles(); ++n) {
+        presence.Tiles[n] = FileExists(base + layout::files::TileFile(n));
+        if (presence.Tiles[n] && presence.FirstTiles == 0) presence.FirstTiles = n;
+    }
+    return presence;
+}
+
+int LogoOfDesign(int design) {
+    if (design < 1 || design > kBoardDesigns) return 1;
+    return layout::screen::LogoPlaces[design - 1].logo;
+}
+
+void LoadPicture(Surface& surface, const std::string& path) {
+    std::string error;
+    Surface loaded;
+    if (!platform::LoadBmp(path, loaded, &error)) {
+        throw PictureLoadError(error.empty() ? "cannot read picture " + path : error);
+    }
+    surface = std::move(loaded);
+}
+
+layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
+                         const TDesignChoice& choice) {
+    namespace files = layout::files;
+    const std::string base = programDir + "/";
+    if (which & kDesignTiles) {
+        LoadPicture(surfaces.specialSheet, base + files::SpecialSheetFor(choice.TileSetNo));
+        LoadPicture(surfaces.tileSheet, base + files::TileFile(choice.TileSetNo));
+    }
+    layout::Point logoAt{};
+    const int design =
+        (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
+    logoAt = layout::screen::LogoPlaces[design - 1].at;
+    if (which & kDesignBoard) {
+        LoadPicture(surfaces.boardPicture, base + files::BoardFile(design));
+        LoadPicture(surfaces.logoPicture, base + files::LogoFile(LogoOfDesign(design)));
+        if (!choice.FieldPicture) {
+            for (int r = 0; r < layout::screen::BoardRows; ++r)
+                for (int c = 0; c < layout::screen::BoardColumns; ++c)
+                    surfaces.boardPicture.FillRect(ToRect(layout::screen::FieldRect(c, r)),
+                                                   platform::kBlack);
+        }
+    }
+    return logoAt;
+}
+
+layout::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
+                         const TDesignChoice& choice) {
+    const std::string base = programDir + "/";
+    for (auto [surface, file] :
+         {std::pair<Surface*, const char*>{&surfaces.menuSheet, layout::files::MenuSheet},
+          {&surfaces.optionSheet, layout::files::OptionSheet}}) {
+        try {
+            LoadPicture(*surface, base + file);
+        } catch (const PictureLoadError& error) {
+            throw SheetMissingError(error.what());
+        }
+    }
+    const layout::Point logoAt = LoadDesign(surfaces, programDir, kDesignBoth, choice);
+    // The layers are the board picture's size, 800 x 600; a board file of another size is
+    // clipped or padded with black rather than shrinking what the layers can restore.
+    surfaces.boardLayer.Resize(layout::screen::Width, layout::screen::Height);
+    surfaces.sceneLayer.Resize(layout::screen::Width, layout::screen::Height);
+    surfaces.screen.Resize(layout::screen::Width, layout::screen::Height);
+    return logoAt;
+}
+
+TStonePicture StonePicture(int stone) {
+    TStonePicture picture;
+    int cell = stone;
+    if (stone >= 72) {
+        picture.Special = true;
+        cell = stone - 72;
+    }
+    if (cell < 0 || cell >= 72) cell = 0;  // never drawn from outside the sheet
+    picture.Cell = platform::Rect{52 * (cell % 12), 52 * (cell / 12), 52, 52};
+    return picture;
+}
+
+const Surface& StoneSheet(const TSurfaces& surfaces, const TStonePicture& picture) {
+    return picture.Special ? surfaces.specialSheet : surfaces.tileSheet;
+}
+
+}  // namespace k3::shell

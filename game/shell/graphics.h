@@ -1,0 +1,97 @@
+// The picture files of DATA/: which board designs and tile sets are installed, loading
+// the sheets and the chosen design into their surfaces, and where a stone's picture lies.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "game/layout/geometry.h"
+#include "game/shell/surfaces.h"
+
+namespace k3::shell {
+
+// A picture file that is missing or unreadable while it is needed. It reaches the
+// program's last-resort handler, which logs it and ends the program.
+class PictureLoadError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kBoardDesigns = 10;  // 10 only with the optional extension
+inline constexpr int kTileSets = 15;      // 15 only with the optional extension
+
+// Names shown in the options; "" outside 1..10 and 1..15.
+const char* BoardDesignName(int design);
+const char* TileSetName(int tileSet);
+
+// Which designs are installed, fixed at start-up.
+struct TDesignPresence {
+    bool GoldInstalled = false;
+    bool Board[kBoardDesigns + 1] = {};  // index 1..10
+    bool Tiles[kTileSets + 1] = {};      // index 1..15
+    int FirstBoard = 0;                  // 0: none present
+    int FirstTiles = 0;
+
+    bool BoardPresent(int design) const {
+        return design >= 1 && design <= kBoardDesigns && Board[design];
+    }
+    bool TilesPresent(int tileSet) const {
+        return tileSet >= 1 && tileSet <= kTileSets && Tiles[tileSet];
+    }
+    int LastBoard() const { return GoldInstalled ? 10 : 9; }
+    int LastTiles() const { return GoldInstalled ? 15 : 14; }
+    bool AnythingMissing() const { return FirstBoard == 0 || FirstTiles == 0; }
+};
+
+// Tests only the existence of DATA/BOARD/Bn.DAT and DATA/TILE/Sn.DAT below the program
+// folder (names resolved ignoring case). Design 10 and tile set 15 count only when both
+// of their files exist.
+TDesignPresence CheckDesignPresence(const std::string& programDir);
+
+// Logo file number of board design n (design 10 shares logo 8).
+int LogoOfDesign(int design);
+
+// Reads a BMP picture file into the surface, which takes its size and pixels.
+// Throws PictureLoadError naming the file when it cannot be read.
+void LoadPicture(Surface& surface, const std::string& path);
+
+// Menu.dat or Option.dat is missing or unreadable: the program ends (without the
+// general error message, as the sheets are needed to show anything at all).
+class SheetMissingError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Which parts LoadDesign loads.
+enum DesignPart : int { kDesignBoard = 1, kDesignTiles = 2, kDesignBoth = 3 };
+
+// The chosen design as the settings hold it.
+struct TDesignChoice {
+    int BoardDesign = 1;
+    int TileSetNo = 1;
+    bool FieldPicture = true;
+};
+
+// Loads the tile set (special-stone sheet, then tile sheet) and/or the board design
+// (board picture, then logo); with FieldPicture off the 96 fields of the board picture
+// are painted black. Throws PictureLoadError for a missing file. Returns the logo's
+// screen position.
+layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
+                         const TDesignChoice& choice);
+
+// Loads Menu.dat and Option.dat (SheetMissingError when either is missing), then both
+// parts of the design, and sizes boardLayer, sceneLayer and the screen to 800 x 600.
+// Returns the logo's position.
+layout::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
+                         const TDesignChoice& choice);
+
+// The source of a stone picture: stones below 72 come from the tile sheet, the others
+// from the special-stone sheet, in cells of 52 x 52, twelve to a row.
+struct TStonePicture {
+    bool Special = false;  // specialSheet, else tileSheet
+    platform::Rect Cell;
+};
+TStonePicture StonePicture(int stone);
+const Surface& StoneSheet(const TSurfaces& surfaces, const TStonePicture& picture);
+
+}  // namespace k3::shell

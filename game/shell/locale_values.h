@@ -1,0 +1,35 @@
+// Locale values prepared once at start-up: the thousands separator and the short date
+// format used for every date the game writes with its fonts.
+#pragma once
+
+#include <string>
+
+namespace k3::shell {
+
+struct TLocaleValues {
+    char ThousandsSeparator = '.';
+    std::string ShortDateFormat = "dd.mm.yyyy";
+};
+
+// "." or "," as the system gives it; any other separator (a blank, an apostrophe, a
+// multi-byte character, nothing) becomes ".", because the fonts draw only these two.
+char ChooseThousandsSeparator(const std::string& systemSeparator);
+
+// Lower-cases the system's short date format, replaces a date separator other than
+// ",", "-", "." or "/" by ".", and widens the fields so that years have four digits and
+// days and months two: "M/d/yy" becomes "mm/dd/yyyy".
+std::string NormaliseShortDateFormat(const std::string& systemFormat, char dateSeparator);
+
+TLocaleValues PrepareLocaleValues(const std::string& systemThousandsSeparator,
+                                  const std::string& systemShortDateFormat,
+                                  char systemDateSeparator);
+
+// Writes a date (days since 1899-12-30, fraction = time of day) with a normalised format:
+// runs of d, m and y are day, month and year (one letter without padding, two or more
+// padded; one or two y give two digits, more give four); other characters are copied.
+std::string FormatShortDate(double days, const std::string& format);
+
+// Time of day of `days` as "hh:nn" (24 hours).
+std::string FormatTimeOfDay(double days);
+
+}  // namespace k3::shell

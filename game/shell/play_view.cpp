@@ -1,0 +1,274 @@
+#include "game/shell/play_view.h"
+
+#include "game/layout/menu_sheet.h"
+#include "game/layout/screen.h"
+#include "game/shell/graphics.h"
+#include "game/shell/number_format.h"
+#include "game/shell/text.h"
+
+namespace k3::shell {
+namespace {
+
+namespace menu = layout::menu;
+namespace scr = layout::screen;
+using rules::TGameState;
+
+constexpr int kStone = scr::StoneSize;
+// A stone flying off a crossing casts its shadow this far down and right.
+constexpr int kFlightShadowOffset = 6;
+constexpr int kFlightShadowStrength = 100;
+
+platform::Rect FieldArea(int x, int y) {
+    return ToRect(scr::FieldRect(x, y));
+}
+
+int Clamp(int value, int low, int high) {
+    return value < low ? low : (value > high ? high : value);
+}
+
+}  // namespace
+
+TPlayView::TPlayView(TSurfaces& surfaces, const rules::GameRules& rules)
+    : s_(surfaces), rules_(rules) {
+    labelCanvas_.Resize(scr::PointsLabelWidth, scr::PointsLabelHeight);
+    shadowSquare_.Resize(kStone, kStone);
+    scratch_.Resize(kStone, kStone);
+}
+
+void TPlayView::DrawBoardBackground() {
+    const platform::Rect all = s_.boardPicture.bounds();
+    s_.ToBoard(s_.boardPicture, all, 0, 0);
+    s_.ToBoard(s_.menuSheet, ToRect(menu::PauseButtonNormal), scr::PauseButton.x,
+               scr::PauseButton.y);
+}
+
+void TPlayView::EnterGameScreen() {
+    DrawBoardBackground();
+    moving_.clear();
+}
+
+void TPlayView::DrawFieldBackground(int x, int y) {
+    const platform::Rect area = FieldArea(x, y);
+    s_.ToBoard(s_.boardPicture, area, area.x, area.y);
+}
+
+void TPlayView::DrawStonePicture(int x, int y, int picture) {
+    const platform::Rect area = FieldArea(x, y);
+    const TStonePicture stone = StonePicture(picture);
+    s_.ToBoard(StoneSheet(s_, stone), stone.Cell, area.x, area.y);
+}
+
+void TPlayView::DrawField(int x, int y) {
+    if (!rules::OnBoard(x, y)) return;
+    const rules::TStone& field = rules_.State().Field(x, y);
+    const platform::Rect area = FieldArea(x, y);
+    DrawFieldBackground(x, y);
+    if (field.Occupied()) {
+        DrawStonePicture(x, y, field.StoneId);
+        if (field.MarkedStone()) {
+            for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
+                const layout::Point offset = scr::MarkedStoneCornerOffsets[i];
+                s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::MarkedStoneCorners[i]),
+                                area.x + offset.x, area.y + offset.y);
+            }
+        }
+    } else if (field.Motif == rules::MARKED_FIELD) {
+        s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::MarkedFieldMarker),
+                        area.x + scr::MarkedFieldMarkerOffset.x,
+                        area.y + scr::MarkedFieldMarkerOffset.y);
+    }
+    if (field.HintMark()) {
+        s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::HintSign), area.x + scr::HintSignOffset.x,
+                        area.y + scr::HintSignOffset.y);
+    }
+}
+
+void TPlayView::DrawAllFields() {
+    for (int x = 0; x < rules::kColumns; ++x)
+        for (int y = 0; y < rules::kRows; ++y) DrawField(x, y);
+}
+
+void TPlayView::DrawDigits(int value, int x, int y, int digits) {
+    std::string text = PadNumber(value < 0 ? 0 : value, digits);
+    if (static_cast<int>(text.size()) > digits) text = text.substr(text.size() - digits);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int digit = text[i] - '0';
+        s_.ToBoard(s_.menuSheet, ToRect(menu::PanelDigit(digit)),
+                   x + scr::PanelDigitPitch * static_cast<int>(i), y);
+    }
+}
+
+void TPlayView::DrawPanel() {
+    const TGameState& s = rules_.State();
+    const int score = Clamp(s.Score, 0, 99999999);
+    DrawDigits(score, scr::ScoreNumber.at.x, scr::ScoreNumber.at.y, scr::ScoreNumber.digits);
+    int toBeat = scoreToBeat_ ? scoreToBeat_(s) : score;
+    if (toBeat < score) toBeat = score;
+    DrawDigits(Clamp(toBeat, 0, 99999999), scr::ScoreToBeatNumber.at.x, scr::ScoreToBeatNumber.at.y,
+               scr::ScoreToBeatNumber.digits);
+    DrawDigits(s.Credits <= 0 ? 0 : Clamp(s.Credits, 0, 99), scr::CreditsNumber.at.x,
+               scr::CreditsNumber.at.y, scr::CreditsNumber.digits);
+    int remaining = -1;
+    if (s.Variant == rules::CLASSIC) remaining = 72 - s.StockPos;
+    if (s.Variant == rules::CLEAR) remaining = s.MarkedStonesLeft;
+    if (s.Variant == rules::CONSTRUCT) remaining = s.MarkedFieldsLeft;
+    if (s.Variant != rules::CONTINUE) {
+        DrawDigits(Clamp(remaining, 0, 99), scr::RemainingNumber.at.x, scr::RemainingNumber.at.y,
+                   scr::RemainingNumber.digits);
+    }
+    const bool levels = s.Variant == rules::CONSTRUCT || s.Variant == rules::CLEAR;
+    if (levels) {
+        DrawDigits(Clamp(s.LevelNumber + 1, 0, 999), scr::LevelNumber.at.x, scr::LevelNumber.at.y,
+                   scr::LevelNumber.digits);
+    }
+    if (levels || s.PlayMode == rules::LIMIT) DrawTime();
+}
+
+void TPlayView::DrawTime() {
+    const int time = rules_.State().TimeLeft < 0 ? 0 : rules_.State().TimeLeft;
+    DrawDigits(Clamp(time / 60, 0, 99), scr::TimeMinutesNumber.at.x, scr::TimeMinutesNumber.at.y,
+               scr::TimeMinutesNumber.digits);
+    DrawDigits(time % 60, scr::TimeSecondsNumber.at.x, scr::TimeSecondsNumber.at.y,
+               scr::TimeSecondsNumber.digits);
+}
+
+void TPlayView::ShowPreview(int picture) {
+    const TStonePicture stone = StonePicture(picture);
+    s_.ToBoard(StoneSheet(s_, stone), stone.Cell, scr::Preview.x, scr::Preview.y);
+}
+
+void TPlayView::HidePreview() {
+    const platform::Rect area = ToRect(scr::PreviewRect);
+    s_.ToBoard(s_.boardPicture, area, area.x, area.y);
+}
+
+// Step n of a tube (1..29) fills the tube's pixel row 29 - n: the tubes fill from the
+// bottom up.
+void TPlayView::DrawSpeedGauge(int fill) {
+    if (fill <= 0) {
+        for (const layout::Rect& tube : {scr::SpeedGaugeTube1, scr::SpeedGaugeTube2}) {
+            s_.ToBoard(s_.boardPicture, ToRect(tube), tube.x, tube.y);
+        }
+        return;
+    }
+    if (fill > 2 * scr::SpeedGaugeStepsPerTube) return;
+    const bool first = fill <= scr::SpeedGaugeStepsPerTube;
+    const int step = first ? fill : fill - scr::SpeedGaugeStepsPerTube;
+    const layout::Rect& tube = first ? scr::SpeedGaugeTube1 : scr::SpeedGaugeTube2;
+    const int row = scr::SpeedGaugeStepsPerTube - step;
+    const platform::Rect from{menu::SpeedGaugeFill.x, menu::SpeedGaugeFill.y + row,
+                              menu::SpeedGaugeFill.w, 1};
+    s_.ToBoard(s_.menuSheet, from, tube.x, tube.y + row);
+}
+
+void TPlayView::DrawSpeedGaugeTo(int fill) {
+    DrawSpeedGauge(0);
+    const int last =
+        fill > 2 * scr::SpeedGaugeStepsPerTube ? 2 * scr::SpeedGaugeStepsPerTube : fill;
+    for (int step = 1; step <= last; ++step) DrawSpeedGauge(step);
+}
+
+void TPlayView::DrawMoving(const Surface& src, const platform::Rect& from, int x, int y,
+                           bool keyed) {
+    if (keyed) {
+        s_.ToScreenKeyed(src, from, x, y);
+    } else {
+        s_.ToScreen(src, from, x, y);
+    }
+    moving_.push_back(platform::Rect{x, y, from.w, from.h});
+}
+
+void TPlayView::DrawJokerFade() {
+    const rules::JokerFade& fade = rules_.Animations().Joker;
+    if (!fade.Active) return;
+    const platform::Rect area = FieldArea(fade.FieldX, fade.FieldY);
+    const TStonePicture joker = StonePicture(rules::JOKER);
+    s_.sceneLayer.CopyBlended(StoneSheet(s_, joker), joker.Cell, area.x, area.y, fade.Opacity);
+    s_.screen.CopyBlended(StoneSheet(s_, joker), joker.Cell, area.x, area.y, fade.Opacity);
+    moving_.push_back(area);
+}
+
+void TPlayView::DrawStar() {
+    const rules::StarAnimation& star = rules_.Animations().Star;
+    if (!star.Active || star.Frame() < 0 || star.Frame() >= menu::StarFrameCount) return;
+    for (int i = 0; i < star.FieldCount && i < 3; ++i) {
+        const platform::Rect area = FieldArea(star.FieldX[i], star.FieldY[i]);
+        DrawMoving(s_.menuSheet, ToRect(menu::StarFrame(star.Frame())), area.x, area.y, true);
+    }
+}
+
+void TPlayView::DrawWrongClickSign() {
+    const rules::WrongClickBlink& blink = rules_.Animations().Blink;
+    if (!blink.Active || !blink.SignVisible()) return;
+    const int size = blink.SignSize();
+    if (size <= 0) return;
+    const platform::Rect area = FieldArea(blink.FieldX, blink.FieldY);
+    const int x = area.x + blink.SignInset();
+    const int y = area.y + blink.SignInset();
+    if (size == menu::WarningSign.w) {
+        DrawMoving(s_.menuSheet, ToRect(menu::WarningSign), x, y, true);
+        return;
+    }
+    // Shrinking: scale the sign into the square, keeping black transparent.
+    scratch_.Fill(platform::kBlack);
+    scratch_.CopyScaled(s_.menuSheet, ToRect(menu::WarningSign), platform::Rect{0, 0, size, size});
+    DrawMoving(scratch_, platform::Rect{0, 0, size, size}, x, y, true);
+}
+
+void TPlayView::DrawCrossing() {
+    const rules::CrossingAnimation& crossing = rules_.Animations().Crossing;
+    if (!crossing.Active || crossing.Blinking) return;
+    const TGameState& s = rules_.State();
+    for (int i = 0; i < crossing.Count && i < rules::kCrossingListSize; ++i) {
+        const rules::CrossingStoneAnim& stone = crossing.Stones[i];
+        const rules::TCrossingEntry& entry = s.CrossingList[i];
+        if (stone.Phase == rules::CrossingStonePhase::Shining) {
+            const platform::Rect area = FieldArea(entry.Column, entry.Row);
+            const int frame = Clamp(stone.ShineFrame, 0, menu::ShineFrameCount - 1);
+            DrawMoving(s_.menuSheet, ToRect(menu::ShineFrame(frame)), area.x, area.y, true);
+        } else if (stone.Phase == rules::CrossingStonePhase::Flying) {
+            if (flightShadow_) {
+                const int sx = stone.X + kFlightShadowOffset;
+                const int sy = stone.Y + kFlightShadowOffset;
+                s_.sceneLayer.CopyBlended(shadowSquare_, shadowSquare_.bounds(), sx, sy,
+                                          kFlightShadowStrength);
+                s_.screen.CopyBlended(shadowSquare_, shadowSquare_.bounds(), sx, sy,
+                                      kFlightShadowStrength);
+                moving_.push_back(platform::Rect{sx, sy, kStone, kStone});
+            }
+            const TStonePicture picture = StonePicture(entry.StoneId);
+            DrawMoving(StoneSheet(s_, picture), picture.Cell, stone.X, stone.Y, false);
+        }
+    }
+}
+
+void TPlayView::DrawPointsLabel(const rules::PointsLabel& label) {
+    const std::string text = label.Text();
+    labelCanvas_.Fill(platform::kBlack);
+    const int width = TextWidth(FontId::Medium, text, 0);
+    DrawGlyphs(labelCanvas_, s_.menuSheet, FontId::Medium, text,
+               (scr::PointsLabelWidth - width) / 2, 0, 0, false, true);
+    const platform::Rect from = labelCanvas_.bounds();
+    s_.ToScreenBlendedKeyed(labelCanvas_, from, label.X, label.Y, label.Opacity);
+    moving_.push_back(platform::Rect{label.X, label.Y, from.w, from.h});
+}
+
+void TPlayView::DrawAnimations() {
+    for (const platform::Rect& area : moving_) s_.RestoreFromBoardLayer(area);
+    moving_.clear();
+    DrawJokerFade();
+    DrawStar();
+    DrawWrongClickSign();
+    DrawCrossing();
+    const rules::StoneFlight& flight = rules_.Animations().Flight;
+    if (flight.Active) {
+        const TStonePicture picture = StonePicture(flight.Picture);
+        DrawMoving(StoneSheet(s_, picture), picture.Cell, flight.ScreenX(), flight.ScreenY(),
+                   false);
+    }
+    for (const rules::PointsLabel& label : rules_.Animations().Labels) {
+        if (label.Active) DrawPointsLabel(label);
+    }
+}
+
+}  // namespace k3::shell

@@ -1,0 +1,72 @@
+// The pixels of play: stones and marks on the fields, the preview of the offered stone,
+// the panel numbers and the time, the gauge tubes, and the moving pictures of the play
+// animations (flight, crossing shine and fly-off, stars, wrong-click sign, joker fade,
+// points labels), all read from the rules' state.
+//
+// Everything that stays (fields, preview, panel, gauge) is drawn into boardLayer,
+// sceneLayer and the screen alike, so boardLayer holds the game screen without its moving
+// parts. Moving parts are drawn into sceneLayer and the screen only; each frame the areas
+// they covered are restored from boardLayer before they are drawn at their new places.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/rules/game_rules.h"
+#include "game/shell/surfaces.h"
+
+namespace k3::shell {
+
+class TPlayView {
+  public:
+    TPlayView(TSurfaces& surfaces, const rules::GameRules& rules);
+
+    // The score to beat shown in the panel (highscores of the game's category).
+    void SetScoreToBeat(std::function<int32_t(const rules::TGameState&)> scoreToBeat) {
+        scoreToBeat_ = std::move(scoreToBeat);
+    }
+    // FlightShadow setting: the stones of a crossing fly off with a shadow.
+    void SetFlightShadow(bool on) { flightShadow_ = on; }
+
+    // Drawing operations of the rules' host.
+    void DrawBoardBackground();
+    void DrawField(int x, int y);
+    void DrawFieldBackground(int x, int y);
+    void DrawStonePicture(int x, int y, int picture);
+    void EnterGameScreen();
+    void DrawPanel();
+    void DrawTime();
+    void ShowPreview(int picture);
+    void HidePreview();
+    void DrawSpeedGauge(int fill);
+    void DrawSpeedGaugeTo(int fill);
+    // Every field as the state says (resumption, after the wait sign).
+    void DrawAllFields();
+
+    // Once per frame tick after the rules' tick: moves the moving pictures.
+    void DrawAnimations();
+    // Forgets the moving pictures of the last frame (the screen was rebuilt).
+    void ForgetMovingPictures() { moving_.clear(); }
+    // The areas the moving pictures cover now (for tests).
+    const std::vector<platform::Rect>& MovingAreas() const { return moving_; }
+
+  private:
+    void DrawDigits(int value, int x, int y, int digits);
+    void DrawMoving(const Surface& src, const platform::Rect& from, int x, int y, bool keyed);
+    void DrawPointsLabel(const rules::PointsLabel& label);
+    void DrawCrossing();
+    void DrawStar();
+    void DrawWrongClickSign();
+    void DrawJokerFade();
+
+    TSurfaces& s_;
+    const rules::GameRules& rules_;
+    std::function<int32_t(const rules::TGameState&)> scoreToBeat_;
+    bool flightShadow_ = false;
+    std::vector<platform::Rect> moving_;
+    Surface labelCanvas_;   // a points label is written here, then blended
+    Surface shadowSquare_;  // black square blended under a stone flying off
+    Surface scratch_;       // one field composed before blending or scaling
+};
+
+}  // namespace k3::shell
