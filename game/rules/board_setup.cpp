@@ -9,8 +9,8 @@ namespace k3::rules {
 namespace {
 
 constexpr int kClearPoolSize = 151;
-constexpr int kClearPoolNormal = 83;  // positions 0..82 hold normal stones
-constexpr int kClearPoolStart = 100;  // the search starts at a position 0..99
+constexpr int kClearPoolNormal = 83;     // positions 0..82 hold normal stones
+constexpr int kClearPoolStart = 100;     // the search starts at a position 0..99
 constexpr int kClearPoolSearched = 150;  // positions 0..149 take part; 150 never does
 
 }  // namespace

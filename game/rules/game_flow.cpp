@@ -8,9 +8,12 @@ namespace {
 
 int32_t StartCredits(int32_t difficulty) {
     switch (difficulty) {
-        case MIDDEL: return 30;
-        case MOEILIJK: return 20;
-        default: return 40;
+        case MIDDEL:
+            return 30;
+        case MOEILIJK:
+            return 20;
+        default:
+            return 40;
     }
 }
 

@@ -64,8 +64,8 @@ void GameRules::AdvancePointsLabels() {
         ++label.X;
         --label.Y;
         if (label.TicksLeft < kPointsLabelFadeBelow) {
-            label.Opacity = label.Opacity > kPointsLabelFadeStep ? label.Opacity - kPointsLabelFadeStep
-                                                                  : 0;
+            label.Opacity =
+                label.Opacity > kPointsLabelFadeStep ? label.Opacity - kPointsLabelFadeStep : 0;
         }
     }
 }

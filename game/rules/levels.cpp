@@ -14,14 +14,14 @@ constexpr int kMaxClearMarks = 50;
 
 // Deterministic pseudo-random numbers for the composition (the same on every platform).
 class Composer {
-public:
+  public:
     explicit Composer(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
     int Next(int n) {
         state_ = state_ * 1664525u + 1013904223u;
         return static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n));
     }
 
-private:
+  private:
     uint32_t state_;
 };
 

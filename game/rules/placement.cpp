@@ -19,10 +19,18 @@ bool NeighbourAccepts(const TStone& neighbour, const TStone& stone, int directio
     int32_t theirs = 0;
     int32_t ours = 0;
     switch (direction) {
-        case 0: theirs = neighbour.RightColour, ours = stone.LeftColour; break;
-        case 1: theirs = neighbour.LeftColour, ours = stone.RightColour; break;
-        case 2: theirs = neighbour.BottomColour, ours = stone.TopColour; break;
-        default: theirs = neighbour.TopColour, ours = stone.BottomColour; break;
+        case 0:
+            theirs = neighbour.RightColour, ours = stone.LeftColour;
+            break;
+        case 1:
+            theirs = neighbour.LeftColour, ours = stone.RightColour;
+            break;
+        case 2:
+            theirs = neighbour.BottomColour, ours = stone.TopColour;
+            break;
+        default:
+            theirs = neighbour.TopColour, ours = stone.BottomColour;
+            break;
     }
     return theirs == ours || theirs == GREY || ours == GREY;
 }
@@ -193,8 +201,7 @@ void GameRules::EmptyFieldByStar(int x, int y) {
     TStone& field = s.Field(x, y);
     --s.StonesOnBoard;
     field.Motif = EMPTY_FIELD;
-    if (s.Variant == CONSTRUCT &&
-        ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+    if (s.Variant == CONSTRUCT && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
         field.Motif = MARKED_FIELD;
         ++s.MarkedFieldsLeft;
     }
@@ -248,8 +255,7 @@ void GameRules::AdvanceStar() {
         const int x = star.FieldX[0], y = star.FieldY[0];
         TGameState& s = state_;
         TStone& field = s.Field(x, y);
-        if (s.Variant == CONSTRUCT &&
-            ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+        if (s.Variant == CONSTRUCT && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
             field.Motif = MARKED_FIELD;
             ++s.MarkedFieldsLeft;
         } else {

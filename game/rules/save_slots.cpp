@@ -87,8 +87,7 @@ void GameRules::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt
     const int64_t seconds = static_cast<int64_t>(s.SecondsPlayed) + s.EarlierSeconds;
     slot[w::PlayingSeconds] =
         seconds > static_cast<int64_t>(kMaxSavedPlayingSeconds) ? 0 : static_cast<int32_t>(seconds);
-    slot[w::LevelShown] =
-        (s.Variant == CONSTRUCT || s.Variant == CLEAR) ? s.LevelNumber + 1 : -1;
+    slot[w::LevelShown] = (s.Variant == CONSTRUCT || s.Variant == CLEAR) ? s.LevelNumber + 1 : -1;
     slot[w::SaveCount] = s.SaveCount;
     tiedSlot_ = slotIndex;
 }

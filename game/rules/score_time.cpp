@@ -56,8 +56,8 @@ void GameRules::SpeedGaugeStep() {
     if (s.SpeedBonus > 0) --s.SpeedBonus;
     if (s.SpeedGauge <= kGaugeFull - 1) ++s.SpeedGauge;
     if (s.Difficulty == MOEILIJK &&
-        (s.SpeedGauge == 46 || s.SpeedGauge == 48 || s.SpeedGauge == 50 ||
-         s.SpeedGauge == 52 || s.SpeedGauge == 54)) {
+        (s.SpeedGauge == 46 || s.SpeedGauge == 48 || s.SpeedGauge == 50 || s.SpeedGauge == 52 ||
+         s.SpeedGauge == 54)) {
         host_.PlaySoundCue(5);
     }
     if (s.SpeedGauge < kGaugeFull) host_.DrawSpeedGauge(s.SpeedGauge);

@@ -14,15 +14,17 @@ std::string FormatThousands(int32_t n, char separator) {
 
 BoxLines LevelEndLines(bool lastRowOfTable, int32_t levelShown, int32_t bonus, char separator) {
     if (lastRowOfTable) {
-        return {{"HET LAATSTE LEVEL!", 13},       {"GA ER MAAR LEKKER VOOR", 35},
-                {"ZITTEN EN TREK EEN FLES", 55},  {"CHAMPAGNE OPEN! VANAF ", 75},
-                {"NU GAAT HET ALLEEN", 95},       {"NOG MAAR OM DE PUNTEN.", 115}};
+        return {{"HET LAATSTE LEVEL!", 13},      {"GA ER MAAR LEKKER VOOR", 35},
+                {"ZITTEN EN TREK EEN FLES", 55}, {"CHAMPAGNE OPEN! VANAF ", 75},
+                {"NU GAAT HET ALLEEN", 95},      {"NOG MAAR OM DE PUNTEN.", 115}};
     }
     return {{"LEVEL " + std::to_string(levelShown) + " BEEINDIGD", 50},
             {"BONUS: " + FormatThousands(bonus, separator) + " PUNTEN", 90}};
 }
 
-BoxLines TimeUpLines() { return {{"DE SPEELTIJD", 80}, {"IS TEN EINDE", 105}}; }
+BoxLines TimeUpLines() {
+    return {{"DE SPEELTIJD", 80}, {"IS TEN EINDE", 105}};
+}
 
 BoxLines GameOverLines(bool allStonesLaid) {
     if (allStonesLaid) return {{"GAME OVER", 30}, {"ALLE STENEN", 80}, {"ZIJN AANGELEGD", 105}};

@@ -20,29 +20,43 @@ struct Field {
 
 const char* MoveKindName(MoveKind kind) {
     switch (kind) {
-        case MoveKind::Lay: return "lay";
-        case MoveKind::Star: return "star";
-        case MoveKind::TripleStar: return "triple-star";
-        case MoveKind::WrongClick: return "wrong-click";
-        case MoveKind::GiveBack: return "give-back";
+        case MoveKind::Lay:
+            return "lay";
+        case MoveKind::Star:
+            return "star";
+        case MoveKind::TripleStar:
+            return "triple-star";
+        case MoveKind::WrongClick:
+            return "wrong-click";
+        case MoveKind::GiveBack:
+            return "give-back";
     }
     return "?";
 }
 
 const char* SessionEndName(SessionEnd end) {
     switch (end) {
-        case SessionEnd::Running: return "running";
-        case SessionEnd::CreditsGone: return "credits";
-        case SessionEnd::TimeUp: return "time";
-        case SessionEnd::StockUsed: return "stock";
-        case SessionEnd::MoveLimit: return "moves";
-        case SessionEnd::Stuck: return "stuck";
+        case SessionEnd::Running:
+            return "running";
+        case SessionEnd::CreditsGone:
+            return "credits";
+        case SessionEnd::TimeUp:
+            return "time";
+        case SessionEnd::StockUsed:
+            return "stock";
+        case SessionEnd::MoveLimit:
+            return "moves";
+        case SessionEnd::Stuck:
+            return "stuck";
     }
     return "?";
 }
 
 HeadlessSession::HeadlessSession(const AutoplayOptions& options)
-    : options_(options), random_(options.Seed), rules_(host_, random_), player_(options.Seed ^ 0x9E3779B9u) {
+    : options_(options),
+      random_(options.Seed),
+      rules_(host_, random_),
+      player_(options.Seed ^ 0x9E3779B9u) {
     host_.StoneAnimation = options.StoneAnimation;
     host_.Voice = options.Voice;
 }
@@ -189,8 +203,8 @@ bool HeadlessSession::ChooseRandom(int* x, int* y, MoveKind* kind) {
     std::vector<Field> choices;
     for (int cx = 0; cx < kColumns; ++cx) {
         for (int cy = 0; cy < kRows; ++cy) {
-            const bool usable = IsStar(offered) ? s.Field(cx, cy).Occupied()
-                                                : StoneFits(s, cx, cy, offered);
+            const bool usable =
+                IsStar(offered) ? s.Field(cx, cy).Occupied() : StoneFits(s, cx, cy, offered);
             if (usable) choices.push_back({cx, cy});
         }
     }
@@ -200,7 +214,7 @@ bool HeadlessSession::ChooseRandom(int* x, int* y, MoveKind* kind) {
     }
     const Field f = choices[PlayerRandom(static_cast<int>(choices.size()))];
     *x = f.X, *y = f.Y;
-    *kind = !IsStar(offered) ? MoveKind::Lay
+    *kind = !IsStar(offered)  ? MoveKind::Lay
             : offered == STAR ? MoveKind::Star
                               : MoveKind::TripleStar;
     return true;

@@ -28,8 +28,8 @@ struct AutoplayOptions {
     int32_t PlayMode = NORMAL;
     uint32_t Seed = 1;
     Strategy Play = Strategy::FirstFit;
-    int ThinkTicks = 0;       // frame ticks the player waits before each move
-    int BlunderPercent = 0;   // FirstFit: share of moves that click a field that does not fit
+    int ThinkTicks = 0;      // frame ticks the player waits before each move
+    int BlunderPercent = 0;  // FirstFit: share of moves that click a field that does not fit
     bool StoneAnimation = true;
     bool Voice = true;
 };
@@ -55,7 +55,7 @@ const char* MoveKindName(MoveKind kind);
 const char* SessionEndName(SessionEnd end);
 
 class HeadlessSession {
-public:
+  public:
     explicit HeadlessSession(const AutoplayOptions& options);
 
     // Starts a new game with the options' variant, difficulty and play mode.
@@ -78,7 +78,7 @@ public:
     int MovesPlayed() const { return moves_; }
     int StonesLaid() const { return stonesLaid_; }
 
-private:
+  private:
     // Runs ticks until input is accepted, closing the level-end box once the animations
     // are over; records the end when the game is over.
     bool SettleUntilInput();

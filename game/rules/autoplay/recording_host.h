@@ -10,7 +10,7 @@
 namespace k3::rules {
 
 class RecordingHost : public RulesHost {
-public:
+  public:
     // Settings the rules consult.
     bool Voice = true;
     bool StoneAnimation = true;

@@ -23,9 +23,15 @@ void BM_FirstFitMoves(benchmark::State& state) {
         moves += session.MovesPlayed();
         benchmark::DoNotOptimize(session.Rules().State().Score);
     }
-    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FirstFitMoves)->Arg(CONSTRUCT)->Arg(CONTINUE)->Arg(CLEAR)->Arg(CLASSIC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFitMoves)
+    ->Arg(CONSTRUCT)
+    ->Arg(CONTINUE)
+    ->Arg(CLEAR)
+    ->Arg(CLASSIC)
+    ->Unit(benchmark::kMillisecond);
 
 // The rules alone, without settling animations: fit test over the whole board.
 void BM_CountFittingFields(benchmark::State& state) {
