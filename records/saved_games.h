@@ -62,6 +62,12 @@ void LoadSavedGames(const std::filesystem::path& dir, TSavedGames& games, Record
 // WriteFailed (the file on disk is then unchanged).
 void SaveSavedGames(const std::filesystem::path& dir, TSavedGames& games, RecordStatus& status);
 
+// Counts one run of the game program (at its close); the count wraps around rather than
+// overflowing.
+inline void CountProgramRun(TSavedGames& games) {
+    games.ProgramRuns = static_cast<int32_t>(static_cast<uint32_t>(games.ProgramRuns) + 1u);
+}
+
 // The program-run count at offset 20 of a saved-game file as the launcher reads it:
 // the value of a file that passes its checks, else 1 (the count of a fresh file).
 int32_t ReadProgramRuns(const std::filesystem::path& dir);
