@@ -71,6 +71,15 @@ class NullDriver : public LoopDriver {
     void Inject(const InputEvent& e) { injected_.push_back(e); }
 
   private:
+    // Scripted button presses carry no position: they happen where the pointer is.
+    static InputEvent WithPointer(InputEvent e, const EventLoop& loop) {
+        if (e.type == InputEventType::kMouseDown || e.type == InputEventType::kMouseUp) {
+            e.x = loop.Mouse().x;
+            e.y = loop.Mouse().y;
+        }
+        return e;
+    }
+
     NullPlatformImpl& owner_;
     std::deque<ScriptEvent> script_;
     std::deque<InputEvent> injected_;
@@ -116,8 +125,9 @@ class NullMidi : public MidiPlayer {
     int Volume() const override { return volume_; }
     void SetEndHandler(std::function<void()> on_end) override { on_end_ = std::move(on_end); }
     std::string LastError() const override { return error_; }
-    // The playing track ends now (the handler runs in the next loop pass).
-    void EndTrack();
+    // The playing track ends now. The handler runs at once when called on the
+    // loop's notification step (direct), else in the next loop pass.
+    void EndTrack(bool direct = false);
 
   private:
     NullPlatformImpl& owner_;
@@ -165,7 +175,9 @@ class NullMixer : public Mixer {
         std::uint64_t generation = 0;
     };
     bool Valid(int channel) const { return channel >= 0 && channel < kChannelCount; }
-    void Finish(int channel);
+    // Ends a play; the handler runs at once when called on the loop's
+    // notification step (direct), else in the next loop pass.
+    void Finish(int channel, bool direct = false);
 
     NullPlatformImpl& owner_;
     bool available_;
@@ -310,7 +322,7 @@ bool NullDriver::WaitUntil(std::uint64_t due_ms, EventLoop& loop) {
         if (script_.empty() || loop.HasPostedWork()) return loop.HasPostedWork();
         const std::uint64_t tick = script_.front().tick;
         while (!script_.empty() && script_.front().tick == tick) {
-            const InputEvent e = script_.front().event;
+            const InputEvent e = WithPointer(script_.front().event, loop);
             script_.pop_front();
             loop.DeliverInput(e);
         }
@@ -328,7 +340,7 @@ void NullDriver::BeforeFrame(std::uint64_t frame_number, EventLoop& loop) {
         if (loop.QuitRequested()) return;
     }
     while (!script_.empty() && script_.front().tick <= frame_number) {
-        const InputEvent e = script_.front().event;
+        const InputEvent e = WithPointer(script_.front().event, loop);
         script_.pop_front();
         loop.DeliverInput(e);
         if (loop.QuitRequested()) return;
@@ -398,7 +410,7 @@ bool NullMidi::Play() {
     owner_.Record(tag_ + " play");
     if (track_ms_ > 0) {
         owner_.Schedule(owner_.Now() + track_ms_, [this, generation] {
-            if (generation == generation_) EndTrack();
+            if (generation == generation_) EndTrack(true);
         });
     }
     return true;
@@ -425,11 +437,15 @@ void NullMidi::SetVolume(int hundredths_db) {
     owner_.Record(tag_ + " volume " + std::to_string(volume_));
 }
 
-void NullMidi::EndTrack() {
+void NullMidi::EndTrack(bool direct) {
     if (!playing_) return;
     playing_ = false;
     const std::uint64_t generation = ++generation_;
     owner_.Record(tag_ + " end");
+    if (direct) {
+        if (on_end_) on_end_();
+        return;
+    }
     owner_.loop().PostToMainThread([this, generation] {
         // A track opened or started after the end was posted makes it stale.
         if (generation == generation_ && on_end_) on_end_();
@@ -472,17 +488,21 @@ bool NullMixer::PlayWave(int channel, bool loop) {
         owner_.Schedule(owner_.Now() + static_cast<std::uint64_t>(ch.length_ms),
                         [this, channel, generation] {
                             Channel& c = channels_[static_cast<std::size_t>(channel)];
-                            if (c.playing && c.generation == generation) Finish(channel);
+                            if (c.playing && c.generation == generation) Finish(channel, true);
                         });
     }
     return true;
 }
 
-void NullMixer::Finish(int channel) {
+void NullMixer::Finish(int channel, bool direct) {
     Channel& ch = channels_[static_cast<std::size_t>(channel)];
     ch.playing = false;
     ++ch.generation;
     owner_.Record("wave finished " + std::to_string(channel));
+    if (direct) {
+        if (on_finished_) on_finished_(channel);
+        return;
+    }
     owner_.loop().PostToMainThread([this, channel] {
         if (on_finished_) on_finished_(channel);
     });

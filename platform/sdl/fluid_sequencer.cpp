@@ -83,7 +83,12 @@ void FluidSequencer::AudioCallback(void* self, Uint8* stream, int len) {
 void FluidSequencer::Render(Uint8* stream, int len) {
     const int frames = len / 4;
     fluid_synth_write_s16(synth_, frames, stream, 0, 2, stream, 1, 2);
-    if (player_ && playing_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+    // The player's own status turns to done only seconds after the last event;
+    // the tick count shows the true end of the track.
+    if (player_ && playing_ &&
+        (fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+         (fluid_player_get_total_ticks(player_) > 0 &&
+          fluid_player_get_current_tick(player_) >= fluid_player_get_total_ticks(player_)))) {
         playing_ = false;
         const std::uint64_t generation = generation_.load();
         loop_.PostToMainThread([this, generation] {

@@ -1,0 +1,181 @@
+// The main loop on the null back end's virtual clock.
+#include "platform/event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/null_platform.h"
+
+namespace k3::platform {
+namespace {
+
+struct Happening {
+    char kind;  // 'f' frame, 't' timer, 'i' input
+    std::uint64_t ms;
+    std::uint64_t frame;
+};
+
+TEST(EventLoopTest, FrameTicksAndSecondTimerShareOneVirtualClock) {
+    NullPlatformOptions options;
+    options.max_frames = 1000;
+    auto platform = CreateNullPlatform(options);
+    EventLoop& loop = platform->loop();
+    std::vector<Happening> seen;
+    loop.SetFrameInterval(16);
+    loop.SetFrameHandler([&] { seen.push_back({'f', loop.NowMs(), loop.FrameCount()}); });
+    const TimerId second = loop.AddTimer(1000, [&] {
+        seen.push_back({'t', loop.NowMs(), loop.FrameCount()});
+    });
+    loop.SetFrameTimerEnabled(true);
+    loop.StartTimer(second);
+    loop.Run();
+
+    EXPECT_EQ(loop.FrameCount(), 1000u);
+    EXPECT_EQ(loop.NowMs(), 16000u);
+    std::uint64_t frames = 0, seconds = 0, last_ms = 0;
+    for (const Happening& h : seen) {
+        EXPECT_GE(h.ms, last_ms);  // time never runs backwards
+        last_ms = h.ms;
+        if (h.kind == 'f') {
+            ++frames;
+            EXPECT_EQ(h.ms, frames * 16) << "frame " << frames;
+            EXPECT_EQ(h.frame, frames);
+        } else {
+            ++seconds;
+            EXPECT_EQ(h.ms, seconds * 1000) << "second " << seconds;
+            // The timer of second n runs after frame tick floor(1000n / 16) - 1
+            // (0-based) has run, and before any later one.
+            EXPECT_EQ(h.frame, (seconds * 1000) / 16 - ((seconds * 1000) % 16 == 0 ? 1 : 0));
+        }
+    }
+    EXPECT_EQ(frames, 1000u);
+    EXPECT_EQ(seconds, 16u);
+    // At 2000 ms frame and timer are both due: the timer comes first.
+    for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
+        if (seen[i].ms == 2000 && seen[i + 1].ms == 2000) {
+            EXPECT_EQ(seen[i].kind, 't');
+            EXPECT_EQ(seen[i + 1].kind, 'f');
+        }
+    }
+}
+
+TEST(EventLoopTest, ScriptedEventsArriveBeforeTheirFrameTick) {
+    NullPlatformOptions options;
+    options.script = ParseInputScript("0 move 10 20\n5 down left\n5 up left\n7 key F2\n").script;
+    options.max_frames = 10;
+    auto platform = CreateNullPlatform(options);
+    EventLoop& loop = platform->loop();
+    std::vector<std::pair<InputEventType, std::uint64_t>> delivered;
+    MouseState mouse_at_5;
+    loop.SetInputHandler([&](const InputEvent& e) {
+        delivered.emplace_back(e.type, loop.FrameCount());
+        if (e.type == InputEventType::kMouseDown) mouse_at_5 = loop.Mouse();
+    });
+    loop.SetFrameTimerEnabled(true);
+    loop.Run();
+    ASSERT_EQ(delivered.size(), 5u);
+    // FrameCount() at delivery is the number of the frame tick about to run.
+    EXPECT_EQ(delivered[0], std::make_pair(InputEventType::kMouseMove, std::uint64_t{0}));
+    EXPECT_EQ(delivered[1], std::make_pair(InputEventType::kMouseDown, std::uint64_t{5}));
+    EXPECT_EQ(delivered[2], std::make_pair(InputEventType::kMouseUp, std::uint64_t{5}));
+    EXPECT_EQ(delivered[3], std::make_pair(InputEventType::kKeyDown, std::uint64_t{7}));
+    EXPECT_TRUE(mouse_at_5.left);
+    EXPECT_EQ(mouse_at_5.x, 10);
+    EXPECT_FALSE(loop.Mouse().left);
+}
+
+TEST(EventLoopTest, RestartingATimerCountsItsIntervalFromNow) {
+    auto platform = CreateNullPlatform();
+    EventLoop& loop = platform->loop();
+    std::vector<std::uint64_t> fired;
+    const TimerId t = loop.AddTimer(100, [&] { fired.push_back(loop.NowMs()); });
+    loop.SetFrameInterval(30);
+    loop.SetFrameHandler([&] {
+        if (loop.NowMs() == 150) loop.StartTimer(t);  // restart: next at 250
+        if (loop.NowMs() >= 600) loop.RequestQuit();
+    });
+    loop.StartTimer(t);
+    loop.SetFrameTimerEnabled(true);
+    loop.Run();
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{100, 250, 350, 450, 550}));
+}
+
+TEST(EventLoopTest, OneShotTimersAndTimersStartedByTimers) {
+    // Like the shooter's credits pages: the first timer stops itself and starts
+    // the second; nothing else is scheduled, so Run() ends by itself.
+    auto platform = CreateNullPlatform();
+    EventLoop& loop = platform->loop();
+    std::vector<std::pair<int, std::uint64_t>> fired;
+    TimerId second = -1;
+    const TimerId first = loop.AddTimer(10000, [&] {
+        fired.emplace_back(1, loop.NowMs());
+        loop.StopTimer(0);
+        loop.StartTimer(second);
+    });
+    second = loop.AddTimer(18000, [&] {
+        fired.emplace_back(2, loop.NowMs());
+        loop.StopTimer(second);
+    });
+    loop.StartTimer(first);
+    loop.Run();
+    EXPECT_EQ(fired, (std::vector<std::pair<int, std::uint64_t>>{{1, 10000}, {2, 28000}}));
+    EXPECT_FALSE(loop.TimerRunning(first));
+    EXPECT_FALSE(loop.TimerRunning(second));
+}
+
+TEST(EventLoopTest, InputThatStopsTheFrameTimerPreventsThatFrame) {
+    NullPlatformOptions options;
+    options.script = ParseInputScript("3 deactivate\n").script;
+    auto platform = CreateNullPlatform(options);
+    EventLoop& loop = platform->loop();
+    loop.SetInputHandler([&](const InputEvent& e) {
+        if (e.type == InputEventType::kDeactivated) loop.SetFrameTimerEnabled(false);
+    });
+    int frames = 0;
+    loop.SetFrameHandler([&] { ++frames; });
+    loop.SetFrameTimerEnabled(true);
+    loop.Run();  // ends: no frame timer, no timer, no script left
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(loop.FrameCount(), 3u);
+}
+
+TEST(EventLoopTest, RunFramesStepsAndQuitEndsRun) {
+    auto platform = CreateNullPlatform();
+    EventLoop& loop = platform->loop();
+    int frames = 0;
+    loop.SetFrameHandler([&] {
+        if (++frames == 25) loop.RequestQuit();
+    });
+    loop.SetFrameTimerEnabled(true);
+    loop.RunFrames(10);
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(loop.NowMs(), 160u);
+    loop.Run();
+    EXPECT_EQ(frames, 25);
+    EXPECT_TRUE(loop.QuitRequested());
+    loop.ClearQuitRequest();
+    loop.RunFrames(5);
+    EXPECT_EQ(frames, 30);
+    loop.SetFrameTimerEnabled(false);
+    loop.RunFrames(5);  // returns at once
+    EXPECT_EQ(frames, 30);
+}
+
+TEST(EventLoopTest, PostedWorkRunsOnTheLoopBeforeTimersAndFrames) {
+    auto platform = CreateNullPlatform();
+    EventLoop& loop = platform->loop();
+    std::string order;
+    loop.SetFrameHandler([&] {
+        order += 'f';
+        if (loop.FrameCount() == 1) loop.PostToMainThread([&] { order += 'p'; });
+        if (loop.FrameCount() == 2) loop.RequestQuit();
+    });
+    loop.SetFrameTimerEnabled(true);
+    loop.Run();
+    EXPECT_EQ(order, "fpf");
+}
+
+}  // namespace
+}  // namespace k3::platform

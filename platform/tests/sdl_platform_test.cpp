@@ -1,0 +1,213 @@
+// The SDL back end on SDL's dummy video and audio drivers, so that no display
+// or sound card is needed. Tests skip when a driver is not available.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/tests/test_files.h"
+
+namespace k3::platform {
+namespace {
+
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+class SdlPlatformTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        platform_ = CreateSdlPlatform(&error);
+        ASSERT_TRUE(platform_) << error;
+    }
+    void TearDown() override { platform_.reset(); }
+
+    // Runs 16 ms frames in real time until done() or the frame limit.
+    void RunUntil(const std::function<bool()>& done, int max_frames) {
+        EventLoop& loop = platform_->loop();
+        loop.SetFrameInterval(16);
+        loop.SetFrameHandler([&] {
+            if (done()) loop.RequestQuit();
+        });
+        loop.SetFrameTimerEnabled(true);
+        loop.RunFrames(static_cast<std::uint64_t>(max_frames));
+        loop.SetFrameTimerEnabled(false);
+        loop.ClearQuitRequest();
+    }
+
+    std::unique_ptr<Platform> platform_;
+    ScratchDir dir_;
+};
+
+TEST_F(SdlPlatformTest, WaveChannelPlaysAndReportsItsEndOnTheLoop) {
+    Mixer& mixer = platform_->mixer();
+    if (!mixer.Available()) GTEST_SKIP() << mixer.LastError();
+    WriteBytes(dir_ / "beep.wav", testing::SilentWave(100));
+    ASSERT_TRUE(mixer.LoadWave(2, dir_ / "BEEP.WAV")) << mixer.LastError();
+    EXPECT_FALSE(mixer.LoadWave(3, dir_ / "missing.wav"));
+    EXPECT_FALSE(mixer.LastError().empty());
+    EXPECT_FALSE(mixer.LoadWave(-1, dir_ / "beep.wav"));
+    mixer.SetWaveVolume(2, -600);
+    mixer.SetWavePan(2, -800);
+    EXPECT_EQ(mixer.WaveVolume(2), -600);
+    EXPECT_EQ(mixer.WavePan(2), -800);
+
+    const std::thread::id main_thread = std::this_thread::get_id();
+    std::vector<int> finished;
+    bool on_main_thread = true;
+    mixer.SetWaveFinishedHandler([&](int ch) {
+        finished.push_back(ch);
+        on_main_thread = on_main_thread && std::this_thread::get_id() == main_thread;
+    });
+    ASSERT_TRUE(mixer.PlayWave(2));
+    EXPECT_TRUE(mixer.IsWavePlaying(2));
+    RunUntil([&] { return !finished.empty(); }, 200);
+    EXPECT_EQ(finished, std::vector<int>{2});
+    EXPECT_TRUE(on_main_thread);
+    EXPECT_FALSE(mixer.IsWavePlaying(2));
+
+    ASSERT_TRUE(mixer.PlayWave(2, true));
+    RunUntil([] { return false; }, 15);  // longer than the sound: the loop goes on
+    EXPECT_TRUE(mixer.IsWavePlaying(2));
+    mixer.StopAllWaves();
+    EXPECT_FALSE(mixer.IsWavePlaying(2));
+}
+
+TEST_F(SdlPlatformTest, MixerMidiStopIsNotATrackEnd) {
+    Mixer& mixer = platform_->mixer();
+    if (!mixer.Midi().Available()) GTEST_SKIP() << "no music through the mixer";
+    WriteBytes(dir_ / "game01.mid", testing::OneNoteMidi(2000));
+    MidiPlayer& midi = mixer.Midi();
+    int ends = 0;
+    midi.SetEndHandler([&] { ++ends; });
+    EXPECT_FALSE(midi.Open(dir_ / "game02.mid"));
+    ASSERT_TRUE(midi.Open(dir_ / "GAME01.MID")) << midi.LastError();
+    midi.SetVolume(-400);
+    ASSERT_TRUE(midi.Play()) << midi.LastError();
+    EXPECT_TRUE(midi.IsPlaying());
+    RunUntil([] { return false; }, 5);
+    midi.Stop();
+    EXPECT_FALSE(midi.IsPlaying());
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(SdlPlatformTest, SequencerReportsTheTrueEndOfATrack) {
+    MidiPlayer& seq = platform_->sequencer();
+    if (!seq.Available()) GTEST_SKIP() << seq.LastError();
+    WriteBytes(dir_ / "short.mid", testing::OneNoteMidi(200));
+    int ends = 0;
+    seq.SetEndHandler([&] { ++ends; });
+    EXPECT_FALSE(seq.Open(dir_ / "missing.mid"));
+    ASSERT_TRUE(seq.Open(dir_ / "short.mid")) << seq.LastError();
+    ASSERT_TRUE(seq.Play()) << seq.LastError();
+    EXPECT_TRUE(seq.IsPlaying());
+    RunUntil([&] { return ends > 0; }, 150);  // well under 2.4 s
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(seq.IsPlaying());
+
+    ASSERT_TRUE(seq.Play());
+    seq.Stop();
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(ends, 1);  // a stop is not an end
+}
+
+TEST_F(SdlPlatformTest, DisplayOpensScalesAndMapsTheMouseToLogicalPixels) {
+    Display& display = platform_->display();
+    const DesktopInfo desktop = display.Desktop();
+    if (desktop.width == 0) GTEST_SKIP() << "no video driver";
+    EXPECT_GT(desktop.height, 0);
+    EXPECT_GE(desktop.bits_per_pixel, 15);
+
+    DisplayOptions options;
+    options.title = "ROZOV";
+    options.full_screen = true;
+    std::string error;
+    ASSERT_TRUE(display.Open(options, &error)) << error;
+    EXPECT_TRUE(display.IsOpen());
+    Surface frame(800, 600);
+    frame.Fill(Rgb565(0, 128, 255));
+    display.Present(frame);
+    display.Present(Surface(10, 10));  // another size is padded, not overread
+    display.ShowSystemPointer(false);
+    display.SetTitle("KORVANE 3");
+
+    // A motion at the centre of the desktop is the centre of the buffer.
+    std::vector<InputEvent> moves;
+    platform_->loop().SetInputHandler([&](const InputEvent& e) {
+        if (e.type == InputEventType::kMouseMove) moves.push_back(e);
+    });
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+    motion.motion.x = desktop.width / 2;
+    motion.motion.y = desktop.height / 2;
+    SDL_PushEvent(&motion);
+    RunUntil([&] { return !moves.empty(); }, 10);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_NEAR(moves[0].x, 400, 1);
+    EXPECT_NEAR(moves[0].y, 300, 1);
+    EXPECT_EQ(platform_->Mouse().x, moves[0].x);
+    display.Close();
+    EXPECT_FALSE(display.IsOpen());
+}
+
+TEST(SdlInputTest, KeysBecomeOurCodesAndControlKeysAlsoTypeACharacter) {
+    struct Case {
+        SDL_Keycode sym;
+        Key key;
+        int character;  // 0: none
+    };
+    const Case cases[] = {
+        {SDLK_ESCAPE, Key::kEscape, 27},
+        {SDLK_RETURN, Key::kReturn, 13},
+        {SDLK_KP_ENTER, Key::kReturn, 13},
+        {SDLK_BACKSPACE, Key::kBackspace, 8},
+        {SDLK_a, Key::kA, 0},
+        {SDLK_z, LetterKey('Z'), 0},
+        {SDLK_0, Key::k0, 0},
+        {SDLK_KP_7, DigitKey(7), 0},
+        {SDLK_F2, FunctionKey(2), 0},
+        {SDLK_F12, Key::kF12, 0},
+        {SDLK_LEFT, Key::kLeft, 0},
+        {SDLK_RSHIFT, Key::kShift, 0},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.sym;
+        std::vector<InputEvent> out;
+        sdl::TranslateEvent(e, out);
+        ASSERT_EQ(out.size(), c.character ? 2u : 1u) << SDL_GetKeyName(c.sym);
+        EXPECT_EQ(out[0].type, InputEventType::kKeyDown);
+        EXPECT_EQ(out[0].key, c.key);
+        if (c.character) {
+            EXPECT_EQ(out[1].character, c.character);
+        }
+    }
+    SDL_Event unknown{};
+    unknown.type = SDL_KEYDOWN;
+    unknown.key.keysym.sym = SDLK_VOLUMEUP;
+    std::vector<InputEvent> none;
+    sdl::TranslateEvent(unknown, none);
+    EXPECT_TRUE(none.empty());
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "aÖ€\xE2\x9C\x93");  // the check mark has no code
+    std::vector<InputEvent> chars;
+    sdl::TranslateEvent(text, chars);
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(chars[0].character, 'a');
+    EXPECT_EQ(chars[1].character, 0xD6);
+    EXPECT_EQ(chars[2].character, 0x80);
+}
+
+}  // namespace
+}  // namespace k3::platform
