@@ -164,7 +164,9 @@ void Surface::CopyBlendedKeyed(const Surface& src, const Rect& src_rect, int dx,
         const std::uint16_t* s = src.row(c.sy + y) + c.sx;
         std::uint16_t* d = row(c.dy + y) + c.dx;
         for (int x = 0; x < c.w; ++x) {
-            if (s[x] != key) d[x] = BlendPixel(s[x], d[x], a);
+            // Blend every pixel and select afterwards: branch-free, so it vectorises.
+            const std::uint16_t mixed = BlendPixel(s[x], d[x], a);
+            d[x] = s[x] == key ? d[x] : mixed;
         }
     }
 }
