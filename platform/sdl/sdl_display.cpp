@@ -23,9 +23,21 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
     const int w = options.logical_width > 0 ? options.logical_width : 1;
     const int h = options.logical_height > 0 ? options.logical_height : 1;
     Uint32 flags = SDL_WINDOW_SHOWN;
-    if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, win_w = w, win_h = h;
+    if (options.full_screen) {
+        // Created borderless at the desktop's size and place, so the window
+        // covers the desktop even where no window manager honours the
+        // full-screen request (then SDL would draw as if it did).
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        const DesktopInfo desktop = Desktop();
+        if (desktop.width > 0 && desktop.height > 0) {
+            x = 0;
+            y = 0;
+            win_w = desktop.width;
+            win_h = desktop.height;
+        }
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, win_w, win_h, flags);
     if (!window_) {
         if (error) *error = std::string("cannot open window: ") + SDL_GetError();
         return false;
