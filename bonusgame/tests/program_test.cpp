@@ -1,0 +1,172 @@
+// The program on the null back end with the generated data: start-up, the frame
+// pacing, missing pictures, pixel-exact hits on the real sheets and drawn frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bonusgame/app/bonus_program.h"
+#include "platform/null_platform.h"
+
+namespace bonus {
+namespace {
+
+namespace fs = std::filesystem;
+namespace kp = k3::platform;
+
+// Runs each test in a fresh copy of the generated program folder.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        folder_ = fs::path(::testing::TempDir()) /
+                  ("bonus_program_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::copy(BONUS_DATA_DIR, folder_, fs::copy_options::recursive);
+        fs::remove(folder_ / "high.dat");
+        fs::remove(folder_ / "log.txt");
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    std::unique_ptr<kp::NullPlatform> MakePlatform(const std::string& script_text,
+                                                   std::uint64_t frames) {
+        kp::NullPlatformOptions options;
+        options.max_frames = frames;
+        const kp::ScriptParseResult parsed = kp::ParseInputScript(script_text);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        options.script = parsed.script;
+        return kp::CreateNullPlatform(options);
+    }
+
+    // Starts a game with the name "AB" through logo, name entry and menu.
+    static constexpr const char* kToPlay =
+        "1 key A\n2 key A\n3 key B\n4 key RETURN\n5 move 300 100\n6 down left\n7 up left\n";
+
+    fs::path previous_;
+    fs::path folder_;
+};
+
+TEST_F(ProgramTest, StartsInOrderAndPacesFramesAt26Ms) {
+    auto platform = MakePlatform("", 1000 / kFrameIntervalMs);
+    BonusProgram program(*platform, BonusOptions{});
+    std::string error;
+    ASSERT_TRUE(program.Start(&error)) << error;
+    program.Run();
+
+    const auto log = platform->LogLines();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "midi open \"data/shuhn.mid\" ok");
+    EXPECT_EQ(log[1].rfind("midi play", 0), 0u) << log[1];
+    EXPECT_EQ(platform->LogLines("display open"),
+              std::vector<std::string>{"display open 640 480 fullscreen \"Sidescroller\""});
+    EXPECT_TRUE(fs::exists("log.txt"));
+    EXPECT_EQ(fs::file_size("log.txt"), 0u);
+    EXPECT_EQ(program.game().state, GameState::LOGO);
+    // 38 frames of 26 ms fit into the first second; the second timer ticked once
+    // at 1000 ms only if a 39th pass ran, which the frame limit stops.
+    EXPECT_EQ(platform->loop().FrameCount(), 38u);
+    EXPECT_EQ(platform->loop().NowMs(), 38u * 26u);
+    EXPECT_EQ(program.game().font.glyphs.size(), 47u);
+}
+
+TEST_F(ProgramTest, MissingPictureEndsStartWithAMessageNamingIt) {
+    fs::remove(folder_ / "data" / "mhuhn2.bmp");
+    auto platform = MakePlatform("", 5);
+    BonusProgram program(*platform, BonusOptions{});
+    std::string error;
+    EXPECT_FALSE(program.Start(&error));
+    EXPECT_NE(error.find("data/mhuhn2.bmp"), std::string::npos) << error;
+}
+
+TEST_F(ProgramTest, LogoFrameShowsThePictureOnBlack) {
+    auto platform = MakePlatform("", 2);
+    BonusProgram program(*platform, BonusOptions{});
+    ASSERT_TRUE(program.Start(nullptr));
+    program.Run();
+    const kp::Surface& frame = platform->LastFrame();
+    ASSERT_EQ(frame.width(), 640);
+    EXPECT_EQ(frame.GetPixel(10, 10), kp::kBlack);
+    EXPECT_EQ(frame.GetPixel(639, 479), kp::kBlack);
+    // The logo's badge fills its middle.
+    EXPECT_NE(frame.GetPixel(320, 240), kp::kBlack);
+}
+
+TEST_F(ProgramTest, ScriptedPlayHitsOpaquePixelsAndMissesTransparentOnes) {
+    auto platform = MakePlatform(kToPlay, 10);
+    BonusProgram program(*platform, BonusOptions{});
+    ASSERT_TRUE(program.Start(nullptr));
+    program.Run();
+    MiniGame& game = program.game();
+    ASSERT_EQ(game.state, GameState::PLAYING);
+    EXPECT_EQ(std::string(game.name.characters.data()), "AB");
+
+    // A large hen's body centre is drawn; the top-left corner of its cell is not.
+    for (Chicken& c : game.chickens) c.active = false;
+    game.plane.active = false;
+    game.parachutist.active = false;
+    Chicken& hen = game.chickens[0];
+    hen = Chicken{ChickenSize::kLarge, 0, 100, 100, 3, 0, 0, 0, true, false};
+    Chicken& small = game.chickens[4];
+    // The small hen's body centre (25, 35) lies under the corner (2, 2) of the large one.
+    small = Chicken{ChickenSize::kSmall, 1, 102 - 25, 102 - 35, -1, 0, 11, 0, true, false};
+    game.pointer = Point{102 - 25, 102 - 25};
+    game.FireShot();
+    EXPECT_FALSE(hen.falling);
+    EXPECT_TRUE(small.falling) << "the shot passes the hen's transparent corner";
+    game.pointer = Point{100 + 50 - 25, 100 + 70 - 25};
+    game.FireShot();
+    EXPECT_TRUE(hen.falling);
+    EXPECT_EQ(game.score, 30);
+    EXPECT_EQ(platform->LogLines("wave play 0").size(), 2u);
+}
+
+TEST_F(ProgramTest, ScoreLabelIsDrawnInRedAndTheTableLeavesTheFile) {
+    auto platform = MakePlatform(std::string(kToPlay) + "20 key ESCAPE\n", 0);
+    BonusProgram program(*platform, BonusOptions{});
+    ASSERT_TRUE(program.Start(nullptr));
+    platform->loop().SetFrameTimerEnabled(true);
+    platform->loop().RunFrames(11);
+    MiniGame& game = program.game();
+    ASSERT_EQ(game.state, GameState::PLAYING);
+    game.labels[0] = ScorePopup{300, 300, ScorePopup::kLife, true, "-30"};
+    platform->loop().RunFrames(1);
+    const kp::Surface& frame = platform->LastFrame();
+    int red = 0;
+    for (int y = 300; y < 320; ++y) {
+        for (int x = 300; x < 360; ++x) {
+            const kp::Rgb c = kp::ExpandRgb565(frame.GetPixel(x, y));
+            if (c.r > 200 && c.g < 60 && c.b < 60) ++red;
+        }
+    }
+    EXPECT_GT(red, 30);
+
+    game.score = 120;
+    platform->loop().RunFrames(10);  // the Escape of tick 20 ends the game
+    EXPECT_EQ(game.state, GameState::MENU);
+    std::ifstream file("high.dat", std::ios::binary);
+    ASSERT_TRUE(file.good());
+    HighscoreTable read;
+    ASSERT_TRUE(ReadHighscores(file, read));
+    EXPECT_EQ(read.entries[0].score, 120);
+    EXPECT_EQ(read.entries[0].NameText(), "AB");
+}
+
+TEST_F(ProgramTest, QuitButtonAndTwoKeysEndTheLoop) {
+    auto platform = MakePlatform(
+        "1 key A\n2 key RETURN\n3 move 300 190\n4 down left\n5 up left\n8 key SPACE\n9 key SPACE\n",
+        100);
+    BonusProgram program(*platform, BonusOptions{});
+    ASSERT_TRUE(program.Start(nullptr));
+    program.Run();
+    EXPECT_EQ(program.game().state, GameState::QUIT);
+    EXPECT_LT(platform->loop().FrameCount(), 12u);
+}
+
+}  // namespace
+}  // namespace bonus
