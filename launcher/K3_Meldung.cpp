@@ -79,7 +79,7 @@ void TMeldungDialog::prepare(const QString& text, const QString& title, bool yes
     L2_->setFixedHeight(textHeight + 2);
     L1_->setFixedHeight(textHeight + 4);
 
-    Textfeld_->setText(text);
+    Textfeld_->setText(ToolTextForDisplay(text));
     setContentSize(QSize(kPanelWidth, panelHeight));
     UPanel_->setGeometry(0, panelHeight - kUPanelHeight, kPanelWidth, kUPanelHeight);
 

@@ -21,9 +21,9 @@ class TMeldungDialog : public TOwnFenster {
                    QWidget* parent = nullptr);
 
     // Shows `text` under `title` modally with room for `lines` lines and returns
-    // the choice. yesNo: a yes and a no button, else one button (text 1001).
-    // Enter, "J"/"j" and the yes button give Yes; Escape, "N"/"n", the no button
-    // and the close box give Cancel, in both modes.
+    // the choice; line breaks (CR) of tool texts break the line. yesNo: a yes and a no button, else
+    // one button (text 1001). Enter, "J"/"j" and the yes button give Yes; Escape, "N"/"n", the no
+    // button and the close box give Cancel, in both modes.
     MessageResult Meldungsfenster(const QString& text, const QString& title, bool yesNo,
                                   bool centred, int lines);
 

@@ -160,6 +160,13 @@ QString FillPlaceholder(const QString& text, const QString& value) {
     return filled;
 }
 
+QString ToolTextForDisplay(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 std::string ScrambleToolTextLine(std::string_view line) {
     std::string stored(line);
     for (char& c : stored) {

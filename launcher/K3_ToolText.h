@@ -11,6 +11,7 @@
 #pragma once
 
 #include "launcher/box_reporter.h"
+#include "launcher/launcher_data_names.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ constexpr int kMaxToolTextLength = 255;
 constexpr unsigned char kToolTextScrambleAmount = 5;
 
 // The name of the shipped text file; its extension marks the language.
-inline constexpr char kToolTextFileName[] = "K3TOOL.NL";
+inline constexpr const char* kToolTextFileName = data_names::kToolTextFile;
 
 class ToolTextTable {
   public:
@@ -54,6 +55,10 @@ void ReadToolTexts(const QString& folder, const QString& fileName, ToolTextTable
 
 // `text` with its first "###" replaced by `value`; unchanged without "###".
 QString FillPlaceholder(const QString& text, const QString& value);
+
+// A text as a Qt label shows it: the line breaks (CR) of the text file become
+// line feeds, which is what Qt breaks lines at.
+QString ToolTextForDisplay(const QString& text);
 
 // The stored form of one line of a scrambled file (for writers of such files).
 std::string ScrambleToolTextLine(std::string_view line);

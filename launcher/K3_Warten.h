@@ -3,6 +3,8 @@
 // size, centred on the screen. It stays up until the launcher process ends.
 #pragma once
 
+#include "launcher/launcher_data_names.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ namespace k3::launcher {
 constexpr int kWaitDesignWidth = 353;
 constexpr int kWaitDesignHeight = 153;
 
-inline constexpr char kWaitPictureName[] = "DATA/INTRO.DAT";
+inline constexpr const char* kWaitPictureName = data_names::kWaitPicture;
 
 class TK3Warten : public QWidget {
     Q_OBJECT

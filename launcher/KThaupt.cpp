@@ -112,7 +112,7 @@ TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const Launche
     }
 
     // 3. The tool texts, 4. the captions.
-    ReadToolTexts(FindDataFile(launcherDir_, QStringLiteral("DATA")),
+    ReadToolTexts(FindDataFile(launcherDir_, QString::fromLatin1(data_names::kToolTextFolder)),
                   QString::fromLatin1(kToolTextFileName), texts_, boxes_);
     Startbutton_->setText(texts_.ToolText(1201));
     HighButton_->setText(texts_.ToolText(1212));

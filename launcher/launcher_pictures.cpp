@@ -1,21 +1,43 @@
 #include "launcher/launcher_pictures.h"
 
 #include "launcher/data_path.h"
+#include "launcher/launcher_data_names.h"
 
 namespace k3::launcher {
 
+namespace {
+
+// A button face with its key colour made transparent.
+QImage WithoutKeyColour(const QImage& face) {
+    if (face.isNull()) return face;
+    QImage keyed = face.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key =
+        qRgb(data_names::kButtonKeyRed, data_names::kButtonKeyGreen, data_names::kButtonKeyBlue);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
 QString ButtonPictureName(int index) {
-    return QStringLiteral("DATA/TOOL/BUTTON%1.BMP").arg(index);
+    return QString::fromStdString(data_names::ButtonPicture(index));
 }
 
 QString FramePictureName(int index) {
-    return QStringLiteral("DATA/TOOL/FRAME%1.BMP").arg(index);
+    return QString::fromStdString(data_names::FramePicture(index));
 }
 
 LauncherPictures LauncherPictures::Load(const QString& launcherDir) {
     LauncherPictures pictures;
     for (int i = 0; i < button_picture::Count; ++i) {
-        pictures.setButton(i, QImage(FindDataFile(launcherDir, ButtonPictureName(i)), "BMP"));
+        const QImage picture(FindDataFile(launcherDir, ButtonPictureName(i)), "BMP");
+        pictures.setButton(i,
+                           i == button_picture::Background ? picture : WithoutKeyColour(picture));
     }
     for (int i = 0; i < kFramePictureCount; ++i) {
         pictures.setFrame(i, QImage(FindDataFile(launcherDir, FramePictureName(i)), "BMP"));

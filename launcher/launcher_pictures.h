@@ -3,9 +3,12 @@
 //    BUTTON0.BMP normal face, BUTTON1.BMP pressed face, BUTTON2.BMP mouse-over face,
 //    BUTTON3.BMP disabled face, BUTTON4.BMP the main window's background (516 x 409);
 //  - the eight frame pieces BMPListe of the frame windows: FRAME0.BMP .. FRAME7.BMP.
+// The button faces use magenta as their transparent colour (launcher_data_names.h).
 // A picture that cannot be loaded stays null; its users then paint plain colours,
 // so the launcher stays usable without its artwork.
 #pragma once
+
+#include "launcher/launcher_data_names.h"
 
 #include <QImage>
 #include <QString>
@@ -20,10 +23,10 @@ constexpr int Pressed = 1;
 constexpr int MouseOver = 2;
 constexpr int Disabled = 3;
 constexpr int Background = 4;
-constexpr int Count = 5;
+constexpr int Count = data_names::kButtonPictureCount;
 }  // namespace button_picture
 
-constexpr int kFramePictureCount = 8;
+constexpr int kFramePictureCount = data_names::kFramePictureCount;
 
 class LauncherPictures {
   public:

@@ -58,7 +58,9 @@ void MessageDialogTest::geometryForThreeLines() {
     QCOMPARE(dialog.Textfeld()->text(), QStringLiteral("Het bestand kan niet worden gelezen."));
     QVERIFY(dialog.Textfeld()->alignment() & Qt::AlignLeft);
 
-    dialog.prepare("x", "y", false, true, 1);
+    // A line break of the text file (CR) breaks the line in the dialog.
+    dialog.prepare("regel een\rregel twee", "y", false, true, 1);
+    QCOMPARE(dialog.Textfeld()->text(), QStringLiteral("regel een\nregel twee"));
     QCOMPARE(dialog.ppp()->height(), 83);
     QCOMPARE(dialog.Textfeld()->height(), 18);
     QCOMPARE(dialog.height(), 154);

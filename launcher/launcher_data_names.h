@@ -1,0 +1,33 @@
+// Names of the launcher's data files below its folder, shared by the launcher and
+// the data generator that writes them. Standard C++ only.
+#pragma once
+
+#include <string>
+
+namespace k3::launcher::data_names {
+
+// The tool texts (Dutch build).
+inline constexpr char kToolTextFolder[] = "DATA";
+inline constexpr char kToolTextFile[] = "K3TOOL.NL";
+
+// The wait window's picture (a BMP file).
+inline constexpr char kWaitPicture[] = "DATA/INTRO.DAT";
+
+// The picture list of the buttons and the main window's background, and the
+// eight frame pieces of the frame windows (BMP files).
+inline constexpr int kButtonPictureCount = 5;
+inline constexpr int kFramePictureCount = 8;
+inline std::string ButtonPicture(int index) {
+    return "DATA/TOOL/BUTTON" + std::to_string(index) + ".BMP";
+}
+inline std::string FramePicture(int index) {
+    return "DATA/TOOL/FRAME" + std::to_string(index) + ".BMP";
+}
+
+// Pixels of this colour in a button face are transparent, so the rounded face
+// shows whatever lies behind the button.
+inline constexpr unsigned char kButtonKeyRed = 255;
+inline constexpr unsigned char kButtonKeyGreen = 0;
+inline constexpr unsigned char kButtonKeyBlue = 255;
+
+}  // namespace k3::launcher::data_names

@@ -1,0 +1,53 @@
+// Shows the launcher's dialogs side by side with the shipped pictures and texts,
+// for looking at them on a real display (or under Xvfb):
+//   k3_window_gallery <launcher folder> [seconds]
+// The news dialog reads <launcher folder>/DATA/SAVE/k3info.rtf.
+#include "launcher/K3_Meldung.h"
+#include "launcher/K3_Warten.h"
+#include "launcher/box_reporter.h"
+#include "launcher/data_path.h"
+#include "launcher/message.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    using namespace k3::launcher;
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    const QString dir = WithTrailingSlash(QString::fromLocal8Bit(argv[1]));
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
+
+    const LauncherPictures pictures = LauncherPictures::Load(dir);
+    ToolTextTable texts;
+    ScreenBoxReporter boxes;
+    ReadToolTexts(dir + "DATA", "K3TOOL.NL", texts, boxes);
+
+    TMeldungDialog question(pictures, texts);
+    question.prepare(texts.ToolText(1302), texts.ToolText(1212), true, true, 3);
+    question.move(8, 8);
+    question.show();
+
+    TMeldungDialog message(pictures, texts);
+    message.prepare(texts.ToolText(1309), texts.ToolText(1010), false, false, 3);
+    message.move(8, 230);
+    message.show();
+
+    TInfoDialog news(pictures, texts, dir + "DATA/SAVE/");
+    news.move(520, 8);
+    news.show();
+
+    TK3Warten wait(dir, [](const QString&) {});
+    wait.move(520, 380);
+    wait.show();
+    // Shown after their own show handlers, which centre them.
+    QTimer::singleShot(100, [&] {
+        question.move(8, 8);
+        message.move(8, 230);
+        news.move(520, 8);
+        wait.move(520, 380);
+    });
+
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}
