@@ -88,6 +88,15 @@ void TPlayView::DrawAllFields() {
         for (int y = 0; y < rules::kRows; ++y) DrawField(x, y);
 }
 
+void TPlayView::RedrawGameScreen() {
+    const TGameState& s = rules_.State();
+    EnterGameScreen();
+    DrawAllFields();
+    ShowPreview(s.OfferedPicture());
+    if (s.Difficulty != rules::EENVOUDIG) DrawSpeedGaugeTo(s.SpeedGauge);
+    DrawPanel();
+}
+
 void TPlayView::DrawDigits(int value, int x, int y, int digits) {
     std::string text = PadNumber(value < 0 ? 0 : value, digits);
     if (static_cast<int>(text.size()) > digits) text = text.substr(text.size() - digits);

@@ -42,6 +42,9 @@ class TPlayView {
     void DrawSpeedGaugeTo(int fill);
     // Every field as the state says (resumption, after the wait sign).
     void DrawAllFields();
+    // The whole game screen of a paused game from the state: board, fields, offered
+    // stone, panel numbers and gauge (under the pause menu).
+    void RedrawGameScreen();
 
     // Once per frame tick after the rules' tick: moves the moving pictures.
     void DrawAnimations();

@@ -1,0 +1,32 @@
+// Entry point of the game program (rozov, and k3e with its introduction).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/main/haupt.h"
+#include "platform/platform.h"
+#include "platform/process.h"
+
+#ifndef K3_INTRODUCTION
+#define K3_INTRODUCTION 0
+#endif
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::unique_ptr<k3::platform::Platform> platform = k3::platform::CreateSdlPlatform(&error);
+    if (!platform) {
+        std::fprintf(stderr, "rozov: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::string> words(argv + 1, argv + argc);
+    k3::shell::THauptOptions options;
+    options.ProgramDir = k3::platform::ProgramDir();
+    options.Introduction = K3_INTRODUCTION != 0;
+    k3::shell::THaupt haupt(*platform, std::move(words), options);
+    if (haupt.FormCreate()) haupt.Run();
+    const k3::shell::EndReason reason = haupt.Ending();
+    return reason == k3::shell::EndReason::Closed || reason == k3::shell::EndReason::BossKey ||
+                   reason == k3::shell::EndReason::Running
+               ? 0
+               : 1;
+}

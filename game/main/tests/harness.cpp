@@ -1,0 +1,96 @@
+#include "game/main/tests/harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "records/glyphs.h"
+
+namespace k3::shell::testing {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::random_device device;
+    const fs::path base = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = base / ("k3main-test-" + std::to_string(device()));
+        std::error_code error;
+        if (fs::create_directory(candidate, error)) {
+            path_ = candidate.string();
+            return;
+        }
+    }
+    path_ = (base / "k3main-test-fallback").string();
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    WriteSyntheticProgramDir(dir_.path(), options_.Data);
+    if (const char* old = std::getenv("K3_REGISTRY")) {
+        hadRegistry_ = true;
+        oldRegistry_ = old;
+    }
+    setenv("K3_REGISTRY", RegistryPath().c_str(), 1);
+    null_ = platform::CreateNullPlatform(options_.Null);
+    std::vector<std::string> words = options_.Words;
+    if (!options_.WordsGiven) {
+        words = {"DAVLO",
+                 records::ExchangeSpacesAndBars(LauncherDir(), records::BarExchange::SpacesToBars)};
+    }
+    THauptOptions hauptOptions;
+    hauptOptions.ProgramDir = dir_.path();
+    hauptOptions.Seed = options_.Seed;
+    haupt_ = std::make_unique<THaupt>(*null_, words, hauptOptions);
+    haupt_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
+    haupt_->SetNoticeObserver(
+        [this](int kind, const rules::BoxLines&) { notices_.push_back(kind); });
+}
+
+Harness::~Harness() {
+    haupt_.reset();
+    if (hadRegistry_) {
+        setenv("K3_REGISTRY", oldRegistry_.c_str(), 1);
+    } else {
+        unsetenv("K3_REGISTRY");
+    }
+}
+
+bool Harness::Start() { return haupt_->FormCreate(); }
+
+void Harness::Ticks(uint64_t n) {
+    if (haupt_->Ending() != EndReason::Running) return;
+    null_->loop().RunFrames(n);
+}
+
+void Harness::KeyDown(platform::Key key) {
+    platform::InputEvent e;
+    e.type = platform::InputEventType::kKeyDown;
+    e.key = key;
+    Inject(e);
+}
+
+void Harness::MouseDown(int x, int y, platform::MouseButton button) {
+    platform::InputEvent e;
+    e.type = platform::InputEventType::kMouseDown;
+    e.button = button;
+    e.x = x;
+    e.y = y;
+    Inject(e);
+}
+
+void Harness::MouseUp(int x, int y, platform::MouseButton button) {
+    platform::InputEvent e;
+    e.type = platform::InputEventType::kMouseUp;
+    e.button = button;
+    e.x = x;
+    e.y = y;
+    Inject(e);
+}
+
+}  // namespace k3::shell::testing

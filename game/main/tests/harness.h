@@ -1,0 +1,80 @@
+// THaupt on the null back end over a synthetic program folder in a fresh temporary
+// directory, with the registry store inside it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/main/haupt.h"
+#include "game/main/tests/synthetic_data.h"
+#include "platform/null_platform.h"
+
+namespace k3::shell::testing {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct HarnessOptions {
+    SyntheticDataOptions Data;
+    platform::NullPlatformOptions Null;
+    std::vector<std::string> Words;  // empty: "DAVLO" and the launcher folder
+    bool WordsGiven = false;
+    uint32_t Seed = 7;
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+
+    // Writes extra files before start-up (settings, records) through this folder.
+    const std::string& ProgramDir() const { return dir_.path(); }
+    std::string SaveDir() const { return dir_.path() + "/DATA/SAVE/"; }
+    std::string LauncherDir() const { return dir_.path() + "/launcher dir/"; }
+
+    bool Start();
+    void Ticks(uint64_t n);
+    // Runs frames until pred() holds or `limit` ticks passed; returns the ticks run.
+    template <typename Pred>
+    uint64_t TicksUntil(Pred pred, uint64_t limit = 2000) {
+        uint64_t n = 0;
+        while (!pred() && n < limit && haupt().Ending() == EndReason::Running) {
+            Ticks(1);
+            ++n;
+        }
+        return n;
+    }
+    void Inject(const platform::InputEvent& event) { null_->InjectInput(event); }
+    void KeyDown(platform::Key key);
+    void MouseDown(int x, int y, platform::MouseButton button = platform::MouseButton::kLeft);
+    void MouseUp(int x, int y, platform::MouseButton button = platform::MouseButton::kLeft);
+
+    THaupt& haupt() { return *haupt_; }
+    platform::NullPlatform& null() { return *null_; }
+    std::vector<std::string> LogLines(const std::string& prefix) const {
+        return null_->LogLines(prefix);
+    }
+    std::vector<int> Cues() const { return cues_; }
+    std::vector<int> Notices() const { return notices_; }
+    std::string RegistryPath() const { return dir_.path() + "/registry"; }
+
+private:
+    TempDir dir_;
+    HarnessOptions options_;
+    std::unique_ptr<platform::NullPlatform> null_;
+    std::unique_ptr<THaupt> haupt_;
+    std::vector<int> cues_;
+    std::vector<int> notices_;
+    std::string oldRegistry_;
+    bool hadRegistry_ = false;
+};
+
+}  // namespace k3::shell::testing

@@ -1,0 +1,145 @@
+// Screen buttons and click zones: hot rectangles of a screen with normal, highlighted and
+// pressed pictures. Each frame tick turns the pointer and the left button into
+// highlighting, pressing and actions; the owner runs the actions.
+//
+// Action codes of 200 and above act when pressed (once per press, through the press
+// latch); the others act when the button is released over the button.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "game/layout/buttons.h"
+#include "game/shell/surfaces.h"
+
+namespace k3::shell {
+
+inline constexpr int kMaxButtons = 16;
+inline constexpr int kMaxZones = 3;
+inline constexpr int kFirstPressAction = 200;
+
+struct TScreenButton {
+    int State = 0;  // 0 normal, 1 highlighted, 2 pressed
+    int Action = 0;
+    platform::Rect Rect;
+    platform::Rect NormalPicture;
+    platform::Rect HoverPicture;
+    platform::Rect PressedPicture;
+};
+
+struct TClickZone {
+    int Action = 0;
+    bool Latched = false;
+    platform::Rect Rect;
+};
+
+// The hot rectangle of a button: some codes reach beyond their picture (the design
+// names beside the arrows, the check boxes left of the option labels, the LIMIT marks).
+platform::Rect HitRectangle(const TScreenButton& button);
+
+class TScreenButtons {
+public:
+    // Replaces the buttons (all State 0) and zones. `sheet` holds the pictures;
+    // (dx, dy) moves the button rectangles (message box buttons). Sets Active.
+    template <std::size_t N>
+    void SetUp(const std::array<layout::buttons::ButtonLayout, N>& layouts, const Surface& sheet,
+               int dx = 0, int dy = 0) {
+        SetUp(layouts.data(), static_cast<int>(N), sheet, dx, dy);
+    }
+    void SetUp(const layout::buttons::ButtonLayout* layouts, int count, const Surface& sheet,
+               int dx = 0, int dy = 0);
+    template <std::size_t N>
+    void SetZones(const std::array<layout::buttons::ClickZone, N>& zones) {
+        SetZones(zones.data(), static_cast<int>(N));
+    }
+    void SetZones(const layout::buttons::ClickZone* zones, int count);
+
+    bool Active() const { return active_; }
+    void SetActive(bool active) { active_ = active; }
+    int Count() const { return static_cast<int>(buttons_.size()); }
+    TScreenButton& Button(int i) { return buttons_[static_cast<std::size_t>(i)]; }
+    const TScreenButton& Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+    // Draws every button's normal picture (a screen whose panel lacks them).
+    void DrawAllNormal(TSurfaces& surfaces) const;
+
+    struct TickInput {
+        int X = 0;
+        int Y = 0;
+        bool MouseHeld = false;
+        bool PlayHalted = false;
+    };
+    // One frame tick; returns the actions to run in order (at most one button action,
+    // then zone actions). `pressLatch` is the input state's latch of the current press.
+    // `pressedCue` runs when a button shows its pressed picture.
+    template <typename CueFn>
+    std::vector<int> Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
+                          CueFn&& pressedCue);
+
+private:
+    void DrawPicture(TSurfaces& surfaces, const TScreenButton& button,
+                     const platform::Rect& picture) const;
+
+    bool active_ = false;
+    const Surface* sheet_ = nullptr;
+    std::vector<TScreenButton> buttons_;
+    std::vector<TClickZone> zones_;
+};
+
+inline bool Inside(const platform::Rect& r, int x, int y) {
+    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
+
+template <typename CueFn>
+std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& input,
+                                      bool& pressLatch, CueFn&& pressedCue) {
+    std::vector<int> actions;
+    for (TScreenButton& button : buttons_) {
+        const bool inside = Inside(HitRectangle(button), input.X, input.Y);
+        if (!inside) {
+            if (button.State > 0) {
+                DrawPicture(surfaces, button, button.NormalPicture);
+                button.State = 0;
+            }
+            continue;
+        }
+        if (!input.MouseHeld) {
+            if (button.State == 2) {
+                // Released over the button: its action runs once.
+                DrawPicture(surfaces, button, button.NormalPicture);
+                button.State = 0;
+                actions.push_back(button.Action);
+                break;
+            }
+            if (button.State == 0) {
+                button.State = 1;
+                DrawPicture(surfaces, button, button.HoverPicture);
+            }
+            continue;
+        }
+        if (button.Action >= kFirstPressAction) {
+            if (!pressLatch) {
+                pressLatch = true;
+                actions.push_back(button.Action);
+            }
+            break;
+        }
+        if (button.State != 2) {
+            button.State = 2;
+            DrawPicture(surfaces, button, button.PressedPicture);
+            pressedCue();
+        }
+    }
+    if (input.PlayHalted) {
+        for (TClickZone& zone : zones_) {
+            if (!input.MouseHeld) {
+                zone.Latched = false;
+            } else if (!zone.Latched && Inside(zone.Rect, input.X, input.Y)) {
+                zone.Latched = true;
+                actions.push_back(zone.Action);
+            }
+        }
+    }
+    return actions;
+}
+
+}  // namespace k3::shell

@@ -1,0 +1,137 @@
+#include "tools/rozov-headless/headless_run.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "game/main/haupt.h"
+#include "platform/null_platform.h"
+#include "platform/process.h"
+#include "records/glyphs.h"
+#include "tools/rozov-headless/state_json.h"
+
+namespace k3::shell::headless {
+namespace {
+
+// The null platform with every system message box also written to the run's output.
+class ReportingPlatform final : public platform::Platform {
+public:
+    ReportingPlatform(platform::NullPlatform& inner, std::ostream& out) : inner_(inner), out_(out) {}
+
+    platform::Display& display() override { return inner_.display(); }
+    platform::EventLoop& loop() override { return inner_.loop(); }
+    platform::Mixer& mixer() override { return inner_.mixer(); }
+    platform::MidiPlayer& sequencer() override { return inner_.sequencer(); }
+    platform::MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
+                                              platform::MessageBoxButtons buttons) override {
+        out_ << "tick " << inner_.loop().FrameCount() << " box " << title << ": "
+             << OneLine(text) << "\n";
+        return inner_.ShowMessageBox(title, text, buttons);
+    }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                      std::string* error) override {
+        return inner_.StartProgram(program, args, error);
+    }
+    bool OpenUrl(const std::string& url, std::string* error) override {
+        return inner_.OpenUrl(url, error);
+    }
+    platform::LocalDateTime LocalNow() override { return inner_.LocalNow(); }
+
+    static std::string OneLine(std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
+
+private:
+    platform::NullPlatform& inner_;
+    std::ostream& out_;
+};
+
+std::string JoinLines(const rules::BoxLines& lines) {
+    std::string text;
+    for (const rules::BoxLine& line : lines) {
+        if (line.Text.empty()) continue;
+        if (!text.empty()) text += " / ";
+        text += line.Text;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string DefaultProgramDir() {
+    std::string dir = platform::ProgramDir();  // .../dist/tools
+    const size_t slash = dir.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) dir = dir.substr(0, slash);
+    return dir;
+}
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    platform::NullPlatformOptions nullOptions;
+    if (!options.ScriptPath.empty()) {
+        const platform::ScriptParseResult parsed = platform::LoadInputScript(options.ScriptPath);
+        if (!parsed.ok) {
+            err << "rozov-headless: script " << options.ScriptPath << ": "
+                << (parsed.error.empty() ? "cannot be read" : parsed.error) << "\n";
+            return 2;
+        }
+        nullOptions.script = parsed.script;
+    }
+    std::unique_ptr<platform::NullPlatform> null = platform::CreateNullPlatform(nullOptions);
+    ReportingPlatform reporting(*null, out);
+
+    const std::string programDir =
+        options.ProgramDir.empty() ? DefaultProgramDir() : options.ProgramDir;
+    std::vector<std::string> words = options.Words;
+    if (!options.WordsGiven) {
+        words = {kLaunchMarker,
+                 records::ExchangeSpacesAndBars(programDir, records::BarExchange::SpacesToBars)};
+    }
+    THauptOptions hauptOptions;
+    hauptOptions.ProgramDir = programDir;
+    hauptOptions.Seed = options.Seed;
+    THaupt haupt(reporting, words, hauptOptions);
+    platform::EventLoop& loop = null->loop();
+    haupt.SetCueObserver(
+        [&out, &loop](int cue) { out << "tick " << loop.FrameCount() << " cue " << cue << "\n"; });
+    haupt.SetNoticeObserver([&out, &loop](int kind, const rules::BoxLines& lines) {
+        out << "tick " << loop.FrameCount() << " box notice " << kind << ": " << JoinLines(lines)
+            << "\n";
+    });
+
+    int status = 0;
+    if (haupt.FormCreate()) {
+        std::vector<DumpRequest> dumps = options.Dumps;
+        std::stable_sort(dumps.begin(), dumps.end(),
+                         [](const DumpRequest& a, const DumpRequest& b) { return a.Tick < b.Tick; });
+        for (const DumpRequest& dump : dumps) {
+            if (dump.Tick > options.Ticks) continue;
+            if (loop.FrameCount() < dump.Tick && haupt.Ending() == EndReason::Running) {
+                loop.RunFrames(dump.Tick - loop.FrameCount());
+            }
+            std::string error;
+            if (!null->DumpFrame(dump.Path, &error)) {
+                err << "rozov-headless: no frame written to " << dump.Path << ": " << error << "\n";
+                status = 2;
+            }
+        }
+        if (haupt.Ending() == EndReason::Running && loop.FrameCount() < options.Ticks) {
+            loop.RunFrames(options.Ticks - loop.FrameCount());
+        }
+    }
+    const EndReason ending = haupt.Ending();
+    out << "tick " << loop.FrameCount() << " end "
+        << (ending == EndReason::Running ? "ticks" : EndReasonName(ending)) << "\n";
+
+    if (!options.StatePath.empty()) {
+        std::ofstream state(options.StatePath, std::ios::binary | std::ios::trunc);
+        state << HauptJson(haupt).dump(2) << "\n";
+        if (!state) {
+            err << "rozov-headless: cannot write " << options.StatePath << "\n";
+            status = 2;
+        }
+    }
+    return status;
+}
+
+}  // namespace k3::shell::headless

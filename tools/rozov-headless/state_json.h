@@ -1,0 +1,15 @@
+// The game program's state after a headless run as JSON: the screen, every field of the
+// game state, the board and the settings.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/main/haupt.h"
+
+namespace k3::shell::headless {
+
+nlohmann::json GameStateJson(const rules::TGameState& state);
+nlohmann::json SettingsJson(const records::TSettings& settings);
+nlohmann::json HauptJson(const THaupt& haupt);
+
+}  // namespace k3::shell::headless
