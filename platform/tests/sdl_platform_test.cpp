@@ -158,6 +158,54 @@ TEST_F(SdlPlatformTest, DisplayOpensScalesAndMapsTheMouseToLogicalPixels) {
     EXPECT_FALSE(display.IsOpen());
 }
 
+// With an audio driver that does not exist the mixer cannot open a device: it
+// says so, and nothing loads or plays (the games then run silently).
+TEST(SdlNoAudioTest, EverythingReportsUnavailableAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "k3_no_such_driver", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto platform = CreateSdlPlatform(&error);
+    ASSERT_TRUE(platform) << error;
+    ScratchDir dir;
+    WriteBytes(dir / "a.wav", testing::SilentWave(50));
+    WriteBytes(dir / "a.mid", testing::OneNoteMidi(50));
+    Mixer& mixer = platform->mixer();
+    EXPECT_FALSE(mixer.Available());
+    EXPECT_FALSE(mixer.LastError().empty());
+    EXPECT_FALSE(mixer.LoadWave(1, dir / "a.wav"));
+    EXPECT_FALSE(mixer.PlayWave(1));
+    EXPECT_FALSE(mixer.IsWavePlaying(1));
+    mixer.SetWaveVolume(1, -200);
+    mixer.SetWavePan(1, 300);
+    mixer.StopAllWaves();
+    EXPECT_FALSE(mixer.Midi().Available());
+    EXPECT_FALSE(mixer.Midi().Open(dir / "a.mid"));
+    EXPECT_FALSE(mixer.Midi().Play());
+    mixer.Midi().Stop();
+    EXPECT_FALSE(platform->sequencer().Available());
+    EXPECT_FALSE(platform->sequencer().Open(dir / "a.mid"));
+    EXPECT_FALSE(platform->sequencer().Play());
+    platform.reset();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// Without any display a box cannot be shown: the text goes to standard error
+// and the answer is the cautious one, at once.
+TEST(SdlNoAudioTest, MessageBoxWithoutDisplayAnswersAtOnce) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto platform = CreateSdlPlatform();
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(platform->ShowMessageBox("KORVANE 3", "text", MessageBoxButtons::kOk),
+              MessageBoxAnswer::kOk);
+    EXPECT_EQ(platform->ShowMessageBox("KORVANE 3", "question", MessageBoxButtons::kYesNo),
+              MessageBoxAnswer::kNo);
+    if (display) setenv("DISPLAY", saved.c_str(), 1);
+}
+
 TEST(SdlInputTest, KeysBecomeOurCodesAndControlKeysAlsoTypeACharacter) {
     struct Case {
         SDL_Keycode sym;
