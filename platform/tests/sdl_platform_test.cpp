@@ -98,6 +98,27 @@ TEST_F(SdlPlatformTest, MixerMidiStopIsNotATrackEnd) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(SdlPlatformTest, MixerMidiReportsTheEndOfATrackOnTheLoop) {
+    Mixer& mixer = platform_->mixer();
+    if (!mixer.Midi().Available()) GTEST_SKIP() << "no music through the mixer";
+    WriteBytes(dir_ / "short.mid", testing::OneNoteMidi(100));
+    MidiPlayer& midi = mixer.Midi();
+    const std::thread::id main_thread = std::this_thread::get_id();
+    int ends = 0;
+    bool on_main_thread = true;
+    midi.SetEndHandler([&] {
+        ++ends;
+        on_main_thread = on_main_thread && std::this_thread::get_id() == main_thread;
+    });
+    ASSERT_TRUE(midi.Open(dir_ / "short.mid")) << midi.LastError();
+    ASSERT_TRUE(midi.Play()) << midi.LastError();
+    // The synthesiser lets the last note ring out for a few seconds first.
+    RunUntil([&] { return ends > 0; }, 500);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(on_main_thread);
+    EXPECT_FALSE(midi.IsPlaying());
+}
+
 TEST_F(SdlPlatformTest, SequencerReportsTheTrueEndOfATrack) {
     MidiPlayer& seq = platform_->sequencer();
     if (!seq.Available()) GTEST_SKIP() << seq.LastError();
