@@ -104,6 +104,7 @@ void BonusProgram::OnInput(const kp::InputEvent& event) {
     switch (event.type) {
         case kp::InputEventType::kKeyDown:
             held_keys_.insert(kp::KeyCode(event.key));
+            pressed_since_frame_.insert(kp::KeyCode(event.key));
             game_.OnKeyDown(kp::KeyCode(event.key));
             break;
         case kp::InputEventType::kKeyUp:
@@ -135,6 +136,7 @@ void BonusProgram::OnFrame() {
         return;
     }
     game_.Frame(*canvas_);
+    pressed_since_frame_.clear();
     platform_.display().Present(canvas_->backBuffer());
     if (options_.after_frame) options_.after_frame(platform_.loop().FrameCount() - 1);
     QuitIfDone();
@@ -179,7 +181,7 @@ Point BonusProgram::MousePosition() const {
 }
 
 bool BonusProgram::IsKeyHeld(int key_code) const {
-    return held_keys_.count(key_code) > 0;
+    return held_keys_.count(key_code) > 0 || pressed_since_frame_.count(key_code) > 0;
 }
 
 bool BonusProgram::IsTransparentPixel(Sheet sheet, int x, int y) const {

@@ -66,6 +66,9 @@ class BonusProgram : private MiniGameHost {
     SpriteBank sprites_;
     std::unique_ptr<SurfaceCanvas> canvas_;
     std::set<int> held_keys_;
+    // A key that went down and up again between two frames still counts as held in
+    // the next frame, so a short tap of an arrow key scrolls one step.
+    std::set<int> pressed_since_frame_;
     k3::platform::TimerId second_timer_ = -1;
     k3::platform::TimerId credits1_timer_ = -1;
     k3::platform::TimerId credits2_timer_ = -1;
