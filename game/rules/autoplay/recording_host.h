@@ -17,7 +17,7 @@ class RecordingHost : public RulesHost {
     char Separator = '.';
 
     // What the rules asked for.
-    std::vector<int> Cues;  // in order; ClearLog() empties it
+    std::vector<int> Cues;  // in order; ClearLog() empties it and the counts
     std::array<int, 64> CueCounts{};
     BoxLines LastLevelEndBox;
     BoxLines LastGameOverBox;
@@ -36,7 +36,10 @@ class RecordingHost : public RulesHost {
     int GaugeFill = 0;
     bool MusicStopped = false;
 
-    void ClearLog() { Cues.clear(); }
+    void ClearLog() {
+        Cues.clear();
+        CueCounts.fill(0);
+    }
     int CueCount(int cue) const {
         return cue >= 0 && cue < static_cast<int>(CueCounts.size()) ? CueCounts[cue] : 0;
     }

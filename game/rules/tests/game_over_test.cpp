@@ -1,0 +1,197 @@
+// Every way a game ends, with the lines of its box, and what the end does to timers,
+// the save-slot tie and the highscore entry.
+#include <string>
+#include <vector>
+
+#include "game/rules/tests/test_support.h"
+
+namespace k3::rules {
+namespace {
+
+const BoxLines kNoCredits = {{"GAME OVER", 30}, {"U HEEFT GEEN", 80}, {"CREDITS MEER", 105}};
+const BoxLines kAllLaid = {{"GAME OVER", 30}, {"ALLE STENEN", 80}, {"ZIJN AANGELEGD", 105}};
+const BoxLines kTimeUp = {{"DE SPEELTIJD", 80}, {"IS TEN EINDE", 105}};
+
+class GameOverTest : public RulesFixture {
+  protected:
+    // The game has ended exactly once with these lines; the end's own effects are done.
+    void ExpectEnded(const BoxLines& lines) {
+        EXPECT_EQ(rules.Phase(), GamePhase::GameOver);
+        EXPECT_EQ(host.GameOverBoxes, 1);
+        EXPECT_EQ(host.LastGameOverBox, lines);
+        EXPECT_TRUE(host.MusicStopped);
+        EXPECT_FALSE(rules.ZeittimerOn());
+        EXPECT_FALSE(rules.SekundenTimerOn());
+        EXPECT_FALSE(s.SpeedGaugeRunning);
+        EXPECT_TRUE(rules.InputBlocked());
+        EXPECT_EQ(rules.TiedSlot(), kNoTiedSlot);
+        ASSERT_GE(host.Cues.size(), 2u);
+        EXPECT_EQ(host.Cues[host.Cues.size() - 2], 16);
+        EXPECT_EQ(host.Cues.back(), 7);
+    }
+    void TieToASlot() {
+        k3::records::SaveSlotWords slot{};
+        rules.StoreIntoSlot(4, slot, 45000.0, MenuSelection{});
+        ASSERT_EQ(rules.TiedSlot(), 4);
+    }
+    // Puts a joker beside (5, 4) so that a classic board has room for a stone.
+    void PrepareLastClassicStone(int32_t credits, int32_t mode) {
+        StartGame(CLASSIC, EENVOUDIG, mode);
+        s.StockPos = 71;
+        s.Credits = credits;
+        Offer(Normal(1, 1));
+        TieToASlot();
+        host.ClearLog();
+    }
+};
+
+TEST_F(GameOverTest, WrongClickBelowZeroEndsWhenTheBlinkEnds) {
+    StartGame(CONTINUE);
+    TieToASlot();
+    s.Credits = 0;
+    Offer(Normal(1, 1));
+    rules.BoardClick(0, 0);
+    EXPECT_EQ(s.Credits, -1);
+    Ticks(44);
+    EXPECT_EQ(rules.Phase(), GamePhase::Playing);
+    Ticks(1);
+    ExpectEnded(kNoCredits);
+}
+
+TEST_F(GameOverTest, GiveBackBelowZeroEndsWhenThePauseEnds) {
+    StartGame(CONTINUE);
+    s.Credits = 2;
+    Offer(Normal(1, 1));  // fits beside the joker: 3 credits
+    rules.GiveBack();
+    Ticks(49);
+    EXPECT_EQ(rules.Phase(), GamePhase::Playing);
+    Ticks(1);
+    ExpectEnded(kNoCredits);
+    // Nothing was put back and no board started after the end.
+    EXPECT_FALSE(rules.ZeittimerOn());
+}
+
+TEST_F(GameOverTest, StoneTimeOutBelowZeroInMoeilijk) {
+    StartGame(CONTINUE, MOEILIJK);
+    s.Credits = 0;
+    s.SpeedGauge = 0;
+    s.SpeedGaugeTick = 0;
+    s.SpeedGaugeRunning = 1;
+    Ticks(412);
+    EXPECT_EQ(rules.Phase(), GamePhase::Playing);
+    Ticks(1);
+    EXPECT_EQ(s.Credits, -1);
+    EXPECT_EQ(host.LastGameOverBox, kNoCredits);
+    EXPECT_EQ(host.GameOverBoxes, 1);
+}
+
+TEST_F(GameOverTest, LevelTimeOutBelowZeroEndsAfterItsPause) {
+    StartGame(CLEAR);
+    s.Credits = 4;
+    s.TimeLeft = 1;
+    rules.ZeitTimerTimer();
+    EXPECT_EQ(s.Credits, -1);
+    EXPECT_EQ(rules.Phase(), GamePhase::Playing);
+    Ticks(2);
+    ExpectEnded(kNoCredits);
+}
+
+TEST_F(GameOverTest, LimitTimeUpEndsEvenWithCreditsLeft) {
+    for (int32_t variant : {CONSTRUCT, CONTINUE, CLEAR, CLASSIC}) {
+        SCOPED_TRACE(variant);
+        host = RecordingHost{};
+        StartGame(variant, MIDDEL, LIMIT);
+        EXPECT_EQ(s.TimeLeft, 2700);
+        EXPECT_TRUE(rules.ZeittimerOn());
+        s.TimeLeft = 2;
+        rules.ZeitTimerTimer();
+        EXPECT_EQ(rules.Phase(), GamePhase::Playing);
+        rules.ZeitTimerTimer();
+        ExpectEnded(kTimeUp);
+        EXPECT_EQ(s.Credits, 30);
+    }
+}
+
+TEST_F(GameOverTest, ClassicEndsWhenAllStockStonesAreLaid) {
+    struct Case {
+        int32_t credits, mode;
+        const BoxLines* lines;
+        GameOverKind kind;
+    };
+    const Case cases[] = {
+        {5, NORMAL, &kAllLaid, GameOverKind::AllStonesLaid},
+        {0, NORMAL, &kNoCredits, GameOverKind::NoCredits},  // exactly 0 credits left
+        {5, LIMIT, &kAllLaid, GameOverKind::AllStonesLaid},
+    };
+    for (const Case& c : cases) {
+        host = RecordingHost{};
+        PrepareLastClassicStone(c.credits, c.mode);
+        rules.BoardClick(4, 4);
+        EXPECT_EQ(s.StockPos, 72);
+        ExpectEnded(*c.lines);
+        EXPECT_EQ(rules.LastGameOver(), c.kind);
+    }
+}
+
+TEST_F(GameOverTest, ClassicLastStoneGivenBackBringsASurpriseAndKeepsTheStock) {
+    StartGame(CLASSIC);
+    s.StockPos = 71;
+    s.StonesOnBoard = 30;  // the count only steers the choice here
+    Offer(Normal(6, 6));
+    const auto stock = s.Stock;
+    rules.GiveBack();
+    Settle();
+    EXPECT_EQ(s.Stock, stock);
+    EXPECT_GE(s.CurrentStone, STAR);
+    EXPECT_EQ(rules.Phase(), GamePhase::Playing);
+}
+
+TEST_F(GameOverTest, LimitTimeRunningOutDuringABlinkEndsTheGameOnce) {
+    StartGame(CONTINUE, EENVOUDIG, LIMIT);
+    s.Credits = 0;
+    Offer(Normal(1, 1));
+    rules.BoardClick(0, 0);  // credits -1; the game would end with the blink
+    s.TimeLeft = 1;
+    rules.ZeitTimerTimer();  // the clock runs out first
+    EXPECT_EQ(host.GameOverBoxes, 1);
+    EXPECT_EQ(host.LastGameOverBox, kTimeUp);
+    Settle();
+    EXPECT_EQ(host.GameOverBoxes, 1);
+    EXPECT_EQ(rules.Phase(), GamePhase::GameOver);
+}
+
+TEST_F(GameOverTest, LevelTimeOutPauseAfterAStarEndedTheLevelLeavesTheLevelEnd) {
+    StartGame(CLEAR);
+    EmptyBoard();
+    Put(3, 3, Normal(1, 1), /*markedStone=*/true);
+    Put(4, 3, Normal(1, 2));
+    Offer(STAR);
+    rules.BoardClick(3, 3);  // the last marked stone
+    Ticks(40);               // the star ends on the next tick, the level with it
+    s.TimeLeft = 1;
+    rules.ZeitTimerTimer();  // the level time runs out just before: a pause of 2 ticks
+    EXPECT_TRUE(s.Busy.GiveBackPause);
+    Ticks(1);
+    EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);
+    Settle();
+    EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);
+    EXPECT_EQ(host.LevelEndBoxes, 1);
+    EXPECT_FALSE(rules.ZeittimerOn());
+}
+
+TEST_F(GameOverTest, BoxClosedAsksForTheHighscoreOnce) {
+    StartGame(CONTINUE);
+    s.Credits = 0;
+    Offer(Normal(1, 1));
+    rules.BoardClick(0, 0);
+    Settle();
+    rules.GameOverBoxClosed();
+    rules.GameOverBoxClosed();
+    EXPECT_EQ(host.HighscoreEntries, 1);
+    EXPECT_EQ(rules.Phase(), GamePhase::NoGame);
+    rules.BoardClick(5, 3);  // no game: ignored
+    EXPECT_FALSE(s.Field(5, 3).Occupied());
+}
+
+}  // namespace
+}  // namespace k3::rules
