@@ -5,6 +5,7 @@
 #include "launcher/K3_Warten.h"
 #include "launcher/KThaupt.h"
 #include "launcher/picture_button.h"
+#include "launcher/single_instance.h"
 #include "launcher/tests/test_support.h"
 #include "records/registry.h"
 #include "records/tool_config.h"
@@ -102,6 +103,7 @@ class MainWindowTest : public QObject {
     void startsGameFromFolderWithBlanks();
     void missingGameProgramStillEndsTheLauncher();
     void waitWindowShowsIntroPicture();
+    void secondLauncherBringsFirstToFrontAndDoesNotShow();
 };
 
 void MainWindowTest::layoutAndCaptions() {
@@ -359,6 +361,27 @@ void MainWindowTest::waitWindowShowsIntroPicture() {
     QCOMPARE(errors.size(), 1);
     QVERIFY(!fallback.pictureLoaded());
     QCOMPARE(fallback.size(), QSize(353, 153));
+}
+
+void MainWindowTest::secondLauncherBringsFirstToFrontAndDoesNotShow() {
+    QTemporaryDir runtime;
+    LauncherFolder folder;
+    k3::launcher::SingleInstance firstGuard(runtime.filePath("k3"));
+    auto first = std::make_unique<TKTmain>(folder.dir(), folder.texts, folder.pictures,
+                                           LauncherSettings{}, folder.boxes, folder.registry());
+    first->setSingleInstance(&firstGuard);
+    QVERIFY(first->showLauncher());
+    first->showMinimized();
+    QTRY_VERIFY(first->isMinimized());
+
+    k3::launcher::SingleInstance secondGuard(runtime.filePath("k3"));
+    TKTmain second(folder.dir(), folder.texts, folder.pictures, LauncherSettings{}, folder.boxes,
+                   folder.registry());
+    second.setSingleInstance(&secondGuard);
+    QVERIFY(!second.showLauncher());
+    QVERIFY(!second.isVisible());
+    QTRY_VERIFY(!first->isMinimized());
+    QVERIFY(first->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

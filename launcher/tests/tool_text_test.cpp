@@ -4,6 +4,7 @@
 #include "launcher/tests/test_support.h"
 
 #include <QMap>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,7 @@ class ToolTextTest : public QObject {
     void fileNameMatchesWithoutRegardToCase();
     void lineEndsMayBeLfOnly();
     void lookupOutsideRangeIsEmpty();
+    void randomFilesNeverCrash();
     void fillPlaceholder_data();
     void fillPlaceholder();
 };
@@ -184,6 +186,29 @@ void ToolTextTest::lookupOutsideRangeIsEmpty() {
     QCOMPARE(table.ToolText(1001), QStringLiteral("OK"));
     QVERIFY(table.ToolText(1000).isEmpty());
     QVERIFY(table.ToolText(2002).isEmpty());
+}
+
+void ToolTextTest::randomFilesNeverCrash() {
+    // Damaged files give boxes, never a crash; whatever the reader keeps stays
+    // within the table's limits.
+    QRandomGenerator random(4711);
+    QTemporaryDir folder;
+    const QByteArray good = ToolTextFile({"1201 Start", "1321 a|b", "1202 Stop /* x"}, true);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = good.left(random.bounded(good.size() + 1));
+        for (int i = random.bounded(8); i > 0 && !bytes.isEmpty(); --i) {
+            bytes[random.bounded(bytes.size())] = static_cast<char>(random.bounded(256));
+        }
+        if (round % 3 == 0) {
+            bytes.resize(random.bounded(600));
+            for (char& c : bytes) c = static_cast<char>(random.bounded(256));
+        }
+        QVERIFY(WriteBytes(folder.filePath("K3TOOL.NL"), bytes));
+        ToolTextTable table;
+        RecordingBoxes recorder;
+        ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
+        for (int id = 1001; id <= 2001; ++id) QVERIFY(table.ToolText(id).size() <= 255);
+    }
 }
 
 void ToolTextTest::fillPlaceholder_data() {
