@@ -10,11 +10,13 @@
 #include "records/registry.h"
 #include "records/tool_config.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -67,9 +69,8 @@ class LauncherFolder {
     }
 
     // A main window as at launcher start (created, then shown).
-    std::unique_ptr<TKTmain> open() {
-        auto window =
-            std::make_unique<TKTmain>(dir_, texts, pictures, LauncherSettings{}, boxes, *registry_);
+    std::unique_ptr<TKTmain> open(const LauncherSettings& settings = LauncherSettings{}) {
+        auto window = std::make_unique<TKTmain>(dir_, texts, pictures, settings, boxes, *registry_);
         if (!window->showLauncher()) return nullptr;
         return window;
     }
@@ -104,6 +105,17 @@ class MainWindowTest : public QObject {
     void missingGameProgramStillEndsTheLauncher();
     void waitWindowShowsIntroPicture();
     void secondLauncherBringsFirstToFrontAndDoesNotShow();
+    void linkAreaOpensTheMakersWebAddressOnly();
+    void makerAddressComesFromTheSettingsFile();
+};
+
+// Receives the addresses the launcher hands to the browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
 };
 
 void MainWindowTest::layoutAndCaptions() {
@@ -382,6 +394,37 @@ void MainWindowTest::secondLauncherBringsFirstToFrontAndDoesNotShow() {
     QVERIFY(!second.isVisible());
     QTRY_VERIFY(!first->isMinimized());
     QVERIFY(first->isVisible());
+}
+
+void MainWindowTest::linkAreaOpensTheMakersWebAddressOnly() {
+    UrlRecorder browser;
+    for (const char* scheme : {"http", "https", "file"}) {
+        QDesktopServices::setUrlHandler(scheme, &browser, "open");
+    }
+    LauncherFolder folder;
+    LauncherSettings settings;
+    settings.makerWebAddress = "https://maker.example/k3";
+    auto window = folder.open(settings);
+    QVERIFY(window);
+    QTest::mouseClick(window->jumplabel(), Qt::LeftButton);
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://maker.example/k3")});
+
+    settings.makerWebAddress = "file:///bin/sh";
+    auto other = folder.open(settings);
+    QVERIFY(other);
+    QTest::mouseClick(other->jumplabel(), Qt::LeftButton);
+    QCOMPARE(browser.opened.size(), 1);
+    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void MainWindowTest::makerAddressComesFromTheSettingsFile() {
+    QTemporaryDir folder;
+    QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
+             LauncherSettings{}.makerWebAddress);
+    QVERIFY(WriteBytes(folder.filePath("DATA/K3Tool.ini"),
+                       "[Maker]\nWebAddress=https://www.maker.example/\n"));
+    QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
+             QStringLiteral("https://www.maker.example/"));
 }
 
 QTEST_MAIN(MainWindowTest)
