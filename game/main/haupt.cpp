@@ -28,11 +28,11 @@ constexpr const char* kReleaseValue = "23";
 
 // Record dates come from the platform's clock (virtual in the null back end).
 class PlatformDayClock final : public records::DayClock {
-public:
+  public:
     explicit PlatformDayClock(platform::Platform& platform) : platform_(platform) {}
     double Now() const override { return platform_.NowDayCount(); }
 
-private:
+  private:
     platform::Platform& platform_;
 };
 
@@ -67,8 +67,7 @@ const char* EndReasonName(EndReason reason) {
     return "unknown";
 }
 
-THaupt::THaupt(platform::Platform& platform, std::vector<std::string> words,
-               THauptOptions options)
+THaupt::THaupt(platform::Platform& platform, std::vector<std::string> words, THauptOptions options)
     : platform_(platform),
       words_(std::move(words)),
       options_(std::move(options)),
@@ -122,9 +121,8 @@ bool THaupt::FormCreate() {
         }
         // 2. Loss of activation and all other input arrive through one handler.
         platform::EventLoop& loop = platform_.loop();
-        loop.SetInputHandler([this](const platform::InputEvent& e) {
-            Guarded([this, &e] { OnInput(e); });
-        });
+        loop.SetInputHandler(
+            [this](const platform::InputEvent& e) { Guarded([this, &e] { OnInput(e); }); });
         loop.SetFrameHandler([this] { Guarded([this] { DXTimerTimer(); }); });
         zeittimer_ = loop.AddTimer(1000, [this] { Guarded([this] { rules_.ZeitTimerTimer(); }); });
         sekundenTimer_ =
@@ -176,8 +174,10 @@ bool THaupt::FormCreate() {
         s.PlayMode = settings_.SelectedPlayMode;
         menuSelection_ = rules::MenuSelection{s.Variant, s.Difficulty};
         // 16. A chosen design that is not installed gives way to the first one that is.
-        if (!presence_.BoardPresent(settings_.BoardDesign)) settings_.BoardDesign = presence_.FirstBoard;
-        if (!presence_.TilesPresent(settings_.TileSetNo)) settings_.TileSetNo = presence_.FirstTiles;
+        if (!presence_.BoardPresent(settings_.BoardDesign))
+            settings_.BoardDesign = presence_.FirstBoard;
+        if (!presence_.TilesPresent(settings_.TileSetNo))
+            settings_.TileSetNo = presence_.FirstTiles;
         // 17. A game put aside by the boss key waits in its slot.
         resumeAtStart_ =
             rules::GameRules::BossSlotAsksResume(savedGames_.Slots[records::kBossSlot]);
@@ -191,8 +191,7 @@ bool THaupt::FormCreate() {
             surfaces_.ClearScene();
             DrawPointerAndPresent();
             // Load the slot and restore the tie, play mode and time left; then resume.
-            if (rules_.ResumeFromBossSlot(savedGames_.Slots[records::kBossSlot],
-                                          &menuSelection_)) {
+            if (rules_.ResumeFromBossSlot(savedGames_.Slots[records::kBossSlot], &menuSelection_)) {
                 sound_->StopMenuLoop();
                 sound_->StartOrStopMusic(true);
                 gameInProgress_ = false;
@@ -233,9 +232,9 @@ void THaupt::InitialiseDisplay() {
         throw std::runtime_error("the display cannot be opened: " + error);
     }
     // DXDrawInitialize: surfaces and sheets, then the frame tick every 16 ms.
-    logoAt_ = LoadSheets(surfaces_, programDir_,
-                         TDesignChoice{settings_.BoardDesign, settings_.TileSetNo,
-                                       settings_.FieldPicture != 0});
+    logoAt_ = LoadSheets(
+        surfaces_, programDir_,
+        TDesignChoice{settings_.BoardDesign, settings_.TileSetNo, settings_.FieldPicture != 0});
     playView_.SetFlightShadow(settings_.FlightShadow == 1);
     sound_->PlaySoundCue(16);
     platform_.loop().SetFrameInterval(16);

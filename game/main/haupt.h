@@ -67,13 +67,13 @@ inline constexpr const char* kVersionText = "V2.53";
 inline constexpr const char* kApplicationTitle = "ROZOV";
 
 struct THauptOptions {
-    std::string ProgramDir;           // DATA/ lies below it
-    std::optional<uint32_t> Seed;     // random seed; the clock when empty
-    bool Introduction = false;        // k3e: a short introduction before the main menu
+    std::string ProgramDir;        // DATA/ lies below it
+    std::optional<uint32_t> Seed;  // random seed; the clock when empty
+    bool Introduction = false;     // k3e: a short introduction before the main menu
 };
 
 class THaupt : public rules::RulesHost {
-public:
+  public:
     THaupt(platform::Platform& platform, std::vector<std::string> words, THauptOptions options);
     ~THaupt() override;
     THaupt(const THaupt&) = delete;
@@ -162,7 +162,7 @@ public:
     bool StoneAnimationOn() const override { return settings_.StoneAnimation != 0; }
     char ThousandsSeparator() const override { return locale_.ThousandsSeparator; }
 
-private:
+  private:
     // start-up and end
     void PrepareWindowMode();
     void InitialiseDisplay();

@@ -12,9 +12,8 @@ namespace {
 namespace menu = layout::menu;
 namespace scr = layout::screen;
 
-constexpr PanelId kMenuBranchOrder[] = {PanelId::MainMenu,  PanelId::Options,
-                                        PanelId::Rules,     PanelId::SaveList,
-                                        PanelId::Highscores, PanelId::GameSetup};
+constexpr PanelId kMenuBranchOrder[] = {PanelId::MainMenu, PanelId::Options,    PanelId::Rules,
+                                        PanelId::SaveList, PanelId::Highscores, PanelId::GameSetup};
 // The display check: the top bar's pixel (3, 3) must be lit.
 constexpr Colour kDisplayCheckThreshold = 100;
 // k3e's introduction stays this many frame ticks (about two seconds).
@@ -59,7 +58,8 @@ void THaupt::DXTimerTimer() {
 
 void THaupt::DrawPointerAndPresent() {
     if (!platform_.display().IsOpen()) return;
-    if (settings_.OwnPointer) pointer_.Draw(surfaces_, pointerX_, pointerY_, settings_.PointerShadow);
+    if (settings_.OwnPointer)
+        pointer_.Draw(surfaces_, pointerX_, pointerY_, settings_.PointerShadow);
     platform_.display().Present(surfaces_.screen);
 }
 
@@ -116,7 +116,8 @@ void THaupt::OpenPanel(PanelId id, bool in) {
 platform::Rect THaupt::PanelArea(PanelId id, int position) const {
     switch (id) {
         case PanelId::MainMenu: {
-            const layout::Rect& picture = gameInProgress_ ? menu::PauseMenuPanel : menu::MainMenuPanel;
+            const layout::Rect& picture =
+                gameInProgress_ ? menu::PauseMenuPanel : menu::MainMenuPanel;
             return {scr::MainMenuPanelX, position, picture.w, picture.h};
         }
         case PanelId::GameSetup:
@@ -275,9 +276,10 @@ void THaupt::BuildStaticScreen(PanelId id) {
             surfaces_.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
             surfaces_.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
             surfaces_.ToScreen(m, ToRect(menu::SideFrame), 752, 49);
-            surfaces_.ToScreen(
-                m, ToRect(id == PanelId::GameSetup ? menu::SetupBottomFrame : menu::OptionsBottomFrame),
-                0, 569);
+            surfaces_.ToScreen(m,
+                               ToRect(id == PanelId::GameSetup ? menu::SetupBottomFrame
+                                                               : menu::OptionsBottomFrame),
+                               0, 569);
             break;
         case PanelId::SaveList:
             surfaces_.ClearScene();
@@ -417,7 +419,9 @@ void THaupt::RequestPause() {
     OpenPanel(PanelId::MainMenu, true);
 }
 
-void THaupt::ServePauseRequest() { RequestPause(); }
+void THaupt::ServePauseRequest() {
+    RequestPause();
+}
 
 // ---- music ------------------------------------------------------------------------------------
 
@@ -426,7 +430,8 @@ void THaupt::ServeMusic() {
     // itself again, once play runs and no animation or points label is showing.
     if (PlayHalted() || !rules_.AnimationsIdle()) return;
     if (!sound_->TakeTrackEnded()) return;
-    if (settings_.MusicVariation == 11) settings_.Track = settings_.Track >= 10 ? 1 : settings_.Track + 1;
+    if (settings_.MusicVariation == 11)
+        settings_.Track = settings_.Track >= 10 ? 1 : settings_.Track + 1;
     sound_->StartOrStopMusic(true);
 }
 

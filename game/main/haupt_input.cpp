@@ -88,8 +88,9 @@ void THaupt::RunButtonAction(int action) {
             break;
         case 8:
             if (gameInProgress_) {
-                ShowNotice(2, 1, kNoticeLeaveQuestion,
-                           {{"WILT U DAADWERKELIJK", 40}, {"HET AKTUELE SPEL", 65}, {"VERLATEN?", 90}});
+                ShowNotice(
+                    2, 1, kNoticeLeaveQuestion,
+                    {{"WILT U DAADWERKELIJK", 40}, {"HET AKTUELE SPEL", 65}, {"VERLATEN?", 90}});
             } else {
                 menuOut(LOAD_LIST);
             }
@@ -116,8 +117,9 @@ void THaupt::RunButtonAction(int action) {
         case 22:
             screenState_ = SAVE_LIST;
             if (s.PlayMode == rules::LIMIT) {
-                ShowNotice(1, 1, kNoticeLimitRefusal,
-                           {{"IN DE LIMIT MODUS", 40}, {"IS OPSLAAN", 65}, {"NIET TOEGESTAAN.", 90}});
+                ShowNotice(
+                    1, 1, kNoticeLimitRefusal,
+                    {{"IN DE LIMIT MODUS", 40}, {"IS OPSLAAN", 65}, {"NIET TOEGESTAAN.", 90}});
             } else if (rules_.TiedSlot() == rules::kNoTiedSlot) {
                 OpenPanel(PanelId::MainMenu, false);
             } else {
@@ -216,15 +218,18 @@ void THaupt::EscapeAction() {
             OpenPanel(PanelId::Credits, false);
             break;
         case OPTIONS:
-            if (!presence_.BoardPresent(settings_.BoardDesign)) settings_.BoardDesign = presence_.FirstBoard;
-            if (!presence_.TilesPresent(settings_.TileSetNo)) settings_.TileSetNo = presence_.FirstTiles;
+            if (!presence_.BoardPresent(settings_.BoardDesign))
+                settings_.BoardDesign = presence_.FirstBoard;
+            if (!presence_.TilesPresent(settings_.TileSetNo))
+                settings_.TileSetNo = presence_.FirstTiles;
             screenState_ = MAIN_MENU;
             OpenPanel(PanelId::Options, false);
             break;
         case LOAD_LIST:
         case SAVE_LIST:
             // Not while the save question or the LIMIT refusal waits for its answer.
-            if ((lastNoticeKind_ == kNoticeSaveQuestion || lastNoticeKind_ == kNoticeLimitRefusal) &&
+            if ((lastNoticeKind_ == kNoticeSaveQuestion ||
+                 lastNoticeKind_ == kNoticeLimitRefusal) &&
                 BoxButtonsServed()) {
                 break;
             }

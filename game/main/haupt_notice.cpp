@@ -13,8 +13,8 @@ namespace menu = layout::menu;
 void THaupt::ShowNotice(int buttons, int wait, int kind, const rules::BoxLines& lines) {
     // Over a menu the whole current screen becomes the background the box is moved over;
     // over the game screen boardLayer already holds the board without moving pictures.
-    if (screenState_ != GAME) surfaces_.boardLayer.Copy(surfaces_.sceneLayer,
-                                                        surfaces_.sceneLayer.bounds(), 0, 0);
+    if (screenState_ != GAME)
+        surfaces_.boardLayer.Copy(surfaces_.sceneLayer, surfaces_.sceneLayer.bounds(), 0, 0);
     buttons_.SetActive(false);
     // OpenNoticeBox: blank the box picture, stamp its buttons, then write the lines.
     Surface& m = surfaces_.menuSheet;
@@ -152,6 +152,8 @@ void THaupt::EnterHighscore() {
     OpenPanel(PanelId::Highscores, true);
 }
 
-void THaupt::PlaySoundCue(int cue) { sound_->PlaySoundCue(cue); }
+void THaupt::PlaySoundCue(int cue) {
+    sound_->PlaySoundCue(cue);
+}
 
 }  // namespace k3::shell

@@ -44,7 +44,8 @@ void TScreenButtons::SetZones(const layout::buttons::ClickZone* zones, int count
 }
 
 void TScreenButtons::DrawAllNormal(TSurfaces& surfaces) const {
-    for (const TScreenButton& button : buttons_) DrawPicture(surfaces, button, button.NormalPicture);
+    for (const TScreenButton& button : buttons_)
+        DrawPicture(surfaces, button, button.NormalPicture);
 }
 
 void TScreenButtons::DrawPicture(TSurfaces& surfaces, const TScreenButton& button,

@@ -38,7 +38,7 @@ struct TClickZone {
 platform::Rect HitRectangle(const TScreenButton& button);
 
 class TScreenButtons {
-public:
+  public:
     // Replaces the buttons (all State 0) and zones. `sheet` holds the pictures;
     // (dx, dy) moves the button rectangles (message box buttons). Sets Active.
     template <std::size_t N>
@@ -75,7 +75,7 @@ public:
     std::vector<int> Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
                           CueFn&& pressedCue);
 
-private:
+  private:
     void DrawPicture(TSurfaces& surfaces, const TScreenButton& button,
                      const platform::Rect& picture) const;
 
@@ -90,8 +90,8 @@ inline bool Inside(const platform::Rect& r, int x, int y) {
 }
 
 template <typename CueFn>
-std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& input,
-                                      bool& pressLatch, CueFn&& pressedCue) {
+std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
+                                      CueFn&& pressedCue) {
     std::vector<int> actions;
     for (TScreenButton& button : buttons_) {
         const bool inside = Inside(HitRectangle(button), input.X, input.Y);

@@ -16,13 +16,13 @@ struct DumpRequest {
 };
 
 struct HeadlessOptions {
-    std::string ProgramDir;       // empty: the dist folder above the tool's own folder
-    uint64_t Ticks = 300;         // frame ticks to run at most
+    std::string ProgramDir;  // empty: the dist folder above the tool's own folder
+    uint64_t Ticks = 300;    // frame ticks to run at most
     std::string ScriptPath;
     std::optional<uint32_t> Seed;
     std::vector<DumpRequest> Dumps;
     std::string StatePath;
-    bool WordsGiven = false;      // "--" was given: Words replace the default words
+    bool WordsGiven = false;  // "--" was given: Words replace the default words
     std::vector<std::string> Words;
 };
 

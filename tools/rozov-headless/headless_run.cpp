@@ -15,8 +15,9 @@ namespace {
 
 // The null platform with every system message box also written to the run's output.
 class ReportingPlatform final : public platform::Platform {
-public:
-    ReportingPlatform(platform::NullPlatform& inner, std::ostream& out) : inner_(inner), out_(out) {}
+  public:
+    ReportingPlatform(platform::NullPlatform& inner, std::ostream& out)
+        : inner_(inner), out_(out) {}
 
     platform::Display& display() override { return inner_.display(); }
     platform::EventLoop& loop() override { return inner_.loop(); }
@@ -24,8 +25,8 @@ public:
     platform::MidiPlayer& sequencer() override { return inner_.sequencer(); }
     platform::MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
                                               platform::MessageBoxButtons buttons) override {
-        out_ << "tick " << inner_.loop().FrameCount() << " box " << title << ": "
-             << OneLine(text) << "\n";
+        out_ << "tick " << inner_.loop().FrameCount() << " box " << title << ": " << OneLine(text)
+             << "\n";
         return inner_.ShowMessageBox(title, text, buttons);
     }
     bool StartProgram(const std::string& program, const std::vector<std::string>& args,
@@ -42,7 +43,7 @@ public:
         return text;
     }
 
-private:
+  private:
     platform::NullPlatform& inner_;
     std::ostream& out_;
 };
@@ -102,8 +103,9 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     int status = 0;
     if (haupt.FormCreate()) {
         std::vector<DumpRequest> dumps = options.Dumps;
-        std::stable_sort(dumps.begin(), dumps.end(),
-                         [](const DumpRequest& a, const DumpRequest& b) { return a.Tick < b.Tick; });
+        std::stable_sort(
+            dumps.begin(), dumps.end(),
+            [](const DumpRequest& a, const DumpRequest& b) { return a.Tick < b.Tick; });
         for (const DumpRequest& dump : dumps) {
             if (dump.Tick > options.Ticks) continue;
             if (loop.FrameCount() < dump.Tick && haupt.Ending() == EndReason::Running) {

@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     using namespace k3::shell::headless;
-    const ParseResult parsed = ParseHeadlessOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const ParseResult parsed =
+        ParseHeadlessOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.Help) {
         std::cout << HeadlessUsage();
         return 0;

@@ -54,10 +54,11 @@ nlohmann::json GameStateJson(const rules::TGameState& s) {
     j["PlayHalted"] = s.PlayHalted;
     j["ReturnByPlayer"] = s.ReturnByPlayer;
     j["ReturnDelay"] = s.ReturnDelay;
-    j["Busy"] = {{"StoneFlying", s.Busy.StoneFlying},   {"JokerFading", s.Busy.JokerFading},
-                 {"Crossing", s.Busy.Crossing},         {"SingleStar", s.Busy.SingleStar},
-                 {"TripleStar", s.Busy.TripleStar},     {"WrongClickBlink", s.Busy.WrongClickBlink},
-                 {"GiveBackPause", s.Busy.GiveBackPause}};
+    j["Busy"] = {
+        {"StoneFlying", s.Busy.StoneFlying},    {"JokerFading", s.Busy.JokerFading},
+        {"Crossing", s.Busy.Crossing},          {"SingleStar", s.Busy.SingleStar},
+        {"TripleStar", s.Busy.TripleStar},      {"WrongClickBlink", s.Busy.WrongClickBlink},
+        {"GiveBackPause", s.Busy.GiveBackPause}};
     json board = json::array();
     for (int x = 0; x < rules::kColumns; ++x) {
         for (int y = 0; y < rules::kRows; ++y) {
@@ -115,9 +116,9 @@ nlohmann::json HauptJson(const THaupt& haupt) {
     j["MenuShown"] = haupt.MenuShown();
     j["ButtonsActive"] = haupt.ButtonsActive();
     const TNoticeBox& box = haupt.Notice();
-    j["Notice"] = {{"Active", box.Active}, {"Closing", box.Closing}, {"Kind", box.Kind},
-                   {"X", box.X},           {"Y", box.Y},             {"Wait", box.Wait},
-                   {"Buttons", box.Buttons}};
+    j["Notice"] = {
+        {"Active", box.Active}, {"Closing", box.Closing}, {"Kind", box.Kind},      {"X", box.X},
+        {"Y", box.Y},           {"Wait", box.Wait},       {"Buttons", box.Buttons}};
     j["GameState"] = GameStateJson(haupt.Rules().State());
     j["Settings"] = SettingsJson(haupt.Settings());
     return j;

@@ -30,8 +30,38 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ignored);
 }
 
+namespace {
+
+// One written folder per kind of synthetic data, kept for the whole test program.
+const std::string& SharedDataDir(const SyntheticDataOptions& data) {
+    static std::vector<std::pair<std::string, std::unique_ptr<TempDir>>> cache;
+    const std::string key = std::to_string(data.Waves) + std::to_string(data.AllDesigns) +
+                            std::to_string(data.MenuSheet) + std::to_string(data.DarkTopBar);
+    for (const auto& entry : cache)
+        if (entry.first == key) return entry.second->path();
+    auto dir = std::make_unique<TempDir>();
+    WriteSyntheticProgramDir(dir->path(), data);
+    cache.emplace_back(key, std::move(dir));
+    return cache.back().second->path();
+}
+
+// DATA/ of the test's folder: every entry but SAVE/ links to the shared folder.
+void LinkSharedData(const std::string& shared, const std::string& target) {
+    fs::create_directories(target + "/DATA/SAVE");
+    for (const fs::directory_entry& entry : fs::directory_iterator(shared + "/DATA")) {
+        if (entry.path().filename() == "SAVE") continue;
+        fs::create_symlink(entry.path(), fs::path(target) / "DATA" / entry.path().filename());
+    }
+}
+
+}  // namespace
+
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
-    WriteSyntheticProgramDir(dir_.path(), options_.Data);
+    if (options_.PrivateData) {
+        WriteSyntheticProgramDir(dir_.path(), options_.Data);
+    } else {
+        LinkSharedData(SharedDataDir(options_.Data), dir_.path());
+    }
     if (const char* old = std::getenv("K3_REGISTRY")) {
         hadRegistry_ = true;
         oldRegistry_ = old;
@@ -61,7 +91,9 @@ Harness::~Harness() {
     }
 }
 
-bool Harness::Start() { return haupt_->FormCreate(); }
+bool Harness::Start() {
+    return haupt_->FormCreate();
+}
 
 void Harness::Ticks(uint64_t n) {
     if (haupt_->Ending() != EndReason::Running) return;

@@ -13,12 +13,12 @@
 namespace k3::shell::testing {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -28,10 +28,13 @@ struct HarnessOptions {
     std::vector<std::string> Words;  // empty: "DAVLO" and the launcher folder
     bool WordsGiven = false;
     uint32_t Seed = 7;
+    // The pictures are written once per test program and linked into each folder;
+    // a test that removes or damages data files asks for copies of its own.
+    bool PrivateData = false;
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
@@ -66,7 +69,7 @@ public:
     std::vector<int> Notices() const { return notices_; }
     std::string RegistryPath() const { return dir_.path() + "/registry"; }
 
-private:
+  private:
     TempDir dir_;
     HarnessOptions options_;
     std::unique_ptr<platform::NullPlatform> null_;

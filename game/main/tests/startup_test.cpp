@@ -1,16 +1,217 @@
+// Start-up: the launcher's words, window mode, designs, settings and the main menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/main/tests/harness.h"
+#include "game/main/tests/synthetic_data.h"
+#include "records/settings.h"
 
 namespace k3::shell::testing {
 namespace {
 
-TEST(StartUp, MainMenuSlidesIn) {
+namespace fs = std::filesystem;
+
+bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(StartUp, RefusesToRunWithoutTheLaunchersMarkerWord) {
+    const std::vector<std::vector<std::string>> refused = {
+        {}, {"davlo", "/opt/k3"}, {"DAVLO2"}, {"/opt/k3", "DAVLO"}};
+    for (const std::vector<std::string>& words : refused) {
+        HarnessOptions options;
+        options.Words = words;
+        options.WordsGiven = true;
+        Harness h(options);
+        EXPECT_FALSE(h.Start());
+        EXPECT_EQ(h.haupt().Ending(), EndReason::Refused);
+        const std::vector<std::string> boxes = h.LogLines("box");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "box ok \"ROZOV\" \"Use 'K3.EXE' to start the game.\" -> ok");
+        EXPECT_TRUE(h.LogLines("display open").empty()) << "no screen of the game follows";
+    }
+}
+
+struct WindowCase {
+    platform::DesktopInfo desktop;
+    bool granted;
+};
+
+TEST(StartUp, WindowModeNeedsAHighEnoughDesktopWithEnoughColours) {
+    const WindowCase cases[] = {
+        {{1024, 768, 16}, true},  {{800, 600, 16}, false},  {{1280, 699, 32}, false},
+        {{1280, 1024, 8}, false}, {{1280, 1024, 15}, true},
+    };
+    for (const WindowCase& c : cases) {
+        HarnessOptions options;
+        options.Null.desktop = c.desktop;
+        options.Words = {"DAVLO", "/opt/k3", "window"};
+        options.WordsGiven = true;
+        Harness h(options);
+        ASSERT_TRUE(h.Start());
+        EXPECT_EQ(h.haupt().WindowMode(), c.granted) << c.desktop.height;
+        const std::vector<std::string> boxes = h.LogLines("box");
+        if (c.granted) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(Contains(h.LogLines("display open"), "800 600 window"));
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0],
+                      "box ok \"KORVANE 3\" \"De venstermodus is pas mogelijk bij een resolutie "
+                      "van meer als 800x600 - en 16-bit kleuren!\\nKORVANE wordt daarom in een "
+                      "full screen modus gestart.\" -> ok");
+            EXPECT_TRUE(Contains(h.LogLines("display open"), "800 600 fullscreen"));
+        }
+    }
+}
+
+TEST(StartUp, WithoutAnyBoardDesignTheGameSaysItsPicturesAreDamaged) {
+    HarnessOptions options;
+    options.PrivateData = true;
+    Harness h(options);
+    fs::remove_all(h.ProgramDir() + "/DATA/BOARD");
+    EXPECT_FALSE(h.Start());
+    EXPECT_EQ(h.haupt().Ending(), EndReason::Damaged);
+    EXPECT_EQ(h.LogLines("box"), std::vector<std::string>{
+                                     "box ok \"KORVANE 3\" \"De grafische bestanden zijn "
+                                     "beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.\" -> ok"});
+}
+
+TEST(StartUp, MissingMenuSheetEndsWithoutTheErrorMessage) {
+    HarnessOptions options;
+    options.PrivateData = true;
+    options.Data.MenuSheet = false;
+    Harness h(options);
+    EXPECT_FALSE(h.Start());
+    EXPECT_EQ(h.haupt().Ending(), EndReason::SheetsMissing);
+    EXPECT_TRUE(h.LogLines("box").empty());
+}
+
+void WriteSettingsFile(const std::string& dir, const records::TSettings& settings) {
+    const std::vector<uint8_t> bytes = records::EncodeSettings(settings);
+    std::ofstream out(dir + "K3.cfg", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(Settings, DefaultsWithoutAFile) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    const records::TSettings& s = h.haupt().Settings();
+    const records::TSettings defaults;
+    EXPECT_EQ(records::EncodeSettings(s), records::EncodeSettings(defaults));
+    EXPECT_EQ(h.haupt().Rules().State().Variant, 1);
+}
+
+TEST(Settings, StoredValuesAreTakenAndOutOfRangeOnesReplaced) {
+    HarnessOptions options;
+    options.Data.AllDesigns = true;
+    Harness h(options);
+    records::TSettings stored;
+    stored.Track = 0;            // read as 1
+    stored.MusicVariation = 12;  // read as 11
+    stored.SelectedVariant = 3;  // taken
+    stored.SelectedDifficulty = 2;
+    stored.SelectedPlayMode = 2;
+    stored.BoardDesign = 7;
+    stored.TileSetNo = 12;
+    stored.EffectVolume = 120;
+    stored.FlightShadow = 1;
+    stored.HighscoreVariant = 9;  // outside 1..4: the default
+    stored.MusicVolume = -5;      // outside 0..400: the default
+    stored.PointerShadow = 7;     // outside 0..2: the default
+    WriteSettingsFile(h.SaveDir(), stored);
+    ASSERT_TRUE(h.Start());
+    const records::TSettings& s = h.haupt().Settings();
+    EXPECT_EQ(s.Track, 1);
+    EXPECT_EQ(s.MusicVariation, 11);
+    EXPECT_EQ(s.BoardDesign, 7);
+    EXPECT_EQ(s.TileSetNo, 12);
+    EXPECT_EQ(s.EffectVolume, 120);
+    EXPECT_EQ(s.FlightShadow, 1);
+    EXPECT_EQ(s.HighscoreVariant, 1);
+    EXPECT_EQ(s.MusicVolume, 400);
+    EXPECT_EQ(s.PointerShadow, 2);
+    const rules::TGameState& game = h.haupt().Rules().State();
+    EXPECT_EQ(game.Variant, 3);
+    EXPECT_EQ(game.Difficulty, 2);
+    EXPECT_EQ(game.PlayMode, 2);
+}
+
+TEST(Settings, ADesignThatIsNotInstalledGivesWayToTheFirstInstalledOne) {
+    Harness h;  // only board design 1 and tile set 1 are installed
+    records::TSettings stored;
+    stored.BoardDesign = 4;
+    stored.TileSetNo = 12;
+    WriteSettingsFile(h.SaveDir(), stored);
+    ASSERT_TRUE(h.Start());
+    EXPECT_EQ(h.haupt().Settings().BoardDesign, 1);
+    EXPECT_EQ(h.haupt().Settings().TileSetNo, 1);
+    EXPECT_FALSE(h.haupt().Presence().GoldInstalled);
+}
+
+TEST(Settings, AForeignFileGivesTheDefaults) {
+    Harness h;
+    std::ofstream(h.SaveDir() + "K3.cfg", std::ios::binary) << "K3X01 not a settings file";
+    ASSERT_TRUE(h.Start());
+    EXPECT_EQ(records::EncodeSettings(h.haupt().Settings()),
+              records::EncodeSettings(records::TSettings{}));
+}
+
+TEST(StartUp, MainMenuSlidesFromAboveIntoPlaceIn26Ticks) {
     Harness h;
     ASSERT_TRUE(h.Start());
     EXPECT_EQ(h.haupt().ScreenState(), MAIN_MENU);
-    h.Ticks(26);
+    EXPECT_TRUE(h.haupt().PlayHalted());
+    std::vector<int> path;
+    for (int tick = 0; tick < 26; ++tick) {
+        EXPECT_FALSE(h.haupt().MenuShown());
+        h.Ticks(1);
+        path.push_back(h.haupt().Panel(PanelId::MainMenu).Position);
+    }
+    EXPECT_EQ(path.front(), -394);
+    EXPECT_EQ(path[18], -34);
+    EXPECT_EQ(path.back(), 0);
+    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+    EXPECT_TRUE(h.haupt().MenuShown());
+    EXPECT_TRUE(h.haupt().ButtonsActive());
+    // The looping menu sound came with the pictures, the arrival cue at the 26th tick.
+    EXPECT_EQ(h.Cues(), (std::vector<int>{16, 17}));
+    // The screen shows the title screen: the lit top bar and the menu panel at (132, 0).
+    const platform::Surface& frame = h.null().LastFrame();
+    EXPECT_EQ(frame.GetPixel(3, 3), kTopBarColour);
+    EXPECT_EQ(frame.GetPixel(140, 100), kPanelColour);
+    EXPECT_EQ(frame.GetPixel(140, 440), platform::kBlack);
+}
+
+TEST(StartUp, WithoutSlidingTheMenuIsThereAtOnceAndSilent) {
+    Harness h;
+    records::TSettings stored;
+    stored.SlidePanels = 0;
+    WriteSettingsFile(h.SaveDir(), stored);
+    ASSERT_TRUE(h.Start());
+    h.Ticks(1);
     EXPECT_EQ(h.haupt().Panel(PanelId::MainMenu).Position, 0);
+    EXPECT_TRUE(h.haupt().MenuShown());
+    EXPECT_EQ(h.Cues(), std::vector<int>{16});
+}
+
+TEST(StartUp, ADarkTitleBarFailsTheDisplayCheck) {
+    HarnessOptions options;
+    options.Data.DarkTopBar = true;
+    Harness h(options);
+    ASSERT_TRUE(h.Start());
+    h.Ticks(5);
+    EXPECT_EQ(h.haupt().Ending(), EndReason::DisplayCheck);
+    const std::vector<std::string> boxes = h.LogLines("box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Het programma heeft problemen met de beeldopbouw."),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg"));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void PutLe(std::vector<uint8_t>& bytes, uint32_t value, int width) {
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 Surface Filled(int w, int h, Colour c) {
@@ -65,7 +66,8 @@ Surface MenuSheetPicture(const SyntheticDataOptions& options) {
         next = static_cast<Colour>(next + 0x0841);
         if (next == 0) next = 0x1082;
     }
-    sheet.FillRect(ToRect(menu::MainMenuTopBar), options.DarkTopBar ? platform::kBlack : kTopBarColour);
+    sheet.FillRect(ToRect(menu::MainMenuTopBar),
+                   options.DarkTopBar ? platform::kBlack : kTopBarColour);
     sheet.FillRect(ToRect(menu::MainMenuPanel), kPanelColour);
     sheet.FillRect(ToRect(menu::MessageBox), kMessageBoxColour);
     sheet.FillRect(ToRect(menu::MessageBoxClean), kMessageBoxColour);
@@ -76,7 +78,8 @@ Surface MenuSheetPicture(const SyntheticDataOptions& options) {
         for (int g = 0; g < layout::fonts::GlyphCount; ++g) {
             if (g == layout::fonts::BlankGlyph) continue;
             sheet.FillRect(ToRect(strip->Glyph(g)), kGlyphColour);
-            if (strip->secondColourOffset) sheet.FillRect(ToRect(strip->Glyph(g, true)), kGlyphColour);
+            if (strip->secondColourOffset)
+                sheet.FillRect(ToRect(strip->Glyph(g, true)), kGlyphColour);
         }
     }
     return sheet;
@@ -139,7 +142,8 @@ void WriteSyntheticProgramDir(const std::string& programDir, const SyntheticData
     fs::create_directories(base + "DATA/SAVE");
     if (options.MenuSheet) {
         WriteBmp(MenuSheetPicture(options), base + files::MenuSheet);
-        WriteBmp(Filled(layout::option::Width, layout::option::Height, 0x8410), base + files::OptionSheet);
+        WriteBmp(Filled(layout::option::Width, layout::option::Height, 0x8410),
+                 base + files::OptionSheet);
     }
     WriteBmp(StoneSheet(72), base + files::SpecialSheet);
     WriteBmp(StoneSheet(72), base + files::SpecialSheet2);
@@ -156,7 +160,8 @@ void WriteSyntheticProgramDir(const std::string& programDir, const SyntheticData
     }
     if (options.Waves) {
         const std::vector<uint8_t> wave = SilentWave();
-        for (int cue : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33}) {
+        for (int cue :
+             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33}) {
             WriteFile(base + "DATA/SOUND/" + CueWaveFile(cue), wave);
         }
     }

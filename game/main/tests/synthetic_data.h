@@ -10,20 +10,20 @@
 namespace k3::shell::testing {
 
 // Colours of the synthetic pictures (RGB565, exact in a 24-bit BMP).
-inline constexpr platform::Colour kBoardColour = 0x2104;     // board picture background
-inline constexpr platform::Colour kTopBarColour = 0xF800;    // main menu top bar (lit)
-inline constexpr platform::Colour kPanelColour = 0x07E0;     // main menu panel
-inline constexpr platform::Colour kGlyphColour = 0xFFE0;     // every font glyph
+inline constexpr platform::Colour kBoardColour = 0x2104;   // board picture background
+inline constexpr platform::Colour kTopBarColour = 0xF800;  // main menu top bar (lit)
+inline constexpr platform::Colour kPanelColour = 0x07E0;   // main menu panel
+inline constexpr platform::Colour kGlyphColour = 0xFFE0;   // every font glyph
 inline constexpr platform::Colour kMessageBoxColour = 0x001F;
 inline constexpr platform::Colour kDigitColour = 0xF81F;
 // Stone picture k of a tile sheet (0..71) or special sheet (72..143) has this colour.
 platform::Colour StoneColour(int stone);
 
 struct SyntheticDataOptions {
-    bool Waves = true;          // DATA/SOUND/sound01..22.wav
-    bool AllDesigns = false;    // designs 1..10 and tile sets 1..15 (else only 1)
+    bool Waves = true;        // DATA/SOUND/sound01..22.wav
+    bool AllDesigns = false;  // designs 1..10 and tile sets 1..15 (else only 1)
     bool MenuSheet = true;
-    bool DarkTopBar = false;    // the top bar's pixel fails the display check
+    bool DarkTopBar = false;  // the top bar's pixel fails the display check
 };
 
 // Writes BMP file of the surface (24 bits, bottom-up); false when it cannot be written.
