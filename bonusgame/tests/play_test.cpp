@@ -54,6 +54,8 @@ TEST_F(PlayTest, ScrollStaysWithinTheWorld) {
     };
     const Case cases[] = {
         {"right edge scrolls", 100, {600, 100}, 0, 104, {590, 100}},
+        {"pointer at the scroll limit", 100, {590, 100}, 0, 104, {590, 100}},
+        {"pointer just before the limit", 100, {589, 430}, 0, 100, {589, 430}},
         {"right edge at the end", 640, {639, 100}, 0, 640, {590, 100}},
         {"right arrow at the end", 640, {300, 100}, kKeyRight, 640, {300, 100}},
         {"right arrow scrolls", 0, {300, 100}, kKeyRight, 4, {300, 100}},
