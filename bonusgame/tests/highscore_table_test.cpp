@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -160,9 +161,22 @@ TEST(HighscoreFileTest, ScoresAboveTheLimitReadBackAsTheLimit) {
 }
 
 TEST(HighscoreFileTest, FailedSaveKeepsThePreviousFile) {
-    const std::string dir = ::testing::TempDir() + "bonus_no_such_dir/";
-    HighscoreTable table;
-    EXPECT_FALSE(SaveHighscoreFile(dir + "high.dat", table));
+    const std::string path = ::testing::TempDir() + "bonus_failed_save_high.dat";
+    HighscoreTable before;
+    before.entries[0].score = 77;
+    ASSERT_TRUE(SaveHighscoreFile(path, before));
+    // The temporary file cannot be created: a folder is in its way.
+    std::filesystem::create_directory(path + ".tmp");
+    HighscoreTable after;
+    after.entries[0].score = 5;
+    EXPECT_FALSE(SaveHighscoreFile(path, after));
+    HighscoreTable read;
+    ASSERT_TRUE(LoadHighscoreFile(path, read));
+    EXPECT_EQ(read.entries[0].score, 77);
+    std::filesystem::remove(path + ".tmp");
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(SaveHighscoreFile(::testing::TempDir() + "bonus_no_such_dir/high.dat", after));
 }
 
 }  // namespace
