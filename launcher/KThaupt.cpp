@@ -31,10 +31,6 @@ std::filesystem::path ToPath(const QString& folder) {
     return std::filesystem::path(std::string(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-std::string ToStd(const QString& text) {
-    return text.toStdString();
-}
-
 }  // namespace
 
 LinkArea::LinkArea(QWidget* parent) : QLabel(parent) {
@@ -219,7 +215,7 @@ void TKTmain::FormClose() {
     if (WindowModeValue_ != wanted) {
         WindowModeValue_ = wanted;
         registry_.WriteString(records::RootKey::LocalMachine, records::kRegistryBasePath,
-                              records::kRegistrySubKey, kWindowModeValueName, ToStd(wanted));
+                              records::kRegistrySubKey, kWindowModeValueName, wanted.toStdString());
     }
 }
 
