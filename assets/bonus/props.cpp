@@ -68,7 +68,6 @@ void DrawParachutist(Layer& layer, int left, int top, int variant, int step) {
     const float height_scale = 1.0f - 0.16f * static_cast<float>(step);
     const Transform canopy_t =
         Transform::Make(-75, -60).Then(Transform::Make(75, 60 + 6.0f * step, 1, tilt)).Then(cell);
-    (void)height_scale;
     const float dome_ry = 50.0f * height_scale;
     const float dome_rx = 68.0f - 5.0f * static_cast<float>(step);
     Sdf dome = Intersect(Ellipse({75, 60}, dome_rx, dome_ry),

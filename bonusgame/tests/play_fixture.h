@@ -14,7 +14,9 @@ namespace bonus::testing {
 class EmptySkyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.highscorePath = ::testing::TempDir() + "bonus_play_high.dat";
+        game.highscorePath = ::testing::TempDir() + std::string("bonus_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "_high.dat";
         std::remove(game.highscorePath.c_str());
         game.state = GameState::PLAYING;
         game.ResetPlay();

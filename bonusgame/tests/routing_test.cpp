@@ -13,7 +13,9 @@ namespace {
 class RoutingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.highscorePath = ::testing::TempDir() + "bonus_routing_high.dat";
+        game.highscorePath = ::testing::TempDir() + std::string("bonus_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "_high.dat";
         std::remove(game.highscorePath.c_str());
     }
     // Puts the pointer so that the hot spot lies inside menu button `index`.
