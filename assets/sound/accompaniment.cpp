@@ -397,13 +397,6 @@ struct DrumLine {
     const char* steps;  // one character a step: X accent, x normal, o soft, . rest
 };
 
-struct Groove {
-    std::vector<DrumLine> light;
-    std::vector<DrumLine> normal;
-    std::vector<DrumLine> extra;  // added in full sections
-    bool tomFill = true;
-};
-
 enum Drum {
     kKick = 36,
     kSideStick = 37,
@@ -422,6 +415,16 @@ enum Drum {
     kLowConga = 64,
     kMaracas = 70,
     kOpenTriangle = 81,
+};
+
+enum class Fill { kToms, kSnareRoll, kNone };
+
+struct Groove {
+    std::vector<DrumLine> light;
+    std::vector<DrumLine> normal;
+    std::vector<DrumLine> extra;  // added in full sections
+    Fill fill = Fill::kToms;
+    int accent = kCrash;  // the cymbal (or triangle) that marks a section's start and the end
 };
 
 Groove GrooveOf(DrumStyle style) {
@@ -444,7 +447,7 @@ Groove GrooveOf(DrumStyle style) {
                      {kSideStick, "x..x..x...x..x.."},
                      {kClosedHat, "xoxoxoxoxoxoxoxo"}},
                     {{kMaracas, "xoxoxoxoxoxoxoxo"}},
-                    false};
+                    Fill::kSnareRoll};
         case DrumStyle::kWaltz:
             return {{{kClosedHat, "o.o.o."}, {kKick, "o....."}},
                     {{kKick, "x....."}, {kSideStick, "..x.x."}, {kClosedHat, "x.x.x."}},
@@ -455,7 +458,7 @@ Groove GrooveOf(DrumStyle style) {
                      {kPedalHat, "....x.......x..."},
                      {kKick, "o.......o......."}},
                     {{kSnare, "..........o...o."}},
-                    false};
+                    Fill::kSnareRoll};
         case DrumStyle::kFunk:
             return {{{kClosedHat, "xoxoxoxoxoxoxoxo"}, {kKick, "x.........x....."}},
                     {{kKick, "x..x..x...x..x.."},
@@ -483,14 +486,14 @@ Groove GrooveOf(DrumStyle style) {
             return {{{kSnare, "o...o...o...o..."}, {kKick, "o.......o......."}},
                     {{kKick, "x.......x......."}, {kSnare, "X..ox.o.X..ox.o."}},
                     {{kClosedHat, "x.x.x.x.x.x.x.x."}},
-                    false};
+                    Fill::kSnareRoll};
         case DrumStyle::kLofi:
             return {{{kClosedHat, "o.o.o.o.o.o.o.o."}, {kKick, "o.........o....."}},
                     {{kKick, "x......x..x....."},
                      {kSnare, "....x.......x..."},
                      {kClosedHat, "x.o.x.o.x.o.x.o."}},
                     {{kMaracas, "..o...o...o...o."}},
-                    false};
+                    Fill::kSnareRoll};
         case DrumStyle::kBallad:
             return {{{kClosedHat, "o...o...o...o..."}},
                     {{kKick, "x.........x....."},
@@ -505,7 +508,8 @@ Groove GrooveOf(DrumStyle style) {
             return {{{kMaracas, "o.o.o."}},
                     {{kMaracas, "x.o.o."}, {kKick, "o....."}},
                     {{kOpenTriangle, "o....."}},
-                    false};
+                    Fill::kNone,
+                    kOpenTriangle};
         case DrumStyle::kHymn:
             return {{{kRide, "o...o...o...o..."}},
                     {{kKick, "x.......x......."},
@@ -546,13 +550,14 @@ void AddLines(std::vector<NoteEvent>& notes, const std::vector<DrumLine>& lines,
 // The fill that leads into the next section: sixteenths over the last half bar (the
 // last beat in 3/4), down the toms or as a snare roll, growing louder.
 void AddFill(std::vector<NoteEvent>& notes, uint32_t bar, uint32_t fillStart, bool toms,
-             const Meter& meter, NoiseSource& random) {
+             double loudness, const Meter& meter, NoiseSource& random) {
     const uint32_t count = (meter.ticksPerBar - fillStart) / kSixteenth;
     static constexpr int kTomRun[] = {kSnare,  kSnare,  kHighTom, kHighTom,
                                       kMidTom, kMidTom, kLowTom,  kLowTom};
     for (uint32_t i = 0; i < count; ++i) {
         const int key = toms ? kTomRun[i * 8 / count] : kSnare;
-        const int velocity = 64 + static_cast<int>(46 * i / std::max<uint32_t>(1, count - 1));
+        const int velocity = static_cast<int>(
+            loudness * (64 + static_cast<int>(46 * i / std::max<uint32_t>(1, count - 1))));
         notes.push_back(
             {bar + fillStart + i * kSixteenth, kSixteenth, key, Humanise(velocity, random, 3)});
     }
@@ -569,23 +574,25 @@ std::vector<NoteEvent> BuildDrums(const std::vector<Section>& sections, DrumStyl
     const uint32_t fillStart = triple ? 2 * kQuarter : meter.ticksPerBar / 2;
     for (const Section& section : sections) {
         if (section.ending) {
-            notes.push_back({section.start, 4 * kQuarter, kCrash, Humanise(100, random)});
+            notes.push_back({section.start, 4 * kQuarter, groove.accent, Humanise(100, random)});
             notes.push_back({section.start, kSixteenth, kKick, Humanise(100, random)});
             continue;
         }
         for (uint32_t b = 0; b < section.bars; ++b) {
             const uint32_t bar = section.start + b * meter.ticksPerBar;
             const bool fillBar =
-                section.fillAtEnd && b + 1 == section.bars && section.intensity > 0;
+                section.fillAtEnd && b + 1 == section.bars && groove.fill != Fill::kNone;
             const uint32_t grooveEnd = fillBar ? fillStart : meter.ticksPerBar;
             const auto& lines = section.intensity == 0 ? groove.light : groove.normal;
             AddLines(notes, lines, bar, 0, grooveEnd, meter, random);
             if (section.intensity >= 2)
                 AddLines(notes, groove.extra, bar, 0, grooveEnd, meter, random);
-            if (fillBar) AddFill(notes, bar, fillStart, groove.tomFill, meter, random);
+            if (fillBar)
+                AddFill(notes, bar, fillStart, groove.fill == Fill::kToms,
+                        section.intensity == 0 ? 0.75 : 1.0, meter, random);
         }
         if (section.crashAtStart && section.intensity >= 1)
-            notes.push_back({section.start, 2 * kQuarter, kCrash, Humanise(96, random)});
+            notes.push_back({section.start, 2 * kQuarter, groove.accent, Humanise(96, random)});
     }
     return notes;
 }
