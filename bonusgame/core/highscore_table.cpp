@@ -43,7 +43,7 @@ std::uint8_t SubstituteNameByte(std::uint8_t byte) {
 void EnterResult(HighscoreTable& table, std::int32_t score,
                  const std::array<char, kNameFieldBytes>& name) {
     HighscoreEntry& working = table.entries[kTablePlaces];
-    working.score = score;
+    working.score = LimitScore(score);
     working.name = name;
     working.name[kNameFieldBytes - 1] = '\0';
     auto& e = table.entries;

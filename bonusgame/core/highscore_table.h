@@ -40,7 +40,7 @@ struct HighscoreTable {
 // every name token stays one token.
 std::uint8_t SubstituteNameByte(std::uint8_t byte);
 
-// Puts (score, name) into the working slot and sorts all eleven entries by
+// Puts (score limited to 9999, name) into the working slot and sorts all eleven entries by
 // descending score with a stable exchange sort: among equal scores the older
 // entry stays above. A result below all ten ends in the working slot, unkept.
 void EnterResult(HighscoreTable& table, std::int32_t score,

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace bonus {
@@ -49,6 +50,11 @@ TEST(HighscoreTableTest, EqualScoresKeepTheOlderEntryAbove) {
     EnterResult(table, 1000, Name("TOP"));
     EXPECT_EQ(table.entries[0].NameText(), "TOP");
     EXPECT_EQ(table.entries[1].NameText(), "P0");
+
+    // Scores above the limit are kept and shown as 9999.
+    EnterResult(table, 25000, Name("HUGE"));
+    EXPECT_EQ(table.entries[0].NameText(), "HUGE");
+    EXPECT_EQ(table.entries[0].score, 9999);
 }
 
 TEST(HighscoreTableTest, NegativeResultIsNotKeptInAFreshTable) {
@@ -177,6 +183,47 @@ TEST(HighscoreFileTest, FailedSaveKeepsThePreviousFile) {
     std::remove(path.c_str());
 
     EXPECT_FALSE(SaveHighscoreFile(::testing::TempDir() + "bonus_no_such_dir/high.dat", after));
+}
+
+TEST(HighscoreFileTest, RandomAndTruncatedBytesNeverBreakTheTable) {
+    HighscoreTable good;
+    for (int i = 0; i < kTablePlaces; ++i) {
+        good.entries[i].score = 1000 - i;
+        good.entries[i].name = Name("N" + std::to_string(i));
+    }
+    std::ostringstream out;
+    WriteHighscores(out, good);
+    const std::string valid = out.str();
+
+    std::vector<std::string> inputs;
+    for (std::size_t length = 0; length < valid.size(); ++length) {
+        inputs.push_back(valid.substr(0, length));
+    }
+    std::mt19937 random(20240);
+    const std::string alphabet = "0123456789- \n\t\xa5\xe5\x80x";
+    for (int i = 0; i < 300; ++i) {
+        std::string bytes(random() % 400, '\0');
+        for (char& c : bytes) {
+            c = i % 2 == 0 ? static_cast<char>(random() & 0xFF)
+                           : alphabet[random() % alphabet.size()];
+        }
+        inputs.push_back(bytes);
+    }
+    for (const std::string& input : inputs) {
+        HighscoreTable table;
+        table.entries[3].score = 42;
+        std::istringstream in(input);
+        if (ReadHighscores(in, table)) {
+            for (int i = 0; i < kTablePlaces; ++i) {
+                EXPECT_LE(table.entries[i].score, kMaxTableScore);
+                EXPECT_LE(table.entries[i].NameText().size(),
+                          static_cast<std::size_t>(kNameTokenBytes));
+            }
+        } else {
+            EXPECT_EQ(table.entries[3].score, 42);
+            EXPECT_EQ(table.entries[0].score, 0);
+        }
+    }
 }
 
 }  // namespace

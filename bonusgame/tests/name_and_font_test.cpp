@@ -1,6 +1,7 @@
 // Name entry and the bitmap font.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "bonusgame/core/bitmap_font.h"
@@ -88,6 +89,25 @@ TEST(BitmapFontTest, MissingGlyphLeavesAGapOfOneWidth) {
     EXPECT_EQ(canvas.blits[1].source.h, 22);
     EXPECT_TRUE(canvas.blits[1].keyed);
     EXPECT_EQ(canvas.blits[1].sheet, Sheet::kFont);
+}
+
+TEST(BitmapFontTest, RandomDescriptionsGiveAUsableOrEmptyFont) {
+    std::mt19937 random(7);
+    const std::string alphabet = "0123456789 -\n";
+    for (int i = 0; i < 300; ++i) {
+        std::string text(random() % 200, ' ');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        std::istringstream in(text);
+        BitmapFont font;
+        if (ReadFontDescription(in, font)) {
+            EXPECT_LE(font.glyphs.size(), static_cast<std::size_t>(BitmapFont::kMaxGlyphs));
+            EXPECT_GE(font.width, 1);
+            EXPECT_GE(font.height, 1);
+        } else {
+            EXPECT_TRUE(font.glyphs.empty());
+            EXPECT_EQ(font.width, 0);
+        }
+    }
 }
 
 }  // namespace
