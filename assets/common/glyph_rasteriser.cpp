@@ -41,7 +41,7 @@ bool GlyphRasteriser::HasGlyph(char32_t character) const {
 }
 
 RenderedGlyph GlyphRasteriser::Render(char32_t character, double pixelSize, double scaleX,
-                                      double shear) const {
+                                      double shear, double scaleY) const {
     RenderedGlyph out;
     if (!ok()) return out;
     FT_Face face = impl_->face;
@@ -58,7 +58,7 @@ RenderedGlyph GlyphRasteriser::Render(char32_t character, double pixelSize, doub
     m.xx = static_cast<FT_Fixed>(std::lround(scaleX * 65536));
     m.xy = static_cast<FT_Fixed>(std::lround(shear * 65536));
     m.yx = 0;
-    m.yy = 0x10000;
+    m.yy = static_cast<FT_Fixed>(std::lround(scaleY * 65536));
     FT_Outline_Transform(outline, &m);
     FT_BBox box;
     FT_Outline_Get_CBox(outline, &box);

@@ -31,9 +31,10 @@ class GlyphRasteriser {
     bool HasGlyph(char32_t character) const;
 
     // The glyph at the given pixel size (em height), stretched horizontally by scaleX and
-    // slanted by shear (x += shear * height above the baseline).
+    // slanted by shear (x += shear * height above the baseline) and stretched vertically
+    // by scaleY.
     RenderedGlyph Render(char32_t character, double pixelSize, double scaleX = 1.0,
-                         double shear = 0.0) const;
+                         double shear = 0.0, double scaleY = 1.0) const;
     // Ink extent of the glyph in pixels at this size (left, top above baseline, width, height).
     Rect InkBox(char32_t character, double pixelSize) const;
     // The pixel size at which the capital H is capHeight pixels tall.

@@ -61,17 +61,24 @@ Mask::Mask(int width, int height)
 Mask Mask::Dilated(double radius) const {
     Mask out(width_, height_);
     const int r = static_cast<int>(std::ceil(radius));
+    // Pen weights: full inside radius - 0.5, soft over the outer half pixel.
+    struct Tap {
+        int dx, dy;
+        float weight;
+    };
+    std::vector<Tap> taps;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const double d = std::sqrt(double(dx * dx + dy * dy));
+            if (d > radius + 0.5) continue;
+            taps.push_back({dx, dy, d <= radius - 0.5 ? 1.0f : float(radius + 0.5 - d)});
+        }
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             float best = 0.0f;
-            for (int dy = -r; dy <= r; ++dy) {
-                for (int dx = -r; dx <= r; ++dx) {
-                    const double d = std::sqrt(double(dx * dx + dy * dy));
-                    if (d > radius + 0.5) continue;
-                    // Soft edge for the outer half pixel of the pen.
-                    const float weight = d <= radius - 0.5 ? 1.0f : float(radius + 0.5 - d);
-                    best = std::max(best, Get(x + dx, y + dy) * weight);
-                }
+            for (const Tap& t : taps) {
+                const float v = Get(x + t.dx, y + t.dy) * t.weight;
+                if (v > best) best = v;
             }
             out.a_[Index(x, y)] = best;
         }

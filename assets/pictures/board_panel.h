@@ -1,0 +1,16 @@
+// The panel at the top of the game screen as every board picture shows it: digit
+// windows with their labels, the preview well, the two gauge tubes, the pause button.
+#pragma once
+
+#include "assets/common/image.h"
+#include "assets/pictures/font_files.h"
+#include "assets/pictures/themes.h"
+
+namespace k3::assets::pictures {
+
+// Height of the panel band at the top of the board pictures.
+constexpr int kBoardPanelHeight = 116;
+
+void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme);
+
+}  // namespace k3::assets::pictures

@@ -1,0 +1,19 @@
+// Board designs (800 x 600 backgrounds with the game screen's panel and field places),
+// their logos and the previews of board designs and tile sets.
+#pragma once
+
+#include <vector>
+
+#include "assets/common/image.h"
+#include "assets/pictures/font_files.h"
+
+namespace k3::assets::pictures {
+
+Image BuildBoard(const FontSet& fonts, int design);
+Image BuildLogo(const FontSet& fonts, int logo);
+// 176 x 130 previews; the board preview shows some stones of the design's own tile set.
+Image BuildBoardPreview(const Image& board, const std::vector<Image>& tileSheets, int design);
+Image BuildTileSetPreview(const FontSet& fonts, const Image& tileSheet, const Image& specialSheet,
+                          int tileSet);
+
+}  // namespace k3::assets::pictures

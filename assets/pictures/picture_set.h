@@ -1,0 +1,16 @@
+// The complete set of picture files of the game and where each is written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace k3::assets::pictures {
+
+// Every file the generator writes, relative to the DATA folder, with its exact case.
+std::vector<std::string> PictureFileNames();
+
+// Draws and writes all picture files below dataFolder. False (with a reason) when a
+// font cannot be opened or a file cannot be written.
+bool WriteAllPictures(const std::string& dataFolder, std::string* error);
+
+}  // namespace k3::assets::pictures

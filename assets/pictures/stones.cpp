@@ -1,0 +1,309 @@
+#include "assets/pictures/stones.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/common/draw.h"
+#include "game/layout/data_files.h"
+#include "game/rules/stones.h"
+
+namespace k3::assets::pictures {
+namespace {
+
+constexpr int kSize = layout::files::CellSize;
+constexpr int kFace = kBandWidth + 1;  // the face starts inside band and rim
+
+// Lightness of the six colours rises in even steps: 3 blue, 1 red, 4 green, 5 magenta,
+// 6 orange, 2 yellow.
+constexpr std::array<Colour, 6> kColours{{
+    {214, 44, 40},    // 1 red
+    {250, 224, 70},   // 2 yellow
+    {36, 66, 186},    // 3 blue
+    {44, 164, 76},    // 4 green
+    {214, 104, 220},  // 5 magenta
+    {255, 168, 48},   // 6 orange
+}};
+constexpr Colour kGrey{150, 150, 156};
+constexpr Colour kEdgeDark{28, 24, 30};
+
+enum class Side { Top, Bottom, Left, Right };
+
+// The band of one side: a trapezoid from the outer edge to the face, mitred at the corners.
+std::vector<Vec2> BandPolygon(Side side, int band) {
+    const double o = 1, i = band + 1, e = kSize - 1, f = kSize - band - 1;
+    switch (side) {
+        case Side::Top:
+            return {{o, o}, {e, o}, {f, i}, {i, i}};
+        case Side::Bottom:
+            return {{o, e}, {e, e}, {f, f}, {i, f}};
+        case Side::Left:
+            return {{o, o}, {i, i}, {i, f}, {o, e}};
+        case Side::Right:
+            return {{e, o}, {f, i}, {f, f}, {e, e}};
+    }
+    return {};
+}
+
+// The mark of colour c (1..6) at the middle of a band, drawn as a small shape centred at
+// (cx, cy); horizontal tells whether the band runs left to right.
+Mask ColourMark(int c, double cx, double cy, bool horizontal) {
+    auto along = [&](double a, double b) {  // a along the band, b across it
+        return horizontal ? Vec2{cx + a, cy + b} : Vec2{cx + b, cy + a};
+    };
+    switch (c) {
+        case 1:
+            return DiscMask(kSize, kSize, {cx, cy}, 1.7);  // one dot
+        case 2: {                                          // two dots
+            Mask m = DiscMask(kSize, kSize, along(-3, 0), 1.5);
+            Unite(m, DiscMask(kSize, kSize, along(3, 0), 1.5));
+            return m;
+        }
+        case 3:
+            return CapsuleMask(kSize, kSize, along(-4, 0), along(4, 0), 1.8);  // dash
+        case 4: {                                                              // three dots
+            Mask m = DiscMask(kSize, kSize, along(-4.5, 0), 1.3);
+            Unite(m, DiscMask(kSize, kSize, {cx, cy}, 1.3));
+            Unite(m, DiscMask(kSize, kSize, along(4.5, 0), 1.3));
+            return m;
+        }
+        case 5:
+            return RingMask(kSize, kSize, {cx, cy}, 2.2, 1.1);  // ring
+        case 6: {                                               // cross
+            Mask m = CapsuleMask(kSize, kSize, along(-2.2, -2.2), along(2.2, 2.2), 1.3);
+            Unite(m, CapsuleMask(kSize, kSize, along(-2.2, 2.2), along(2.2, -2.2), 1.3));
+            return m;
+        }
+        default:
+            return Mask(kSize, kSize);
+    }
+}
+
+// Paints one side band in colour value c (1..6 or grey) with its bevel and mark.
+void DrawBand(Image& stone, Side side, int c, int bandWidth) {
+    const Colour base = StoneColour(c);
+    const bool lit = side == Side::Top || side == Side::Left;
+    const Mask band = PolygonMask(kSize, kSize, BandPolygon(side, bandWidth));
+    const bool horizontal = side == Side::Top || side == Side::Bottom;
+    FillMaskWith(stone, band, 0, 0, [&](int x, int y) {
+        // Across the band: lighter at its outer edge on lit sides, darker on shaded sides.
+        const double across = horizontal ? (side == Side::Top ? y : kSize - 1 - y)
+                                         : (side == Side::Left ? x : kSize - 1 - x);
+        const double t = std::clamp((across - 1) / (bandWidth - 1.0), 0.0, 1.0);
+        Colour col = lit ? Mix(Lighten(base, 0.22), base, t) : Mix(Darken(base, 0.2), base, t);
+        if (c == rules::GREY && ((x + y) / 2) % 3 == 0) col = Lighten(col, 0.18);  // grey hatch
+        return col;
+    });
+    if (c < 1 || c > 6) return;
+    const double mid = kSize / 2.0;
+    const double centre = 1 + std::min(bandWidth, kBandWidth + 2) / 2.0;
+    const Vec2 at = side == Side::Top      ? Vec2{mid, centre}
+                    : side == Side::Bottom ? Vec2{mid, kSize - centre}
+                    : side == Side::Left   ? Vec2{centre, mid}
+                                           : Vec2{kSize - centre, mid};
+    const Colour markColour = Lightness(base) > 140 ? Colour{40, 30, 30} : Colour{255, 255, 244};
+    FillMask(stone, ColourMark(c, at.x, at.y, horizontal), 0, 0, markColour);
+}
+
+// Outer rim, four bands, face. Returns the stone with an empty face.
+Image StoneBase(const std::array<int, 4>& sides /* top, bottom, left, right */,
+                const FaceStyle& face, int bandWidth = kBandWidth) {
+    Image stone(kSize, kSize, kEdgeDark);
+    DrawBand(stone, Side::Top, sides[0], bandWidth);
+    DrawBand(stone, Side::Bottom, sides[1], bandWidth);
+    DrawBand(stone, Side::Left, sides[2], bandWidth);
+    DrawBand(stone, Side::Right, sides[3], bandWidth);
+    const int inset = bandWidth + 1;
+    const Rect faceRect{inset, inset, kSize - 2 * inset, kSize - 2 * inset};
+    stone.FillRect(faceRect, face.rim);
+    VerticalGradient(stone, Rect{faceRect.x + 1, faceRect.y + 1, faceRect.w - 2, faceRect.h - 2},
+                     face.top, face.bottom);
+    return stone;
+}
+
+// A motif prepared for drawing: its strokes and, for line art, the closed inside.
+struct MotifShape {
+    Mask ink;     // glyph coverage at the final size
+    Mask inside;  // line art only: the area enclosed by the strokes
+    bool lineArt = false;
+};
+
+// The glyph scaled so its ink fits box x box pixels, centred in a mask of that size.
+Mask FittedGlyph(const GlyphRasteriser& symbols, char32_t c, int box) {
+    const double probe = 48;
+    const Rect ink = symbols.Render(c, probe).mask.InkBox(0.08f);
+    Mask out(box, box);
+    if (ink.Empty()) return out;
+    const RenderedGlyph fitted = symbols.Render(c, probe * box / std::max(ink.w, ink.h));
+    const Rect fink = fitted.mask.InkBox(0.08f);
+    Unite(out, fitted.mask, (box - fink.w) / 2 - fink.x, (box - fink.h) / 2 - fink.y);
+    return out;
+}
+
+// Decides between line art and solid symbol at four times the size, where strokes are
+// clean: line art encloses more area than its strokes cover; solid symbols enclose
+// little (only holes such as spots). The enclosed area is averaged down to the final size.
+MotifShape PrepareMotif(const GlyphRasteriser& symbols, char32_t c, int box) {
+    constexpr int kHi = 4;
+    constexpr int kPad = 2;
+    MotifShape shape;
+    shape.ink = FittedGlyph(symbols, c, box).Padded(kPad);
+    const Mask hi = FittedGlyph(symbols, c, box * kHi).Padded(kPad * kHi);
+    const Mask outside = ReachableFromBorder(hi.Dilated(2.0), 0.5f);
+    double inkArea = 0, enclosed = 0;
+    for (int y = 0; y < hi.height(); ++y)
+        for (int x = 0; x < hi.width(); ++x) {
+            const bool ink = hi.Get(x, y) >= 0.5f;
+            inkArea += ink;
+            enclosed += !ink && outside.Get(x, y) == 0;
+        }
+    shape.lineArt = enclosed > 0.5 * inkArea;
+    if (!shape.lineArt) return shape;
+    shape.inside = Mask(shape.ink.width(), shape.ink.height());
+    for (int y = 0; y < shape.inside.height(); ++y)
+        for (int x = 0; x < shape.inside.width(); ++x) {
+            float sum = 0;
+            for (int sy = 0; sy < kHi; ++sy)
+                for (int sx = 0; sx < kHi; ++sx)
+                    sum += outside.Get(x * kHi + sx, y * kHi + sy) > 0 ? 0.0f : 1.0f;
+            shape.inside.Set(x, y, sum / (kHi * kHi));
+        }
+    return shape;
+}
+
+// Draws a motif in the given colour with (x, y) the top-left of its padded masks: line
+// art is filled with the colour and its strokes drawn dark; solid symbols are filled
+// with the colour and outlined dark.
+void DrawMotif(Image& image, const MotifShape& m, int x, int y, Colour colour) {
+    const Colour top = Lighten(colour, 0.3);
+    const Colour bottom = Darken(colour, 0.08);
+    if (m.lineArt) {
+        FillMask(image, m.inside, x + 1, y + 2, Colour{60, 50, 40}, 0.35);
+        FillMaskGradient(image, m.inside, x, y, top, bottom);
+        FillMask(image, m.ink, x, y, kEdgeDark);
+    } else {
+        const Mask outline = m.ink.Dilated(1.0);
+        FillMask(image, outline, x + 1, y + 2, Colour{60, 50, 40}, 0.35);
+        FillMask(image, outline, x, y, kEdgeDark);
+        FillMaskGradient(image, m.ink, x, y, top, bottom);
+    }
+}
+
+// Faces of the stars, the joker and the triple star: a deep blue night with gold.
+void DrawStarFace(Image& stone, const std::vector<Vec2>& centres, double outer) {
+    const Rect face{kFace, kFace, kSize - 2 * kFace, kSize - 2 * kFace};
+    VerticalGradient(stone, face, Colour{24, 34, 92}, Colour{8, 12, 40});
+    for (int i = 0; i < 14; ++i) {  // a few faint background stars
+        const int sx = face.x + static_cast<int>(Hash01(i, 1, 77) * face.w);
+        const int sy = face.y + static_cast<int>(Hash01(i, 2, 77) * face.h);
+        stone.Blend(sx, sy, Colour{200, 210, 255}, 0.6);
+    }
+    for (const Vec2& c : centres) {
+        const Mask star = PolygonMask(kSize, kSize, StarPoints(c, 5, outer, outer * 0.45));
+        FillMask(stone, star.Dilated(1.0), 0, 0, Colour{90, 50, 10});
+        FillMaskWith(stone, star, 0, 0, [&](int, int py) {
+            return Mix(Colour{255, 250, 200}, Colour{240, 170, 30},
+                       std::clamp((py - (c.y - outer)) / (2 * outer), 0.0, 1.0));
+        });
+    }
+}
+
+Image StarStone(const std::vector<Vec2>& centres, double outer) {
+    Image stone(kSize, kSize, kEdgeDark);
+    const Mask frame = RoundedRectMask(kSize, kSize, 1, 1, kSize - 2, kSize - 2, 3);
+    FillMaskGradient(stone, frame, 0, 0, Colour{250, 220, 120}, Colour{160, 110, 30});
+    DrawStarFace(stone, centres, outer);
+    return stone;
+}
+
+Image JokerStone(const FaceStyle& face) {
+    Image stone = StoneBase({rules::GREY, rules::GREY, rules::GREY, rules::GREY}, face);
+    // A wheel of the six colours: this stone fits every colour and every motif.
+    const Vec2 c{kSize / 2.0, kSize / 2.0};
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k < 6; ++k) {
+        const double a0 = (k * 60 - 90) * pi / 180, a1 = ((k + 1) * 60 - 90) * pi / 180;
+        std::vector<Vec2> wedge{c};
+        for (int s = 0; s <= 8; ++s) {
+            const double a = a0 + (a1 - a0) * s / 8;
+            wedge.push_back({c.x + 14 * std::cos(a), c.y + 14 * std::sin(a)});
+        }
+        FillMask(stone, PolygonMask(kSize, kSize, wedge), 0, 0, kColours[k]);
+    }
+    FillMask(stone, RingMask(kSize, kSize, c, 14, 1.6), 0, 0, kEdgeDark);
+    FillMask(stone, DiscMask(kSize, kSize, c, 6.5), 0, 0, Colour{255, 255, 250});
+    FillMask(stone, RingMask(kSize, kSize, c, 6.5, 1.2), 0, 0, kEdgeDark);
+    return stone;
+}
+
+Image SpecialStone(const rules::TStone& s, const FaceStyle& face) {
+    Image stone = StoneBase({s.TopColour, s.BottomColour, s.LeftColour, s.RightColour}, face,
+                            kSpecialBandWidth);
+    // No motif: a small four-pointed emblem pointing at the four sides.
+    const Vec2 c{kSize / 2.0, kSize / 2.0};
+    const Mask emblem = PolygonMask(kSize, kSize, StarPoints(c, 4, 8, 2.6, 0));
+    FillMask(stone, emblem.Dilated(1.0), 0, 0, face.rim, 0.7);
+    FillMaskGradient(stone, emblem, 0, 0, Lighten(face.top, 0.5), Darken(face.bottom, 0.15));
+    return stone;
+}
+
+constexpr int kMotifBox = kSize - 2 * kFace - 4;
+
+Image NormalStone(const TileSetTheme& theme, const MotifShape& shape, int colour) {
+    Image stone = StoneBase({colour, colour, colour, colour}, theme.face);
+    // The motif masks carry a 2-pixel border, so this centres the motif box in the face.
+    DrawMotif(stone, shape, kFace, kFace, StoneColour(colour));
+    return stone;
+}
+
+}  // namespace
+
+Colour StoneColour(int c) {
+    if (c >= 1 && c <= 6) return Rgb565Safe(kColours[static_cast<std::size_t>(c - 1)]);
+    return Rgb565Safe(kGrey);
+}
+
+Image DrawNormalStone(const FontSet& fonts, int tileSet, int colour, int motif) {
+    const TileSetTheme& theme = TileSetThemeOf(tileSet);
+    const MotifShape shape =
+        PrepareMotif(fonts.symbols, theme.motifs[static_cast<std::size_t>(motif - 1)], kMotifBox);
+    return NormalStone(theme, shape, colour);
+}
+
+Image BuildTileSheet(const FontSet& fonts, int tileSet) {
+    const TileSetTheme& theme = TileSetThemeOf(tileSet);
+    Image sheet(layout::files::TileSheetWidth, layout::files::TileSheetHeight);
+    for (int motif = 1; motif <= 12; ++motif) {
+        const MotifShape shape = PrepareMotif(
+            fonts.symbols, theme.motifs[static_cast<std::size_t>(motif - 1)], kMotifBox);
+        for (int colour = 1; colour <= 6; ++colour) {
+            const Rect cell = layout::files::StoneCell((colour - 1) * 12 + motif - 1);
+            sheet.Paste(NormalStone(theme, shape, colour), cell.x, cell.y);
+        }
+    }
+    return sheet;
+}
+
+Image BuildSpecialSheet(const FontSet&, int which) {
+    const FaceStyle& face = SpecialFace(which);
+    Image sheet(layout::files::TileSheetWidth, layout::files::TileSheetHeight);
+    const double mid = kSize / 2.0;
+    for (int id = rules::STAR; id <= rules::LAST_SPECIAL; ++id) {
+        Image stone;
+        if (id == rules::STAR) {
+            stone = StarStone({{mid, mid + 1}}, 15);
+        } else if (id == rules::JOKER) {
+            stone = JokerStone(face);
+        } else if (id == rules::TRIPLE_STAR) {
+            stone = StarStone({{mid - 11, mid}, {mid, mid}, {mid + 11, mid}}, 6.5);
+        } else if (id == rules::TRIPLE_STAR_VERTICAL) {
+            stone = StarStone({{mid, mid - 11}, {mid, mid}, {mid, mid + 11}}, 6.5);
+        } else {
+            stone = SpecialStone(rules::StoneTable()[static_cast<std::size_t>(id)], face);
+        }
+        const Rect cell = layout::files::StonePictureCell(id);
+        sheet.Paste(stone, cell.x, cell.y);
+    }
+    return sheet;
+}
+
+}  // namespace k3::assets::pictures

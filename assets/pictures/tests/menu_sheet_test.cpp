@@ -1,0 +1,217 @@
+// The user-interface sheets as generated: font glyphs inside their cells, shared pixels
+// kept black, buttons shown by the panels that own them, plain canvases, lit top bar.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "assets/pictures/tests/bmp_reader.h"
+#include "game/layout/buttons.h"
+#include "game/layout/fonts.h"
+#include "game/layout/menu_sheet.h"
+#include "game/layout/option_sheet.h"
+#include "game/layout/region_catalogue.h"
+#include "game/layout/screen.h"
+
+namespace k3::assets::pictures {
+namespace {
+
+namespace menu = layout::menu;
+namespace fonts = layout::fonts;
+using testing::ReadBmp24;
+
+class MenuSheetTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        menu_ = new testing::BmpFile(ReadBmp24(std::string(K3_PICTURES_DIR) + "/Menu.dat"));
+        option_ = new testing::BmpFile(ReadBmp24(std::string(K3_PICTURES_DIR) + "/Option.dat"));
+    }
+    static void TearDownTestSuite() {
+        delete menu_;
+        delete option_;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(menu_->ok) << menu_->error;
+        ASSERT_TRUE(option_->ok) << option_->error;
+    }
+    static const Image& Menu() { return menu_->image; }
+    static const Image& Option() { return option_->image; }
+    static int Visible(const Image& image, const Rect& r) {
+        int n = 0;
+        for (int y = r.y; y < r.Bottom(); ++y)
+            for (int x = r.x; x < r.Right(); ++x) n += !IsKeyBlack(image.Get(x, y));
+        return n;
+    }
+    static bool Same(const Image& a, const Rect& ra, const Image& b, const Rect& rb) {
+        for (int y = 0; y < ra.h; ++y)
+            for (int x = 0; x < ra.w; ++x)
+                if (a.Get(ra.x + x, ra.y + y) != b.Get(rb.x + x, rb.y + y)) return false;
+        return true;
+    }
+    static testing::BmpFile* menu_;
+    static testing::BmpFile* option_;
+};
+testing::BmpFile* MenuSheetTest::menu_ = nullptr;
+testing::BmpFile* MenuSheetTest::option_ = nullptr;
+
+struct FontCase {
+    const char* name;
+    fonts::FontStrip strip;
+    bool secondColour;
+};
+
+TEST_F(MenuSheetTest, GlyphsAreVisibleAndStayInsideTheirOwnCells) {
+    const std::vector<FontCase> cases{{"large", fonts::Large, false},
+                                      {"large heading", fonts::LargeHeading, false},
+                                      {"medium", fonts::Medium, false},
+                                      {"medium second colour", fonts::Medium, true},
+                                      {"small", fonts::Small, false}};
+    for (const auto& c : cases) {
+        std::vector<Rect> cells;
+        for (int g = 0; g < fonts::GlyphCount; ++g)
+            if (g != fonts::BlankGlyph) cells.push_back(c.strip.Glyph(g, c.secondColour));
+        int left = 1 << 30, right = 0;
+        for (const Rect& r : cells) left = std::min(left, r.x), right = std::max(right, r.Right());
+        // Every glyph shows ink; the blank glyph is never drawn.
+        for (int g = 0; g < fonts::GlyphCount; ++g) {
+            if (g == fonts::BlankGlyph) continue;
+            const Rect cell = c.strip.Glyph(g, c.secondColour);
+            EXPECT_GE(Visible(Menu(), cell), 4) << c.name << " glyph " << g << " is empty";
+        }
+        // Ink of the strip lies only in pixels that belong to exactly one cell.
+        for (int y = c.strip.top; y < c.strip.top + c.strip.height; ++y) {
+            for (int x = left; x < right; ++x) {
+                int owners = 0;
+                for (const Rect& r : cells) owners += r.Contains(x, y);
+                if (owners != 1) {
+                    EXPECT_TRUE(IsKeyBlack(Menu().Get(x, y)))
+                        << c.name << ": ink at " << x << "," << y << " in " << owners << " cells";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MenuSheetTest, GlyphWidthsFollowTheAdvances) {
+    // Wider letters get wider ink: W is wider than I in every font.
+    for (const auto& strip : {fonts::Large, fonts::Medium, fonts::Small}) {
+        auto inkWidth = [&](int g) {
+            const Rect cell = strip.Glyph(g);
+            int l = cell.Right(), r = cell.x;
+            for (int y = cell.y; y < cell.Bottom(); ++y)
+                for (int x = cell.x; x < cell.Right(); ++x)
+                    if (!IsKeyBlack(Menu().Get(x, y))) l = std::min(l, x), r = std::max(r, x);
+            return r - l;
+        };
+        EXPECT_GT(inkWidth(22), inkWidth(8) + 4) << strip.top;
+    }
+}
+
+TEST_F(MenuSheetTest, SharedPixelsOfOverlappingRegionsAreBlack) {
+    for (const auto& overlap : layout::AllowedOverlaps()) {
+        if (overlap.first == "GameSetup203.normal") continue;  // checked with the stamps
+        for (int y = overlap.area.y; y < overlap.area.Bottom(); ++y)
+            for (int x = overlap.area.x; x < overlap.area.Right(); ++x)
+                EXPECT_TRUE(IsKeyBlack(Menu().Get(x, y))) << overlap.first << " " << x << "," << y;
+    }
+}
+
+TEST_F(MenuSheetTest, VariantPicturesAgreeWhereTheyOverlapALabel) {
+    const auto* overlap = &layout::AllowedOverlaps()[3];
+    ASSERT_EQ(overlap->first, "GameSetup203.normal");
+    const Rect& area = overlap->area;
+    const Rect& stamp = menu::SetupVariantStamp;
+    for (const Rect& picture : menu::SetupVariantPictures) {
+        const Rect inPicture = area.Shifted(picture.x - stamp.x, picture.y - stamp.y);
+        EXPECT_TRUE(Same(Menu(), inPicture, Menu(), area)) << picture.x;
+    }
+}
+
+TEST_F(MenuSheetTest, ButtonsAppearWhereTheirScreensShowThem) {
+    // The help bar, the save list and the credits strip show the back button's picture
+    // where their close buttons are, so the first highlight change does not jump.
+    const Rect back = menu::BackNormal;
+    const auto& rules = layout::buttons::Rules[0];
+    const Rect inBar =
+        back.MovedTo({menu::HelpButtonBar.x + rules.rect.x - layout::screen::RulesBarRest.x,
+                      menu::HelpButtonBar.y + rules.rect.y - layout::screen::RulesBarRest.y});
+    EXPECT_TRUE(Same(Menu(), back, Menu(), inBar));
+    EXPECT_TRUE(Same(Menu(), back, Menu(), back.MovedTo(menu::SaveListClosePlace)));
+    // The credits close button stands 2 pixels above its strip: the strip shows the rest.
+    const int rows = menu::CreditsCloseStrip.h;
+    const Rect stripPart{menu::CreditsCloseStrip.x + 21, menu::CreditsCloseStrip.y, back.w, rows};
+    EXPECT_TRUE(Same(Menu(), Rect{back.x, back.y + 2, back.w, rows}, Menu(), stripPart));
+    // The options panel shows the arrow buttons' normal pictures at the four arrows.
+    for (const auto& b : layout::buttons::Options) {
+        if (b.action < 38 || b.action > 41) continue;
+        const Rect place = b.normal.MovedTo({b.rect.x - layout::option::SheetToScreen.x,
+                                             b.rect.y - layout::option::SheetToScreen.y});
+        EXPECT_TRUE(Same(Option(), b.normal, Option(), place)) << b.action;
+    }
+}
+
+TEST_F(MenuSheetTest, HighlightedAndPressedPicturesDifferFromNormal) {
+    auto check = [&](const Image& sheet, const auto& table, const char* screen) {
+        for (const auto& b : table) {
+            EXPECT_FALSE(Same(sheet, b.normal, sheet, b.hover)) << screen << " " << b.action;
+            if (!b.pressed.Empty()) {
+                EXPECT_FALSE(Same(sheet, b.hover, sheet, b.pressed)) << screen << " " << b.action;
+                EXPECT_FALSE(Same(sheet, b.normal, sheet, b.pressed)) << screen << " " << b.action;
+            }
+        }
+    };
+    check(Menu(), layout::buttons::MainMenu, "main");
+    check(Menu(), layout::buttons::PauseMenu, "pause");
+    check(Menu(), layout::buttons::GameScreen, "game");
+    check(Menu(), layout::buttons::GameSetup, "setup");
+    check(Menu(), layout::buttons::Rules, "rules");
+    check(Menu(), layout::buttons::Highscores, "highscores");
+    check(Menu(), layout::buttons::MessageBoxOne, "box");
+    check(Menu(), layout::buttons::MessageBoxTwo, "box");
+    check(Option(), layout::buttons::Options, "options");
+    EXPECT_FALSE(
+        Same(Option(), layout::option::CheckBoxTicked, Option(), layout::option::CheckBoxUnticked));
+}
+
+TEST_F(MenuSheetTest, CanvasesArePlainAndAgree) {
+    const Colour canvas = Menu().Get(menu::MessageBoxClean.x, menu::MessageBoxClean.y);
+    auto uniform = [&](const Rect& r, Colour c) {
+        for (int y = r.y; y < r.Bottom(); ++y)
+            for (int x = r.x; x < r.Right(); ++x)
+                if (Menu().Get(x, y) != c) return false;
+        return true;
+    };
+    const Rect& blank = menu::HighscoreBlankStrip;
+    EXPECT_TRUE(uniform(Rect{blank.x + 1, blank.y, blank.w - 1, blank.h}, canvas));
+    EXPECT_TRUE(uniform(menu::MessageBoxInterior, canvas));
+    for (int r = 0; r < 10; ++r) EXPECT_TRUE(uniform(menu::SaveListRowPlace(r), canvas)) << r;
+    const Rect table = blank.MovedTo(menu::HighscoreBlankDestination);
+    EXPECT_TRUE(uniform(Rect{table.x + 1, table.y, table.w - 1, table.h}, canvas));
+    // The description boxes have the colour the game fills them with.
+    const Colour description =
+        Menu().Get(menu::ModeDescriptionColourPixel.x, menu::ModeDescriptionColourPixel.y);
+    for (const Rect& box : {menu::ModeDescriptionVariant, menu::ModeDescriptionDifficulty,
+                            menu::ModeDescriptionPlayMode})
+        EXPECT_TRUE(
+            uniform(box.Shifted(menu::GameSetupPanel.x, menu::GameSetupPanel.y), description));
+}
+
+TEST_F(MenuSheetTest, TopBarPassesTheDisplayCheck) {
+    const Colour c = Menu().Get(menu::MainMenuTopBar.x + 3, menu::MainMenuTopBar.y + 3);
+    EXPECT_GE(ToRgb565(c), 100);
+}
+
+TEST_F(MenuSheetTest, KeyedPicturesHaveBlackSurroundingsAndVisibleContent) {
+    for (const Rect& r :
+         {menu::MarkedFieldMarker, menu::HintSign, menu::WaitSign, menu::NotInstalledBanner,
+          menu::DesignHighlight, menu::StarFrame(0), menu::StarFrame(9),
+          menu::MarkedStoneCorners[0], menu::MarkedStoneCorners[3]}) {
+        EXPECT_GT(Visible(Menu(), r), r.w * r.h / 40) << r.x << "," << r.y;
+        // Something of the picture stays transparent (it is drawn over other things).
+        EXPECT_LT(Visible(Menu(), r), r.w * r.h) << r.x << "," << r.y;
+    }
+    // The middle of the highlight is transparent: the design name shows through.
+    EXPECT_TRUE(IsKeyBlack(Menu().Get(menu::DesignHighlight.x + 60, menu::DesignHighlight.y + 37)));
+}
+
+}  // namespace
+}  // namespace k3::assets::pictures

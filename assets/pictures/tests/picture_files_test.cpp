@@ -1,0 +1,124 @@
+// The generated picture files: names, format, sizes, reproducible bytes, and the pieces
+// of the board pictures that must match the menu sheet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "assets/pictures/menu_pieces.h"
+#include "assets/pictures/picture_set.h"
+#include "assets/pictures/tests/bmp_reader.h"
+#include "game/layout/menu_sheet.h"
+#include "game/layout/option_sheet.h"
+#include "game/layout/screen.h"
+
+namespace k3::assets::pictures {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBmp24;
+const std::string kData = K3_PICTURES_DIR;
+
+struct SizeRule {
+    std::string prefix;
+    int minWidth, minHeight, maxWidth, maxHeight;
+};
+
+const SizeRule& RuleFor(const std::string& name) {
+    static const std::vector<SizeRule> rules{
+        {"Menu.dat", layout::menu::MinWidth, layout::menu::MinHeight, 4000, 4000},
+        {"Option.dat", layout::option::MinWidth, layout::option::MinHeight, 4000, 4000},
+        {"SPECIAL", 624, 312, 624, 312},
+        {"TILE/", 624, 312, 624, 312},
+        {"BOARD/", 800, 600, 800, 600},
+        {"LOGO/", 1, 1, layout::screen::LogoMaxWidth, layout::screen::LogoMaxHeight},
+        {"preview/", 176, 130, 176, 130},
+    };
+    for (const auto& r : rules)
+        if (name.rfind(r.prefix, 0) == 0) return r;
+    static const SizeRule none{"", 0, 0, 0, 0};
+    return none;
+}
+
+TEST(PictureFiles, EveryFileExistsWithItsExactNameFormatAndSize) {
+    const auto names = PictureFileNames();
+    EXPECT_EQ(names.size(), 4u + 10 + 15 + 9 + 10 + 15);
+    for (const std::string& name : names) {
+        // The exact case must be on disk (the game looks the exact name up first).
+        const fs::path path = fs::path(kData) / name;
+        bool exactCase = false;
+        if (fs::exists(path.parent_path()))
+            for (const auto& entry : fs::directory_iterator(path.parent_path()))
+                exactCase |= entry.path().filename() == path.filename();
+        EXPECT_TRUE(exactCase) << name;
+        const auto file = ReadBmp24(path.string());
+        ASSERT_TRUE(file.ok) << file.error;
+        const SizeRule& rule = RuleFor(name);
+        EXPECT_GE(file.image.width(), rule.minWidth) << name;
+        EXPECT_GE(file.image.height(), rule.minHeight) << name;
+        EXPECT_LE(file.image.width(), rule.maxWidth) << name;
+        EXPECT_LE(file.image.height(), rule.maxHeight) << name;
+    }
+}
+
+std::vector<unsigned char> Bytes(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), {});
+}
+
+TEST(PictureFiles, GeneratingAgainGivesIdenticalBytes) {
+    const fs::path again = fs::temp_directory_path() / "k3_pictures_again";
+    fs::remove_all(again);
+    const std::string command =
+        std::string("\"") + K3_PICTURES_PROGRAM + "\" \"" + again.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const std::string& name : PictureFileNames())
+        EXPECT_TRUE(Bytes(fs::path(kData) / name) == Bytes(again / name)) << name;
+    fs::remove_all(again);
+}
+
+TEST(PictureFiles, GeneratorReportsAnUnwritableFolder) {
+    const fs::path blocker = fs::temp_directory_path() / "k3_pictures_blocker";
+    fs::remove_all(blocker);
+    std::ofstream(blocker) << "a file where a folder should be";
+    std::string error;
+    EXPECT_FALSE(WriteAllPictures(blocker.string(), &error));
+    EXPECT_FALSE(error.empty());
+    fs::remove_all(blocker);
+}
+
+TEST(BoardPictures, PanelPiecesMatchTheMenuSheet) {
+    const auto menu = ReadBmp24(kData + "/Menu.dat");
+    ASSERT_TRUE(menu.ok) << menu.error;
+    const Colour digitBackground =
+        menu.image.Get(layout::menu::PanelDigit(0).x, layout::menu::PanelDigit(0).y);
+    for (int design = 1; design <= layout::screen::BoardDesignCount; ++design) {
+        const auto board = ReadBmp24(kData + "/BOARD/B" + std::to_string(design) + ".DAT");
+        ASSERT_TRUE(board.ok) << board.error;
+        // The pause button is drawn there exactly as its normal picture.
+        const Rect& pause = layout::screen::PauseButton;
+        for (int y = 0; y < pause.h; ++y)
+            for (int x = 0; x < pause.w; ++x)
+                ASSERT_EQ(board.image.Get(pause.x + x, pause.y + y),
+                          menu.image.Get(layout::menu::PauseButtonNormal.x + x,
+                                         layout::menu::PauseButtonNormal.y + y))
+                    << "design " << design << " at " << x << "," << y;
+        // Digit windows have the digits' own background, also in the gaps between digits.
+        for (const auto& number :
+             {layout::screen::ScoreNumber, layout::screen::CreditsNumber,
+              layout::screen::LevelNumber, layout::screen::TimeSecondsNumber}) {
+            const Rect area = number.Area();
+            EXPECT_EQ(board.image.Get(area.x + 11, area.y + 8), digitBackground) << design;
+            EXPECT_EQ(board.image.Get(area.x, area.y), digitBackground) << design;
+        }
+        // The field places show artwork (not black), so the field-picture option matters.
+        const Point corner = layout::screen::FieldCorner(5, 4);
+        EXPECT_FALSE(IsKeyBlack(board.image.Get(corner.x + 20, corner.y + 20))) << design;
+    }
+}
+
+}  // namespace
+}  // namespace k3::assets::pictures

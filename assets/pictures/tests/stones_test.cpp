@@ -1,0 +1,140 @@
+// Stone pictures: every cell drawn, the side bands carry the colours of the stone
+// table, motifs exist in the font and differ from each other.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "assets/pictures/font_files.h"
+#include "assets/pictures/stones.h"
+#include "assets/pictures/tests/bmp_reader.h"
+#include "assets/pictures/themes.h"
+#include "game/layout/data_files.h"
+#include "game/rules/stones.h"
+
+namespace k3::assets::pictures {
+namespace {
+
+using testing::ReadBmp24;
+const std::string kData = K3_PICTURES_DIR;
+
+// The colour value (1..6 or GREY) whose drawn colour is nearest to c.
+int NearestColourValue(Colour c) {
+    int best = 0;
+    double bestDistance = 1e9;
+    for (int v : {1, 2, 3, 4, 5, 6, static_cast<int>(rules::GREY)}) {
+        const Colour s = StoneColour(v);
+        const double d = std::pow(c.r - s.r, 2) + std::pow(c.g - s.g, 2) + std::pow(c.b - s.b, 2);
+        if (d < bestDistance) bestDistance = d, best = v;
+    }
+    return best;
+}
+
+// The colour value a side band shows: samples at a quarter and three quarters along the
+// band (away from the mark in its middle and the mitred corners), across its middle.
+int BandColour(const Image& sheet, const Rect& cell, int side, int bandWidth) {
+    const int across = 1 + bandWidth / 2;
+    std::vector<Point> points;
+    for (int along : {16, 36}) {
+        switch (side) {
+            case 0:
+                points.push_back({cell.x + along, cell.y + across});
+                break;
+            case 1:
+                points.push_back({cell.x + along, cell.y + 51 - across});
+                break;
+            case 2:
+                points.push_back({cell.x + across, cell.y + along});
+                break;
+            default:
+                points.push_back({cell.x + 51 - across, cell.y + along});
+                break;
+        }
+    }
+    const int first = NearestColourValue(sheet.Get(points[0].x, points[0].y));
+    const int second = NearestColourValue(sheet.Get(points[1].x, points[1].y));
+    return first == second ? first : -1;
+}
+
+TEST(StonePictures, SixColoursDifferInLightness) {
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a + 1; b <= 6; ++b)
+            EXPECT_GE(std::fabs(Lightness(StoneColour(a)) - Lightness(StoneColour(b))), 20)
+                << a << " " << b;
+}
+
+TEST(StonePictures, TileSetsShowTheirRowColourOnEverySide) {
+    for (int set = 1; set <= 15; ++set) {
+        const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(set) + ".DAT");
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        for (int k = 0; k < 72; ++k) {
+            const Rect cell = layout::files::StoneCell(k);
+            for (int side = 0; side < 4; ++side)
+                ASSERT_EQ(BandColour(sheet.image, cell, side, kBandWidth), k / 12 + 1)
+                    << "set " << set << " stone " << k << " side " << side;
+        }
+    }
+}
+
+TEST(StonePictures, SpecialStonesShowTheTabledSideColours) {
+    for (const char* file : {"/SPECIAL.DAT", "/SPECIAL2.DAT"}) {
+        const auto sheet = ReadBmp24(kData + file);
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        for (int id = rules::FIRST_SPECIAL; id <= rules::LAST_SPECIAL; ++id) {
+            const rules::TStone& s = rules::StoneTable()[static_cast<std::size_t>(id)];
+            const Rect cell = layout::files::StonePictureCell(id);
+            const int sides[4] = {s.TopColour, s.BottomColour, s.LeftColour, s.RightColour};
+            for (int side = 0; side < 4; ++side)
+                EXPECT_EQ(BandColour(sheet.image, cell, side, kSpecialBandWidth), sides[side])
+                    << file << " stone " << id << " side " << side;
+        }
+        const Rect joker = layout::files::StonePictureCell(rules::JOKER);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_EQ(BandColour(sheet.image, joker, side, kBandWidth), rules::GREY) << file;
+    }
+}
+
+// A hash of a cell's pixels, to tell pictures apart.
+std::size_t CellHash(const Image& sheet, const Rect& cell) {
+    std::size_t h = 1469598103934665603ull;
+    for (int y = cell.y; y < cell.Bottom(); ++y)
+        for (int x = cell.x; x < cell.Right(); ++x) {
+            const Colour c = sheet.Get(x, y);
+            h = (h ^ (c.r | c.g << 8 | c.b << 16)) * 1099511628211ull;
+        }
+    return h;
+}
+
+TEST(StonePictures, EveryCellIsDrawnAndMotifsDiffer) {
+    for (int set = 1; set <= 15; ++set) {
+        const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(set) + ".DAT");
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        std::set<std::size_t> row;
+        for (int motif = 0; motif < 12; ++motif)
+            row.insert(CellHash(sheet.image, layout::files::StoneCell(motif)));
+        EXPECT_EQ(row.size(), 12u) << "set " << set;
+    }
+    for (const char* file : {"/SPECIAL.DAT", "/SPECIAL2.DAT"}) {
+        const auto sheet = ReadBmp24(kData + file);
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        std::set<std::size_t> all;
+        for (int k = 0; k < 72; ++k) all.insert(CellHash(sheet.image, layout::files::StoneCell(k)));
+        EXPECT_EQ(all.size(), 72u) << file;  // stars, joker and 68 different special stones
+        // The two pictures of the triple star differ (row and column).
+        EXPECT_NE(
+            CellHash(sheet.image, layout::files::StonePictureCell(rules::TRIPLE_STAR)),
+            CellHash(sheet.image, layout::files::StonePictureCell(rules::TRIPLE_STAR_VERTICAL)));
+    }
+}
+
+TEST(StonePictures, EveryMotifExistsInTheSymbolFont) {
+    const FontSet fonts;
+    ASSERT_TRUE(fonts.ok());
+    for (int set = 1; set <= 15; ++set)
+        for (char32_t c : TileSetThemeOf(set).motifs)
+            EXPECT_TRUE(fonts.symbols.HasGlyph(c))
+                << "set " << set << " U+" << std::hex << static_cast<unsigned>(c);
+}
+
+}  // namespace
+}  // namespace k3::assets::pictures

@@ -1,0 +1,38 @@
+// The look of each tile set and board design: motifs, face tints and theme colours.
+#pragma once
+
+#include <array>
+
+#include "assets/common/colour.h"
+
+namespace k3::assets::pictures {
+
+// The face of the stones of a tile set (the light square inside the colour bands).
+struct FaceStyle {
+    Colour top;
+    Colour bottom;
+    Colour rim;  // thin line between bands and face
+};
+
+struct TileSetTheme {
+    std::array<char32_t, 12> motifs;  // Symbola code points, motif 1..12
+    FaceStyle face;
+};
+
+// Tile set n (1..15).
+const TileSetTheme& TileSetThemeOf(int tileSet);
+// Faces of the two special-stone sheets (1: SPECIAL.DAT, 2: SPECIAL2.DAT).
+const FaceStyle& SpecialFace(int which);
+
+// Colours of board design n (1..10) and of its logo and previews.
+struct BoardTheme {
+    Colour deep;    // darkest background tone
+    Colour mid;     // main background tone
+    Colour light;   // highlights
+    Colour accent;  // frames, lettering
+    Colour accent2;
+    unsigned seed;  // for the background texture
+};
+const BoardTheme& BoardThemeOf(int design);
+
+}  // namespace k3::assets::pictures
