@@ -1,0 +1,130 @@
+// Set-up, effects, voice lines and volumes. The music is in music.cpp.
+#include "game/sound/sound_system.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "game/sound/cue_table.h"
+
+namespace k3::sound {
+
+TSoundSystem::TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequencer,
+                           records::TSettings& settings, std::string soundDir, TSoundHost& host)
+    : mixer_(mixer),
+      m1_(mixer.Midi()),
+      mp_(sequencer),
+      settings_(settings),
+      soundDir_(std::move(soundDir)),
+      host_(host) {}
+
+TSoundSystem::~TSoundSystem() {
+    // The players outlive this object; their end handlers must not call into it.
+    if (endHandlersSet_) {
+        m1_.SetEndHandler(nullptr);
+        mp_.SetEndHandler(nullptr);
+    }
+}
+
+std::string TSoundSystem::SoundPath(const std::string& file) const {
+    return (std::filesystem::path(soundDir_) / file).string();
+}
+
+std::vector<TSoundError> TSoundSystem::SetUpSound() {
+    noSoundDevice_ = false;
+    mixerMusicReady_ = true;
+    if (!mixer_.Available()) {
+        noSoundDevice_ = true;
+        settings_.SoundOn = 0;
+        settings_.MusicOn = 0;
+        return {};
+    }
+    sequencerPresent_ = mp_.Available();
+    if (!endHandlersSet_) {
+        m1_.SetEndHandler([this] { m1PlayEnd(); });
+        // The platform calls the sequencer's handler only for a track that played to
+        // its end, which is the successful notification.
+        mp_.SetEndHandler([this] { mpNotify(true); });
+        endHandlersSet_ = true;
+    }
+
+    if (settings_.MidiThroughMixer) {
+        mixerMusicReady_ = m1_.Open(SoundPath(kFirstTrackFile));
+        m1_.SetVolume(VolumeOnMixerScale(settings_.MusicVolume));
+    } else if (sequencerPresent_) {
+        mp_.Open(SoundPath(kFirstTrackFile));  // a failure only means no music
+    }
+
+    std::vector<TSoundError> errors;
+    for (const TCueChannel& c : ChannelsInLoadOrder()) {
+        const std::string path = SoundPath(c.file);
+        if (!mixer_.LoadWave(c.channel, path)) {
+            errors.push_back(TSoundError{c.name, path, mixer_.LastError()});
+        }
+    }
+    SetEffectVolume();
+    return errors;
+}
+
+void TSoundSystem::PlaySoundCue(int cue) {
+    if (noSoundDevice_) return;
+    const TCueChannel* c = FindCue(cue);
+    if (c == nullptr) return;
+
+    if (IsEffectCue(cue) && settings_.SoundOn) {
+        if (c->menuMove && !settings_.SlidePanels) return;
+        if (c->stopsVoices) {
+            for (int voice : kVoiceChannels) mixer_.StopWave(voice);
+        }
+        if (c->pan) mixer_.SetWavePan(c->channel, 2 * mouseX_ - 800);
+        if (mixer_.PlayWave(c->channel, c->loops) && observer_) observer_(cue);
+    }
+
+    if (IsVoiceCue(cue) && settings_.VoiceOn) {
+        // A voice line never interrupts or overlaps another: it is dropped.
+        const bool speaking = std::any_of(kVoiceChannels.begin(), kVoiceChannels.end(),
+                                          [this](int ch) { return mixer_.IsWavePlaying(ch); });
+        if (!speaking && mixer_.PlayWave(c->channel) && observer_) observer_(cue);
+    }
+}
+
+void TSoundSystem::StopAllSounds() {
+    if (noSoundDevice_) return;
+    for (const TCueChannel& c : ChannelsInLoadOrder()) mixer_.StopWave(c.channel);
+}
+
+void TSoundSystem::StopMenuLoop() {
+    if (noSoundDevice_) return;
+    mixer_.StopWave(FindCue(kMenuLoopCue)->channel);
+}
+
+void TSoundSystem::SetEffectVolume() {
+    if (noSoundDevice_) return;
+    const int first = FindCue(1)->channel;
+    mixer_.SetWaveVolume(first, VolumeOnMixerScale(settings_.EffectVolume));
+    const int volume = mixer_.WaveVolume(first);
+    for (const TCueChannel& c : ChannelsInLoadOrder()) {
+        if (c.channel != first) mixer_.SetWaveVolume(c.channel, volume);
+    }
+}
+
+void TSoundSystem::ApplyMusicVolume() {
+    if (noSoundDevice_) return;
+    m1_.SetVolume(VolumeOnMixerScale(settings_.MusicVolume));
+}
+
+int TSoundSystem::StepEffectVolume(int step) {
+    settings_.EffectVolume = std::clamp(settings_.EffectVolume + step, kVolumeMin, kVolumeMax);
+    SetEffectVolume();
+    PlaySoundCue(kVolumeSampleCue);
+    return settings_.EffectVolume;
+}
+
+std::optional<int> TSoundSystem::StepMusicVolume(int step) {
+    if (!m1_.IsPlaying()) return std::nullopt;
+    settings_.MusicVolume = std::clamp(settings_.MusicVolume + step, kVolumeMin, kVolumeMax);
+    m1_.SetVolume(VolumeOnMixerScale(settings_.MusicVolume));
+    return settings_.MusicVolume;
+}
+
+}  // namespace k3::sound
