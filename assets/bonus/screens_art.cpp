@@ -142,8 +142,8 @@ FontSheet MakeFontSheet(const std::string& characters, int cell_w, int cell_h, i
     out.sheet = Layer(cell_w * per_row, cell_h * rows);
     std::ostringstream description;
     description << characters.size() << ' ' << cell_w << ' ' << cell_h << '\n';
-    const float size = 20.0f;
-    const int baseline = cell_h - 5;
+    const float size = 21.5f;
+    const int baseline = cell_h - 4;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char ch = characters[i];
         const int row = static_cast<int>(i) / per_row;
@@ -172,7 +172,7 @@ FontSheet MakeFontSheet(const std::string& characters, int cell_w, int cell_h, i
                               static_cast<float>(max_ink) / static_cast<float>(hi - lo + 1), 2);
             std::tie(lo, hi) = ink_width(mask);
         }
-        const TextMask rim = Dilate(mask, 1.1f);
+        const TextMask rim = Dilate(mask, 1.3f);
         const int cell_x = column * cell_w;
         const int cell_y = row * cell_h;
         const int x = cell_x + (cell_w - (hi - lo + 1)) / 2 - lo;
