@@ -144,27 +144,38 @@ TEST_F(SoundFolderTest, EveryWaveHasTheMixerFormatASensibleLengthAndLevel) {
 TEST_F(SoundFolderTest, MenuLoopJoinsItsEndToItsStartWithoutAStep) {
     const WaveFile wave = Wave(11);
     ASSERT_TRUE(wave.valid) << wave.problem;
-    const std::size_t frames = wave.Frames();
+    const long frames = static_cast<long>(wave.Frames());
     for (int channel = 0; channel < 2; ++channel) {
         SCOPED_TRACE(channel == 0 ? "left" : "right");
-        auto at = [&](std::size_t frame) {
-            return static_cast<double>(wave.samples[2 * frame + channel]);
+        auto at = [&](long frame) {
+            const long wrapped = (frame % frames + frames) % frames;
+            return static_cast<double>(
+                wave.samples[static_cast<std::size_t>(2 * wrapped + channel)]);
         };
-        double sumSquares = 0.0;
-        for (std::size_t i = 1; i < frames; ++i)
-            sumSquares += (at(i) - at(i - 1)) * (at(i) - at(i - 1));
-        const double typicalStep = std::sqrt(sumSquares / (frames - 1));
-        const double joinStep = std::abs(at(0) - at(frames - 1));
-        EXPECT_LE(joinStep, 4.0 * typicalStep + 2.0)
-            << "join step " << joinStep << ", typical step " << typicalStep;
+        // The join is measured like every other place in the file: by the step between
+        // neighbouring samples and by the change of that step (the second difference,
+        // which shows a kink even where the step itself is small).
+        auto step = [&](long frame) { return at(frame) - at(frame - 1); };
+        auto bend = [&](long frame) { return step(frame) - step(frame - 1); };
+        double stepSquares = 0.0;
+        double bendSquares = 0.0;
+        for (long i = 2; i < frames; ++i) {
+            stepSquares += step(i) * step(i);
+            bendSquares += bend(i) * bend(i);
+        }
+        const double typicalStep = std::sqrt(stepSquares / (frames - 2));
+        const double typicalBend = std::sqrt(bendSquares / (frames - 2));
+        EXPECT_LE(std::abs(step(0)), 3.0 * typicalStep) << "typical step " << typicalStep;
+        EXPECT_LE(std::abs(bend(0)), 3.0 * typicalBend) << "typical bend " << typicalBend;
+        EXPECT_LE(std::abs(bend(1)), 3.0 * typicalBend) << "typical bend " << typicalBend;
 
         // And no gap of silence at the join: both ends keep sounding.
-        auto rms = [&](std::size_t from, std::size_t count) {
+        auto rms = [&](long from, long count) {
             double sum = 0.0;
-            for (std::size_t i = from; i < from + count; ++i) sum += at(i) * at(i);
+            for (long i = from; i < from + count; ++i) sum += at(i) * at(i);
             return std::sqrt(sum / count) / 32768.0;
         };
-        const std::size_t tenth = 2205;
+        const long tenth = 2205;
         EXPECT_GT(rms(0, tenth), 0.01);
         EXPECT_GT(rms(frames - tenth, tenth), 0.01);
     }
