@@ -8,8 +8,7 @@ bool SpriteBank::LoadAll(std::string* error) {
     for (const SheetFile& file : kSheetFiles) {
         std::string reason;
         if (!k3::platform::LoadBmp(file.path, surfaces_[Index(file.sheet)], &reason)) {
-            if (error)
-                *error = "Cannot load the picture \"" + std::string(file.path) + "\": " + reason;
+            if (error) *error = "A picture of the game cannot be loaded: " + reason;
             return false;
         }
     }
