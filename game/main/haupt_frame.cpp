@@ -25,15 +25,17 @@ void THaupt::DXTimerTimer() {
     if (introTicks_ > 0) {
         ServeIntroduction();
     } else if (PlayHalted()) {
-        if (newGameRequest_) ServeNewGameRequest();
+        if (newGameRequest_) {
+            ServeNewGameRequest();
+        } else if (screenState_ == GAME && notice_.Active) {
+            // A level-end or game-over box over the board waits for the last animations
+            // and points labels, which go on meanwhile.
+            rules_.Tick();
+            playView_.DrawAnimations();
+        }
         // The highscore name entry and the credits roll are served here with their screens.
         for (PanelId id : kMenuBranchOrder) {
             if (panels_[static_cast<int>(id)].Active) ServePanel(id);
-        }
-        // A level-end or game-over box over the board waits for the last animations.
-        if (screenState_ == GAME && rules_.Phase() != rules::GamePhase::NoGame) {
-            rules_.Tick();
-            playView_.DrawAnimations();
         }
     } else {
         rules_.Tick();

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/main/tests/harness.h"
+#include "game/main/tests/synthetic_data.h"
+#include "tools/rozov-headless/headless_options.h"
+#include "tools/rozov-headless/headless_run.h"
+
+namespace k3::shell::headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HeadlessOptions, ReadsEveryOptionAndTheGamesWords) {
+    const ParseResult r = ParseHeadlessOptions(
+        {"--program-dir", "/p", "--ticks", "90", "--script", "s.txt", "--seed", "5", "--dump",
+         "26:a.png", "--dump", "3:b.png", "--state", "s.json", "--", "DAVLO", "/x", "window"});
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.Options.ProgramDir, "/p");
+    EXPECT_EQ(r.Options.Ticks, 90u);
+    EXPECT_EQ(r.Options.ScriptPath, "s.txt");
+    EXPECT_EQ(*r.Options.Seed, 5u);
+    ASSERT_EQ(r.Options.Dumps.size(), 2u);
+    EXPECT_EQ(r.Options.Dumps[0].Tick, 26u);
+    EXPECT_EQ(r.Options.Dumps[1].Path, "b.png");
+    EXPECT_EQ(r.Options.StatePath, "s.json");
+    EXPECT_TRUE(r.Options.WordsGiven);
+    EXPECT_EQ(r.Options.Words, (std::vector<std::string>{"DAVLO", "/x", "window"}));
+}
+
+TEST(HeadlessOptions, RejectsWhatItCannotUse) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--ticks"},      {"--ticks", "-3"},     {"--ticks", "ten"}, {"--seed", "99999999999"},
+        {"--dump", "26"}, {"--dump", "x:a.png"}, {"--dump", "5:"},   {"--frobnicate"},
+    };
+    for (const std::vector<std::string>& args : bad) {
+        const ParseResult r = ParseHeadlessOptions(args);
+        EXPECT_FALSE(r.Ok) << args[0];
+        EXPECT_FALSE(r.Error.empty());
+    }
+}
+
+class HeadlessRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::WriteSyntheticProgramDir(dir.path());
+        setenv("K3_REGISTRY", (dir.path() + "/registry").c_str(), 1);
+    }
+    void TearDown() override { unsetenv("K3_REGISTRY"); }
+    int Run(HeadlessOptions options) {
+        options.ProgramDir = dir.path();
+        out.str("");
+        err.str("");
+        return RunHeadless(options, out, err);
+    }
+    testing::TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(HeadlessRun, MainMenuRunWritesCuesEndFrameAndState) {
+    HeadlessOptions options;
+    options.Ticks = 40;
+    options.Dumps = {{26, dir.path() + "/menu.png"}};
+    options.StatePath = dir.path() + "/state.json";
+    EXPECT_EQ(Run(options), 0) << err.str();
+    EXPECT_EQ(out.str(), "tick 0 cue 16\ntick 26 cue 17\ntick 40 end ticks\n");
+    EXPECT_GT(fs::file_size(dir.path() + "/menu.png"), 1000u);
+    std::ifstream in(options.StatePath);
+    const nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["ScreenState"], 1);
+    EXPECT_EQ(state["PlayHalted"], true);
+    EXPECT_EQ(state["GameState"]["Board"].size(), 96u);
+    EXPECT_EQ(state["Settings"]["SlidePanels"], 1);
+    EXPECT_EQ(state["GameState"]["ExplainNextError"], 1);
+}
+
+TEST_F(HeadlessRun, ScriptedEscapeClosesTheProgram) {
+    std::ofstream(dir.path() + "/script.txt") << "# leave at once\n30 key ESCAPE\n";
+    HeadlessOptions options;
+    options.Ticks = 200;
+    options.ScriptPath = dir.path() + "/script.txt";
+    EXPECT_EQ(Run(options), 0);
+    EXPECT_NE(out.str().find("cue 18\n"), std::string::npos);
+    EXPECT_NE(out.str().find(" end closed\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.path() + "/DATA/SAVE/K3.cfg"));
+}
+
+TEST_F(HeadlessRun, WithoutTheMarkerTheRefusalIsReported) {
+    HeadlessOptions options;
+    options.WordsGiven = true;
+    EXPECT_EQ(Run(options), 0);
+    EXPECT_EQ(out.str(), "tick 0 box ROZOV: Use 'K3.EXE' to start the game.\ntick 0 end refused\n");
+}
+
+TEST_F(HeadlessRun, ABadScriptOrDumpPathIsAnError) {
+    std::ofstream(dir.path() + "/bad.txt") << "5 jump\n";
+    HeadlessOptions options;
+    options.ScriptPath = dir.path() + "/bad.txt";
+    EXPECT_EQ(Run(options), 2);
+    EXPECT_NE(err.str().find("line 1"), std::string::npos);
+    options.ScriptPath.clear();
+    options.Ticks = 5;
+    options.Dumps = {{2, dir.path() + "/no/such/folder/x.png"}};
+    EXPECT_EQ(Run(options), 2);
+}
+
+}  // namespace
+}  // namespace k3::shell::headless
