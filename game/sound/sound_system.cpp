@@ -18,6 +18,16 @@ TSoundSystem::TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequenc
       soundDir_(std::move(soundDir)),
       host_(host) {}
 
+// Members are initialised in their declaration order: mixer_ before mp_.
+TSoundSystem::TSoundSystem(platform::Platform& platform, records::TSettings& settings,
+                           std::string soundDir, TSoundHost& host)
+    : mixer_(platform.mixer()),
+      m1_(mixer_.Midi()),
+      mp_(platform.sequencer()),
+      settings_(settings),
+      soundDir_(std::move(soundDir)),
+      host_(host) {}
+
 TSoundSystem::~TSoundSystem() {
     // The players outlive this object; their end handlers must not call into it.
     if (endHandlersSet_) {

@@ -8,8 +8,7 @@
 // switched off.
 //
 // Wiring into the main form (THaupt owns one TSoundSystem and implements TSoundHost):
-//   construction  TSoundSystem(platform.mixer(), platform.sequencer(), settings,
-//                              programDir + "/DATA/SOUND/", host)
+//   construction  TSoundSystem(platform, settings, programDir + "/DATA/SOUND/", host)
 //   start-up      after the settings file is read: for (e : SetUpSound()) report e;
 //                 PlaySoundCue(16) after the pictures are loaded.
 //   mouse move    SetMouseX(x) (the pan of cues 1, 2, 5, 6, 8 follows it).
@@ -37,6 +36,7 @@
 #include "game/sound/sound_error.h"
 #include "game/sound/sound_host.h"
 #include "platform/mixer.h"
+#include "platform/platform.h"
 #include "records/settings.h"
 
 namespace k3::sound {
@@ -55,6 +55,11 @@ class TSoundSystem {
     // and MIDI files, "<ProgramDir>/DATA/SOUND/".
     TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequencer,
                  records::TSettings& settings, std::string soundDir, TSoundHost& host);
+    // The same with the platform's mixer and sequencer, fetched in that order: the SDL
+    // back end opens a device on first use, and a sequencer opened first can take the
+    // audio device from the mixer (the game then runs silently).
+    TSoundSystem(platform::Platform& platform, records::TSettings& settings, std::string soundDir,
+                 TSoundHost& host);
     // Detaches the end handlers from the players.
     ~TSoundSystem();
     TSoundSystem(const TSoundSystem&) = delete;
@@ -137,6 +142,7 @@ class TSoundSystem {
     int StepEffectVolume(int step);
     std::optional<int> StepMusicVolume(int step);
 
+    // mixer_ is declared before mp_ on purpose: see the Platform constructor.
     platform::Mixer& mixer_;
     platform::MidiPlayer& m1_;
     platform::MidiPlayer& mp_;

@@ -132,5 +132,46 @@ TEST(SoundWithoutDevice, OptionsOffNothingLoadedNothingPlayed) {
     EXPECT_EQ(calls, std::vector<std::string>{});
 }
 
+// Records the order in which the sound asks the platform for its two sound paths.
+class OrderRecordingPlatform : public platform::Platform {
+  public:
+    std::vector<std::string> asked;
+    platform::Display& display() override { return null_->display(); }
+    platform::EventLoop& loop() override { return null_->loop(); }
+    platform::Mixer& mixer() override {
+        asked.push_back("mixer");
+        return null_->mixer();
+    }
+    platform::MidiPlayer& sequencer() override {
+        asked.push_back("sequencer");
+        return null_->sequencer();
+    }
+    platform::MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
+                                              platform::MessageBoxButtons buttons) override {
+        return null_->ShowMessageBox(title, text, buttons);
+    }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                      std::string* error) override {
+        return null_->StartProgram(program, args, error);
+    }
+    bool OpenUrl(const std::string& url, std::string* error) override {
+        return null_->OpenUrl(url, error);
+    }
+    platform::LocalDateTime LocalNow() override { return null_->LocalNow(); }
+
+  private:
+    std::unique_ptr<platform::NullPlatform> null_ = platform::CreateNullPlatform();
+};
+
+// The real back end opens an audio device on first use; a sequencer opened before the
+// mixer can leave the mixer without one.
+TEST(SoundConstruction, TakesTheMixerBeforeTheSequencer) {
+    OrderRecordingPlatform platform;
+    records::TSettings settings;
+    FakeHost host;
+    TSoundSystem sound(platform, settings, "/sound/", host);
+    EXPECT_EQ(platform.asked, (std::vector<std::string>{"mixer", "sequencer"}));
+}
+
 }  // namespace
 }  // namespace k3::sound::testing

@@ -256,8 +256,8 @@ class SoundTest : public ::testing::Test {
     std::vector<TSoundError> StartWithErrors(platform::NullPlatformOptions options = {}) {
         sound_.reset();  // it holds the old platform's players
         platform_ = platform::CreateNullPlatform(options);
-        sound_ = std::make_unique<TSoundSystem>(platform_->mixer(), platform_->sequencer(),
-                                                settings, soundDir().string() + "/", host);
+        sound_ =
+            std::make_unique<TSoundSystem>(*platform_, settings, soundDir().string() + "/", host);
         host.watched = &platform_->mixer().Midi();
         platform::EventLoop& loop = platform_->loop();
         loop.SetFrameHandler([this] { sound_->HandleTrackEnd(); });
