@@ -79,8 +79,9 @@ Colour Texture(int design, const BoardTheme& t, int x, int y) {
     }
 }
 
-// The field artwork: a recessed square of the theme's colours with a soft pattern.
-void FieldSlot(Image& board, const BoardTheme& t, int design, const Rect& f) {
+// The field artwork: a recessed square of the theme's colours with a soft pattern and,
+// faintly, one of the theme's motifs.
+void FieldSlot(Image& board, const BoardTheme& t, const Mask& motif, const Rect& f) {
     for (int y = 0; y < f.h; ++y)
         for (int x = 0; x < f.w; ++x) {
             const double n = FractalNoise(f.x + x, f.y + y, 18, 2, t.seed + 31);
@@ -92,10 +93,24 @@ void FieldSlot(Image& board, const BoardTheme& t, int design, const Rect& f) {
             }
             board.Set(f.x + x, f.y + y, AvoidBlackKey(c));
         }
-    (void)design;
-    // A small emblem in the middle: a diamond in the accent colour, faint.
-    const Mask diamond = PolygonMask(f.w, f.h, {{26, 19}, {33, 26}, {26, 33}, {19, 26}});
-    FillMask(board, diamond, f.x, f.y, t.accent, 0.18);
+    FillMask(board, motif, f.x + (f.w - motif.width()) / 2, f.y + (f.h - motif.height()) / 2,
+             Mix(t.light, t.accent, 0.5), 0.13);
+}
+
+// The theme's motifs (of its own tile set) as small masks for the field artwork.
+std::vector<Mask> FieldMotifs(const FontSet& fonts, int design) {
+    const int tileSet = design <= 8 ? design : design == 9 ? 14 : 15;
+    std::vector<Mask> masks;
+    for (char32_t c : TileSetThemeOf(tileSet).motifs) {
+        const Rect ink = fonts.symbols.Render(c, 40).mask.InkBox(0.1f);
+        const double size = ink.Empty() ? 30 : 40.0 * 30 / std::max(ink.w, ink.h);
+        const RenderedGlyph g = fonts.symbols.Render(c, size);
+        const Rect fitted = g.mask.InkBox(0.1f);
+        Mask m(32, 32);
+        Unite(m, g.mask, (32 - fitted.w) / 2 - fitted.x, (32 - fitted.h) / 2 - fitted.y);
+        masks.push_back(m);
+    }
+    return masks;
 }
 
 }  // namespace
@@ -115,9 +130,11 @@ Image BuildBoard(const FontSet& fonts, int design) {
     FillMaskGradient(board, plateMask, plate.x, plate.y, house::GoldLight, house::GoldDark);
     FillMaskGradient(board, RoundedRectMask(plate.w, plate.h, 4, 4, plate.w - 8, plate.h - 8, 6),
                      plate.x, plate.y, Darken(t.deep, 0.2), Darken(t.deep, 0.5));
+    const std::vector<Mask> motifs = FieldMotifs(fonts, design);
     for (int r = 0; r < screen::BoardRows; ++r)
         for (int c = 0; c < screen::BoardColumns; ++c)
-            FieldSlot(board, t, design, screen::FieldRect(c, r));
+            FieldSlot(board, t, motifs[static_cast<std::size_t>((c + 5 * r) % 12)],
+                      screen::FieldRect(c, r));
     DrawBoardPanel(board, fonts, t);
     // A dark strip where the clock is written (F6).
     DrawInset(board,

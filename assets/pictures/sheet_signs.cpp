@@ -199,8 +199,6 @@ void DrawVariantBadge(Image& image, const Rect& r, int variant) {
             MiniStone(image, at(1.0 + k * 0.7, 0.8 + k * 0.7).x, at(0, 0.8 + k * 0.7).y,
                       cell * 1.25, 6 - k);
         const int n = std::max(in.w, in.h);
-        Image text(n, n);
-        (void)text;
         const double dot = std::max(1.2, u * 0.45);
         for (int k = 0; k < 3; ++k) {
             const Mask d = DiscMask(n, n, {in.w * 0.28 + k * u * 2.2, in.h * 0.86}, dot);
@@ -214,10 +212,8 @@ void DrawDifficultyBadge(Image& image, const Rect& r, int difficulty) {
     const Colour tint = difficulty == 1   ? Colour{60, 200, 90}
                         : difficulty == 2 ? Colour{255, 190, 40}
                                           : Colour{240, 60, 50};
-    const int n = std::max(in.w, in.h);
     FillMaskGradient(image, RoundedRectMask(in.w, in.h, 1, in.h * 0.72, in.w - 2, in.h * 0.2, 1.5),
                      in.x, in.y, Lighten(tint, 0.3), Darken(tint, 0.3));
-    (void)n;
     const double outer = std::min(in.w / (difficulty * 2.2 + 0.4), in.h * 0.34);
     for (int k = 0; k < difficulty; ++k) {
         const double cx = in.x + in.w / 2.0 + (k - (difficulty - 1) / 2.0) * outer * 2.1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "assets/common/draw.h"
 #include "game/layout/data_files.h"
@@ -44,6 +46,16 @@ std::vector<Vec2> BandPolygon(Side side, int band) {
     return {};
 }
 
+// The band shapes are the same for every stone: drawn once per side and width.
+const Mask& BandMask(Side side, int bandWidth) {
+    static std::map<std::pair<int, int>, Mask> cache;
+    const auto key = std::make_pair(static_cast<int>(side), bandWidth);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, PolygonMask(kSize, kSize, BandPolygon(side, bandWidth))).first;
+    return it->second;
+}
+
 // The mark of colour c (1..6) at the middle of a band, drawn as a small shape centred at
 // (cx, cy); horizontal tells whether the band runs left to right.
 Mask ColourMark(int c, double cx, double cy, bool horizontal) {
@@ -82,7 +94,7 @@ Mask ColourMark(int c, double cx, double cy, bool horizontal) {
 void DrawBand(Image& stone, Side side, int c, int bandWidth) {
     const Colour base = StoneColour(c);
     const bool lit = side == Side::Top || side == Side::Left;
-    const Mask band = PolygonMask(kSize, kSize, BandPolygon(side, bandWidth));
+    const Mask& band = BandMask(side, bandWidth);
     const bool horizontal = side == Side::Top || side == Side::Bottom;
     FillMaskWith(stone, band, 0, 0, [&](int x, int y) {
         // Across the band: lighter at its outer edge on lit sides, darker on shaded sides.
@@ -101,7 +113,11 @@ void DrawBand(Image& stone, Side side, int c, int bandWidth) {
                     : side == Side::Left   ? Vec2{centre, mid}
                                            : Vec2{kSize - centre, mid};
     const Colour markColour = Lightness(base) > 140 ? Colour{40, 30, 30} : Colour{255, 255, 244};
-    FillMask(stone, ColourMark(c, at.x, at.y, horizontal), 0, 0, markColour);
+    static std::map<std::tuple<int, int, int>, Mask> marks;  // the same for every stone
+    const auto key = std::make_tuple(c, static_cast<int>(side), bandWidth);
+    auto it = marks.find(key);
+    if (it == marks.end()) it = marks.emplace(key, ColourMark(c, at.x, at.y, horizontal)).first;
+    FillMask(stone, it->second, 0, 0, markColour);
 }
 
 // Outer rim, four bands, face. Returns the stone with an empty face.
