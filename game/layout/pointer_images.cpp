@@ -81,7 +81,7 @@ PointerPicture Shadow(const Mask& m) {
 PointerPicture Frame(const Mask& m, int k) {
     static constexpr std::array<const char*, 8> kNames{"", "1", "2", "3", "4", "5", "6", "7"};
     PointerPicture p{k <= 7 ? kNames[k] : "", BlackKey, {}};
-    const double band = (k - 1) * 2.4 - 4.0;  // position of the glint along x + y
+    const double band = (k - 1) * 1.8 - 2.0;  // position of the glint along (x + y) / 2
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             const int i = y * Size + x;
@@ -89,11 +89,11 @@ PointerPicture Frame(const Mask& m, int k) {
                 p.pixels[i] = Pack(40, 28, 16);  // dark brown, never the black key
             } else if (m.body[i]) {
                 const double t = (x + y) / 30.0;  // gradient from tip to tail
-                const double glint = std::exp(-std::pow((x + y) * 0.5 - band, 2) / 6.0);
-                const int r = static_cast<int>(250 - 30 * t + 5 * glint);
-                const int g = static_cast<int>(205 - 90 * t + 50 * glint);
-                const int b = static_cast<int>(60 - 40 * t + 190 * glint);
-                p.pixels[i] = Pack(r, g, b);
+                const double glint = std::exp(-std::pow((x + y) * 0.5 - band, 2) / 5.0) * 0.85;
+                const double r = 250 - 30 * t, g = 205 - 90 * t, b = 60 - 40 * t;
+                p.pixels[i] = Pack(static_cast<int>(r + (255 - r) * glint),
+                                   static_cast<int>(g + (255 - g) * glint),
+                                   static_cast<int>(b + (235 - b) * glint));
             } else {
                 p.pixels[i] = BlackKey;
             }
