@@ -77,13 +77,17 @@ Colour PanelBodyAt(int y) {
     return Mix(house::PanelTop, house::PanelBottom, std::clamp(y / 500.0, 0.0, 1.0));
 }
 
+Colour UniformPanelBody() {
+    return PanelBodyAt(434);
+}
+
 void DrawHousePanel(Image& image, const Rect& r, bool uniformBody, double radius) {
     const Mask outer = RoundedRectMask(r.w, r.h, 0, 0, r.w, r.h, radius);
     const Mask ring = RoundedRectMask(r.w, r.h, 3, 3, r.w - 6, r.h - 6, radius - 3);
     const Mask body = RoundedRectMask(r.w, r.h, 5, 5, r.w - 10, r.h - 10, radius - 5);
     FillMaskGradient(image, outer, r.x, r.y, house::GoldLight, house::GoldDark);
     FillMask(image, ring, r.x, r.y, house::Ink);
-    const Colour uniform = PanelBodyAt(120);
+    const Colour uniform = UniformPanelBody();
     FillMaskWith(image, body, r.x, r.y,
                  [&](int, int y) { return uniformBody ? uniform : PanelBodyAt(y - r.y); });
     // A faint light line under the top border.

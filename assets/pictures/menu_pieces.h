@@ -34,6 +34,9 @@ constexpr Colour DigitWindow{8, 12, 24};
 // Body colour of a panel at row y counted from the panel's top; equal rows of different
 // panels get equal colours, so panels of different heights share button pictures.
 Colour PanelBodyAt(int y);
+// The colour of panels with a uniform body: that of the setup panel around its back
+// button, so the back button's picture sits seamlessly on every uniform panel.
+Colour UniformPanelBody();
 // A rounded panel with a gold border; its body follows PanelBodyAt, or is uniform.
 void DrawHousePanel(Image& image, const Rect& r, bool uniformBody = false, double radius = 12);
 // A sunken area of the given colour with a thin gold edge around it (outside r).

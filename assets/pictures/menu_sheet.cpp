@@ -198,7 +198,7 @@ void DrawSaveList(Image& sheet, const FontSet& fonts, const Image& back) {
                       TextLayout{10, 0, 1}, LabelInk(ButtonState::Normal), Align::Right);
     }
     // Row markers: the off picture sits on every row until the game marks one.
-    const Colour body = PanelBodyAt(120);
+    const Colour body = UniformPanelBody();
     for (const auto& [r, on] :
          {std::pair{menu::RowMarkerOn, true}, std::pair{menu::RowMarkerOff, false}}) {
         sheet.FillRect(r, body);

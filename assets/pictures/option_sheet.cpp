@@ -40,7 +40,7 @@ void DesignList(Image& sheet, const FontSet& fonts, int dy, const char* heading)
 
 Image BuildOptionSheet(const FontSet& fonts) {
     Image sheet(option::Width, option::Height, kBlack);
-    const Colour body = PanelBodyAt(120);
+    const Colour body = UniformPanelBody();
     DrawHousePanel(sheet, option::Panel, true, 14);
     DrawTextInBox(sheet, fonts.sans, "OPTIES", Rect{20, 14, 350, 30}, TextLayout{17, 4, 1},
                   TitleInk());

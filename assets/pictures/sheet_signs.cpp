@@ -101,17 +101,19 @@ void TitleLettering(Image& sheet, const FontSet& fonts) {
 void CreditsEmblem(Image& sheet) {
     const Rect& r = menu::CreditsEmblem;
     const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0;
-    // Laurel: two arcs of leaves.
+    // Laurel: two arcs of leaves rising from the bottom on both sides.
     for (int side = -1; side <= 1; side += 2) {
-        for (int k = 0; k < 7; ++k) {
-            const double a = (200 + k * 22) * kPi / 180;
-            const double lx = cx + side * 54 * std::cos(a) * -1,
-                         ly = cy + 26 * std::sin(a) * -1 + 4;
-            const Mask leaf = CapsuleMask(16, 16, {4, 8}, {12, 8}, 4.5);
-            FillMask(sheet, leaf.Dilated(0.8), static_cast<int>(lx) - 8, static_cast<int>(ly) - 8,
-                     Colour{30, 24, 10});
-            FillMaskGradient(sheet, leaf, static_cast<int>(lx) - 8, static_cast<int>(ly) - 8,
-                             house::GoldLight, house::GoldDark);
+        for (int k = 0; k < 6; ++k) {
+            const double a = (95 + k * 19) * kPi / 180;
+            const double lx = cx - side * 56 * std::cos(a), ly = cy + 24 * std::sin(a);
+            const double tx = side * 56 * std::sin(a), ty = 24 * std::cos(a);  // along the arc
+            const double len = std::hypot(tx, ty);
+            const Vec2 from{8 - 4 * tx / len, 8 - 4 * ty / len},
+                to{8 + 4 * tx / len, 8 + 4 * ty / len};
+            const Mask leaf = CapsuleMask(16, 16, from, to, 4.2);
+            const int ox = static_cast<int>(lx) - 8, oy = static_cast<int>(ly) - 8;
+            FillMask(sheet, leaf.Dilated(0.8), ox, oy, Colour{30, 24, 10});
+            FillMaskGradient(sheet, leaf, ox, oy, house::GoldLight, house::GoldDark);
         }
     }
     // Four stones in a diamond.
@@ -353,19 +355,13 @@ void DrawSigns(Image& sheet, const FontSet& fonts) {
         DrawTextInBox(sheet, fonts.sans, "NIET GEINSTALLEERD", Rect{r.x + 10, r.y, r.w - 20, r.h},
                       TextLayout{8, 0.5, 1}, s);
     }
-    // Highlight around the middle name line of the design choice (blended at 180 of 255).
+    // Highlight around the middle name line of the design choice (blended at 180 of
+    // 255): a thin frame, transparent inside so the name shows.
     {
         const Rect& r = menu::DesignHighlight;
-        const Mask frame = RoundedRectMask(r.w, r.h, 0.5, 26, r.w - 1.0, 24, 5);
-        Mask ring = frame;
-        ring.Subtract(RoundedRectMask(r.w, r.h, 2.5, 28, r.w - 5.0, 20, 3.5), 0, 0);
+        Mask ring = RoundedRectMask(r.w, r.h, 0, 26, r.w, 24, 5);
+        ring.Subtract(RoundedRectMask(r.w, r.h, 1.6, 27.6, r.w - 3.2, 20.8, 3.5), 0, 0);
         FillMaskGradient(sheet, ring, r.x, r.y, house::GoldLight, Colour{240, 150, 30});
-        for (int side = 0; side < 2; ++side) {
-            const double x = side == 0 ? 3.5 : r.w - 3.5;
-            const double dir = side == 0 ? 1 : -1;
-            FillMask(sheet, PolygonMask(r.w, r.h, {{x, 33}, {x + dir * 5, 38}, {x, 43}}), r.x, r.y,
-                     house::GoldLight);
-        }
     }
     // Marker of an empty marked field: a bright target frame (black inside is transparent).
     {
