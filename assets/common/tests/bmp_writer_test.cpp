@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "assets/common/bmp_writer.h"
 
@@ -45,7 +48,9 @@ TEST(BmpWriter, HeaderFieldsAndBottomUpPaddedRows) {
 }
 
 TEST(BmpWriter, WritesThroughMissingFoldersAndReportsFailure) {
-    const auto dir = std::filesystem::temp_directory_path() / "k3_bmp_writer_test";
+    // Private to this process: test programs of several build folders may run at once.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("k3_bmp_writer_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string path = (dir / "A" / "b.dat").string();
     std::string error;

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <map>
 
+#include <unistd.h>
+
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/picture_set.h"
 #include "assets/pictures/tests/bmp_reader.h"
@@ -64,13 +66,19 @@ TEST(PictureFiles, EveryFileExistsWithItsExactNameFormatAndSize) {
     }
 }
 
+// A temporary path of this test process only (test programs of several build folders
+// may run at the same time).
+fs::path PrivateTemporary(const std::string& stem) {
+    return fs::temp_directory_path() / (stem + "_" + std::to_string(::getpid()));
+}
+
 std::vector<unsigned char> Bytes(const fs::path& path) {
     std::ifstream f(path, std::ios::binary);
     return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), {});
 }
 
 TEST(PictureFiles, GeneratingAgainGivesIdenticalBytes) {
-    const fs::path again = fs::temp_directory_path() / "k3_pictures_again";
+    const fs::path again = PrivateTemporary("k3_pictures_again");
     fs::remove_all(again);
     const std::string command =
         std::string("\"") + K3_PICTURES_PROGRAM + "\" \"" + again.string() + "\"";
@@ -81,7 +89,7 @@ TEST(PictureFiles, GeneratingAgainGivesIdenticalBytes) {
 }
 
 TEST(PictureFiles, GeneratorReportsAnUnwritableFolder) {
-    const fs::path blocker = fs::temp_directory_path() / "k3_pictures_blocker";
+    const fs::path blocker = PrivateTemporary("k3_pictures_blocker");
     fs::remove_all(blocker);
     std::ofstream(blocker) << "a file where a folder should be";
     std::string error;
