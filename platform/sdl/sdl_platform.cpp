@@ -76,7 +76,10 @@ class SdlPlatform : public Platform {
         if (!mixer_) mixer_ = std::make_unique<SdlMixer>(loop_);
         return *mixer_;
     }
+    // The mixer always opens the audio device first: some drivers (the dummy one among
+    // them) give out a single device, and the effects matter more than the second path.
     MidiPlayer& sequencer() override {
+        mixer();
         if (!sequencer_) sequencer_ = std::make_unique<FluidSequencer>(loop_, sdl::kSoundFontPath);
         return *sequencer_;
     }
