@@ -279,7 +279,8 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
 // ---- Message box
 // ---------------------------------------------------------------------------------
 void DrawMessageBox(Image& sheet, const FontSet& fonts) {
-    DrawHousePanel(sheet, menu::MessageBox, true, 14);
+    // Small corners: the game may copy the box without a transparent colour over the board.
+    DrawHousePanel(sheet, menu::MessageBox, true, 6);
     sheet.FillRect(menu::MessageBoxInterior, house::Canvas);
     // Button pictures lie on the canvas colour: they are stamped into the interior.
     struct Pictures {
