@@ -197,9 +197,19 @@ class THaupt : public rules::RulesHost {
     void DrawNoticeBox();
     void NoticeClosed();
 
+    // options screen
+    uint8_t* OptionFlag(int index);
+    void DrawCheckBoxes();
+    void ShowDesigns(int which, bool panelOnly);
+    void OpenOptionsScreen();
+    void LeaveOptionsScreen();
+    void OptionsLeft();
+    void RunOptionAction(int action);
+
     // buttons
     void SetUpButtons();
     void RunButtonAction(int action);
+    void RunZoneAction(int action);
 
     // input
     void EscapeAction();
@@ -250,6 +260,9 @@ class THaupt : public rules::RulesHost {
     TNoticeBox notice_;
     TScreenButtons buttons_;
     int selectedSlot_ = 0;
+    records::TSettings settingsAtOptions_;
+    uint8_t workingOwnPointer_ = 1;
+    uint8_t workingMidiThroughMixer_ = 1;
 
     // screen flags
     int screenState_ = STARTING;

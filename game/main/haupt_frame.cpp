@@ -47,11 +47,15 @@ void THaupt::DXTimerTimer() {
     if (notice_.Active) ServeNoticeBox();
     if (buttons_.Active()) {
         TScreenButtons::TickInput input{pointerX_, pointerY_, mouseHeld_, PlayHalted()};
-        const std::vector<int> actions =
+        const std::vector<TScreenButtons::Fired> fired =
             buttons_.Tick(surfaces_, input, pressLatch_, [this] { PlaySoundCue(5); });
-        for (int action : actions) {
+        for (const TScreenButtons::Fired& f : fired) {
             if (ending_ != EndReason::Running) break;
-            RunButtonAction(action);
+            if (f.Zone) {
+                RunZoneAction(f.Action);
+            } else {
+                RunButtonAction(f.Action);
+            }
         }
     }
     if (ending_ != EndReason::Running) return;
@@ -329,7 +333,7 @@ void THaupt::PanelLeft(PanelId id) {
                     OpenPanel(PanelId::Credits, true);
                     break;
                 case OPTIONS:
-                    OpenPanel(PanelId::Options, true);
+                    OpenOptionsScreen();
                     break;
                 case LOAD_LIST:
                 case SAVE_LIST:
@@ -369,8 +373,10 @@ void THaupt::PanelLeft(PanelId id) {
             }
             break;
         case PanelId::Options:
+            OptionsLeft();
+            break;
         case PanelId::SaveList:
-            if (id == PanelId::SaveList && screenState_ == GAME) {
+            if (screenState_ == GAME) {
                 surfaces_.ClearScene();
                 DrawPointerAndPresent();
                 sound_->StopMenuLoop();

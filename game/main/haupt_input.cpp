@@ -102,7 +102,7 @@ void THaupt::RunButtonAction(int action) {
             if (presence_.BoardPresent(settings_.BoardDesign) &&
                 presence_.TilesPresent(settings_.TileSetNo)) {
                 screenState_ = MAIN_MENU;
-                OpenPanel(PanelId::Options, false);
+                LeaveOptionsScreen();
             } else {
                 ShowNotice(0, 220, kNoticeDesignMissing,
                            {{"DIT GRAFISCH MOTIEF IS", 35},
@@ -178,10 +178,30 @@ void THaupt::RunButtonAction(int action) {
                                buttons::SetupLimitMarkShown.y);
             break;
         }
+        case 38:
+        case 39:
+        case 40:
+        case 41:
+        case 500:
+        case 501:
+        case 502:
+        case 503:
+        case 504:
+        case 505:
+        case 506:
+        case 507:
+            RunOptionAction(action);
+            break;
         default:
-            // Zone 200/201 cycle the variant and the difficulty of the game-setup panel.
             break;
     }
+}
+
+void THaupt::RunZoneAction(int action) {
+    rules::TGameState& s = rules_.State();
+    // The variant and difficulty pictures of the game-setup panel cycle their choice.
+    if (action == 200) RunButtonAction(200 + (s.Variant % 4));
+    if (action == 201) RunButtonAction(204 + (s.Difficulty % 3));
 }
 
 bool THaupt::AnyPanelMoving() const {
@@ -223,7 +243,7 @@ void THaupt::EscapeAction() {
             if (!presence_.TilesPresent(settings_.TileSetNo))
                 settings_.TileSetNo = presence_.FirstTiles;
             screenState_ = MAIN_MENU;
-            OpenPanel(PanelId::Options, false);
+            LeaveOptionsScreen();
             break;
         case LOAD_LIST:
         case SAVE_LIST:

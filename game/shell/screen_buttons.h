@@ -68,12 +68,17 @@ class TScreenButtons {
         bool MouseHeld = false;
         bool PlayHalted = false;
     };
+    // What a tick asks to run: a button's action or a click zone's (the codes overlap).
+    struct Fired {
+        int Action = 0;
+        bool Zone = false;
+    };
     // One frame tick; returns the actions to run in order (at most one button action,
     // then zone actions). `pressLatch` is the input state's latch of the current press.
     // `pressedCue` runs when a button shows its pressed picture.
     template <typename CueFn>
-    std::vector<int> Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
-                          CueFn&& pressedCue);
+    std::vector<Fired> Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
+                            CueFn&& pressedCue);
 
   private:
     void DrawPicture(TSurfaces& surfaces, const TScreenButton& button,
@@ -90,9 +95,9 @@ inline bool Inside(const platform::Rect& r, int x, int y) {
 }
 
 template <typename CueFn>
-std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
-                                      CueFn&& pressedCue) {
-    std::vector<int> actions;
+std::vector<TScreenButtons::Fired> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& input,
+                                                        bool& pressLatch, CueFn&& pressedCue) {
+    std::vector<Fired> actions;
     for (TScreenButton& button : buttons_) {
         const bool inside = Inside(HitRectangle(button), input.X, input.Y);
         if (!inside) {
@@ -107,7 +112,7 @@ std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& inpu
                 // Released over the button: its action runs once.
                 DrawPicture(surfaces, button, button.NormalPicture);
                 button.State = 0;
-                actions.push_back(button.Action);
+                actions.push_back({button.Action, false});
                 break;
             }
             if (button.State == 0) {
@@ -119,7 +124,7 @@ std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& inpu
         if (button.Action >= kFirstPressAction) {
             if (!pressLatch) {
                 pressLatch = true;
-                actions.push_back(button.Action);
+                actions.push_back({button.Action, false});
             }
             break;
         }
@@ -135,7 +140,7 @@ std::vector<int> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& inpu
                 zone.Latched = false;
             } else if (!zone.Latched && Inside(zone.Rect, input.X, input.Y)) {
                 zone.Latched = true;
-                actions.push_back(zone.Action);
+                actions.push_back({zone.Action, true});
             }
         }
     }

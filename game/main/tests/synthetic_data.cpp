@@ -149,14 +149,16 @@ void WriteSyntheticProgramDir(const std::string& programDir, const SyntheticData
     WriteBmp(StoneSheet(72), base + files::SpecialSheet2);
     const int designs = options.AllDesigns ? 10 : 1;
     const int tileSets = options.AllDesigns ? 15 : 1;
-    for (int n = 1; n <= designs; ++n) {
+    for (int n = 1; n <= designs; ++n)
         WriteBmp(Filled(800, 600, kBoardColour), base + files::BoardFile(n));
+    // The previews of every design ship with the program, installed or not.
+    for (int n = 1; n <= 10; ++n)
         WriteBmp(Filled(176, 130, 0x4208), base + files::BoardPreviewFile(n));
-    }
+    for (int n = 1; n <= 15; ++n)
+        WriteBmp(Filled(176, 130, 0x4208), base + files::TileSetPreviewFile(n));
     for (int n = 1; n <= 9; ++n) WriteBmp(Filled(200, 100, 0xC618), base + files::LogoFile(n));
     for (int n = 1; n <= tileSets; ++n) {
         WriteBmp(StoneSheet(0), base + files::TileFile(n));
-        WriteBmp(Filled(176, 130, 0x4208), base + files::TileSetPreviewFile(n));
     }
     if (options.Waves) {
         const std::vector<uint8_t> wave = SilentWave();

@@ -1,0 +1,118 @@
+// The design choice area of the options panel, drawn over the loaded sheets.
+#include <gtest/gtest.h>
+
+#include "game/layout/menu_sheet.h"
+#include "game/layout/option_sheet.h"
+#include "game/main/tests/harness.h"
+#include "game/shell/design_choice.h"
+
+namespace k3::shell::testing {
+namespace {
+
+namespace option = layout::option;
+
+class DesignChoice : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.Start());
+        h.Ticks(1);
+    }
+    void Show(int board, int tiles, int which, bool panelOnly) {
+        TTextDrawer text(h.haupt().Surfaces());
+        TDesignChoiceInput input{board, tiles, &h.haupt().Presence(), h.ProgramDir()};
+        ShowDesignChoice(h.haupt().Surfaces(), text, input, which, panelOnly);
+    }
+    // An empty name line is uniform (black under the blended highlight); a name is not.
+    bool LineHasInk(int line, int shift) {
+        const layout::Rect r = option::NameLines[static_cast<size_t>(line)].Shifted(0, shift);
+        const platform::Surface& sheet = h.haupt().Surfaces().optionSheet;
+        const platform::Colour first = sheet.GetPixel(r.x, r.y);
+        for (int y = r.y; y < r.Bottom(); ++y)
+            for (int x = r.x; x < r.Right(); ++x)
+                if (sheet.GetPixel(x, y) != first) return true;
+        return false;
+    }
+    Harness h;  // board design 1 and tile set 1 installed, nothing else
+};
+
+TEST_F(DesignChoice, NamesOfPreviousCurrentAndNextDesign) {
+    Show(1, 5, kDesignBoth, true);
+    EXPECT_FALSE(LineHasInk(0, 0)) << "no design before the first";
+    EXPECT_TRUE(LineHasInk(1, 0));
+    EXPECT_TRUE(LineHasInk(2, 0));
+    Show(9, 14, kDesignBoth, true);
+    EXPECT_TRUE(LineHasInk(0, 0));
+    EXPECT_FALSE(LineHasInk(2, 0)) << "without the extension design 9 is the last";
+    EXPECT_FALSE(LineHasInk(2, option::TileSetPartOffset)) << "tile set 14 is the last";
+    EXPECT_TRUE(LineHasInk(0, option::TileSetPartOffset));
+}
+
+TEST_F(DesignChoice, PreviewsGoToTheScreenUnlessOnlyThePanelIsAskedFor) {
+    TSurfaces& s = h.haupt().Surfaces();
+    s.screen.FillRect({464, 105, 176, 130}, platform::kBlack);
+    Show(1, 1, kDesignBoth, true);
+    EXPECT_EQ(s.screen.GetPixel(500, 150), platform::kBlack);
+    Show(1, 1, kDesignBoth, false);
+    EXPECT_EQ(s.screen.GetPixel(500, 150), s.boardPreview.GetPixel(36, 45));
+    EXPECT_NE(s.screen.GetPixel(500, 150), platform::kBlack);
+}
+
+TEST_F(DesignChoice, ADesignThatIsNotInstalledGetsTheBanner) {
+    TSurfaces& s = h.haupt().Surfaces();
+    const platform::Colour banner = s.menuSheet.GetPixel(layout::menu::NotInstalledBanner.x + 5,
+                                                         layout::menu::NotInstalledBanner.y + 5);
+    Show(1, 1, kDesignBoth, false);
+    EXPECT_NE(s.screen.GetPixel(464 + 5, 368 + 5), banner);
+    // Tile set 3 is not installed here (its preview file exists, as it does in a full set).
+    ASSERT_FALSE(h.haupt().Presence().TilesPresent(3));
+    Show(1, 3, kDesignTiles, false);
+    EXPECT_EQ(s.screen.GetPixel(464 + 5, 368 + 5), banner);
+    EXPECT_EQ(s.optionSheet.GetPixel(option::BannerPlace.x + 5,
+                                     option::BannerPlace.y + option::TileSetPartOffset + 5),
+              banner);
+}
+
+TEST_F(DesignChoice, AMissingPreviewIsAnError) {
+    EXPECT_THROW(Show(1, 16, kDesignTiles, true), PictureLoadError);  // no ps16.dat
+}
+
+}  // namespace
+}  // namespace k3::shell::testing
+
+namespace k3::shell::testing {
+namespace {
+
+// Moves the pointer to (x, y), presses and releases the left button there.
+void ClickAt(Harness& h, int x, int y) {
+    platform::InputEvent move;
+    move.type = platform::InputEventType::kMouseMove;
+    move.x = x;
+    move.y = y;
+    h.Inject(move);
+    h.Ticks(1);
+    h.MouseDown(x, y);
+    h.Ticks(2);
+    h.MouseUp(x, y);
+    h.Ticks(1);
+}
+
+TEST(OptionsScreen, SwitchingTheFieldPictureOffReloadsTheBoardWithBlackFields) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    h.Ticks(26);
+    ClickAt(h, 200, 230);  // options
+    h.TicksUntil([&h] { return h.haupt().ScreenState() == OPTIONS && h.haupt().ButtonsActive(); });
+    ASSERT_EQ(h.haupt().ScreenState(), OPTIONS);
+    EXPECT_EQ(h.haupt().Surfaces().boardPicture.GetPixel(72 + 20, 127 + 20), kBoardColour);
+    ClickAt(h, 560, 430);  // "ACHTERGROND": the field picture option
+    EXPECT_EQ(h.haupt().Settings().FieldPicture, 0);
+    ClickAt(h, 530, 500);  // OK
+    h.TicksUntil(
+        [&h] { return h.haupt().ScreenState() == MAIN_MENU && h.haupt().ButtonsActive(); });
+    EXPECT_EQ(h.haupt().ScreenState(), MAIN_MENU);
+    EXPECT_EQ(h.haupt().Surfaces().boardPicture.GetPixel(72 + 20, 127 + 20), platform::kBlack);
+    EXPECT_EQ(h.haupt().Surfaces().boardPicture.GetPixel(70, 125), kBoardColour) << "only fields";
+}
+
+}  // namespace
+}  // namespace k3::shell::testing
