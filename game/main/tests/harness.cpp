@@ -76,6 +76,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     THauptOptions hauptOptions;
     hauptOptions.ProgramDir = dir_.path();
     hauptOptions.Seed = options_.Seed;
+    hauptOptions.Introduction = options_.Introduction;
     haupt_ = std::make_unique<THaupt>(*null_, words, hauptOptions);
     haupt_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
     haupt_->SetNoticeObserver(

@@ -31,6 +31,7 @@ struct HarnessOptions {
     // The pictures are written once per test program and linked into each folder;
     // a test that removes or damages data files asks for copies of its own.
     bool PrivateData = false;
+    bool Introduction = false;  // the k3e build
 };
 
 class Harness {
