@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
 #include "game/shell/exception_log.h"
 #include "game/shell/settings_ranges.h"
@@ -74,7 +75,6 @@ THaupt::THaupt(platform::Platform& platform, std::vector<std::string> words, THa
       rules_(*this, random_),
       text_(surfaces_),
       playView_(surfaces_, rules_) {
-    sound_ = std::make_unique<TSoundBoard>(platform_.mixer(), platform_.sequencer(), settings_);
     playView_.SetScoreToBeat([this](const rules::TGameState& s) {
         const int category = records::CategoryFromGameCodes(s.PlayMode, s.Variant, s.Difficulty);
         const int32_t local = highscores_.Table(records::kLocalBlock, category)[0].Score;
@@ -88,7 +88,8 @@ THaupt::THaupt(platform::Platform& platform, std::vector<std::string> words, THa
 THaupt::~THaupt() = default;
 
 void THaupt::SetCueObserver(std::function<void(int cue)> observer) {
-    sound_->SetCueObserver(std::move(observer));
+    cueObserver_ = std::move(observer);
+    if (sound_) sound_->SetCueObserver(cueObserver_);
 }
 
 template <typename Work>
@@ -181,8 +182,14 @@ bool THaupt::FormCreate() {
         // 17. A game put aside by the boss key waits in its slot.
         resumeAtStart_ =
             rules::GameRules::BossSlotAsksResume(savedGames_.Slots[records::kBossSlot]);
-        // 18. The stone table is built once by the rules. 19. Sound.
-        sound_->SetUpSound(soundDir_);
+        // 18. The stone table is built once by the rules. 19. Sound: a wave file that
+        // cannot be used reaches the last-resort handler.
+        sound_ = std::make_unique<sound::TSoundSystem>(platform_, settings_, soundDir_, *this);
+        if (cueObserver_) sound_->SetCueObserver(cueObserver_);
+        for (const sound::TSoundError& error : sound_->SetUpSound()) {
+            HandleException(error.Message());
+            return;
+        }
         // 20. The display, its surfaces and the frame tick.
         InitialiseDisplay();
         // 21. The game put aside, or the main menu.
@@ -193,6 +200,7 @@ bool THaupt::FormCreate() {
             // Load the slot and restore the tie, play mode and time left; then resume.
             if (rules_.ResumeFromBossSlot(savedGames_.Slots[records::kBossSlot], &menuSelection_)) {
                 sound_->StopMenuLoop();
+                sound_->ApplyMusicVolume();
                 sound_->StartOrStopMusic(true);
                 gameInProgress_ = false;
                 SetUpButtons();
@@ -324,7 +332,7 @@ void THaupt::BossKey(bool byKey) {
     menuShown_ = false;
     platform_.loop().SetFrameTimerEnabled(false);
     if (settings_.OwnPointer) pointer_.Hide(surfaces_);
-    sound_->StartOrStopMusic(false);
+    if (sound_) sound_->StartOrStopMusic(false);
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces_.screen);
 
     const rules::GamePhase phase = rules_.Phase();
@@ -339,6 +347,39 @@ void THaupt::BossKey(bool byKey) {
     }
     ShowSystemBox(message);
     EndProgram(EndReason::BossKey);
+}
+
+bool THaupt::LevelClockRunning() const {
+    return zeittimer_ >= 0 && platform_.loop().TimerRunning(zeittimer_);
+}
+
+void THaupt::SwitchLevelClock(bool on) {
+    // Switching it on restarts its second, as re-enabling a form timer does.
+    if (on) {
+        platform_.loop().StartTimer(zeittimer_);
+    } else {
+        platform_.loop().StopTimer(zeittimer_);
+    }
+}
+
+void THaupt::ShowWaitSign() {
+    if (settings_.OwnPointer) pointer_.Hide(surfaces_);
+    const layout::Rect& sign = layout::menu::WaitSign;
+    surfaces_.screen.CopyKeyed(surfaces_.menuSheet, ToRect(sign), layout::screen::WaitSign.x,
+                               layout::screen::WaitSign.y, platform::kBlack);
+    if (platform_.display().IsOpen()) platform_.display().Present(surfaces_.screen);
+}
+
+void THaupt::HideWaitSign(bool redrawBoardStones) {
+    const layout::Rect& sign = layout::menu::WaitSign;
+    surfaces_.RestoreScreenFromScene(
+        {layout::screen::WaitSign.x, layout::screen::WaitSign.y, sign.w, sign.h});
+    if (redrawBoardStones && screenState_ == GAME) playView_.DrawAllFields();
+    // The pointer comes back with the next frame.
+}
+
+void THaupt::ReportSoundError(const sound::TSoundError& error) {
+    HandleException(error.Message());
 }
 
 void THaupt::SetZeittimer(bool on) {

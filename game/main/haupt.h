@@ -22,9 +22,10 @@
 #include "game/shell/pointer_sprite.h"
 #include "game/shell/screen_buttons.h"
 #include "game/shell/slide_panel.h"
-#include "game/shell/sound_board.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
+#include "game/sound/sound_host.h"
+#include "game/sound/sound_system.h"
 #include "platform/platform.h"
 #include "records/highscores.h"
 #include "records/saved_games.h"
@@ -72,7 +73,7 @@ struct THauptOptions {
     bool Introduction = false;     // k3e: a short introduction before the main menu
 };
 
-class THaupt : public rules::RulesHost {
+class THaupt : public rules::RulesHost, public sound::TSoundHost {
   public:
     THaupt(platform::Platform& platform, std::vector<std::string> words, THauptOptions options);
     ~THaupt() override;
@@ -98,7 +99,7 @@ class THaupt : public rules::RulesHost {
 
     // --- state ---
     int ScreenState() const { return screenState_; }
-    bool PlayHalted() const { return rules_.State().PlayHalted != 0; }
+    bool PlayHalted() const override { return rules_.State().PlayHalted != 0; }
     const rules::GameRules& Rules() const { return rules_; }
     rules::GameRules& Rules() { return rules_; }
     records::TSettings& Settings() { return settings_; }
@@ -113,7 +114,8 @@ class THaupt : public rules::RulesHost {
     const TDesignPresence& Presence() const { return presence_; }
     bool WindowMode() const { return windowMode_; }
     bool MenuShown() const { return menuShown_; }
-    bool GameInProgress() const { return gameInProgress_; }
+    // A game is paused behind the menus.
+    bool GameInProgress() const override { return gameInProgress_; }
     bool ButtonsActive() const { return buttons_.Active(); }
     const std::string& ProgramDir() const { return programDir_; }
     const std::string& SaveDir() const { return saveDir_; }
@@ -154,13 +156,28 @@ class THaupt : public rules::RulesHost {
     void DrawSpeedGaugeTo(int fill) override { playView_.DrawSpeedGaugeTo(fill); }
     void SetZeittimer(bool on) override;
     void SetSekundenTimer(bool on) override;
-    void StopMusic() override { sound_->StartOrStopMusic(false); }
+    void StopMusic() override {
+        if (sound_) sound_->StartOrStopMusic(false);
+    }
     void OpenLevelEndBox(const rules::BoxLines& lines) override;
     void OpenGameOverBox(const rules::BoxLines& lines) override;
     void EnterHighscore() override;
     bool VoiceOn() const override { return settings_.VoiceOn != 0; }
     bool StoneAnimationOn() const override { return settings_.StoneAnimation != 0; }
     char ThousandsSeparator() const override { return locale_.ThousandsSeparator; }
+
+    // --- TSoundHost ---
+    bool PlayAnimationRunning() const override { return rules_.State().Busy.Any(); }
+    bool PointsLabelsShowing() const override { return rules_.Animations().AnyLabelShowing(); }
+    int Variant() const override { return rules_.State().Variant; }
+    int PlayMode() const override { return rules_.State().PlayMode; }
+    bool LevelClockRunning() const override;
+    void SwitchLevelClock(bool on) override;
+    bool IndicatorShowsMusicVariation() const override { return false; }
+    void ShowTrackIndicator() override {}
+    void ShowWaitSign() override;
+    void HideWaitSign(bool redrawBoardStones) override;
+    void ReportSoundError(const sound::TSoundError& error) override;
 
   private:
     // start-up and end
@@ -252,7 +269,8 @@ class THaupt : public rules::RulesHost {
     TSurfaces surfaces_;
     TTextDrawer text_;
     TPlayView playView_;
-    std::unique_ptr<TSoundBoard> sound_;
+    std::unique_ptr<sound::TSoundSystem> sound_;
+    std::function<void(int)> cueObserver_;
     TPointerSprite pointer_;
     layout::Point logoAt_{};
     std::array<TSlidePanel, kPanelCount> panels_{};

@@ -90,6 +90,7 @@ void THaupt::ServeNewGameRequest() {
     surfaces_.ClearScene();
     DrawPointerAndPresent();
     sound_->StopMenuLoop();
+    sound_->ApplyMusicVolume();
     sound_->StartOrStopMusic(true);
     gameInProgress_ = false;
     rules_.UntieSlot();
@@ -380,6 +381,7 @@ void THaupt::PanelLeft(PanelId id) {
                 surfaces_.ClearScene();
                 DrawPointerAndPresent();
                 sound_->StopMenuLoop();
+                sound_->ApplyMusicVolume();
                 sound_->StartOrStopMusic(true);
                 gameInProgress_ = false;
                 ResumeGame();
@@ -434,13 +436,9 @@ void THaupt::ServePauseRequest() {
 // ---- music ------------------------------------------------------------------------------------
 
 void THaupt::ServeMusic() {
-    // A track that ended by itself is followed by the next one (music variation on) or by
-    // itself again, once play runs and no animation or points label is showing.
-    if (PlayHalted() || !rules_.AnimationsIdle()) return;
-    if (!sound_->TakeTrackEnded()) return;
-    if (settings_.MusicVariation == 11)
-        settings_.Track = settings_.Track >= 10 ? 1 : settings_.Track + 1;
-    sound_->StartOrStopMusic(true);
+    // A track that ended by itself (or F8) is followed by the same or the next one once
+    // play runs and no animation or points label shows.
+    sound_->HandleTrackEnd();
 }
 
 }  // namespace k3::shell

@@ -294,12 +294,12 @@ void THaupt::OnInput(const platform::InputEvent& event) {
         case InputEventType::kMouseMove:
             pointerX_ = event.x;
             pointerY_ = event.y;
-            sound_->SetPointerX(event.x);
+            if (sound_) sound_->SetMouseX(event.x);
             break;
         case InputEventType::kMouseDown: {
             pointerX_ = event.x;
             pointerY_ = event.y;
-            sound_->SetPointerX(event.x);
+            if (sound_) sound_->SetMouseX(event.x);
             if (mouseHeld_) break;
             if (event.button == platform::MouseButton::kLeft) {
                 mouseHeld_ = true;

@@ -77,6 +77,7 @@ void THaupt::NoticeClosed() {
     switch (notice_.Kind) {
         case kNoticeLevelEnd:
             sound_->StopMenuLoop();
+            sound_->ApplyMusicVolume();
             rules_.AdvanceToNextLevel();
             SetUpButtons();
             break;
@@ -153,7 +154,7 @@ void THaupt::EnterHighscore() {
 }
 
 void THaupt::PlaySoundCue(int cue) {
-    sound_->PlaySoundCue(cue);
+    if (sound_) sound_->PlaySoundCue(cue);
 }
 
 }  // namespace k3::shell

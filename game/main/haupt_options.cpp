@@ -63,8 +63,10 @@ void THaupt::LeaveOptionsScreen() {
     settings_.OwnPointer = workingOwnPointer_;
     platform_.display().ShowSystemPointer(settings_.OwnPointer == 0);
     if (!settings_.OwnPointer) pointer_.Hide(surfaces_);
-    // The music device follows the MIDI option with the music set-up; the value is kept.
-    settings_.MidiThroughMixer = workingMidiThroughMixer_;
+    // A changed MIDI option moves the music to the other path (and stores the value).
+    if (workingMidiThroughMixer_ != settings_.MidiThroughMixer) {
+        sound_->ApplyMusicDeviceChange(workingMidiThroughMixer_ != 0);
+    }
     rules_.State().PlayHalted = 1;
     buttons_.SetActive(false);
     DrawCheckBoxes();
@@ -73,8 +75,7 @@ void THaupt::LeaveOptionsScreen() {
 }
 
 void THaupt::OptionsLeft() {
-    if (!settings_.SoundOn) sound_->StopMenuLoop();
-    if (gameInProgress_ && settings_.MusicOn == 0) sound_->StartOrStopMusic(false);
+    sound_->LeaveOptions();
     int reload = 0;
     if (settings_.BoardDesign != settingsAtOptions_.BoardDesign ||
         settings_.FieldPicture != settingsAtOptions_.FieldPicture) {

@@ -9,8 +9,8 @@
 #include "game/layout/menu_sheet.h"
 #include "game/layout/option_sheet.h"
 #include "game/layout/region_catalogue.h"
-#include "game/shell/sound_board.h"
 #include "game/shell/surfaces.h"
+#include "game/sound/cue_table.h"
 
 namespace k3::shell::testing {
 namespace {
@@ -162,9 +162,8 @@ void WriteSyntheticProgramDir(const std::string& programDir, const SyntheticData
     }
     if (options.Waves) {
         const std::vector<uint8_t> wave = SilentWave();
-        for (int cue :
-             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33}) {
-            WriteFile(base + "DATA/SOUND/" + CueWaveFile(cue), wave);
+        for (const sound::TCueChannel& channel : sound::ChannelsInLoadOrder()) {
+            WriteFile(base + "DATA/SOUND/" + channel.file, wave);
         }
     }
 }
