@@ -1,5 +1,7 @@
 // The launcher k3: the program the user starts. It reads no arguments.
 #include "launcher/K3_Meldung.h"
+#include "launcher/KTErweitert.h"
+#include "launcher/KTInternet.h"
 #include "launcher/KThaupt.h"
 #include "launcher/box_reporter.h"
 #include "launcher/data_path.h"
@@ -27,11 +29,20 @@ int main(int argc, char* argv[]) {
     ToolTextTable texts;
     SingleInstance singleInstance(DefaultInstancePath());
 
-    // Created in this order: main window, message dialog (the category dialog of
-    // the exchange joins here).
+    // Created in this order: main window, message dialog, category dialog. The
+    // category dialog lives as long as the launcher, so its choices last the run.
     TKTmain mainWindow(launcherDir, texts, pictures, settings, boxes, registry);
     TMeldungDialog messageDialog(pictures, texts);
+    TKTErweitertDialog categoryDialog(pictures);
     mainWindow.setMessageDialog(&messageDialog);
+
+    // "Highscores": the exchange window, modal, destroyed when closed.
+    ExchangeState exchangeState;
+    mainWindow.setExchangeWindowHook([&](TKTmain& owner) {
+        TKTInternetForm exchangeWindow(owner, categoryDialog, settings, exchangeState);
+        exchangeWindow.setWindowTitle(texts.ToolText(1212));
+        exchangeWindow.exec();
+    });
     mainWindow.setSingleInstance(&singleInstance);
     QObject::connect(&mainWindow, &TKTmain::launcherFinished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,0 +1,243 @@
+// TKTInternetForm: the highscore exchange window and its protocol.
+//
+// The player types a name and an e-mail address, may narrow the categories in the
+// category dialog, and starts the exchange with the maker's FTP server: download the
+// central list "master2.k3h" and the news "k3mn.rtf" from "pub", merge the player's
+// best results into the list, store its tables as the worldwide block of "K3.hsc",
+// and upload the player's results as "<random number>.k3u" into "incoming". Three
+// pages: start (name, e-mail), progress (bar and status line), result.
+//
+// Transfer files in the save folder: "down.tmp" (the central list, deleted at the
+// end), "k3info.rtf" (the news, kept for the news dialog), "up.tmp" (the upload
+// record, deleted at the end). "K3.hsc" is rewritten only after the whole list has
+// arrived and passed its checks.
+//
+// The exchange is a sequence of FTP commands (ExchangeStep); each command's success
+// notification performs the next step. An error stops it where it is: the progress
+// page stays until the player closes the window.
+#pragma once
+
+#include "launcher/ftp_client.h"
+#include "launcher/k3_own.h"
+#include "launcher/launcher_settings.h"
+#include "records/day_clock.h"
+#include "records/highscores.h"
+#include "records/record_status.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace k3::launcher {
+
+class LinkArea;
+class PictureButton;
+class TKTErweitertDialog;
+class TKTmain;
+
+// Names on the server and in the save folder.
+inline constexpr char kServerListFolder[] = "pub";
+inline constexpr char kServerUploadFolder[] = "incoming";
+inline constexpr char kCentralListRemoteName[] = "master2.k3h";
+inline constexpr char kNewsRemoteName[] = "k3mn.rtf";
+inline constexpr char kCentralListTempName[] = "down.tmp";
+inline constexpr char kUploadTempName[] = "up.tmp";
+inline constexpr char kUploadExtension[] = ".k3u";
+
+// The login of the exchange.
+inline constexpr char kExchangeUser[] = "anonymous";
+inline constexpr int kExchangeTimeOutMs = 60'000;
+// Port of a proxy named without one.
+inline constexpr int kDefaultProxyPort = 21;
+// Upload names are a random number from 0 to this, then ".k3u".
+constexpr int kLargestUploadNumber = 99'999'998;
+// Sizes the progress bar counts against.
+constexpr int32_t kExpectedListBytes = 14'424;
+constexpr int32_t kExpectedNewsBytes = 800;
+constexpr int32_t kExpectedUploadBytes = 1'024;
+// Downloads longer than these are broken off, so a faulty server cannot fill the disk.
+constexpr qint64 kMaxListDownloadBytes = 1 << 20;
+constexpr qint64 kMaxNewsDownloadBytes = 4 << 20;
+
+enum class ExchangeStep {
+    Idle,
+    Connected,
+    InPub,
+    ListReceived,
+    NewsReceived,
+    InParent,
+    InIncoming,
+    Uploaded,
+    Finishing,
+    Done,
+};
+
+// The exchange state of the launcher's run, shared by every exchange window: all
+// zero when the launcher starts; the flags persist between windows.
+struct ExchangeState {
+    bool FtpReady = false;        // the FTP client of the current window exists
+    bool ExchangeFailed = false;  // set before connecting and by every error
+    bool InTransaction = false;   // a transfer is open
+    ExchangeStep Step = ExchangeStep::Idle;
+    int32_t BytesMoved = 0;       // bytes of the running transfer
+    int32_t ExpectedBytes = 0;    // what the progress bar counts against
+    int32_t ServerRelease = 0;    // newest release named by the central list
+};
+
+// The name field: upper case, at most 25 characters; entering it selects nothing.
+class NameLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class TKTInternetForm : public TOwnFenster {
+    Q_OBJECT
+  public:
+    // FormCreate. `owner` supplies the folders, the release number, the texts and
+    // the configuration (name, e-mail, list stamp); `categories` the chosen
+    // categories; `settings` the server; `state` the run's exchange state.
+    TKTInternetForm(TKTmain& owner, TKTErweitertDialog& categories,
+                    const LauncherSettings& settings, ExchangeState& state,
+                    const records::DayClock& clock = records::SystemClock());
+    ~TKTInternetForm() override;
+
+    // Start page.
+    QWidget* Panel1() const { return Panel1_; }
+    LinkArea* LMDSimpleLabel6() const { return LMDSimpleLabel6_; }
+    QLabel* hl9() const { return hl9_; }
+    QLabel* Label3() const { return Label3_; }
+    QLineEdit* NameEdit() const { return NameEdit_; }
+    PictureButton* Erweitertbutton() const { return Erweitertbutton_; }
+    QLabel* Label4() const { return Label4_; }
+    QLineEdit* EMailEdit() const { return EMailEdit_; }
+    QLabel* Fehler() const { return Fehler_; }
+    bool fehlerBlinking() const { return blinkTimer_->isActive(); }
+    QLabel* InternetHinweis() const { return InternetHinweis_; }
+    PictureButton* startbutton() const { return startbutton_; }
+    PictureButton* cancelButton() const { return cancelButton_; }
+    // Progress page.
+    QWidget* panel2() const { return panel2_; }
+    QProgressBar* Balken() const { return Balken_; }
+    QLabel* wl() const { return wl_; }
+    PictureButton* closebutton2() const { return closebutton2_; }
+    // Result page.
+    QWidget* panel3() const { return panel3_; }
+    QLabel* Ende1() const { return Ende1_; }
+    QLabel* Ende2() const { return Ende2_; }
+    QLabel* ende3() const { return ende3_; }
+    PictureButton* closebutton3() const { return closebutton3_; }
+
+    QTimer* Timer() const { return Timer_; }
+    // The FTP client; null once the window has closed.
+    FtpClient* ftpClient() const { return ftp_.get(); }
+    // The local tables as last loaded, and whether that load failed.
+    const records::THighscores& localTables() const { return local_; }
+    bool localTablesUnreadable() const { return localStatus_ == records::RecordStatus::ReadFailed; }
+    // How often FormActivate ran.
+    int activations() const { return activations_; }
+
+    // Called when the window is activated: on opening and whenever a dialog opened
+    // over it has closed.
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+  private:
+    void buildStartPage();
+    void buildProgressPage();
+    void buildResultPage();
+    void showPage(QWidget* page);
+    QString text(int id) const;
+    QString savePath(const char* name) const;
+
+    // Window handlers.
+    void FormShow();
+    void NameEditChange();
+    void EMailEditChange();
+    void startbuttonClick();
+    void TimerTimer();
+    void ErweitertButtonClick();
+    void LinkLabelClick();
+    void FormClose();
+    void setFehler(const QString& message, bool blink);
+
+    // The protocol (KTInternet_protocol.cpp).
+    void BeginExchange();
+    void AdvanceExchange();
+    void ProcessListAndSend();
+    void CloseExchange();
+    void ShowResultPage();
+    void ShowListFailure(int textId);
+    bool localFileChangedSinceLoad() const;
+    void NFTPConnect();
+    void NFTPSuccess(FtpCommand kind);
+    void NFTPTransactionStart();
+    void NFTPTransactionStop();
+    void NFTPPacketSent(qint64 bytes);
+    void NFTPPacketRecvd(qint64 bytes);
+    void NFTPError();
+    void checkBytesAfterTransfer();
+    void showBytesMoved(qint64 bytes);
+
+    TKTmain& owner_;
+    TKTErweitertDialog& categories_;
+    LauncherSettings settings_;
+    ExchangeState& state_;
+    const records::DayClock& clock_;
+
+    std::unique_ptr<FtpClient> ftp_;
+    std::mt19937 random_;
+    records::THighscores local_;
+    records::RecordStatus localStatus_ = records::RecordStatus::Ok;
+    std::optional<std::vector<uint8_t>> localFileAtLoad_;
+    int32_t programRuns_ = 1;
+    bool activationMessageShown_ = false;
+    bool shownOnce_ = false;
+    bool closed_ = false;
+    bool nameChanging_ = false;
+    bool checkBytesPending_ = false;
+    int activations_ = 0;
+
+    QTimer* Timer_;
+    QTimer* blinkTimer_;
+
+    QWidget* Panel1_ = nullptr;
+    LinkArea* LMDSimpleLabel6_ = nullptr;
+    QLabel* hl9_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    NameLineEdit* NameEdit_ = nullptr;
+    PictureButton* Erweitertbutton_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLineEdit* EMailEdit_ = nullptr;
+    QLabel* Fehler_ = nullptr;
+    QLabel* InternetHinweis_ = nullptr;
+    PictureButton* startbutton_ = nullptr;
+    PictureButton* cancelButton_ = nullptr;
+
+    QWidget* panel2_ = nullptr;
+    QLabel* HL8_ = nullptr;
+    QProgressBar* Balken_ = nullptr;
+    QLabel* wl_ = nullptr;
+    PictureButton* closebutton2_ = nullptr;
+
+    QWidget* panel3_ = nullptr;
+    QLabel* Ende1_ = nullptr;
+    QLabel* Ende2_ = nullptr;
+    QLabel* ende3_ = nullptr;
+    PictureButton* closebutton3_ = nullptr;
+};
+
+}  // namespace k3::launcher
