@@ -59,7 +59,13 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
 
 std::string ProgramDir() {
     std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    // A packed program runs from an anonymous memory file; its unpacking front names the
+    // real program file. The name is only believed for such a memory file.
+    const char* packed = std::getenv("K3_PACKED_PROGRAM");
+    if (!ec && exe.string().rfind("/memfd:", 0) == 0 && packed != nullptr && *packed == '/') {
+        exe = packed;
+    }
     if (!ec && exe.has_parent_path()) return exe.parent_path().string();
     const std::filesystem::path cwd = std::filesystem::current_path(ec);
     return ec ? std::string(".") : cwd.string();

@@ -7,7 +7,8 @@
 namespace k3::platform {
 
 // Folder of the running executable (from /proc/self/exe), without a trailing
-// slash; the current folder when that cannot be read.
+// slash; the current folder when that cannot be read. A packed program that runs
+// from a memory file gets the folder of its packed file (K3_PACKED_PROGRAM).
 std::string ProgramDir();
 
 // Starts `program` (an absolute or relative path, not searched in PATH unless it

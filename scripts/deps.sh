@@ -13,7 +13,7 @@ K3_PACKAGES=(
   # data generation
   libfreetype-dev fonts-liberation2 fonts-symbola espeak-ng
   # tools
-  nlohmann-json3-dev libpng-dev
+  nlohmann-json3-dev libpng-dev liblzma-dev
   # tests: FTP server, real-window screenshots, sound checks
   python3-pyftpdlib xvfb xauth xfonts-base x11-utils sox imagemagick
 )
