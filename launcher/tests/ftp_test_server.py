@@ -25,12 +25,15 @@ def main():
     root = os.path.abspath(args.root)
     incoming = os.path.join(root, "incoming")
     authorizer = DummyAuthorizer()
+    users = ["anonymous"]
     authorizer.add_anonymous(root, perm="elr")
-    authorizer.override_perm("anonymous", incoming, "elrw")
     for entry in args.user:
         name, _, password = entry.partition(":")
         authorizer.add_user(name, password, root, perm="elr")
-        authorizer.override_perm(name, incoming, "elrw")
+        users.append(name)
+    if os.path.isdir(incoming):
+        for name in users:
+            authorizer.override_perm(name, incoming, "elrw")
 
     class Handler(FTPHandler):
         def pre_process_command(self, line, cmd, arg):
