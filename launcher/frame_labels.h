@@ -21,7 +21,7 @@ std::array<QLabel*, 3> AddFrameLabels(QWidget* parent, const QRect& outer, const
 // Gives `widget` a filled background of `colour`.
 void FillBackground(QWidget* widget, const QColor& colour);
 
-// Sets the text colour of `widget`.
+// Sets the colour of a label's or check box's caption (the check mark keeps its own).
 void SetTextColour(QWidget* widget, const QColor& colour);
 
 }  // namespace k3::launcher

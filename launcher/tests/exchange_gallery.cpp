@@ -1,0 +1,84 @@
+// Shows the exchange window's three pages and the category dialog with the shipped
+// pictures and texts, for looking at them on a real display (or under Xvfb):
+//   k3_exchange_gallery <launcher folder> <server address> [seconds]
+// The launcher folder is used as it is (its DATA/SAVE receives the exchange's
+// files); the registry is a file in that folder. The result page comes from a real
+// exchange with the server, e.g. "ftp://127.0.0.1:2121".
+#include "launcher/K3_Meldung.h"
+#include "launcher/KTErweitert.h"
+#include "launcher/KTInternet.h"
+#include "launcher/KThaupt.h"
+#include "launcher/box_reporter.h"
+#include "launcher/data_path.h"
+#include "launcher/picture_button.h"
+#include "records/registry.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    using namespace k3::launcher;
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    const QString dir = WithTrailingSlash(QString::fromLocal8Bit(argv[1]));
+    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30;
+
+    const LauncherPictures pictures = LauncherPictures::Load(dir);
+    LauncherSettings settings = LauncherSettings::Load(dir);
+    settings.exchangeServer = QString::fromLocal8Bit(argv[2]);
+    const k3::records::Registry registry(std::filesystem::path((dir + "registry").toStdString()));
+    ScreenBoxReporter boxes;
+    ToolTextTable texts;
+    TKTmain owner(dir, texts, pictures, settings, boxes, registry);
+    if (!owner.showLauncher()) return 1;
+    owner.move(2000, 2000);
+    TMeldungDialog messages(pictures, texts);
+    owner.setMessageDialog(&messages);
+    TKTErweitertDialog categories(pictures);
+    ExchangeState state;
+
+    TKTInternetForm start(owner, categories, settings, state);
+    start.setWindowTitle(texts.ToolText(1212));
+    start.show();
+    start.NameEdit()->setText(QStringLiteral("ANNA & CO"));
+    start.EMailEdit()->setText(QStringLiteral("anna@voorbeeld.nl"));
+    QTimer::singleShot(300, [&] { start.startbutton()->click(); });  // the error line
+
+    ExchangeState progressState;
+    TKTInternetForm progress(owner, categories, settings, progressState);
+    progress.setWindowTitle(texts.ToolText(1212));
+
+    ExchangeState resultState;
+    TKTInternetForm result(owner, categories, settings, resultState);
+    result.setWindowTitle(texts.ToolText(1212));
+
+    categories.setWindowTitle(texts.ToolText(1542));
+    categories.InternetHinweis()->setText(ToolTextForDisplay(texts.ToolText(1342)));
+    categories.extralabel2()->setText(FillPlaceholder(texts.ToolText(1341), "ANNA"));
+    categories.Normalbutton()->setText(texts.ToolText(1343));
+    categories.LimitButton()->setText(texts.ToolText(1344));
+    categories.AllesButton()->setText(texts.ToolText(1345));
+    categories.NichtsButton()->setText(texts.ToolText(1346));
+    categories.okbutton()->setText(texts.ToolText(1001));
+    categories.categoryBox(4)->setChecked(false);
+
+    QTimer::singleShot(500, [&] {
+        start.move(0, 0);
+        progress.show();
+        progress.NameEdit()->setText(QStringLiteral("ANNA"));
+        progress.Timer()->setInterval(60'000);  // stays on the progress page
+        progress.startbutton()->click();
+        progress.wl()->setText(ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
+        progress.Balken()->setValue(62);
+        progress.move(420, 0);
+        result.show();
+        result.NameEdit()->setText(QStringLiteral("ANNA"));
+        result.startbutton()->click();
+        categories.show();
+        categories.move(840, 0);
+    });
+    QTimer::singleShot(3000, [&] { result.move(420, 230); });
+
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}
