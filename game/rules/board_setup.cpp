@@ -135,7 +135,9 @@ void GameRules::StartBoard() {
 }
 
 void GameRules::OfferFirstStone() {
-    host_.ShowPreview(state_.OfferedPicture());
+    // Showing the offered stone includes the panel, so that the count of marked fields
+    // or stones left is the new board's from the start.
+    ShowOfferedStone();
     if (LevelClockApplies()) {
         state_.TimeoutPenaltyTaken = 0;
         SwitchZeittimer(true);
