@@ -272,7 +272,8 @@ class ExchangeWindowTest : public QObject {
 void ExchangeWindowTest::wholeExchange() {
     FtpTestServer server;
     server.putPub("master2.k3h", ToBytes(records::EncodeCentralList(CentralList(24))));
-    const QByteArray news = "{\\rtf1 Release 24 is er!\\par}";
+    // 1,600 bytes of news against the 800 the bar counts with.
+    const QByteArray news = "{\\rtf1 Release 24 is er!\\par}" + QByteArray(1600 - 29, ' ') + "}";
     server.putPub("k3mn.rtf", news);
     QVERIFY(server.start());
 
@@ -287,6 +288,10 @@ void ExchangeWindowTest::wholeExchange() {
     QVERIFY(window);
     QVERIFY(window->Panel1()->isVisible());
     QSignalSpy bar(window->Balken(), &QProgressBar::valueChanged);
+    QStringList barDuringNews;
+    connect(window->Balken(), &QProgressBar::valueChanged, window.get(), [&](int value) {
+        if (window->wl()->text() == "EVEN GEDULD: NIEUWS KOMT") barDuringNews << QString::number(value);
+    });
     StartExchange(*window, "anna", "anna@voorbeeld.nl");
     QVERIFY(window->panel2()->isVisible());
     QVERIFY(window->Timer()->isActive());
@@ -308,6 +313,8 @@ void ExchangeWindowTest::wholeExchange() {
         QVERIFY(value.at(0).toInt() >= 0 && value.at(0).toInt() <= 100);
     }
     QVERIFY(bar.contains(QList<QVariant>{100}));
+    // Full at 800 bytes and stays so, until the upload starts the bar again.
+    QCOMPARE(barDuringNews, (QStringList{"100", "0"}));
 
     // Transfer files: news kept, list and upload record deleted.
     QCOMPARE(ReadBytes(launcher.savePath("k3info.rtf")), news);
