@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <cstring>
@@ -259,6 +260,7 @@ class ExchangeWindowTest : public QObject {
     void rejectedListIsNotStored_data();
     void rejectedListIsNotStored();
     void loginThroughAProxy();
+    void exchangeThroughAnFtpProxyRelay();
     void nameEntry();
     void nameWithAForbiddenCharacterOrOnlyBlanks_data();
     void nameWithAForbiddenCharacterOrOnlyBlanks();
@@ -536,6 +538,56 @@ void ExchangeWindowTest::loginThroughAProxy() {
     QCOMPARE(proxy.commands().filter("USER"), QStringList{"USER anonymous@ftp.davlo.example"});
     QCOMPARE(proxy.incomingFiles().size(), 1);
     window->close();
+}
+
+void ExchangeWindowTest::exchangeThroughAnFtpProxyRelay() {
+    // A real relay (Debian's ftp-proxy): it reads "anonymous@host:port" and connects
+    // on; data connections stay active on both sides.
+    const QString relay = "/usr/sbin/ftp-proxy";
+    if (!QFileInfo::exists(relay)) QSKIP("ftp-proxy is not installed (scripts/deps.sh)");
+    FtpTestServer server;
+    server.putPub("master2.k3h", ToBytes(records::EncodeCentralList(CentralList(23))));
+    server.putPub("k3mn.rtf", "{\\rtf1 nieuws}");
+    QVERIFY(server.start());
+    QTemporaryDir relayDir;
+    const int relayPort = ClosedPort();
+    QVERIFY(WriteBytes(relayDir.path() + "/ftp-proxy.conf",
+                       QString("[-Global-]\nListen 127.0.0.1\nPort %1\nAllowMagicUser yes\n"
+                               "DestinationTransferMode client\nServerType standalone\n"
+                               "PidFile %2/ftp-proxy.pid\nLogDestination %2/ftp-proxy.log\n")
+                           .arg(relayPort)
+                           .arg(relayDir.path())
+                           .toUtf8()));
+    QProcess relayProcess;
+    relayProcess.start(relay, {"-d", "-n", "-f", relayDir.path() + "/ftp-proxy.conf"});
+    QVERIFY(relayProcess.waitForStarted(5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(relayPort));
+            return probe.waitForConnected(100);
+        },
+        5000));
+
+    Launcher launcher;
+    launcher.writeLocalResults();
+    launcher.settings.exchangeServer = server.address();
+    QVERIFY(WriteBytes(launcher.dir() + "PROXY.INI",
+                       QString("FtpProxy=127.0.0.1\r\nProxyPort=%1\r\n").arg(relayPort).toLatin1()));
+    auto window = launcher.openExchange();
+    QVERIFY(window);
+    StartExchange(*window, "ANNA", "");
+    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible() || (!window->Timer()->isActive() &&
+                                                               !window->ftpClient()->busy()),
+                             20000);
+    QVERIFY(window->panel3()->isVisible());
+    QVERIFY(!launcher.state.ExchangeFailed);
+    QCOMPARE(server.incomingFiles().size(), 1);
+    QCOMPARE(launcher.loadScores().Table(records::kWorldBlock, kConstructEasy)[3].Name.Text(),
+             std::string("ANNA"));
+    window->close();
+    relayProcess.kill();
+    relayProcess.waitForFinished(5000);
 }
 
 void ExchangeWindowTest::nameEntry() {
