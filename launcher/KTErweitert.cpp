@@ -12,9 +12,9 @@ constexpr int kBoxesPerPanel = 12;
 // Box names in category order (variant, then difficulty).
 constexpr const char* kNormalBoxNames[kBoxesPerPanel] = {
     "col", "comm", "cos", "conl", "conm", "cons", "cll", "clm", "cls", "clal", "clam", "clas"};
-constexpr const char* kLimitBoxNames[kBoxesPerPanel] = {
-    "lcol", "lcom", "lcos", "lconl", "lconm", "lcons", "lcll", "lclm", "lcls", "lclal", "lclam",
-    "lclas"};
+constexpr const char* kLimitBoxNames[kBoxesPerPanel] = {"lcol",  "lcom",  "lcos",  "lconl",
+                                                        "lconm", "lcons", "lcll",  "lclm",
+                                                        "lcls",  "lclal", "lclam", "lclas"};
 constexpr int kBoxTops[kBoxesPerPanel] = {0, 17, 34, 51, 68, 85, 103, 120, 137, 154, 171, 188};
 
 PictureButton* MakeButton(const LauncherPictures& pictures, QWidget* parent, const char* name,

@@ -25,9 +25,7 @@ class TKTErweitertDialog : public TOwnFenster {
 
     // The box of a category (0..23 in file order: box i of the normal panel is
     // category i, box i of the LIMIT panel category 12 + i).
-    QCheckBox* categoryBox(int category) const {
-        return boxes_[static_cast<size_t>(category)];
-    }
+    QCheckBox* categoryBox(int category) const { return boxes_[static_cast<size_t>(category)]; }
     // Which categories take part.
     std::array<bool, records::kCategories> checkedCategories() const;
 

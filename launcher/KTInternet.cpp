@@ -157,8 +157,8 @@ void TKTInternetForm::buildStartPage() {
     LMDSimpleLabel6_->setText(text(1338));
     connect(LMDSimpleLabel6_, &LinkArea::clicked, this, &TKTInternetForm::LinkLabelClick);
 
-    hl9_ = MakeLabel(Panel1_, "hl9", QRect(26, 42, 299, 52), Qt::white,
-                     Qt::AlignLeft | Qt::AlignTop);
+    hl9_ =
+        MakeLabel(Panel1_, "hl9", QRect(26, 42, 299, 52), Qt::white, Qt::AlignLeft | Qt::AlignTop);
     hl9_->setText(text(1339));
 
     NameEdit_ = new NameLineEdit(Panel1_);
@@ -168,7 +168,7 @@ void TKTInternetForm::buildStartPage() {
     NameEdit_->setFont(TahomaFont(12));
     connect(NameEdit_, &QLineEdit::textChanged, this, &TKTInternetForm::NameEditChange);
 
-    Label3_ = MakeLabel(Panel1_, "Label3", QRect(26, 102, 200, 16), Qt::white);
+    Label3_ = MakeLabel(Panel1_, "Label3", QRect(26, 104, 200, 14), Qt::white);
     Label3_->setTextFormat(Qt::AutoText);
     Label3_->setText(owner_.texts().ToolText(1312));
     Label3_->setBuddy(NameEdit_);
@@ -185,7 +185,7 @@ void TKTInternetForm::buildStartPage() {
     EMailEdit_->setFont(TahomaFont(12));
     connect(EMailEdit_, &QLineEdit::textChanged, this, &TKTInternetForm::EMailEditChange);
 
-    Label4_ = MakeLabel(Panel1_, "Label4", QRect(27, 142, 200, 16), Qt::white);
+    Label4_ = MakeLabel(Panel1_, "Label4", QRect(27, 143, 200, 15), Qt::white);
     Label4_->setTextFormat(Qt::AutoText);
     Label4_->setText(owner_.texts().ToolText(1522));
     Label4_->setBuddy(EMailEdit_);
@@ -222,9 +222,9 @@ void TKTInternetForm::buildProgressPage() {
     Balken_->setTextVisible(true);
     Balken_->setAlignment(Qt::AlignCenter);
     Balken_->setFont(TahomaFont(10, /*bold=*/true));
-    Balken_->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: rgb(255,255,203); border: none; color: black; }"
-        "QProgressBar::chunk { background: rgb(88,130,173); }"));
+    Balken_->setStyleSheet(
+        QStringLiteral("QProgressBar { background: rgb(255,255,203); border: none; color: black; }"
+                       "QProgressBar::chunk { background: rgb(88,130,173); }"));
 
     wl_ = MakeLabel(panel2_, "wl", QRect(28, 65, 294, 30), Qt::white, Qt::AlignCenter);
 
@@ -299,8 +299,7 @@ void TKTInternetForm::FormActivate() {
         if (!activationMessageShown_ && owner_.messageDialog() != nullptr) {
             activationMessageShown_ = true;
             owner_.messageDialog()->Meldungsfenster(owner_.texts().ToolText(1309),
-                                                    owner_.texts().ToolText(1010), false, false,
-                                                    3);
+                                                    owner_.texts().ToolText(1010), false, false, 3);
         }
     }
 

@@ -86,9 +86,9 @@ struct ExchangeState {
     bool ExchangeFailed = false;  // set before connecting and by every error
     bool InTransaction = false;   // a transfer is open
     ExchangeStep Step = ExchangeStep::Idle;
-    int32_t BytesMoved = 0;       // bytes of the running transfer
-    int32_t ExpectedBytes = 0;    // what the progress bar counts against
-    int32_t ServerRelease = 0;    // newest release named by the central list
+    int32_t BytesMoved = 0;     // bytes of the running transfer
+    int32_t ExpectedBytes = 0;  // what the progress bar counts against
+    int32_t ServerRelease = 0;  // newest release named by the central list
 };
 
 // The name field: upper case, at most 25 characters; entering it selects nothing.

@@ -101,8 +101,8 @@ void TKTInternetForm::AdvanceExchange() {
 }
 
 bool TKTInternetForm::localFileChangedSinceLoad() const {
-    const auto now = records::ReadFileBytes(
-        ToPath(owner_.SaveDir()) / records::kHighscoreFileName, records::kHighscoreFileSize + 1);
+    const auto now = records::ReadFileBytes(ToPath(owner_.SaveDir()) / records::kHighscoreFileName,
+                                            records::kHighscoreFileSize + 1);
     return now != localFileAtLoad_;
 }
 
@@ -232,8 +232,8 @@ void TKTInternetForm::NFTPPacketRecvd(qint64 bytes) {
 }
 
 void TKTInternetForm::showBytesMoved(qint64 bytes) {
-    state_.BytesMoved = static_cast<int32_t>(
-        std::clamp<qint64>(bytes, 0, std::numeric_limits<int32_t>::max()));
+    state_.BytesMoved =
+        static_cast<int32_t>(std::clamp<qint64>(bytes, 0, std::numeric_limits<int32_t>::max()));
     if (state_.ExpectedBytes <= 0) return;
     const qint64 percent = qint64{state_.BytesMoved} * 100 / state_.ExpectedBytes;
     Balken_->setValue(static_cast<int>(std::min<qint64>(percent, Balken_->maximum())));

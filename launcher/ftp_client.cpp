@@ -109,8 +109,8 @@ bool FtpClient::Download(const QString& remoteName, const QString& localPath, qi
     transfer->download = std::make_unique<QSaveFile>(localPath);
     transfer->maxBytes = maxBytes;
     if (!transfer->download->open(QIODevice::WriteOnly)) {
-        transfer->localError = QStringLiteral("Cannot write %1: %2")
-                                   .arg(localPath, transfer->download->errorString());
+        transfer->localError =
+            QStringLiteral("Cannot write %1: %2").arg(localPath, transfer->download->errorString());
     }
     transfer_ = std::move(transfer);
     return start(FtpCommand::Download, folder_, remoteName);

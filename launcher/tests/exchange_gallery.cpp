@@ -68,7 +68,8 @@ int main(int argc, char* argv[]) {
         progress.NameEdit()->setText(QStringLiteral("ANNA"));
         progress.Timer()->setInterval(60'000);  // stays on the progress page
         progress.startbutton()->click();
-        progress.wl()->setText(ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
+        progress.wl()->setText(
+            ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
         progress.Balken()->setValue(62);
         progress.move(420, 0);
         result.show();

@@ -35,7 +35,8 @@ void ExchangeInputTest::nameWidth_data() {
     QTest::newRow("thirteen W do not") << QString(13, 'W') << 13 * 21;
     QTest::newRow("twenty M") << QString(20, 'M') << 360;
     QTest::newRow("I and digits") << "I10" << (5 + 2) + (11 + 2) + (11 + 2);
-    QTest::newRow("blank, umlaut, sharp s") << QString::fromUtf8(" Äß") << (8 + 2) + (15 + 2) + (15 + 2);
+    QTest::newRow("blank, umlaut, sharp s")
+        << QString::fromUtf8(" Äß") << (8 + 2) + (15 + 2) + (15 + 2);
     QTest::newRow("lower case draws as blank") << "a" << 8 + 2;
     QTest::newRow("punctuation") << "!?-/" << (5 + 2) + (8 + 2) + (7 + 2) + (8 + 2);
 }
@@ -74,16 +75,18 @@ void ExchangeInputTest::proxyFile_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("trailing blanks, mixed case") << QByteArray("FtpProxy=  Proxy.Example  \r\n")
-                                                 << "proxy.example" << 0;
-    QTest::newRow("host and port") << QByteArray("[x]\r\nftpproxy=gate.example\r\nProxyPort=8021\r\n")
-                                   << "gate.example" << 8021;
+    QTest::newRow("trailing blanks, mixed case")
+        << QByteArray("FtpProxy=  Proxy.Example  \r\n") << "proxy.example" << 0;
+    QTest::newRow("host and port")
+        << QByteArray("[x]\r\nftpproxy=gate.example\r\nProxyPort=8021\r\n") << "gate.example"
+        << 8021;
     QTest::newRow("host of 4 characters ignored") << QByteArray("ftpproxy=abcd\n") << "" << 0;
-    QTest::newRow("port not a number ignored") << QByteArray("ftpproxy=gate.example\nproxyport=21a\n")
-                                               << "gate.example" << 0;
+    QTest::newRow("port not a number ignored")
+        << QByteArray("ftpproxy=gate.example\nproxyport=21a\n") << "gate.example" << 0;
     QTest::newRow("port out of range ignored") << QByteArray("proxyport=70000\n") << "" << 0;
-    QTest::newRow("later line wins") << QByteArray("ftpproxy=first.example\nproxyport=1\n"
-                                                   "ftpproxy=second.example\nproxyport=2\n")
+    QTest::newRow("later line wins") << QByteArray(
+                                            "ftpproxy=first.example\nproxyport=1\n"
+                                            "ftpproxy=second.example\nproxyport=2\n")
                                      << "second.example" << 2;
     QTest::newRow("faulty later line keeps the earlier value")
         << QByteArray("ftpproxy=first.example\nftpproxy=ab\n") << "first.example" << 0;
@@ -110,15 +113,24 @@ void ExchangeInputTest::serverAddress_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("ftp address") << "ftp://ftp.davlo.example" << "ftp.davlo.example" << 21;
-    QTest::newRow("with port and slash") << "ftp://127.0.0.1:2121/" << "127.0.0.1" << 2121;
-    QTest::newRow("bare host and port") << "localhost:2121" << "localhost" << 2121;
-    QTest::newRow("bare host") << " ftp.davlo.example " << "ftp.davlo.example" << 21;
-    QTest::newRow("other scheme") << "http://ftp.davlo.example" << "" << 21;
-    QTest::newRow("with a path") << "ftp://ftp.davlo.example/pub" << "" << 21;
-    QTest::newRow("with a login") << "ftp://user:pw@ftp.davlo.example" << "" << 21;
-    QTest::newRow("port out of range") << "ftp://h.example:0" << "" << 21;
-    QTest::newRow("empty") << "" << "" << 21;
+    QTest::newRow("ftp address") << "ftp://ftp.davlo.example"
+                                 << "ftp.davlo.example" << 21;
+    QTest::newRow("with port and slash") << "ftp://127.0.0.1:2121/"
+                                         << "127.0.0.1" << 2121;
+    QTest::newRow("bare host and port") << "localhost:2121"
+                                        << "localhost" << 2121;
+    QTest::newRow("bare host") << " ftp.davlo.example "
+                               << "ftp.davlo.example" << 21;
+    QTest::newRow("other scheme") << "http://ftp.davlo.example"
+                                  << "" << 21;
+    QTest::newRow("with a path") << "ftp://ftp.davlo.example/pub"
+                                 << "" << 21;
+    QTest::newRow("with a login") << "ftp://user:pw@ftp.davlo.example"
+                                  << "" << 21;
+    QTest::newRow("port out of range") << "ftp://h.example:0"
+                                       << "" << 21;
+    QTest::newRow("empty") << ""
+                           << "" << 21;
 }
 
 void ExchangeInputTest::serverAddress() {

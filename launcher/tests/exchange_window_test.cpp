@@ -40,18 +40,38 @@ namespace {
 constexpr double kNow = 45'000.5;  // the test's clock
 constexpr char kPassword[] = "highscores@davlo.example";
 
-const QList<QByteArray> kTexts = {
-    "1001 KLAAR",         "1002 ANNULEREN",      "1009 START",
-    "1010 FOUT",          "1012 SLUITEN",        "1020 https://www.davlo.example/hs/",
-    "1212 HIGHSCORES",    "1301 LIJST ONGELDIG", "1302 EIGEN SCORES VERANDERD",
-    "1305 TEKEN ### MAG NIET", "1308 GEEN FTP",  "1309 HSC ONLEESBAAR",
-    "1312 &Naam:",        "1315 HINWEIS",        "1320 KLAAR KOP",
-    "1321 KLAAR TEKST",   "1329 LIJST KOMT",     "1330 VERSTUREN",
-    "1333 NIEUWS KOMT",   "1335 SLUITEN VERBINDING", "1338 WEBSITE",
-    "1339 INFO",          "1340 GEEN NAAM",      "1341 CATEGORIEEN VOOR ###:",
-    "1342 KIES",          "1343 NORMAAL",        "1344 LIMIT",
-    "1345 ALLES",         "1346 NIETS",          "1522 &E-mail:",
-    "1542 CATEGORIEEN",   "1810 EVEN GEDULD:"};
+const QList<QByteArray> kTexts = {"1001 KLAAR",
+                                  "1002 ANNULEREN",
+                                  "1009 START",
+                                  "1010 FOUT",
+                                  "1012 SLUITEN",
+                                  "1020 https://www.davlo.example/hs/",
+                                  "1212 HIGHSCORES",
+                                  "1301 LIJST ONGELDIG",
+                                  "1302 EIGEN SCORES VERANDERD",
+                                  "1305 TEKEN ### MAG NIET",
+                                  "1308 GEEN FTP",
+                                  "1309 HSC ONLEESBAAR",
+                                  "1312 &Naam:",
+                                  "1315 HINWEIS",
+                                  "1320 KLAAR KOP",
+                                  "1321 KLAAR TEKST",
+                                  "1329 LIJST KOMT",
+                                  "1330 VERSTUREN",
+                                  "1333 NIEUWS KOMT",
+                                  "1335 SLUITEN VERBINDING",
+                                  "1338 WEBSITE",
+                                  "1339 INFO",
+                                  "1340 GEEN NAAM",
+                                  "1341 CATEGORIEEN VOOR ###:",
+                                  "1342 KIES",
+                                  "1343 NORMAAL",
+                                  "1344 LIMIT",
+                                  "1345 ALLES",
+                                  "1346 NIETS",
+                                  "1522 &E-mail:",
+                                  "1542 CATEGORIEEN",
+                                  "1810 EVEN GEDULD:"};
 
 // Categories used by the fixtures.
 constexpr int kConstructEasy = records::CategoryIndex(0, 0, 0);
@@ -292,7 +312,8 @@ void ExchangeWindowTest::wholeExchange() {
     QSignalSpy bar(window->Balken(), &QProgressBar::valueChanged);
     QStringList barDuringNews;
     connect(window->Balken(), &QProgressBar::valueChanged, window.get(), [&](int value) {
-        if (window->wl()->text() == "EVEN GEDULD: NIEUWS KOMT") barDuringNews << QString::number(value);
+        if (window->wl()->text() == "EVEN GEDULD: NIEUWS KOMT")
+            barDuringNews << QString::number(value);
     });
     StartExchange(*window, "anna", "anna@voorbeeld.nl");
     QVERIFY(window->panel2()->isVisible());
@@ -333,18 +354,22 @@ void ExchangeWindowTest::wholeExchange() {
     const QByteArray up = ReadBytes(server.root() + "/incoming/" + uploads.first());
     QCOMPARE(up.size(), 1024);
     QCOMPARE(up.left(8), QByteArray("\x05K3U02\0\0", 8));
-    QCOMPARE(GetI32(up, 8), 23);                               // release of the launcher
-    QCOMPARE(up.mid(12, 5), QByteArray("\x04" "ANNA"));        // name in upper case
-    QCOMPARE(up.mid(38, 18), QByteArray("\x11" "anna@voorbeeld.nl"));
+    QCOMPARE(GetI32(up, 8), 23);  // release of the launcher
+    QCOMPARE(up.mid(12, 5), QByteArray("\x04"
+                                       "ANNA"));  // name in upper case
+    QCOMPARE(up.mid(38, 18), QByteArray("\x11"
+                                        "anna@voorbeeld.nl"));
     QCOMPARE(up.at(139), '\0');
     QCOMPARE(up.at(240), '\0');
-    const auto entry = [&](int category, int field) { return GetI32(up, 256 + 32 * category + field); };
+    const auto entry = [&](int category, int field) {
+        return GetI32(up, 256 + 32 * category + field);
+    };
     QCOMPARE(entry(kConstructEasy, 0), 1500);
     QCOMPARE(GetF64(up, 256 + 32 * kConstructEasy + 4), 44'990.5);
     QCOMPARE(entry(kConstructEasy, 12), 600);
     QCOMPARE(entry(kConstructEasy, 16), 5);
     QCOMPARE(entry(kConstructEasy, 20), 2);
-    QCOMPARE(entry(0, 24), 7);    // program runs of K3.sav
+    QCOMPARE(entry(0, 24), 7);  // program runs of K3.sav
     QCOMPARE(entry(1, 24), 132);
     QCOMPARE(entry(kContinueEasy, 0), 0);  // not taking part
     QCOMPARE(entry(kConstructMiddelLimit, 0), 700);
@@ -409,8 +434,8 @@ void ExchangeWindowTest::newsOnlyWithANewerReleaseAndScoresToShow() {
         QVERIFY(!launcher.state.ExchangeFailed);
         if (emptyTables) {
             // Nothing to send: every score 0, nothing merged; the list is stored all the same.
-            const QByteArray up = ReadBytes(server.root() + "/incoming/" +
-                                            server.incomingFiles().value(0));
+            const QByteArray up =
+                ReadBytes(server.root() + "/incoming/" + server.incomingFiles().value(0));
             QCOMPARE(up.size(), 1024);
             for (int c = 0; c < 24; ++c) QCOMPARE(GetI32(up, 256 + 32 * c), 0);
             QCOMPARE(launcher.loadScores().Table(records::kWorldBlock, 0)[0].Name.Text(),
@@ -469,10 +494,14 @@ void ExchangeWindowTest::stopsWithoutTouchingTheHighscores() {
 void ExchangeWindowTest::rejectedListIsNotStored_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("magic K3H02") << "magic" << "LIJST ONGELDIG";
-    QTest::newRow("short list") << "short" << "LIJST ONGELDIG";
-    QTest::newRow("empty list") << "empty" << "LIJST ONGELDIG";
-    QTest::newRow("local highscores changed meanwhile") << "local" << "EIGEN SCORES VERANDERD";
+    QTest::newRow("magic K3H02") << "magic"
+                                 << "LIJST ONGELDIG";
+    QTest::newRow("short list") << "short"
+                                << "LIJST ONGELDIG";
+    QTest::newRow("empty list") << "empty"
+                                << "LIJST ONGELDIG";
+    QTest::newRow("local highscores changed meanwhile") << "local"
+                                                        << "EIGEN SCORES VERANDERD";
 }
 
 void ExchangeWindowTest::rejectedListIsNotStored() {
@@ -572,13 +601,14 @@ void ExchangeWindowTest::exchangeThroughAnFtpProxyRelay() {
     Launcher launcher;
     launcher.writeLocalResults();
     launcher.settings.exchangeServer = server.address();
-    QVERIFY(WriteBytes(launcher.dir() + "PROXY.INI",
-                       QString("FtpProxy=127.0.0.1\r\nProxyPort=%1\r\n").arg(relayPort).toLatin1()));
+    QVERIFY(
+        WriteBytes(launcher.dir() + "PROXY.INI",
+                   QString("FtpProxy=127.0.0.1\r\nProxyPort=%1\r\n").arg(relayPort).toLatin1()));
     auto window = launcher.openExchange();
     QVERIFY(window);
     StartExchange(*window, "ANNA", "");
-    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible() || (!window->Timer()->isActive() &&
-                                                               !window->ftpClient()->busy()),
+    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible() ||
+                                 (!window->Timer()->isActive() && !window->ftpClient()->busy()),
                              20000);
     QVERIFY(window->panel3()->isVisible());
     QVERIFY(!launcher.state.ExchangeFailed);
@@ -622,9 +652,12 @@ void ExchangeWindowTest::nameEntry() {
 void ExchangeWindowTest::nameWithAForbiddenCharacterOrOnlyBlanks_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("ampersand") << "ANNA & CO" << "TEKEN & MAG NIET";
-    QTest::newRow("underscore") << "A_B" << "TEKEN _ MAG NIET";
-    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("ampersand") << "ANNA & CO"
+                               << "TEKEN & MAG NIET";
+    QTest::newRow("underscore") << "A_B"
+                                << "TEKEN _ MAG NIET";
+    QTest::newRow("only blanks") << "   "
+                                 << "";
 }
 
 void ExchangeWindowTest::nameWithAForbiddenCharacterOrOnlyBlanks() {
@@ -719,7 +752,9 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
     QStringList panels;
     answerer.onCategories = [&](TKTErweitertDialog& dialog) {
         const auto shown = [&] {
-            return QString("%1%2").arg(dialog.Panel1()->isVisible()).arg(dialog.Panel2()->isVisible());
+            return QString("%1%2")
+                .arg(dialog.Panel1()->isVisible())
+                .arg(dialog.Panel2()->isVisible());
         };
         panels << shown();
         dialog.LimitButton()->click();
@@ -771,7 +806,8 @@ void ExchangeWindowTest::closeButtonsEscapeAndCloseBox() {
         } else if (way == "escape") {
             QTest::keyClick(window->NameEdit(), Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window.get(), Qt::LeftButton, {}, CloseBoxRect(window->width()).center());
+            QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                              CloseBoxRect(window->width()).center());
         }
         QVERIFY2(!window->isVisible(), qPrintable(way));
         QVERIFY(window->ftpClient() == nullptr);

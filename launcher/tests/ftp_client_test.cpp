@@ -73,10 +73,10 @@ void Configure(FtpClient& client, int port) {
 }
 
 // Runs one command to its end.
-#define RUN(client, call)                                      \
-    do {                                                       \
-        QVERIFY(call);                                         \
-        QTRY_VERIFY_WITH_TIMEOUT(!(client).busy(), 20000);     \
+#define RUN(client, call)                                  \
+    do {                                                   \
+        QVERIFY(call);                                     \
+        QTRY_VERIFY_WITH_TIMEOUT(!(client).busy(), 20000); \
     } while (false)
 
 }  // namespace
@@ -125,10 +125,10 @@ void FtpClientTest::wholeExchangeOnOneConnection() {
     RUN(client, client.Disconnect());
     QVERIFY(!client.connectedToServer());
 
-    QCOMPARE(notes.lines, QStringList({"connected", "succeeded cd", "start", "stop",
-                                       "succeeded download", "succeeded cd", "succeeded cd",
-                                       "start", "stop", "succeeded upload",
-                                       "succeeded disconnect"}));
+    QCOMPARE(notes.lines,
+             QStringList({"connected", "succeeded cd", "start", "stop", "succeeded download",
+                          "succeeded cd", "succeeded cd", "start", "stop", "succeeded upload",
+                          "succeeded disconnect"}));
     QCOMPARE(ReadBytes(server.root() + "/incoming/4711.k3u"), upload);
 
     // One login, active data connections, binary transfers, QUIT at the end.
@@ -164,13 +164,20 @@ void FtpClientTest::passiveModeWhenAsked() {
 void FtpClientTest::refusedCommandsAndMissingServer_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("expected");  // the notifications of the failing command
-    QTest::newRow("nothing listens") << "closed port" << "connection failed";
-    QTest::newRow("unknown host") << "unknown host" << "connection failed";
-    QTest::newRow("login refused") << "wrong password" << "authentication failed";
-    QTest::newRow("missing folder") << "cd nowhere" << "failure cd 550";
-    QTest::newRow("missing file") << "download missing" << "start,stop,failure download 550";
-    QTest::newRow("read-only folder") << "upload to pub" << "start,stop,failure upload 550";
-    QTest::newRow("unreadable local file") << "upload missing local" << "start,stop,error";
+    QTest::newRow("nothing listens") << "closed port"
+                                     << "connection failed";
+    QTest::newRow("unknown host") << "unknown host"
+                                  << "connection failed";
+    QTest::newRow("login refused") << "wrong password"
+                                   << "authentication failed";
+    QTest::newRow("missing folder") << "cd nowhere"
+                                    << "failure cd 550";
+    QTest::newRow("missing file") << "download missing"
+                                  << "start,stop,failure download 550";
+    QTest::newRow("read-only folder") << "upload to pub"
+                                      << "start,stop,failure upload 550";
+    QTest::newRow("unreadable local file") << "upload missing local"
+                                           << "start,stop,error";
 }
 
 void FtpClientTest::refusedCommandsAndMissingServer() {
