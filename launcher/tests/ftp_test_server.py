@@ -2,13 +2,15 @@
 
     ftp_test_server.py ROOT [--log FILE] [--user NAME:PASSWORD]
 
-Anonymous users may read ROOT and write into ROOT/incoming only; every --user gets the
+The server ends when its standard input closes, so it never outlives the test that
+started it, even one that crashed. Anonymous users may read ROOT and write into ROOT/incoming only; every --user gets the
 same rights. Every command received is appended to FILE (one line each). The chosen
 port is printed on the first line of standard output.
 """
 import argparse
 import os
 import sys
+import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
@@ -45,6 +47,11 @@ def main():
     Handler.authorizer = authorizer
     Handler.permit_foreign_addresses = False
     Handler.auth_failed_timeout = 0.1  # answer a refused login at once
+    def end_with_parent():
+        sys.stdin.read()
+        os._exit(0)
+
+    threading.Thread(target=end_with_parent, daemon=True).start()
     server = FTPServer(("127.0.0.1", 0), Handler)
     print(server.address[1], flush=True)
     server.serve_forever()
