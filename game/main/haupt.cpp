@@ -74,7 +74,9 @@ THaupt::THaupt(platform::Platform& platform, std::vector<std::string> words, THa
       options_(std::move(options)),
       rules_(*this, random_),
       text_(surfaces_),
-      playView_(surfaces_, rules_) {
+      playView_(surfaces_, rules_),
+      highscoreScreen_(surfaces_, text_, settings_, highscores_, locale_,
+                       [this](int cue) { PlaySoundCue(cue); }) {
     playView_.SetScoreToBeat([this](const rules::TGameState& s) {
         const int category = records::CategoryFromGameCodes(s.PlayMode, s.Variant, s.Difficulty);
         const int32_t local = highscores_.Table(records::kLocalBlock, category)[0].Score;
@@ -295,6 +297,7 @@ void THaupt::FormClose() {
     menuShown_ = false;
     // A highscore name being typed is finished as if confirmed (with the highscore
     // screen); the program-run count goes up by one.
+    highscoreScreen_.ConfirmPendingName();
     ++savedGames_.ProgramRuns;
     if (windowMode_) settings_.OwnPointer = savedOwnPointer_;
     WriteRecordFiles();
@@ -338,6 +341,7 @@ void THaupt::BossKey(bool byKey) {
     const rules::GamePhase phase = rules_.Phase();
     const bool underWay = (!PlayHalted() && phase == rules::GamePhase::Playing) ||
                           phase == rules::GamePhase::LevelEnd || screenState_ == PAUSE_MENU;
+    FinishHighscoreEntryAtEnd(underWay);
     std::string message = kBossKeyShort;
     if (underWay) {
         rules_.PutAsideForBossKey(savedGames_.Slots[records::kBossSlot], platform_.NowDayCount(),

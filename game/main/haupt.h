@@ -16,6 +16,7 @@
 #include "game/rules/game_rules.h"
 #include "game/shell/command_line.h"
 #include "game/shell/graphics.h"
+#include "game/shell/highscore_screen.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/notice_box.h"
 #include "game/shell/play_view.h"
@@ -112,6 +113,7 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     const TLaunchWords& LaunchWords() const { return launch_; }
     const TLocaleValues& Locale() const { return locale_; }
     const TDesignPresence& Presence() const { return presence_; }
+    const THighscoreScreen& HighscoreScreen() const { return highscoreScreen_; }
     bool WindowMode() const { return windowMode_; }
     bool MenuShown() const { return menuShown_; }
     // A game is paused behind the menus.
@@ -130,6 +132,10 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     // Shows a message box over the current screen (texts centred at their offsets).
     void ShowNotice(int buttons, int wait, int kind, const rules::BoxLines& lines);
     void BossKey(bool byKey);
+    // The detail view of the highscore table (space bar, right button); false when the
+    // name is being typed.
+    bool SwitchHighscoreDetailView();
+    bool HighscoreNameBeingTyped() const { return highscoreScreen_.NameEntry(); }
     // The close of the main form: FormCloseQuery, then FormClose.
     void CloseForm();
     void HandleException(const std::string& message);
@@ -228,6 +234,10 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     void RunButtonAction(int action);
     void RunZoneAction(int action);
 
+    // highscore screen (haupt_highscores.cpp)
+    void CloseHighscores();
+    void FinishHighscoreEntryAtEnd(bool underWay);
+
     // input
     void EscapeAction();
     void KeyDown(const platform::InputEvent& event);
@@ -269,6 +279,7 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     TSurfaces surfaces_;
     TTextDrawer text_;
     TPlayView playView_;
+    THighscoreScreen highscoreScreen_;
     std::unique_ptr<sound::TSoundSystem> sound_;
     std::function<void(int)> cueObserver_;
     TPointerSprite pointer_;

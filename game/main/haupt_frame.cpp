@@ -34,6 +34,7 @@ void THaupt::DXTimerTimer() {
             playView_.DrawAnimations();
         }
         // The highscore name entry and the credits roll are served here with their screens.
+        if (highscoreScreen_.NameEntry()) highscoreScreen_.NameEntryTick();
         for (PanelId id : kMenuBranchOrder) {
             if (panels_[static_cast<int>(id)].Active) ServePanel(id);
         }
@@ -111,6 +112,7 @@ void THaupt::OpenPanel(PanelId id, bool in) {
                            id == PanelId::Options || id == PanelId::SaveList;
     if (haltsPlay) rules_.State().PlayHalted = 1;
     buttons_.SetActive(false);
+    if (id == PanelId::Highscores && in) highscoreScreen_.PrepareSheet();
     const bool slide = settings_.SlidePanels != 0;
     if (in) {
         StartPanelIn(panel, id, slide);
@@ -314,6 +316,7 @@ void THaupt::BuildStaticScreen(PanelId id) {
 
 void THaupt::PanelArrived(PanelId id) {
     if (id == PanelId::MainMenu && screenState_ == MAIN_MENU) menuShown_ = true;
+    if (id == PanelId::Highscores) highscoreScreen_.Arrived();
     SetUpButtons();
 }
 

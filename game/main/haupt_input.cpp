@@ -112,7 +112,19 @@ void THaupt::RunButtonAction(int action) {
             }
             break;
         case 21:
-            OpenPanel(PanelId::Highscores, false);
+            CloseHighscores();
+            break;
+        case 218:
+        case 219:
+        case 220:
+        case 221:
+        case 222:
+        case 223:
+        case 224:
+        case 225:
+        case 226:
+        case 601:
+            highscoreScreen_.Choose(action);
             break;
         case 22:
             screenState_ = SAVE_LIST;
@@ -202,6 +214,8 @@ void THaupt::RunZoneAction(int action) {
     // The variant and difficulty pictures of the game-setup panel cycle their choice.
     if (action == 200) RunButtonAction(200 + (s.Variant % 4));
     if (action == 201) RunButtonAction(204 + (s.Difficulty % 3));
+    // The highscore screen's variant, difficulty and table pictures step to the next.
+    if (action == 221 || action == 222 || action == 225) highscoreScreen_.ChooseNext(action);
 }
 
 bool THaupt::AnyPanelMoving() const {
@@ -257,7 +271,7 @@ void THaupt::EscapeAction() {
             OpenPanel(PanelId::SaveList, false);
             break;
         case HIGHSCORE_TABLE:
-            OpenPanel(PanelId::Highscores, false);
+            CloseHighscores();
             break;
         default:
             break;
@@ -275,6 +289,7 @@ void THaupt::KeyDown(const platform::InputEvent& event) {
 }
 
 void THaupt::CharacterTyped(uint8_t character) {
+    if (highscoreScreen_.TypeCharacter(character)) return;
     // Keyboard answers of a box whose buttons are served.
     if (notice_.Active || !BoxButtonsServed()) return;
     const int first = buttons_.Button(0).Action;

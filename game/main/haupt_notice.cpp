@@ -140,19 +140,6 @@ void THaupt::OpenGameOverBox(const rules::BoxLines& lines) {
     ShowNotice(0, 200, kNoticeGameOver, lines);
 }
 
-void THaupt::EnterHighscore() {
-    // The result goes to the highscore screen, which comes in with the local table of the
-    // game's category (ranking and name entry belong to that screen).
-    gameInProgress_ = false;
-    screenState_ = HIGHSCORE_TABLE;
-    const rules::TGameState& s = rules_.State();
-    settings_.HighscoreTable = 1;
-    settings_.HighscorePlayMode = s.PlayMode;
-    settings_.HighscoreVariant = s.Variant;
-    settings_.HighscoreDifficulty = s.Difficulty;
-    OpenPanel(PanelId::Highscores, true);
-}
-
 void THaupt::PlaySoundCue(int cue) {
     if (sound_) sound_->PlaySoundCue(cue);
 }

@@ -1,0 +1,324 @@
+#include "game/shell/highscore_screen.h"
+
+#include <algorithm>
+
+#include "game/layout/menu_sheet.h"
+#include "game/layout/screen.h"
+#include "game/shell/highscore_ranking.h"
+#include "game/shell/number_format.h"
+
+namespace k3::shell {
+
+const TExplanationLine kWorldwideExplanation[9] = {
+    {"KORVANE BIEDT U DE MOGELIJKHEID OM", 690},    {"U HIGHSCORES WERELDWIJD MET ANDERE", 712},
+    {"KORVANE SPELERS TE VERGELIJKEN.", 734},       {"MEER HIEROVER KUNT U VINDEN ALS U", 768},
+    {"NA HET BEEINDIGEN VAN KORVANE HET", 790},     {"ICOONTJE HIGHSCORE-VERGELIJK IN DE", 812},
+    {"KORVANEPROGRAMMAGROEP AANKLIKT.", 834},       {"NA UW EERSTE TOEVOEGING ZIET U HIER", 866},
+    {"EEN LIJST VAN'S WERELDS BESTE SCORES!", 888},
+};
+
+namespace {
+
+namespace menu = layout::menu;
+
+// Sheet columns of a table row.
+constexpr int kNameX = 923;
+constexpr int kDetailSecondX = 1023;
+constexpr int kDetailThirdX = 1103;
+constexpr int kDateRight = 1276;
+constexpr int kScoreRight = 1388;
+constexpr int kExplanationX = 943;
+constexpr int kRightAligned = 99;
+constexpr int kCentredOnTable = 4;
+// Entries with this date are never shown.
+constexpr double kHiddenEntryDate = 50.0;
+// PresentTable shows the screen from this line down.
+constexpr int kPresentFromY = 180;
+
+constexpr int kCueChoice = 6;
+constexpr int kCueSwitch = 5;
+constexpr int kCueNewEntry = 10;
+constexpr int kCueNameKey = 11;
+
+int Clamped(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
+
+int CategoryOfCodes(int playMode, int variant, int difficulty) {
+    return records::CategoryFromGameCodes(Clamped(playMode, 1, 2), Clamped(variant, 1, 4),
+                                          Clamped(difficulty, 1, 3));
+}
+
+layout::Point ToSheet(layout::Point shown) {
+    return {shown.x - menu::HighscoreSheetToScreen.x, shown.y - menu::HighscoreSheetToScreen.y};
+}
+
+}  // namespace
+
+THighscoreScreen::THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text,
+                                   records::TSettings& settings, records::THighscores& highscores,
+                                   const TLocaleValues& locale, CueFn cue)
+    : surfaces_(surfaces),
+      text_(text),
+      settings_(settings),
+      highscores_(highscores),
+      locale_(locale),
+      cue_(std::move(cue)) {}
+
+int THighscoreScreen::ShownBlock() const {
+    return settings_.HighscoreTable == 2 ? records::kWorldBlock : records::kLocalBlock;
+}
+
+int THighscoreScreen::ShownCategory() const {
+    return CategoryOfCodes(settings_.HighscorePlayMode, settings_.HighscoreVariant,
+                           settings_.HighscoreDifficulty);
+}
+
+bool THighscoreScreen::ShowsExplanation() const {
+    return ShownBlock() == records::kWorldBlock &&
+           highscores_.Table(records::kWorldBlock, ShownCategory())[0].Score == 0;
+}
+
+// ---- ranking ------------------------------------------------------------------------------
+
+void THighscoreScreen::EnterResult(const rules::TGameState& state, double now) {
+    // An earlier entry still without its name keeps its place with the name typed so far.
+    ConfirmPendingName();
+    newEntry_ = false;
+    shownVariant_ = 0;
+    shownDifficulty_ = 0;
+    shownTable_ = 0;
+    settings_.HighscoreTable = 1;
+    settings_.HighscorePlayMode = Clamped(state.PlayMode, 1, 2);
+    settings_.HighscoreVariant = Clamped(state.Variant, 1, 4);
+    settings_.HighscoreDifficulty = Clamped(state.Difficulty, 1, 3);
+    entryCategory_ = ShownCategory();
+    records::THighscoreTable& table = highscores_.Table(records::kLocalBlock, entryCategory_);
+    entryRank_ = RankResult(table, state.Score, state.PlayMode == rules::LIMIT, now);
+    if (entryRank_ == 0) return;
+    InsertAtRank(table, entryRank_, ResultEntry(state, now));
+    newEntry_ = true;
+    namePending_ = true;
+    resultEntered_ = true;
+    name_.Start(lastName_);
+}
+
+// ---- the panel ------------------------------------------------------------------------------
+
+void THighscoreScreen::Stamp(const layout::Rect& picture, layout::Point shownAt, bool onScreen) {
+    const layout::Point at = ToSheet(shownAt);
+    surfaces_.menuSheet.Copy(surfaces_.menuSheet, ToRect(picture), at.x, at.y);
+    if (onScreen) surfaces_.ToScreen(surfaces_.menuSheet, ToRect(picture), shownAt.x, shownAt.y);
+}
+
+void THighscoreScreen::StampVariant(bool onScreen) {
+    shownVariant_ = Clamped(settings_.HighscoreVariant, 1, 4);
+    Stamp(menu::HighscoreVariantPictures[static_cast<size_t>(shownVariant_ - 1)],
+          menu::HighscoreVariantShown, onScreen);
+}
+
+void THighscoreScreen::StampDifficulty(bool onScreen) {
+    shownDifficulty_ = Clamped(settings_.HighscoreDifficulty, 1, 3);
+    Stamp(menu::HighscoreDifficultyPictures[static_cast<size_t>(shownDifficulty_ - 1)],
+          menu::HighscoreDifficultyShown, onScreen);
+}
+
+void THighscoreScreen::StampTable(bool onScreen) {
+    shownTable_ = Clamped(settings_.HighscoreTable, 1, 2);
+    Stamp(menu::HighscoreTablePictures[static_cast<size_t>(shownTable_ - 1)],
+          menu::HighscoreTableShown, onScreen);
+}
+
+void THighscoreScreen::StampLimitMark(bool onScreen) {
+    Stamp(
+        settings_.HighscorePlayMode == 2 ? menu::HighscoreLimitMarkOn : menu::HighscoreLimitMarkOff,
+        menu::HighscoreLimitMarkShown, onScreen);
+}
+
+void THighscoreScreen::PrepareSheet() {
+    StampVariant(false);
+    StampDifficulty(false);
+    StampTable(false);
+    StampLimitMark(false);
+    detailView_ = 0;
+    WriteTable();
+}
+
+void THighscoreScreen::Arrived() {
+    if (!newEntry_) return;
+    cue_(kCueNewEntry);
+    nameEntry_ = true;
+}
+
+// ---- the table ----------------------------------------------------------------------------
+
+void THighscoreScreen::WriteRow(int rank, const records::THighscoreEntry& entry, bool limitTable) {
+    const int y = menu::HighscoreRowTop(rank);
+    if (detailView_ == 1 && entry.PlayingSeconds > 0) {
+        text_.DrawLargeText(FormatDuration(entry.PlayingSeconds), kNameX, y, 0, 0, true);
+        const int levelX = limitTable ? kDetailSecondX : kDetailThirdX;
+        if (!limitTable) {
+            text_.DrawLargeText("S:" + PadNumber(entry.SaveCount, 3), kDetailSecondX, y, 0, 0,
+                                true);
+        }
+        if (entry.LevelReached > 0) {
+            text_.DrawLargeText("L:" + PadNumber(entry.LevelReached, 3), levelX, y, 0, 0, true);
+        }
+    } else {
+        text_.DrawLargeText(entry.Name.Text(), kNameX, y, 0, 0, true);
+    }
+    text_.DrawLargeText(FormatShortDate(entry.Date, locale_.ShortDateFormat), kDateRight, y,
+                        kRightAligned, 0, true);
+    text_.DrawLargeText(FormatThousands(entry.Score, locale_.ThousandsSeparator), kScoreRight, y,
+                        kRightAligned, 0, true);
+}
+
+void THighscoreScreen::WriteTable() {
+    Surface& m = surfaces_.menuSheet;
+    m.Copy(m, ToRect(menu::HighscoreBlankStrip), menu::HighscoreBlankDestination.x,
+           menu::HighscoreBlankDestination.y);
+    if (ShowsExplanation()) {
+        for (const TExplanationLine& line : kWorldwideExplanation) {
+            text_.DrawLargeText(line.Text, kExplanationX, line.Y, 0, 0, true);
+        }
+        return;
+    }
+    const int category = ShownCategory();
+    const records::THighscoreTable& table = highscores_.Table(ShownBlock(), category);
+    const bool limitTable = records::CategoryMode(category) == 1;
+    for (int rank = 1; rank <= records::kRanks; ++rank) {
+        const records::THighscoreEntry& entry = table[static_cast<size_t>(rank - 1)];
+        if (entry.Date == kHiddenEntryDate) continue;
+        WriteRow(rank, entry, limitTable);
+    }
+    text_.DrawLargeText(records::CategoryName(category), 0, menu::HighscoreCategoryTop,
+                        kCentredOnTable, 0, true);
+}
+
+void THighscoreScreen::PresentTable() {
+    const layout::Rect& area = menu::HighscoreTableArea;
+    surfaces_.sceneLayer.Copy(surfaces_.menuSheet, ToRect(area),
+                              area.x + menu::HighscoreSheetToScreen.x,
+                              area.y + menu::HighscoreSheetToScreen.y);
+    const int height = surfaces_.sceneLayer.height() - kPresentFromY;
+    surfaces_.screen.Copy(surfaces_.sceneLayer, {0, kPresentFromY, layout::screen::Width, height},
+                          0, kPresentFromY);
+}
+
+// ---- the name -------------------------------------------------------------------------------
+
+int THighscoreScreen::NameFieldScreenY() const {
+    return menu::HighscoreNameField(entryRank_).y + menu::HighscoreSheetToScreen.y;
+}
+
+void THighscoreScreen::StoreConfirmedName() {
+    const std::string name = name_.Confirm(lastName_);
+    records::THighscoreTable& table = highscores_.Table(records::kLocalBlock, entryCategory_);
+    table[static_cast<size_t>(entryRank_ - 1)].Name.Assign(name);
+    namePending_ = false;
+    nameEntry_ = false;
+}
+
+void THighscoreScreen::NameEntryTick() {
+    if (!nameEntry_) return;
+    if (name_.Finishing()) {
+        detailView_ = 0;
+        StoreConfirmedName();
+        WriteTable();
+        PresentTable();
+        return;
+    }
+    const layout::Rect field = menu::HighscoreNameField(entryRank_);
+    const int x = field.x + menu::HighscoreSheetToScreen.x;
+    const int y = NameFieldScreenY();
+    surfaces_.ToScreen(surfaces_.menuSheet, ToRect(field), x, y);
+    name_.ApplyKey();
+    text_.DrawLargeText(name_.BlinkStep(), x, y, 0, 0, false);
+}
+
+bool THighscoreScreen::TypeCharacter(uint8_t character) {
+    if (!nameEntry_) return false;
+    const uint8_t key = NameKeyOf(character);
+    if (key == kNoNameKey) return true;
+    cue_(kCueNameKey);
+    name_.SetKey(key);
+    return true;
+}
+
+void THighscoreScreen::ConfirmPendingName() {
+    if (!namePending_) return;
+    StoreConfirmedName();
+    newEntry_ = false;
+}
+
+// ---- choices --------------------------------------------------------------------------------
+
+void THighscoreScreen::Choose(int action) {
+    const bool playMode = action == kHighscorePlayModeButton;
+    if (!playMode && (action < kHighscoreFirstChoice || action > kHighscoreLastChoice)) return;
+    if (nameEntry_) name_.SetKey(kNameEnter);
+    if (playMode) {
+        cue_(kCueSwitch);
+        settings_.HighscorePlayMode = 3 - Clamped(settings_.HighscorePlayMode, 1, 2);
+        StampLimitMark(true);
+        WriteTable();
+        PresentTable();
+        return;
+    }
+    bool changed = false;
+    if (action <= 221) {
+        settings_.HighscoreVariant = 222 - action;
+        if (settings_.HighscoreVariant != shownVariant_) {
+            StampVariant(true);
+            changed = true;
+        }
+    } else if (action <= 224) {
+        settings_.HighscoreDifficulty = action - 221;
+        if (settings_.HighscoreDifficulty != shownDifficulty_) {
+            StampDifficulty(true);
+            changed = true;
+        }
+    } else {
+        settings_.HighscoreTable = action - 224;
+        if (settings_.HighscoreTable != shownTable_) {
+            StampTable(true);
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    WriteTable();
+    PresentTable();
+    cue_(kCueChoice);
+}
+
+void THighscoreScreen::ChooseNext(int zone) {
+    switch (zone) {
+        case 221:  // variant v is button 222 - v
+            Choose(222 - (Clamped(settings_.HighscoreVariant, 1, 4) % 4 + 1));
+            break;
+        case 222:  // difficulty d is button 221 + d
+            Choose(221 + (Clamped(settings_.HighscoreDifficulty, 1, 3) % 3 + 1));
+            break;
+        case 225:  // table t is button 224 + t
+            Choose(224 + (Clamped(settings_.HighscoreTable, 1, 2) % 2 + 1));
+            break;
+        default:
+            break;
+    }
+}
+
+bool THighscoreScreen::SwitchDetailView() {
+    if (nameEntry_) return false;
+    cue_(kCueSwitch);
+    detailView_ = 1 - detailView_;
+    WriteTable();
+    PresentTable();
+    return true;
+}
+
+void THighscoreScreen::Close() {
+    if (nameEntry_) name_.SetKey(kNameEnter);
+    newEntry_ = false;
+}
+
+}  // namespace k3::shell
