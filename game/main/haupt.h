@@ -132,10 +132,9 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     // Shows a message box over the current screen (texts centred at their offsets).
     void ShowNotice(int buttons, int wait, int kind, const rules::BoxLines& lines);
     void BossKey(bool byKey);
-    // The detail view of the highscore table (space bar, right button); false when the
-    // name is being typed.
+    // The detail view of the highscore table (space bar, right button) with its cue;
+    // false when refused: the name is being typed, or a panel or the message box moves.
     bool SwitchHighscoreDetailView();
-    bool HighscoreNameBeingTyped() const { return highscoreScreen_.NameEntry(); }
     // The close of the main form: FormCloseQuery, then FormClose.
     void CloseForm();
     void HandleException(const std::string& message);
