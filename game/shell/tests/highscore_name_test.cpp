@@ -12,14 +12,48 @@ TEST(HighscoreName, WhichCharactersTheEntryTakes) {
         int typed;
         int key;  // 0: refused
     } cases[] = {
-        {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'M', 'M'}, {'0', '0'}, {'9', '9'}, {' ', ' '},
-        {'!', '!'}, {'?', '?'}, {',', ','}, {'-', '-'}, {'.', '.'}, {'/', '/'}, {':', ':'},
-        {';', ';'}, {8, 8},     {13, 13},   {27, 27},   {196, 196}, {214, 214}, {220, 220},
-        {223, 223}, {228, 228}, {246, 246}, {252, 252},  // Ä Ö Ü ß ä ö ü; the small umlauts stay
-                                                         // small
-        {'+', 0},   {'<', 0},   {'(', 0},   {'\'', 0},  {'_', 0},   {'@', 0},   {'[', 0},
-        {'{', 0},   {9, 0},     {0, 0},     {127, 0},   {201, 0},  // É
-        {233, 0},   {255, 0},   {'"', 0},   {'#', 0},
+        {'a', 'A'},
+        {'z', 'Z'},
+        {'A', 'A'},
+        {'M', 'M'},
+        {'0', '0'},
+        {'9', '9'},
+        {' ', ' '},
+        {'!', '!'},
+        {'?', '?'},
+        {',', ','},
+        {'-', '-'},
+        {'.', '.'},
+        {'/', '/'},
+        {':', ':'},
+        {';', ';'},
+        {8, 8},
+        {13, 13},
+        {27, 27},
+        {196, 196},
+        {214, 214},
+        {220, 220},
+        {223, 223},
+        {228, 228},
+        {246, 246},
+        {252, 252},  // Ä Ö Ü ß ä ö ü; the small umlauts stay
+                     // small
+        {'+', 0},
+        {'<', 0},
+        {'(', 0},
+        {'\'', 0},
+        {'_', 0},
+        {'@', 0},
+        {'[', 0},
+        {'{', 0},
+        {9, 0},
+        {0, 0},
+        {127, 0},
+        {201, 0},  // É
+        {233, 0},
+        {255, 0},
+        {'"', 0},
+        {'#', 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NameKeyOf(static_cast<uint8_t>(c.typed)), c.key) << "typed " << c.typed;
@@ -68,8 +102,10 @@ TEST(HighscoreName, WideLettersStopWhenTheFieldIsFull) {
     EXPECT_GT(width + TextWidth(FontId::Large, "W", 0) + 2, kNameFieldWidth - kNameCursorRoom);
     // With its cursor the name still fits the field.
     EXPECT_LE(TextWidth(FontId::Large, entry.Name() + "_", 0), kNameFieldWidth);
-    // A narrower character may still fit where W did not.
+    // A narrower character may still fit where W did not, whatever the blink phase:
+    // the room is measured on the name, not on the name as drawn with its cursor.
     const std::string before = entry.Name();
+    ASSERT_EQ(entry.BlinkStep(), before + "_");
     Type(entry, ".");
     EXPECT_EQ(entry.Name(), before + ".");
 }
