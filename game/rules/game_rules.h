@@ -117,6 +117,8 @@ class GameRules {
     // resumes the game screen. A damaged or empty slot changes nothing.
     SlotLoadResult LoadFromSlot(int slotIndex, const k3::records::SaveSlotWords& slot,
                                 MenuSelection* menu);
+    // Whether LoadFromSlot would load the slot: it holds a game whose words can be one.
+    static bool SlotHoldsGame(const k3::records::SaveSlotWords& slot);
     // Puts the running game aside into the boss-key slot (advancing the level first when
     // the level-end box shows). The caller then writes the files and ends the program.
     void PutAsideForBossKey(k3::records::SaveSlotWords& bossSlot, double savedAt,

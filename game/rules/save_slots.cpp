@@ -92,6 +92,10 @@ void GameRules::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt
     tiedSlot_ = slotIndex;
 }
 
+bool GameRules::SlotHoldsGame(const SaveSlotWords& slot) {
+    return slot[w::Variant] != 0 && SlotIsPlayable(slot);
+}
+
 SlotLoadResult GameRules::LoadFromSlot(int slotIndex, const SaveSlotWords& slot,
                                        MenuSelection* menu) {
     if (slot[w::Variant] == 0) return SlotLoadResult::Empty;

@@ -43,7 +43,12 @@ void TPlayView::DrawBoardBackground() {
 }
 
 void TPlayView::EnterGameScreen() {
-    DrawBoardBackground();
+    // The game screen is what boardLayer holds. A new game draws the board background
+    // right after entering; a resumed game has drawn its board, stones and offered stone
+    // just before, and those must not be painted over.
+    const platform::Rect all = s_.boardLayer.bounds();
+    s_.sceneLayer.Copy(s_.boardLayer, all, 0, 0);
+    s_.screen.Copy(s_.boardLayer, all, 0, 0);
     moving_.clear();
 }
 
@@ -90,7 +95,8 @@ void TPlayView::DrawAllFields() {
 
 void TPlayView::RedrawGameScreen() {
     const TGameState& s = rules_.State();
-    EnterGameScreen();
+    DrawBoardBackground();
+    moving_.clear();
     DrawAllFields();
     ShowPreview(s.OfferedPicture());
     if (s.Difficulty != rules::EENVOUDIG) DrawSpeedGaugeTo(s.SpeedGauge);

@@ -33,6 +33,7 @@ class TPlayView {
     void DrawField(int x, int y);
     void DrawFieldBackground(int x, int y);
     void DrawStonePicture(int x, int y, int picture);
+    // Shows boardLayer as the whole game screen (sceneLayer and the screen).
     void EnterGameScreen();
     void DrawPanel();
     void DrawTime();

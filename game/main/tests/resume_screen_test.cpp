@@ -1,0 +1,70 @@
+// A resumed game shows its board: after the pause menu and after the boss-key restart
+// the game screen is rebuilt from the game state, stones and marks included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/layout/screen.h"
+#include "game/main/tests/harness.h"
+
+namespace k3::shell::testing {
+namespace {
+
+// CONSTRUCT level 1: its starting joker stands on (5, 2), marked fields beside it.
+void StartConstructGame(Harness& h) {
+    ASSERT_TRUE(h.Start());
+    h.Ticks(30);
+    h.haupt().RequestNewGame(rules::CONSTRUCT, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
+    ASSERT_EQ(h.haupt().ScreenState(), GAME);
+}
+
+platform::Colour FieldCentre(Harness& h, int column, int row) {
+    const layout::Point at = layout::screen::FieldCorner(column, row);
+    return h.null().LastFrame().GetPixel(at.x + 26, at.y + 26);
+}
+
+TEST(ResumedGame, ThePauseMenuLeavesTheBoardAsItWas) {
+    Harness h;
+    StartConstructGame(h);
+    const platform::Colour marked = FieldCentre(h, 4, 2);
+    ASSERT_NE(marked, kBoardColour);
+    h.KeyDown(platform::Key::kEscape);
+    h.TicksUntil(
+        [&h] { return h.haupt().ScreenState() == PAUSE_MENU && h.haupt().ButtonsActive(); });
+    platform::InputEvent move;
+    move.type = platform::InputEventType::kMouseMove;
+    move.x = 200;
+    move.y = 150;
+    h.Inject(move);
+    h.Ticks(1);
+    h.MouseDown(200, 150);  // continue
+    h.Ticks(2);
+    h.MouseUp(200, 150);
+    h.TicksUntil([&h] { return !h.haupt().PlayHalted(); });
+    h.Ticks(1);
+    EXPECT_EQ(FieldCentre(h, 5, 2), StoneColour(rules::JOKER));
+    EXPECT_EQ(FieldCentre(h, 4, 2), marked);
+}
+
+TEST(ResumedGame, TheBossKeyRestartShowsTheBoard) {
+    TempDir keep;
+    const std::string savedFile = keep.path() + "/K3.sav";
+    {
+        Harness h;
+        StartConstructGame(h);
+        h.KeyDown(platform::FunctionKey(2));
+        h.Ticks(1);
+        ASSERT_EQ(h.haupt().Ending(), EndReason::BossKey);
+        std::filesystem::copy_file(h.SaveDir() + "K3.sav", savedFile);
+    }
+    Harness h;
+    std::filesystem::copy_file(savedFile, h.SaveDir() + "K3.sav");
+    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(h.haupt().ScreenState(), GAME);
+    h.Ticks(1);
+    EXPECT_EQ(FieldCentre(h, 5, 2), StoneColour(rules::JOKER));
+}
+
+}  // namespace
+}  // namespace k3::shell::testing

@@ -1,0 +1,93 @@
+#include "game/shell/help_pages.h"
+
+#include "game/layout/menu_sheet.h"
+#include "game/layout/screen.h"
+#include "game/shell/graphics.h"
+
+namespace k3::shell {
+namespace {
+
+namespace menu = layout::menu;
+namespace scr = layout::screen;
+
+constexpr int kPageNumberX = 120;
+constexpr int kPageNumberY = 540;
+constexpr int kPageNumberSpacing = 1;
+
+int ClampPage(int n) {
+    return n < 1 ? 1 : (n > HELP_PAGES ? HELP_PAGES : n);
+}
+
+}  // namespace
+
+layout::Rect HelpTextArea(const THelpText& text) {
+    return layout::Rect{text.X, text.Y, TextWidth(text.Font, text.Text, text.Spacing),
+                        Font(text.Font).height};
+}
+
+THelpText PageNumberLine(int n) {
+    return THelpText{FontId::Small, kPageNumberSpacing, kPageNumberX, kPageNumberY,
+                     "PAGINA: " + std::to_string(n) + "/" + std::to_string(HELP_PAGES)};
+}
+
+void THelpBook::Show(int n) {
+    n = ClampPage(n);
+    if (n == 1) page_ = 1;
+    Draw(HelpPage(n), n);
+}
+
+void THelpBook::Previous() {
+    page_ = ClampPage(page_ - 1);
+    Show(page_);
+}
+
+void THelpBook::Next() {
+    page_ = ClampPage(page_ + 1);
+    Show(page_);
+}
+
+void THelpBook::Draw(const THelpPage& page, int n) {
+    for (const layout::Rect& area : kHelpPageAreas) s_.FillOnScreen(ToRect(area), platform::kBlack);
+    std::vector<THelpText> lines = {PageNumberLine(n)};
+    lines.insert(lines.end(), page.Texts.begin(), page.Texts.end());
+
+    for (const layout::Rect& piece : page.BoardPieces) {
+        s_.ToScreen(s_.boardPicture, ToRect(piece), piece.x, piece.y);
+    }
+    for (const THelpStone& stone : page.Stones) {
+        const layout::Point at = scr::FieldCorner(stone.Column, stone.Row);
+        const TStonePicture picture = StonePicture(stone.Stone);
+        s_.ToScreen(StoneSheet(s_, picture), picture.Cell, at.x, at.y);
+    }
+    for (const THelpMark& mark : page.Marks) {
+        const layout::Point at = scr::FieldCorner(mark.Column, mark.Row);
+        if (mark.Kind == HelpMarkKind::EmptyMarkedField) {
+            s_.ToScreenKeyed(s_.menuSheet, ToRect(menu::MarkedFieldMarker),
+                             at.x + scr::MarkedFieldMarkerOffset.x,
+                             at.y + scr::MarkedFieldMarkerOffset.y);
+            continue;
+        }
+        for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
+            const layout::Point offset = scr::MarkedStoneCornerOffsets[i];
+            s_.ToScreenKeyed(s_.menuSheet, ToRect(menu::MarkedStoneCorners[i]), at.x + offset.x,
+                             at.y + offset.y);
+        }
+    }
+    for (const THelpText& line : lines) {
+        switch (line.Font) {
+            case FontId::Large:
+            case FontId::LargeHeading:
+                text_.DrawLargeText(line.Text, line.X, line.Y, 0, line.Spacing, false,
+                                    line.Font == FontId::LargeHeading);
+                break;
+            case FontId::Medium:
+                text_.DrawMediumText(line.Text, line.X, line.Y, 0, line.Spacing, 0, false);
+                break;
+            case FontId::Small:
+                text_.DrawSmallText(line.Text, line.X, line.Y, 0, line.Spacing, false, true);
+                break;
+        }
+    }
+}
+
+}  // namespace k3::shell

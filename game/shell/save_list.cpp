@@ -1,0 +1,118 @@
+#include "game/shell/save_list.h"
+
+#include <utility>
+
+#include "game/layout/menu_sheet.h"
+#include "game/layout/screen.h"
+#include "game/rules/game_rules.h"
+#include "game/shell/number_format.h"
+#include "records/highscores.h"
+
+namespace k3::shell {
+namespace {
+
+namespace menu = layout::menu;
+namespace w = records::slot_word;
+
+// Columns of a row in the list picture.
+constexpr int kFirstColumn = 1063;
+constexpr int kDateColumn = 1318;
+constexpr int kSaveCountColumn = 1168;
+constexpr int kLevelColumn = 1248;
+constexpr int kScoreRight = 1478;
+constexpr int kRightAligned = 99;
+
+// The list area on the screen and the row pitch.
+constexpr int kAreaLeft = 210;
+constexpr int kAreaTop = 77;
+constexpr int kAreaRight = 705;
+constexpr int kAreaBottom = 527;
+constexpr int kRowPitch = 45;
+// The marker of row r stands at (224, 91 + 45 r).
+constexpr int kMarkerX = 224;
+constexpr int kMarkerTop = 91;
+
+int TextTop(int row) {
+    return 42 + kRowPitch * row;
+}
+
+}  // namespace
+
+std::vector<TRowText> SlotRowTexts(int row, const records::SaveSlotWords& slot, int details,
+                                   const TLocaleValues& locale) {
+    const int y = TextTop(row);
+    if (slot[w::Variant] == 0) return {{"- VRIJ -", kFirstColumn, y, 0}};
+    if (!rules::GameRules::SlotHoldsGame(slot)) return {{"- BESCHADIGD -", kFirstColumn, y, 0}};
+    if (details == 0) {
+        return CategoryRowTexts(row, slot[w::Variant], slot[w::Difficulty],
+                                records::SlotSavedAt(slot), locale);
+    }
+    std::vector<TRowText> texts = {
+        {FormatDuration(slot[w::PlayingSeconds]), kFirstColumn, y, 0},
+        {"S:" + PadNumber(slot[w::SaveCount], 3), kSaveCountColumn, y, 0},
+    };
+    if (slot[w::LevelShown] > 0) {
+        texts.push_back({"L:" + PadNumber(slot[w::LevelShown], 3), kLevelColumn, y, 0});
+    }
+    texts.push_back({FormatThousands(slot[w::Score], locale.ThousandsSeparator), kScoreRight, y - 1,
+                     kRightAligned});
+    return texts;
+}
+
+std::vector<TRowText> CategoryRowTexts(int row, int variant, int difficulty, double savedAt,
+                                       const TLocaleValues& locale) {
+    const int y = TextTop(row);
+    const int category = records::CategoryFromGameCodes(rules::NORMAL, variant, difficulty);
+    return {
+        {records::CategoryName(category), kFirstColumn, y, 0},
+        {FormatShortDate(savedAt, locale.ShortDateFormat) + "  " + FormatTimeOfDay(savedAt),
+         kDateColumn, y, 0},
+    };
+}
+
+int ListRowAt(int x, int y) {
+    if (x < kAreaLeft || x >= kAreaRight || y < kAreaTop || y >= kAreaBottom) return -1;
+    return (y - kAreaTop) / kRowPitch;
+}
+
+void TSaveList::DrawSlotRow(int row, const records::SaveSlotWords& slot,
+                            const TLocaleValues& locale, bool present) {
+    DrawRowTexts(row, SlotRowTexts(row, slot, SlotDetails, locale), present);
+}
+
+void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present) {
+    if (row < 0 || row >= kListRows) return;
+    Surface& sheet = s_.menuSheet;
+    const layout::Rect place = menu::SaveListRowPlace(row);
+    sheet.Copy(sheet, ToRect(menu::SaveListRowBlank(row)), place.x, place.y);
+    std::vector<TRowText>& written = written_[static_cast<size_t>(row)];
+    written = std::move(texts);
+    for (const TRowText& t : written) {
+        text_.DrawLargeText(t.Text, t.X, t.Y, t.Alignment, 0, true);
+    }
+    if (present) Present();
+}
+
+void TSaveList::Present() {
+    const platform::Rect picture = ToRect(menu::SaveListPanel);
+    const layout::Point at = layout::screen::SaveListPanelRest;
+    const platform::Rect frame = ToRect(menu::OptionsTopFrame);
+    for (Surface* target : {&s_.sceneLayer, &s_.boardLayer, &s_.screen}) {
+        target->Copy(s_.menuSheet, picture, at.x, at.y);
+        target->CopyKeyed(s_.menuSheet, frame, 0, 0, platform::kBlack);
+    }
+}
+
+void TSaveList::MarkRow(int row, bool on) {
+    if (row < 0 || row >= kListRows) return;
+    const layout::Rect& marker = on ? menu::RowMarkerOn : menu::RowMarkerOff;
+    s_.ToScreen(s_.menuSheet, ToRect(marker), kMarkerX, kMarkerTop + kRowPitch * row);
+}
+
+const std::vector<TRowText>& TSaveList::WrittenRow(int row) const {
+    static const std::vector<TRowText> kNone;
+    if (row < 0 || row >= kListRows) return kNone;
+    return written_[static_cast<size_t>(row)];
+}
+
+}  // namespace k3::shell
