@@ -339,8 +339,13 @@ void THaupt::BossKey(bool byKey) {
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces_.screen);
 
     const rules::GamePhase phase = rules_.Phase();
+    // A game paused behind any menu is under way too: behind the options, a save list or
+    // the save question it would otherwise be lost with the program (only the pause
+    // menu sliding out to leave the game gives it up).
+    const bool paused = gameInProgress_ && screenState_ != LEAVE_GAME;
     const bool underWay = (!PlayHalted() && phase == rules::GamePhase::Playing) ||
-                          phase == rules::GamePhase::LevelEnd || screenState_ == PAUSE_MENU;
+                          phase == rules::GamePhase::LevelEnd || screenState_ == PAUSE_MENU ||
+                          (paused && phase == rules::GamePhase::Playing);
     FinishHighscoreEntryAtEnd(underWay);
     std::string message = kBossKeyShort;
     if (underWay) {

@@ -16,6 +16,7 @@
 #include "game/rules/game_rules.h"
 #include "game/shell/command_line.h"
 #include "game/shell/graphics.h"
+#include "game/shell/indicator.h"
 #include "game/shell/highscore_screen.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/notice_box.h"
@@ -119,6 +120,8 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     // A game is paused behind the menus.
     bool GameInProgress() const override { return gameInProgress_; }
     bool ButtonsActive() const { return buttons_.Active(); }
+    const TIndicator& Indicator() const { return indicator_; }
+    bool ClockOn() const { return clockOn_; }
     const std::string& ProgramDir() const { return programDir_; }
     const std::string& SaveDir() const { return saveDir_; }
     uint64_t FrameCount() const { return platform_.loop().FrameCount(); }
@@ -178,8 +181,8 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     int PlayMode() const override { return rules_.State().PlayMode; }
     bool LevelClockRunning() const override;
     void SwitchLevelClock(bool on) override;
-    bool IndicatorShowsMusicVariation() const override { return false; }
-    void ShowTrackIndicator() override {}
+    bool IndicatorShowsMusicVariation() const override;
+    void ShowTrackIndicator() override;
     void ShowWaitSign() override;
     void HideWaitSign(bool redrawBoardStones) override;
     void ReportSoundError(const sound::TSoundError& error) override;
@@ -232,6 +235,8 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     void SetUpButtons();
     void RunButtonAction(int action);
     void RunZoneAction(int action);
+    void PrepareSetupPanel();
+    void RunSetupChoice(int action);
 
     // highscore screen (haupt_highscores.cpp)
     void CloseHighscores();
@@ -241,6 +246,12 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     void EscapeAction();
     void KeyDown(const platform::InputEvent& event);
     void CharacterTyped(uint8_t character);
+    void FunctionKeyDown(platform::Key key);
+    void DetailViewSwitch();
+    void ServeIndicatorAndClock();
+    void MousePressed();
+    void MouseReleased();
+    void TickSawMouse();
     bool AnyPanelMoving() const;
     bool BoxButtonsServed() const;
 
@@ -303,8 +314,12 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     // input
     bool mouseHeld_ = false;
     bool pressLatch_ = false;
+    bool pressSeenByTick_ = false;  // a frame tick has run with the left button down
+    bool releasePending_ = false;   // released before any tick saw it down
     int pointerX_ = 400;
     int pointerY_ = 300;
+    TIndicator indicator_;
+    bool clockOn_ = false;  // not stored in the settings
 
     // timers
     platform::TimerId zeittimer_ = -1;

@@ -42,6 +42,7 @@ void THaupt::DXTimerTimer() {
         rules_.Tick();
         playView_.DrawAnimations();
         if (pauseRequest_) ServePauseRequest();
+        if (!PlayHalted()) ServeIndicatorAndClock();
     }
     if (ending_ != EndReason::Running) return;
     ServeMusic();
@@ -60,6 +61,7 @@ void THaupt::DXTimerTimer() {
         }
     }
     if (ending_ != EndReason::Running) return;
+    TickSawMouse();
     DrawPointerAndPresent();
 }
 
@@ -112,6 +114,7 @@ void THaupt::OpenPanel(PanelId id, bool in) {
                            id == PanelId::Options || id == PanelId::SaveList;
     if (haltsPlay) rules_.State().PlayHalted = 1;
     buttons_.SetActive(false);
+    if (id == PanelId::GameSetup) PrepareSetupPanel();
     if (id == PanelId::Highscores && in) highscoreScreen_.PrepareSheet();
     const bool slide = settings_.SlidePanels != 0;
     if (in) {

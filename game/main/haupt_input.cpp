@@ -162,34 +162,13 @@ void THaupt::RunButtonAction(int action) {
         case 203:
         case 204:
         case 205:
-        case 206: {
-            const bool variant = action <= 203;
-            const int value = variant ? action - 199 : action - 203;
-            int& chosen = variant ? s.Variant : s.Difficulty;
-            if (chosen != value) {
-                chosen = value;
-                const layout::Rect picture =
-                    variant ? menu::SetupVariantPictures[static_cast<size_t>(value - 1)]
-                            : menu::SetupDifficultyPictures[static_cast<size_t>(value - 1)];
-                const layout::Point at = variant ? buttons::SetupVariantPictureShown
-                                                 : buttons::SetupDifficultyPictureShown;
-                surfaces_.ToScreen(surfaces_.menuSheet, ToRect(picture), at.x, at.y);
-                PlaySoundCue(6);
-            }
+        case 206:
+        case 600:
+            RunSetupChoice(action);
             break;
-        }
         case 227:
             RequestPause();
             break;
-        case 600: {
-            PlaySoundCue(5);
-            s.PlayMode = s.PlayMode == rules::LIMIT ? rules::NORMAL : rules::LIMIT;
-            const layout::Rect mark =
-                s.PlayMode == rules::LIMIT ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
-            surfaces_.ToScreen(surfaces_.menuSheet, ToRect(mark), buttons::SetupLimitMarkShown.x,
-                               buttons::SetupLimitMarkShown.y);
-            break;
-        }
         case 38:
         case 39:
         case 40:
@@ -284,8 +263,10 @@ void THaupt::KeyDown(const platform::InputEvent& event) {
         BossKey(true);
         return;
     }
+    if (key == Key::kSpace) DetailViewSwitch();
     if (notice_.Active) CutNoticeWaitByKey(notice_);
     if (key == Key::kEscape) EscapeAction();
+    FunctionKeyDown(key);
 }
 
 void THaupt::CharacterTyped(uint8_t character) {
@@ -317,18 +298,19 @@ void THaupt::OnInput(const platform::InputEvent& event) {
             if (sound_) sound_->SetMouseX(event.x);
             if (mouseHeld_) break;
             if (event.button == platform::MouseButton::kLeft) {
-                mouseHeld_ = true;
+                MousePressed();
                 int x = 0;
                 int y = 0;
                 if (rules::FieldAtPixel(event.x, event.y, &x, &y)) rules_.BoardClick(x, y);
-            } else if (!PlayHalted()) {
+            } else if (PlayHalted()) {
+                DetailViewSwitch();
+            } else {
                 rules_.GiveBack();
             }
             break;
         }
         case InputEventType::kMouseUp:
-            mouseHeld_ = false;
-            pressLatch_ = false;
+            MouseReleased();
             break;
         case InputEventType::kKeyDown:
             KeyDown(event);

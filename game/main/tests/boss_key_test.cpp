@@ -1,0 +1,118 @@
+// The boss key F2 on every kind of screen: a game under way (running, paused behind any
+// menu, or between levels) is put aside into the boss-key slot with the three files
+// written and comes back at the next start; without a game nothing is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/main/tests/menu_driver.h"
+#include "records/saved_games.h"
+
+namespace k3::shell::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace b = layout::buttons;
+
+constexpr const char* kLongMessage =
+    "De Bosskey is geactiveerd!\\nBij de volgende start van KORVANE 3 begint u gelijk bij de "
+    "afgebroken plaats.";
+constexpr const char* kShortMessage = "Bosskey geactiveerd!";
+
+struct Case {
+    const char* Name;
+    std::function<bool(Harness&)> Reach;
+    bool PutAside;
+    int32_t LevelNumberAfter = 0;  // the game's level when it comes back
+};
+
+bool ReachLimitGame(Harness& h) {
+    return StartGameThroughMenus(h, rules::CONSTRUCT, rules::MIDDEL, rules::LIMIT);
+}
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"main menu", [](Harness& h) { return UntilButtons(h, MAIN_MENU); }, false},
+        {"game setup", [](Harness& h) { return OpenGameSetup(h); }, false},
+        {"play", ReachLimitGame, true},
+        {"pause menu", [](Harness& h) { return ReachLimitGame(h) && PauseGame(h); }, true},
+        {"options of a paused game",
+         [](Harness& h) {
+             if (!ReachLimitGame(h) || !PauseGame(h)) return false;
+             ClickButton(h, b::PauseMenu, 7);
+             return UntilButtons(h, OPTIONS);
+         },
+         true},
+        {"the LIMIT refusal over the pause menu",
+         [](Harness& h) {
+             if (!ReachLimitGame(h) || !PauseGame(h)) return false;
+             ClickButton(h, b::PauseMenu, 22);
+             h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
+             return h.haupt().ScreenState() == SAVE_LIST && h.haupt().Notice().Buttons == 1;
+         },
+         true},
+        {"the level-end box",
+         [](Harness& h) {
+             if (!ReachLimitGame(h)) return false;
+             // Row 0 marks row 2 around the joker at (5, 2): one field left to fill.
+             h.haupt().Rules().State().MarkedFieldsLeft = 1;
+             ClickAt(h, FieldPoint(6, 2).x, FieldPoint(6, 2).y);
+             h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
+             return h.haupt().Rules().Phase() == rules::GamePhase::LevelEnd;
+         },
+         true, 1},
+        {"the game-over box",
+         [](Harness& h) {
+             if (!ReachLimitGame(h)) return false;
+             h.haupt().Rules().State().Credits = 0;
+             ClickAt(h, FieldPoint(0, 7).x, FieldPoint(0, 7).y);  // a wrong click
+             h.TicksUntil([&h] { return h.haupt().Notice().Active; });
+             return h.haupt().Rules().Phase() == rules::GamePhase::GameOver;
+         },
+         false},
+    };
+    return cases;
+}
+
+TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.Name);
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        ASSERT_TRUE(c.Reach(h));
+        const int32_t variant = h.haupt().Rules().State().Variant;
+        const int32_t timeLeft = h.haupt().Rules().State().TimeLeft;
+        h.KeyDown(platform::FunctionKey(2));
+        h.Ticks(1);
+        ASSERT_EQ(h.haupt().Ending(), EndReason::BossKey);
+        const std::string box = std::string("box ok \"KORVANE 3\" \"") +
+                                (c.PutAside ? kLongMessage : kShortMessage) + "\" -> ok";
+        EXPECT_EQ(h.LogLines("box"), std::vector<std::string>{box});
+        EXPECT_TRUE(h.LogLines("start").empty()) << "the launcher is not started";
+        EXPECT_EQ(fs::exists(h.SaveDir() + "K3.cfg"), c.PutAside);
+        EXPECT_EQ(fs::exists(h.SaveDir() + "K3.sav"), c.PutAside);
+        EXPECT_EQ(fs::exists(h.SaveDir() + "K3.hsc"), c.PutAside);
+        if (!c.PutAside) continue;
+
+        // The next start resumes the game in LIMIT mode with its time.
+        Harness next;
+        fs::copy(h.SaveDir(), next.SaveDir(), fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        ASSERT_TRUE(next.Start());
+        const rules::TGameState& s = next.haupt().Rules().State();
+        EXPECT_EQ(next.haupt().ScreenState(), GAME);
+        EXPECT_FALSE(next.haupt().PlayHalted());
+        EXPECT_EQ(s.Variant, variant);
+        EXPECT_EQ(s.PlayMode, rules::LIMIT);
+        EXPECT_EQ(s.TimeLeft, timeLeft);
+        EXPECT_EQ(s.LevelNumber, c.LevelNumberAfter);
+        EXPECT_EQ(
+            next.haupt().SavedGames().Slots[records::kBossSlot][records::slot_word::SaveCount], 0)
+            << "only once";
+        next.Ticks(5);
+        EXPECT_TRUE(next.haupt().Rules().SekundenTimerOn());
+    }
+}
+
+}  // namespace
+}  // namespace k3::shell::testing

@@ -1,0 +1,286 @@
+// Screen buttons as the player uses them: press and release edge cases, the game-setup
+// panel's choices with their pictures and description boxes, and the pause menu's
+// questions.
+#include <gtest/gtest.h>
+
+#include "game/layout/menu_sheet.h"
+#include "game/main/tests/menu_driver.h"
+
+namespace k3::shell::testing {
+namespace {
+
+namespace b = layout::buttons;
+namespace menu = layout::menu;
+
+int CountOf(const std::vector<int>& cues, int cue) {
+    return static_cast<int>(std::count(cues.begin(), cues.end(), cue));
+}
+
+std::vector<int> CuesSince(const Harness& h, size_t first) {
+    const std::vector<int> all = h.Cues();
+    return std::vector<int>(all.begin() + static_cast<long>(first), all.end());
+}
+
+// Pixels of glyph colour in the screen rectangle (sceneLayer mirrors the screen).
+int GlyphPixels(Harness& h, const platform::Rect& r) {
+    const Surface& scene = h.haupt().Surfaces().sceneLayer;
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) n += scene.GetPixel(x, y) == kGlyphColour;
+    return n;
+}
+
+// A description box's area on the screen, and the band of its n-th text line (0-based).
+platform::Rect BoxOnScreen(const layout::Rect& box) {
+    return {140 + box.x, 90 + box.y, box.w, box.h};
+}
+platform::Rect LineBand(int firstLine, int n) {
+    return {140 + 295, 90 + firstLine + 15 * n, 210, 14};
+}
+
+bool SameArea(const Surface& a, const Surface& b, const platform::Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+    return true;
+}
+
+// The big variant picture shown at (171, 232) is variant v's.
+bool ShowsVariantPicture(Harness& h, int v) {
+    const layout::Rect& picture = menu::SetupVariantPictures[static_cast<size_t>(v - 1)];
+    return h.haupt().Surfaces().sceneLayer.GetPixel(171 + 40, 232 + 40) ==
+           h.haupt().Surfaces().menuSheet.GetPixel(picture.x + 40, picture.y + 40);
+}
+
+TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    const layout::Point newGame = ButtonCentre(b::MainMenu, 3);
+    MoveTo(h, newGame.x, newGame.y);
+    h.MouseDown(newGame.x, newGame.y);
+    h.Ticks(2);
+    EXPECT_EQ(h.Cues().empty() ? 0 : h.Cues().back(), 5) << "pressed picture, cue 5";
+    MoveTo(h, 600, 400);
+    h.MouseUp(600, 400);
+    h.Ticks(5);
+    EXPECT_EQ(h.haupt().ScreenState(), MAIN_MENU);
+    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+    // Pressed again, out and back in before the release: the action runs.
+    h.MouseDown(newGame.x, newGame.y);
+    h.Ticks(2);
+    MoveTo(h, 600, 400);
+    MoveTo(h, newGame.x, newGame.y);
+    h.MouseUp(newGame.x, newGame.y);
+    h.Ticks(1);
+    EXPECT_EQ(h.haupt().ScreenState(), GAME_SETUP);
+    EXPECT_TRUE(h.haupt().Panel(PanelId::MainMenu).Active) << "the menu slides out";
+}
+
+TEST(MenuButtons, AClickWhoseReleaseComesBeforeTheNextTickIsNotLost) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    // Release buttons (action on release) and press buttons (action on press) alike.
+    const layout::Point newGame = ButtonCentre(b::MainMenu, 3);
+    MoveTo(h, newGame.x, newGame.y);
+    h.MouseDown(newGame.x, newGame.y);
+    h.MouseUp(newGame.x, newGame.y);
+    h.Ticks(2);
+    EXPECT_EQ(h.haupt().ScreenState(), GAME_SETUP);
+    ASSERT_TRUE(UntilButtons(h, GAME_SETUP));
+    const layout::Point clear = ButtonCentre(b::GameSetup, 202);
+    MoveTo(h, clear.x, clear.y);
+    h.MouseDown(clear.x, clear.y);
+    h.MouseUp(clear.x, clear.y);
+    h.Ticks(2);
+    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CLEAR);
+}
+
+TEST(GameSetup, AHeldPressSelectsOnlyTheFirstLabelItCrosses) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenGameSetup(h));
+    const layout::Point cont = ButtonCentre(b::GameSetup, 201);
+    const layout::Point clear = ButtonCentre(b::GameSetup, 202);
+    MoveTo(h, cont.x, cont.y);
+    h.MouseDown(cont.x, cont.y);
+    h.Ticks(2);
+    MoveTo(h, clear.x, clear.y);
+    h.Ticks(3);
+    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CONTINUE);
+    h.MouseUp(clear.x, clear.y);
+    h.Ticks(1);
+    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CONTINUE) << "a release does nothing";
+    ClickAt(h, clear.x, clear.y);
+    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CLEAR);
+}
+
+TEST(GameSetup, TheVariantPictureCyclesThroughTheFourVariantsWithTheirDescriptions) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenGameSetup(h));
+    ASSERT_EQ(h.haupt().Rules().State().Variant, rules::CONSTRUCT);
+    EXPECT_TRUE(ShowsVariantPicture(h, rules::CONSTRUCT));
+    // CONSTRUCT's description has text on its first four lines only, CONTINUE's on seven.
+    const platform::Rect seventhLine = LineBand(123, 6);
+    EXPECT_EQ(GlyphPixels(h, seventhLine), 0);
+    const int zoneX = 166 + 42;
+    const int zoneY = 216 + 42;
+    const std::vector<int> cycle = {rules::CONTINUE, rules::CLEAR, rules::CLASSIC,
+                                    rules::CONSTRUCT};
+    const std::vector<bool> hasSeventhLine = {true, true, false, false};
+    for (size_t i = 0; i < cycle.size(); ++i) {
+        const size_t cuesBefore = h.Cues().size();
+        ClickAt(h, zoneX, zoneY);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h.haupt().Rules().State().Variant, cycle[i]);
+        EXPECT_TRUE(ShowsVariantPicture(h, cycle[i]));
+        EXPECT_EQ(CountOf(CuesSince(h, cuesBefore), 6), 1);
+        EXPECT_EQ(GlyphPixels(h, seventhLine) > 0, hasSeventhLine[i]);
+    }
+}
+
+TEST(GameSetup, ChoosingTheShownVariantAgainPlaysNoCueButShowsItsDescriptionAgain) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenGameSetup(h));
+    // Something painted over the box: choosing CONSTRUCT again brings its text back.
+    const platform::Rect box = BoxOnScreen(menu::ModeDescriptionVariant);
+    const int textBefore = GlyphPixels(h, box);
+    ASSERT_GT(textBefore, 0);
+    h.haupt().Surfaces().FillOnScreen(box, 0x1234);
+    const size_t cuesBefore = h.Cues().size();
+    ClickButton(h, b::GameSetup, 200);
+    EXPECT_EQ(GlyphPixels(h, box), textBefore);
+    EXPECT_EQ(CountOf(CuesSince(h, cuesBefore), 6), 0);
+}
+
+TEST(GameSetup, ADifficultyChangeRedrawsOnlyItsOwnBox) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenGameSetup(h));
+    const Surface before = h.haupt().Surfaces().sceneLayer;
+    // EENVOUDIG has four lines, MIDDEL three, MOEILIJK five.
+    struct Case {
+        int Action;
+        int Lines;
+    };
+    for (const Case& c : {Case{205, 3}, Case{206, 5}, Case{204, 4}}) {
+        SCOPED_TRACE(c.Action);
+        ClickButton(h, b::GameSetup, c.Action);
+        EXPECT_EQ(h.haupt().Rules().State().Difficulty, c.Action - 203);
+        for (int line = 0; line < 5; ++line)
+            EXPECT_EQ(GlyphPixels(h, LineBand(293, line)) > 0, line < c.Lines) << line;
+        const Surface& now = h.haupt().Surfaces().sceneLayer;
+        EXPECT_TRUE(SameArea(before, now, BoxOnScreen(menu::ModeDescriptionVariant)));
+        EXPECT_TRUE(SameArea(before, now, BoxOnScreen(menu::ModeDescriptionPlayMode)));
+    }
+}
+
+TEST(GameSetup, TheLimitSwitchTogglesThePlayModeItsMarkAndItsBox) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenGameSetup(h));
+    const Surface& scene = h.haupt().Surfaces().sceneLayer;
+    const Surface& sheet = h.haupt().Surfaces().menuSheet;
+    for (int mode : {rules::LIMIT, rules::NORMAL}) {
+        SCOPED_TRACE(mode);
+        const Surface before = scene;
+        const size_t cuesBefore = h.Cues().size();
+        ClickButton(h, b::GameSetup, 600);
+        EXPECT_EQ(h.haupt().Rules().State().PlayMode, mode);
+        const layout::Rect& mark =
+            mode == rules::LIMIT ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
+        EXPECT_EQ(scene.GetPixel(297 + 10, 138 + 10), sheet.GetPixel(mark.x + 10, mark.y + 10));
+        EXPECT_EQ(h.Cues()[cuesBefore], 5);
+        EXPECT_FALSE(SameArea(before, scene, BoxOnScreen(menu::ModeDescriptionPlayMode)));
+        EXPECT_TRUE(SameArea(before, scene, BoxOnScreen(menu::ModeDescriptionDifficulty)));
+    }
+}
+
+TEST(GameSetup, ThePanelComesBackWithTheChosenPicturesTextsAndMark) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenGameSetup(h));
+    ClickButton(h, b::GameSetup, 203);  // CLASSIC
+    ClickButton(h, b::GameSetup, 206);  // MOEILIJK
+    ClickButton(h, b::GameSetup, 600);  // LIMIT
+    const Surface chosen = h.haupt().Surfaces().sceneLayer;
+    ClickButton(h, b::GameSetup, 13);   // back: the main menu returns
+    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    ClickButton(h, b::MainMenu, 3);
+    ASSERT_TRUE(UntilButtons(h, GAME_SETUP));
+    // The pictures, the mark and the three boxes come in with the panel as they were left.
+    // (The CLASSIC label's picture overlaps the variant picture's last four columns.)
+    const std::vector<platform::Rect> places = {
+        {171, 232, 78, 81},
+        {216, 403, 41, 40},
+        {297, 138, 21, 23},
+        BoxOnScreen(menu::ModeDescriptionVariant),
+        BoxOnScreen(menu::ModeDescriptionDifficulty),
+        BoxOnScreen(menu::ModeDescriptionPlayMode),
+    };
+    for (const platform::Rect& r : places)
+        EXPECT_TRUE(SameArea(chosen, h.haupt().Surfaces().sceneLayer, r)) << r.x << "," << r.y;
+    EXPECT_TRUE(ShowsVariantPicture(h, rules::CLASSIC));
+}
+
+TEST(GameSetup, StartBeginsTheChosenGame) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(StartGameThroughMenus(h, rules::CLEAR, rules::MIDDEL, rules::LIMIT));
+    const rules::TGameState& s = h.haupt().Rules().State();
+    EXPECT_EQ(h.haupt().ScreenState(), GAME);
+    EXPECT_EQ(s.Variant, rules::CLEAR);
+    EXPECT_EQ(s.Difficulty, rules::MIDDEL);
+    EXPECT_EQ(s.PlayMode, rules::LIMIT);
+    EXPECT_EQ(s.TimeLeft, 2700);
+    EXPECT_EQ(s.Credits, 30);
+}
+
+TEST(PauseMenu, SavingALimitGameIsRefusedWithOneButtonAndTheGameStaysPaused) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::LIMIT));
+    ASSERT_TRUE(PauseGame(h));
+    ClickButton(h, b::PauseMenu, 22);
+    h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
+    EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeLimitRefusal});
+    ASSERT_EQ(h.haupt().Notice().Buttons, 1);
+    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active) << "the pause menu stays";
+    Key(h, platform::Key::kEscape);  // does not slide a list out from under the box
+    EXPECT_FALSE(h.haupt().Panel(PanelId::SaveList).Active);
+    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+    const layout::Point ok = BoxButtonPoint(29);
+    ClickAt(h, ok.x, ok.y);
+    ASSERT_TRUE(UntilButtons(h, PAUSE_MENU));
+    EXPECT_TRUE(h.haupt().PlayHalted());
+    EXPECT_TRUE(h.haupt().GameInProgress());
+    EXPECT_EQ(h.haupt().SavedGames().Slots[0][records::slot_word::Variant], 0) << "not saved";
+}
+
+TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL));
+    ASSERT_TRUE(PauseGame(h));
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        ClickButton(h, b::PauseMenu, 8);
+        h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
+        EXPECT_EQ(h.Notices().back(), kNoticeLeaveQuestion);
+        const layout::Point answer = BoxButtonPoint(yes ? 27 : 28);
+        ClickAt(h, answer.x, answer.y);
+        if (!yes) {
+            ASSERT_TRUE(UntilButtons(h, PAUSE_MENU));
+            EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+        } else {
+            EXPECT_TRUE(UntilButtons(h, LOAD_LIST));
+            EXPECT_TRUE(h.haupt().GameInProgress());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace k3::shell::testing

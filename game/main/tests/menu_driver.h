@@ -1,0 +1,122 @@
+// Moving through the menus of a running THaupt the way a player does: pointer moves,
+// clicks and keys, each followed by the frame ticks that serve them.
+#pragma once
+
+#include "game/layout/buttons.h"
+#include "game/layout/screen.h"
+#include "game/main/tests/harness.h"
+
+namespace k3::shell::testing {
+
+inline void MoveTo(Harness& h, int x, int y) {
+    platform::InputEvent move;
+    move.type = platform::InputEventType::kMouseMove;
+    move.x = x;
+    move.y = y;
+    h.Inject(move);
+    h.Ticks(1);
+}
+
+// A left click as a hand makes it: over the place, down for two ticks, up.
+inline void ClickAt(Harness& h, int x, int y) {
+    MoveTo(h, x, y);
+    h.MouseDown(x, y);
+    h.Ticks(2);
+    h.MouseUp(x, y);
+    h.Ticks(1);
+}
+
+inline void RightClickAt(Harness& h, int x, int y) {
+    h.MouseDown(x, y, platform::MouseButton::kRight);
+    h.MouseUp(x, y, platform::MouseButton::kRight);
+    h.Ticks(1);
+}
+
+inline void Key(Harness& h, platform::Key key) {
+    h.KeyDown(key);
+    h.Ticks(1);
+}
+
+inline void Character(Harness& h, char c) {
+    platform::InputEvent e;
+    e.type = platform::InputEventType::kCharacter;
+    e.character = static_cast<uint8_t>(c);
+    h.Inject(e);
+    h.Ticks(1);
+}
+
+// Centre of the button with `action` in a layout table.
+template <std::size_t N>
+layout::Point ButtonCentre(const std::array<layout::buttons::ButtonLayout, N>& table, int action) {
+    for (const layout::buttons::ButtonLayout& b : table) {
+        if (b.action == action) return {b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
+    }
+    ADD_FAILURE() << "no button " << action;
+    return {};
+}
+
+template <std::size_t N>
+void ClickButton(Harness& h, const std::array<layout::buttons::ButtonLayout, N>& table,
+                 int action) {
+    const layout::Point p = ButtonCentre(table, action);
+    ClickAt(h, p.x, p.y);
+}
+
+// Runs until `state` is up with its buttons served (a panel has arrived).
+inline bool UntilButtons(Harness& h, int state, uint64_t limit = 400) {
+    h.TicksUntil(
+        [&h, state] { return h.haupt().ScreenState() == state && h.haupt().ButtonsActive(); },
+        limit);
+    return h.haupt().ScreenState() == state && h.haupt().ButtonsActive();
+}
+
+// Runs until no play animation is busy, no points label shows and play runs.
+inline bool UntilPlayIdle(Harness& h, uint64_t limit = 600) {
+    h.TicksUntil(
+        [&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); }, limit);
+    return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle();
+}
+
+// Main menu -> game-setup panel.
+inline bool OpenGameSetup(Harness& h) {
+    if (!UntilButtons(h, MAIN_MENU)) return false;
+    ClickButton(h, layout::buttons::MainMenu, 3);
+    return UntilButtons(h, GAME_SETUP);
+}
+
+// A game started through the game-setup panel with the given choices.
+inline bool StartGameThroughMenus(Harness& h, int variant, int difficulty, int playMode) {
+    if (!OpenGameSetup(h)) return false;
+    namespace b = layout::buttons;
+    ClickButton(h, b::GameSetup, 199 + variant);
+    ClickButton(h, b::GameSetup, 203 + difficulty);
+    if (h.haupt().Rules().State().PlayMode != playMode) ClickButton(h, b::GameSetup, 600);
+    ClickButton(h, b::GameSetup, 2);
+    return UntilPlayIdle(h);
+}
+
+// Escape during play, until the pause menu's buttons are served.
+inline bool PauseGame(Harness& h) {
+    Key(h, platform::Key::kEscape);
+    return UntilButtons(h, PAUSE_MENU);
+}
+
+// Screen point of a board field's inside.
+inline layout::Point FieldPoint(int x, int y) {
+    const layout::Point corner = layout::screen::FieldCorner(x, y);
+    return {corner.x + 20, corner.y + 20};
+}
+
+// Screen point of a button of the message box resting at its place.
+inline layout::Point BoxButtonPoint(int action) {
+    namespace b = layout::buttons;
+    const auto& table = action == 29 ? b::MessageBoxOne.data() : b::MessageBoxTwo.data();
+    const size_t count = action == 29 ? 1 : 2;
+    for (size_t i = 0; i < count; ++i) {
+        if (table[i].action != action) continue;
+        return {table[i].rect.x - 533 + kNoticeRestX + 10, table[i].rect.y - 304 + kNoticeY + 10};
+    }
+    return {};
+}
+
+}  // namespace k3::shell::testing

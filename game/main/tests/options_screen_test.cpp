@@ -1,0 +1,89 @@
+// The options screen: its eight check boxes kept in "K3.cfg", and leaving it with a design
+// that is not installed.
+#include <gtest/gtest.h>
+
+#include "game/main/tests/menu_driver.h"
+#include "records/settings.h"
+
+namespace k3::shell::testing {
+namespace {
+
+namespace b = layout::buttons;
+
+bool OpenOptions(Harness& h) {
+    if (!UntilButtons(h, MAIN_MENU)) return false;
+    ClickButton(h, b::MainMenu, 7);
+    return UntilButtons(h, OPTIONS);
+}
+
+// The eight options as the file stores them.
+std::vector<uint8_t> Flags(const records::TSettings& s) {
+    return {s.SlidePanels, s.StoneAnimation, s.MusicOn,    s.SoundOn,
+            s.VoiceOn,     s.FieldPicture,   s.OwnPointer, s.MidiThroughMixer};
+}
+
+TEST(OptionsScreen, EveryCheckBoxFlipsAndIsKeptInTheSettingsFile) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenOptions(h));
+    const std::vector<uint8_t> before = Flags(h.haupt().Settings());
+    ASSERT_EQ(before, std::vector<uint8_t>(8, 1));
+    // Each label is clicked once (its check box is part of the hot rectangle: click it).
+    for (int action = 500; action <= 507; ++action) {
+        const layout::Point p = ButtonCentre(b::Options, action);
+        const layout::buttons::ButtonLayout* button = nullptr;
+        for (const auto& l : b::Options)
+            if (l.action == action) button = &l;
+        ClickAt(h, action == 503 ? button->rect.x - 8 : p.x, p.y);
+    }
+    // Own pointer and MIDI path change only as the screen is left.
+    EXPECT_EQ(h.haupt().Settings().OwnPointer, 1);
+    ClickButton(h, b::Options, 15);
+    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    EXPECT_EQ(Flags(h.haupt().Settings()), std::vector<uint8_t>(8, 0));
+    // Not written yet; the close writes it.
+    records::TSettings stored;
+    EXPECT_FALSE(records::ReadSettings(h.SaveDir(), stored));
+    ClickButton(h, b::MainMenu, 9);
+    h.TicksUntil([&h] { return h.haupt().Ending() != EndReason::Running; });
+    ASSERT_EQ(h.haupt().Ending(), EndReason::Closed);
+    ASSERT_TRUE(records::ReadSettings(h.SaveDir(), stored));
+    EXPECT_EQ(Flags(stored), std::vector<uint8_t>(8, 0));
+
+    // The next start reads them back: no sliding, so the menu is there at once.
+    Harness next;
+    std::filesystem::copy(h.SaveDir(), next.SaveDir(),
+                          std::filesystem::copy_options::overwrite_existing |
+                              std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(Flags(next.haupt().Settings()), std::vector<uint8_t>(8, 0));
+    next.Ticks(1);
+    EXPECT_TRUE(next.haupt().ButtonsActive());
+}
+
+TEST(OptionsScreen, ADesignThatIsNotInstalledCannotBeKeptWithOkButEscapeReplacesIt) {
+    Harness h;  // only board design 1 and tile set 1 are installed
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(OpenOptions(h));
+    for (int i = 0; i < 12; ++i) ClickButton(h, b::Options, 39);
+    EXPECT_EQ(h.haupt().Settings().BoardDesign, 9) << "the list ends at 9 without the extension";
+    EXPECT_EQ(h.haupt().Settings().TileSetNo, 14);
+    ClickButton(h, b::Options, 40);
+    EXPECT_EQ(h.haupt().Settings().TileSetNo, 13);
+
+    ClickButton(h, b::Options, 15);
+    EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeDesignMissing});
+    EXPECT_EQ(h.haupt().Notice().Buttons, 0);
+    const uint64_t shown = h.TicksUntil([&h] { return h.haupt().Notice().Closing; }, 400);
+    EXPECT_GE(shown, 220u);
+    EXPECT_TRUE(UntilButtons(h, OPTIONS));
+    EXPECT_EQ(h.haupt().Settings().BoardDesign, 9);
+
+    Key(h, platform::Key::kEscape);
+    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    EXPECT_EQ(h.haupt().Settings().BoardDesign, 1);
+    EXPECT_EQ(h.haupt().Settings().TileSetNo, 1);
+}
+
+}  // namespace
+}  // namespace k3::shell::testing
