@@ -15,13 +15,16 @@
 
 #include "game/rules/game_rules.h"
 #include "game/shell/command_line.h"
+#include "game/shell/credits_roll.h"
 #include "game/shell/graphics.h"
-#include "game/shell/indicator.h"
+#include "game/shell/help_pages.h"
 #include "game/shell/highscore_screen.h"
+#include "game/shell/indicator.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/notice_box.h"
 #include "game/shell/play_view.h"
 #include "game/shell/pointer_sprite.h"
+#include "game/shell/save_list.h"
 #include "game/shell/screen_buttons.h"
 #include "game/shell/slide_panel.h"
 #include "game/shell/surfaces.h"
@@ -115,6 +118,9 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     const TLocaleValues& Locale() const { return locale_; }
     const TDesignPresence& Presence() const { return presence_; }
     const THighscoreScreen& HighscoreScreen() const { return highscoreScreen_; }
+    const TSaveList& SaveList() const { return saveList_; }
+    const THelpBook& HelpBook() const { return helpBook_; }
+    const TCreditsRoll& CreditsRoll() const { return creditsRoll_; }
     bool WindowMode() const { return windowMode_; }
     bool MenuShown() const { return menuShown_; }
     // A game is paused behind the menus.
@@ -238,6 +244,19 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     void PrepareSetupPanel();
     void RunSetupChoice(int action);
 
+    // save-slot lists (haupt_save_lists.cpp)
+    void PrepareSaveList();
+    void WriteSlotRows(bool presentLast);
+    void ServeSaveListTick();
+    void SaveListRowChosen();
+    void SwitchSlotDetails();
+    void SlotLoadedNoticeClosed();
+    void SaveQuestionAnswered(bool yes);
+
+    // help and credits screens (haupt_pages.cpp)
+    void ServeCreditsPage();
+    void StartCreditsRoll();
+
     // highscore screen (haupt_highscores.cpp)
     void CloseHighscores();
     void FinishHighscoreEntryAtEnd(bool underWay);
@@ -298,7 +317,10 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     Surface backdrop_;  // the screen under the sliding panel
     TNoticeBox notice_;
     TScreenButtons buttons_;
-    int selectedSlot_ = 0;
+    TSaveList saveList_{surfaces_, text_};
+    THelpBook helpBook_{surfaces_, text_};
+    TCreditsRoll creditsRoll_{surfaces_, text_};
+    TFrameRateMeter frameRate_;
     records::TSettings settingsAtOptions_;
     uint8_t workingOwnPointer_ = 1;
     uint8_t workingMidiThroughMixer_ = 1;

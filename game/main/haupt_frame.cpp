@@ -22,6 +22,7 @@ constexpr int kIntroductionTicks = 125;
 }  // namespace
 
 void THaupt::DXTimerTimer() {
+    frameRate_.Tick(platform_.loop().NowMs());
     if (introTicks_ > 0) {
         ServeIntroduction();
     } else if (PlayHalted()) {
@@ -35,6 +36,7 @@ void THaupt::DXTimerTimer() {
         }
         // The highscore name entry and the credits roll are served here with their screens.
         if (highscoreScreen_.NameEntry()) highscoreScreen_.NameEntryTick();
+        if (panels_[static_cast<int>(PanelId::Credits)].Active) ServeCreditsPage();
         for (PanelId id : kMenuBranchOrder) {
             if (panels_[static_cast<int>(id)].Active) ServePanel(id);
         }
@@ -59,6 +61,8 @@ void THaupt::DXTimerTimer() {
                 RunButtonAction(f.Action);
             }
         }
+        // The rows of a save-slot list follow the pointer while the list's buttons serve.
+        if (buttons_.Active() && saveList_.ListMode) ServeSaveListTick();
     }
     if (ending_ != EndReason::Running) return;
     TickSawMouse();
@@ -294,6 +298,7 @@ void THaupt::BuildStaticScreen(PanelId id) {
                                0, 569);
             break;
         case PanelId::SaveList:
+            PrepareSaveList();
             surfaces_.ClearScene();
             surfaces_.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
             surfaces_.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
@@ -304,6 +309,7 @@ void THaupt::BuildStaticScreen(PanelId id) {
         case PanelId::Rules:
             surfaces_.ClearScene();
             DrawInformationFrames();
+            if (id == PanelId::Rules) helpBook_.Show(1);
             break;
         case PanelId::Credits:
             surfaces_.ClearScene();
@@ -312,6 +318,7 @@ void THaupt::BuildStaticScreen(PanelId id) {
                                scr::TitleLetteringCredits.y);
             surfaces_.ToScreen(m, ToRect(menu::CreditsEmblem), scr::CreditsEmblem.x,
                                scr::CreditsEmblem.y);
+            creditsRoll_.Build();
             break;
     }
     backdrop_ = surfaces_.sceneLayer;
@@ -320,6 +327,7 @@ void THaupt::BuildStaticScreen(PanelId id) {
 void THaupt::PanelArrived(PanelId id) {
     if (id == PanelId::MainMenu && screenState_ == MAIN_MENU) menuShown_ = true;
     if (id == PanelId::Highscores) highscoreScreen_.Arrived();
+    if (id == PanelId::Credits) StartCreditsRoll();
     SetUpButtons();
 }
 

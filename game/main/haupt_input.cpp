@@ -15,6 +15,7 @@ using platform::Key;
 
 void THaupt::SetUpButtons() {
     const Surface& m = surfaces_.menuSheet;
+    saveList_.ListMode = false;  // the rows follow the pointer only with the list's buttons
     switch (screenState_) {
         case MAIN_MENU:
             buttons_.SetUp(buttons::MainMenu, m);
@@ -38,7 +39,8 @@ void THaupt::SetUpButtons() {
         case LOAD_LIST:
         case SAVE_LIST:
             buttons_.SetUp(buttons::SaveList, m);
-            selectedSlot_ = 0;
+            saveList_.SelectedSlot = 0;
+            saveList_.ListMode = true;
             break;
         case OPTIONS:
             buttons_.SetUp(buttons::Options, surfaces_.optionSheet);
@@ -135,7 +137,7 @@ void THaupt::RunButtonAction(int action) {
             } else if (rules_.TiedSlot() == rules::kNoTiedSlot) {
                 OpenPanel(PanelId::MainMenu, false);
             } else {
-                selectedSlot_ = rules_.TiedSlot();
+                saveList_.SelectedSlot = rules_.TiedSlot();
                 ShowNotice(2, 1, kNoticeSaveQuestion,
                            {{"WILT U DIT", 40}, {"SPEL BEWAREN?", 65}, {"", 90}});
             }
@@ -152,6 +154,12 @@ void THaupt::RunButtonAction(int action) {
             break;
         case 32:
             OpenPanel(PanelId::Rules, false);
+            break;
+        case 33:
+            helpBook_.Previous();
+            break;
+        case 34:
+            helpBook_.Next();
             break;
         case 35:
             OpenPanel(PanelId::Credits, false);

@@ -51,6 +51,7 @@ void THaupt::DetailViewSwitch() {
     // itself while a name is typed.
     if (AnyPanelMoving() || notice_.Active) return;
     if (screenState_ == HIGHSCORE_TABLE) SwitchHighscoreDetailView();
+    if (screenState_ == LOAD_LIST) SwitchSlotDetails();
 }
 
 void THaupt::ServeIndicatorAndClock() {

@@ -85,22 +85,15 @@ void THaupt::NoticeClosed() {
             rules_.GameOverBoxClosed();
             break;
         case kNoticeGameLoaded:
-            rules_.LoadFromSlot(selectedSlot_, savedGames_.Slots[selectedSlot_], &menuSelection_);
-            screenState_ = GAME;
-            OpenPanel(PanelId::SaveList, false);
+            SlotLoadedNoticeClosed();
             break;
         case kNoticeSaveQuestion:
-            if (yes) {
-                ShowNotice(0, 80, kNoticeSaving, {{"DIT SPEL WORDT", 60}, {"BEWAARD.", 85}});
-                if (!settings_.SlidePanels) notice_.Y = 180;
-            } else {
-                if (rules_.TiedSlot() != rules::kNoTiedSlot) screenState_ = PAUSE_MENU;
-                SetUpButtons();
-            }
+            SaveQuestionAnswered(yes);
             break;
         case kNoticeSaving: {
             const bool fromList = rules_.TiedSlot() == rules::kNoTiedSlot;
-            rules_.StoreIntoSlot(selectedSlot_, savedGames_.Slots[selectedSlot_],
+            const int slot = saveList_.SelectedSlot;
+            rules_.StoreIntoSlot(slot, savedGames_.Slots[static_cast<size_t>(slot)],
                                  platform_.NowDayCount(), menuSelection_);
             screenState_ = PAUSE_MENU;
             if (fromList) {
