@@ -297,28 +297,37 @@ TEST(Highscores, ChoicesShowOtherTablesAndFinishTheName) {
     EXPECT_EQ(screen.LastName(), "KIM");
 }
 
-TEST(Highscores, TheDetailViewShowsPlayingTimeAndSaveCount) {
+TEST(Highscores, TheSpaceBarAndTheRightButtonSwitchToPlayingTimeAndSaveCount) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 3725);
-    EXPECT_FALSE(h.haupt().SwitchHighscoreDetailView()) << "not while the name is typed";
-    EXPECT_EQ(h.haupt().HighscoreScreen().DetailView(), 0);
+    const THighscoreScreen& screen = h.haupt().HighscoreScreen();
+    const int switchCues = Count(h.Cues(), 5);
+    h.KeyDown(platform::Key::kSpace);
+    h.MouseDown(790, 590, platform::MouseButton::kRight);
+    h.MouseUp(790, 590, platform::MouseButton::kRight);
+    h.Ticks(1);
+    EXPECT_EQ(screen.DetailView(), 0) << "not while the name is typed";
+    EXPECT_EQ(Count(h.Cues(), 5), switchCues);
     Type(h, "AL\r");
     // Names view: "AL" ends well before the save count's column (sheet x 1023).
     const int secondColumn = 1023 - 754 + 2;
     EXPECT_TRUE(GlyphAt(h, 170, RowY(1) + 5));
     EXPECT_FALSE(GlyphAt(h, secondColumn, RowY(1) + 5));
-    const int switchCues = Count(h.Cues(), 5);
-    ASSERT_TRUE(h.haupt().SwitchHighscoreDetailView());
-    EXPECT_EQ(h.haupt().HighscoreScreen().DetailView(), 1);
+    h.KeyDown(platform::Key::kSpace);
+    h.Ticks(1);
+    EXPECT_EQ(screen.DetailView(), 1);
     EXPECT_EQ(Count(h.Cues(), 5), switchCues + 1);
     // "01:02.05" at the name's place and "S:000" in the second column; the empty entries
     // (no playing time) keep their names.
     EXPECT_TRUE(GlyphAt(h, 170, RowY(1) + 5));
     EXPECT_TRUE(GlyphAt(h, secondColumn, RowY(1) + 5));
     EXPECT_FALSE(GlyphAt(h, secondColumn, RowY(2) + 5));
-    ASSERT_TRUE(h.haupt().SwitchHighscoreDetailView());
-    EXPECT_EQ(h.haupt().HighscoreScreen().DetailView(), 0);
+    h.MouseDown(790, 590, platform::MouseButton::kRight);
+    h.MouseUp(790, 590, platform::MouseButton::kRight);
+    h.Ticks(1);
+    EXPECT_EQ(screen.DetailView(), 0);
+    EXPECT_EQ(Count(h.Cues(), 5), switchCues + 2);
     EXPECT_FALSE(GlyphAt(h, secondColumn, RowY(1) + 5));
 }
 
