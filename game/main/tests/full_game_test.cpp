@@ -1,0 +1,118 @@
+// A whole game as a player plays it, from the main menu to the highscore screen: the
+// set-up choices, a laid stone, a give-back, the pause menu and back, and wrong clicks
+// until the credits are gone. State, cues and the presented frames are checked on the way.
+#include <gtest/gtest.h>
+
+#include "game/layout/menu_sheet.h"
+#include "game/main/tests/menu_driver.h"
+
+namespace k3::shell::testing {
+namespace {
+
+namespace b = layout::buttons;
+namespace menu = layout::menu;
+
+bool Contains(const std::vector<int>& cues, size_t from, int cue) {
+    return std::find(cues.begin() + static_cast<long>(from), cues.end(), cue) != cues.end();
+}
+
+platform::Colour FramePixel(Harness& h, layout::Point p) {
+    return h.null().LastFrame().GetPixel(p.x, p.y);
+}
+
+// A field's pixel away from the point where the pointer clicked it.
+layout::Point FieldPixel(int x, int y) {
+    const layout::Point corner = layout::screen::FieldCorner(x, y);
+    return {corner.x + 45, corner.y + 45};
+}
+
+platform::Colour SheetPixel(Harness& h, const layout::Rect& r) {
+    return h.haupt().Surfaces().menuSheet.GetPixel(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    const rules::TGameState& s = h.haupt().Rules().State();
+
+    // Main menu -> set-up: CONTINUE by the picture, MIDDEL by its label.
+    ASSERT_TRUE(OpenGameSetup(h));
+    ClickAt(h, 166 + 42, 216 + 42);
+    ClickButton(h, b::GameSetup, 205);
+    EXPECT_EQ(s.Variant, rules::CONTINUE);
+    EXPECT_EQ(s.Difficulty, rules::MIDDEL);
+    EXPECT_EQ(FramePixel(h, {171 + 40, 232 + 40}), SheetPixel(h, menu::SetupVariantPictures[1]));
+    ClickButton(h, b::GameSetup, 2);
+    ASSERT_TRUE(UntilPlayIdle(h));
+    EXPECT_EQ(h.haupt().ScreenState(), GAME);
+    EXPECT_EQ(s.Credits, 30);
+    EXPECT_EQ(s.StonesOnBoard, 1);  // the starting joker on (5, 4)
+    EXPECT_EQ(FramePixel(h, FieldPixel(0, 0)), kBoardColour);
+
+    // A stone beside the joker: it flies, lands (cue 1) and scores.
+    size_t mark = h.Cues().size();
+    const int32_t offered = s.OfferedStone();
+    ASSERT_LT(offered, rules::STAR) << "the seed offers a normal stone first";
+    ClickAt(h, FieldPoint(6, 4).x, FieldPoint(6, 4).y);
+    ASSERT_TRUE(UntilPlayIdle(h));
+    EXPECT_EQ(s.StonesOnBoard, 2);
+    EXPECT_GT(s.Score, 0);
+    EXPECT_TRUE(Contains(h.Cues(), mark, 1));
+    EXPECT_EQ(FramePixel(h, FieldPixel(6, 4)), StoneColour(offered));
+
+    // A give-back: the right button; a stone that would fit costs three credits.
+    const int32_t credits = s.Credits;
+    const int32_t given = s.OfferedStone();
+    RightClickAt(h, 400, 300);
+    ASSERT_TRUE(UntilPlayIdle(h));
+    EXPECT_EQ(s.Credits, credits - (given < rules::STAR ? 3 : 1));
+    EXPECT_EQ(s.ReturnsInRow, 1);
+
+    // The pause button opens the pause menu over the board; continue resumes play.
+    const int32_t seconds = s.SecondsPlayed;
+    ClickAt(h, 387 + 13, 25 + 6);
+    ASSERT_TRUE(UntilButtons(h, PAUSE_MENU));
+    EXPECT_TRUE(h.haupt().GameInProgress());
+    const layout::Rect& pausePanel = menu::PauseMenuPanel;
+    EXPECT_EQ(FramePixel(h, {132 + 8, 360}),
+              h.haupt().Surfaces().menuSheet.GetPixel(pausePanel.x + 8, pausePanel.y + 360));
+    EXPECT_EQ(FramePixel(h, FieldPixel(10, 6)), kBoardColour) << "the board beside the panel";
+    h.Ticks(200);  // paused: the playing seconds stand still
+    EXPECT_EQ(s.SecondsPlayed, seconds);
+    ClickButton(h, b::PauseMenu, 12);
+    ASSERT_TRUE(UntilPlayIdle(h));
+    EXPECT_EQ(h.haupt().ScreenState(), GAME);
+    EXPECT_FALSE(h.haupt().GameInProgress());
+    EXPECT_EQ(FramePixel(h, FieldPixel(6, 4)), StoneColour(offered)) << "the board came back";
+
+    // Wrong clicks into the far corner until the credits run below zero.
+    mark = h.Cues().size();
+    int clicks = 0;
+    while (h.haupt().Rules().Phase() == rules::GamePhase::Playing && clicks < 60) {
+        ClickAt(h, FieldPoint(0, 7).x, FieldPoint(0, 7).y);
+        h.TicksUntil([&h] { return h.haupt().Rules().AnimationsIdle(); });
+        ++clicks;
+    }
+    EXPECT_EQ(clicks, credits - (given < rules::STAR ? 3 : 1) + 1);
+    EXPECT_EQ(h.haupt().Rules().LastGameOver(), rules::GameOverKind::NoCredits);
+    EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeGameOver});
+    EXPECT_TRUE(Contains(h.Cues(), mark, 16));
+    EXPECT_TRUE(Contains(h.Cues(), mark, 7));
+    h.TicksUntil([&h] {
+        const TNoticeBox& box = h.haupt().Notice();
+        return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
+    });
+    h.Ticks(1);
+    EXPECT_EQ(FramePixel(h, {kNoticeRestX + 5, kNoticeY + 190}), kMessageBoxColour);
+
+    // The box goes by itself and the highscore screen comes in.
+    h.TicksUntil([&h] { return h.haupt().ScreenState() == HIGHSCORE_TABLE; }, 400);
+    EXPECT_EQ(h.haupt().ScreenState(), HIGHSCORE_TABLE);
+    EXPECT_EQ(h.haupt().Rules().TiedSlot(), rules::kNoTiedSlot);
+    EXPECT_FALSE(h.haupt().GameInProgress());
+    h.TicksUntil([&h] { return !h.haupt().Panel(PanelId::Highscores).Active; }, 400);
+    EXPECT_FALSE(h.haupt().Panel(PanelId::Highscores).Active) << "the panel has arrived";
+}
+
+}  // namespace
+}  // namespace k3::shell::testing
