@@ -295,11 +295,15 @@ void THaupt::CharacterTyped(uint8_t character) {
 
 void THaupt::OnInput(const platform::InputEvent& event) {
     switch (event.type) {
-        case InputEventType::kMouseMove:
+        case InputEventType::kMouseMove: {
             pointerX_ = event.x;
             pointerY_ = event.y;
             if (sound_) sound_->SetMouseX(event.x);
+            // Over the board the field under the pointer is kept.
+            rules::TGameState& s = rules_.State();
+            rules::FieldAtPixel(event.x, event.y, &s.TargetX, &s.TargetY);
             break;
+        }
         case InputEventType::kMouseDown: {
             pointerX_ = event.x;
             pointerY_ = event.y;

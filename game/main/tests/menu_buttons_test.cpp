@@ -239,6 +239,24 @@ TEST(GameSetup, StartBeginsTheChosenGame) {
     EXPECT_EQ(s.Credits, 30);
 }
 
+TEST(Mouse, TheRightButtonWhileTheLeftIsHeldGivesNothingBack) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL));
+    const rules::TGameState& s = h.haupt().Rules().State();
+    MoveTo(h, FieldPoint(9, 6).x, FieldPoint(9, 6).y);
+    EXPECT_EQ(s.TargetX, 9) << "the field under the pointer";
+    EXPECT_EQ(s.TargetY, 6);
+    const int32_t credits = s.Credits;
+    h.MouseDown(20, 20);  // left, outside the board
+    h.Ticks(1);
+    RightClickAt(h, 400, 300);
+    h.Ticks(30);
+    EXPECT_EQ(s.Credits, credits);
+    EXPECT_EQ(s.ReturnsInRow, 0);
+    EXPECT_FALSE(s.Busy.GiveBackPause);
+}
+
 TEST(PauseMenu, SavingALimitGameIsRefusedWithOneButtonAndTheGameStaysPaused) {
     Harness h;
     ASSERT_TRUE(h.Start());
