@@ -40,8 +40,8 @@ void THaupt::FunctionKeyDown(Key key) {
     } else if (key == FunctionKey(11) || key == FunctionKey(12)) {
         // Only while the music plays through the mixer's MIDI channel.
         if (!sound_) return;
-        const std::optional<int> volume = key == FunctionKey(11) ? sound_->LowerMusicVolume()
-                                                                 : sound_->RaiseMusicVolume();
+        const std::optional<int> volume =
+            key == FunctionKey(11) ? sound_->LowerMusicVolume() : sound_->RaiseMusicVolume();
         if (volume) indicator_.Show(kIndicatorMusicVolume);
     }
 }

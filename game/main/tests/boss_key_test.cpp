@@ -97,7 +97,8 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
 
         // The next start resumes the game in LIMIT mode with its time.
         Harness next;
-        fs::copy(h.SaveDir(), next.SaveDir(), fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        fs::copy(h.SaveDir(), next.SaveDir(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         ASSERT_TRUE(next.Start());
         const rules::TGameState& s = next.haupt().Rules().State();
         EXPECT_EQ(next.haupt().ScreenState(), GAME);

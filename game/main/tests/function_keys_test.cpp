@@ -121,8 +121,8 @@ TEST(FunctionKeys, F8ShowsTheNextTrackUnlessTheIndicatorShowsTheMusicVariation) 
         Key(h, FunctionKey(8));
         h.Ticks(1);
         EXPECT_EQ(h.haupt().Settings().Track, track + 1);
-        EXPECT_EQ(IndicatorShown(h), variationFirst ? "MUZIEKVARIATIE UIT"
-                                                    : "TRACK " + std::to_string(track + 1));
+        EXPECT_EQ(IndicatorShown(h),
+                  variationFirst ? "MUZIEKVARIATIE UIT" : "TRACK " + std::to_string(track + 1));
     }
 }
 

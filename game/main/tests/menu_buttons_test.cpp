@@ -207,7 +207,7 @@ TEST(GameSetup, ThePanelComesBackWithTheChosenPicturesTextsAndMark) {
     ClickButton(h, b::GameSetup, 206);  // MOEILIJK
     ClickButton(h, b::GameSetup, 600);  // LIMIT
     const Surface chosen = h.haupt().Surfaces().sceneLayer;
-    ClickButton(h, b::GameSetup, 13);   // back: the main menu returns
+    ClickButton(h, b::GameSetup, 13);  // back: the main menu returns
     ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
     ClickButton(h, b::MainMenu, 3);
     ASSERT_TRUE(UntilButtons(h, GAME_SETUP));

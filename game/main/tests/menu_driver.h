@@ -72,8 +72,8 @@ inline bool UntilButtons(Harness& h, int state, uint64_t limit = 400) {
 
 // Runs until no play animation is busy, no points label shows and play runs.
 inline bool UntilPlayIdle(Harness& h, uint64_t limit = 600) {
-    h.TicksUntil(
-        [&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); }, limit);
+    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); },
+                 limit);
     return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle();
 }
 
