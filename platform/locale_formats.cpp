@@ -17,12 +17,13 @@ std::string DatePatternFromStrftime(const std::string& in, char& separator) {
             continue;
         }
         if (++i >= in.size()) break;
-        char spec = in[i];
-        if (spec == 'E' || spec == 'O' || spec == '-' || spec == '_' || spec == '0') {
+        char conversion = in[i];
+        if (conversion == 'E' || conversion == 'O' || conversion == '-' || conversion == '_' ||
+            conversion == '0') {
             if (++i >= in.size()) break;
-            spec = in[i];
+            conversion = in[i];
         }
-        switch (spec) {
+        switch (conversion) {
             case 'd':
                 out += "dd";
                 break;

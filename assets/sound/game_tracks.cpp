@@ -321,9 +321,9 @@ Meter MeterOf(MeterKind kind) {
     return Meter::FourFour();
 }
 
-Scale ScaleOf(const GameTrackSpec& spec) {
-    const int tonic = PitchClassOfName(spec.tonic);
-    switch (spec.mode) {
+Scale ScaleOf(const GameTrackSpec& recipe) {
+    const int tonic = PitchClassOfName(recipe.tonic);
+    switch (recipe.mode) {
         case Mode::kMajor:
             return Scale::Major(tonic);
         case Mode::kMinor:
@@ -348,36 +348,36 @@ void Shift(std::vector<NoteEvent>& notes, int64_t by) {
     for (NoteEvent& note : notes) note.start = static_cast<uint32_t>(note.start + by);
 }
 
-Song Build(const GameTrackSpec& spec) {
-    const Meter meter = MeterOf(spec.meter);
-    const Scale scale = ScaleOf(spec);
+Song Build(const GameTrackSpec& recipe) {
+    const Meter meter = MeterOf(recipe.meter);
+    const Scale scale = ScaleOf(recipe);
     const uint32_t bar = meter.ticksPerBar;
     const std::map<char, const char*> charts = {
-        {'A', spec.chartA}, {'B', spec.chartB}, {'C', spec.chartC}};
-    const std::string form = spec.form;
-    const std::string title = spec.title;
+        {'A', recipe.chartA}, {'B', recipe.chartB}, {'C', recipe.chartC}};
+    const std::string form = recipe.form;
+    const std::string title = recipe.title;
 
     ArrangementPlan plan;
     plan.title = title;
-    plan.seed = spec.seed;
+    plan.seed = recipe.seed;
     plan.meter = meter;
-    plan.keySharps = spec.keySharps;
-    plan.minorKey = spec.mode == Mode::kMinor;
-    plan.melodyProgram = spec.melodyProgram;
-    plan.compProgram = spec.compProgram;
-    plan.bassProgram = spec.bassProgram;
-    plan.padProgram = spec.padProgram;
-    plan.bass = spec.bass;
-    plan.comp = spec.comp;
-    plan.drums = spec.drums;
-    plan.swing = spec.swing;
+    plan.keySharps = recipe.keySharps;
+    plan.minorKey = recipe.mode == Mode::kMinor;
+    plan.melodyProgram = recipe.melodyProgram;
+    plan.compProgram = recipe.compProgram;
+    plan.bassProgram = recipe.bassProgram;
+    plan.padProgram = recipe.padProgram;
+    plan.bass = recipe.bass;
+    plan.comp = recipe.comp;
+    plan.drums = recipe.drums;
+    plan.swing = recipe.swing;
     plan.compLow = 55;
     plan.compHigh = 76;
 
-    NoiseSource random(spec.seed * 7919);
+    NoiseSource random(recipe.seed * 7919);
     std::map<char, std::vector<NoteEvent>> themes;  // each section's melody, from its start
     std::map<char, int> occurrences;
-    int currentProgram = spec.melodyProgram;
+    int currentProgram = recipe.melodyProgram;
     uint32_t tick = 0;
     std::size_t bodySections = 0;
     for (char letter : form)
@@ -387,13 +387,13 @@ Song Build(const GameTrackSpec& spec) {
     for (char letter : form) {
         if (letter == 'I') {
             const std::vector<ChordSpan> intro =
-                FirstBars(ParseChordChart(spec.chartA, meter, tick, title), tick, 4 * bar);
+                FirstBars(ParseChordChart(recipe.chartA, meter, tick, title), tick, 4 * bar);
             plan.chords.insert(plan.chords.end(), intro.begin(), intro.end());
             plan.sections.push_back({tick, 4, 0, true, false, false});
             tick += 4 * bar;
         } else if (letter == 'O') {
             // Bars 6 and 7 of A with their melody, then A's closing chord held.
-            const std::vector<ChordSpan> a = ParseChordChart(spec.chartA, meter, 0, title);
+            const std::vector<ChordSpan> a = ParseChordChart(recipe.chartA, meter, 0, title);
             for (const ChordSpan& span : a) {
                 if (span.start < 5 * bar || span.start >= 7 * bar) continue;
                 ChordSpan moved = span;
@@ -405,11 +405,11 @@ Song Build(const GameTrackSpec& spec) {
             plan.sections.push_back({tick, 2, 1, false, true, false});
             plan.sections.push_back({plan.finalBar, 1, 2, false, true, true});
 
-            if (currentProgram != spec.melodyProgram) {
-                plan.melodySwitches.push_back({tick > 60 ? tick - 60 : tick, spec.melodyProgram});
-                currentProgram = spec.melodyProgram;
+            if (currentProgram != recipe.melodyProgram) {
+                plan.melodySwitches.push_back({tick > 60 ? tick - 60 : tick, recipe.melodyProgram});
+                currentProgram = recipe.melodyProgram;
             }
-            int closingKey = (spec.melodyLow + spec.melodyHigh) / 2;
+            int closingKey = (recipe.melodyLow + recipe.melodyHigh) / 2;
             for (const NoteEvent& note : themes['A']) {
                 if (note.start >= 5 * bar && note.start < 7 * bar) {
                     NoteEvent moved = note;
@@ -431,11 +431,11 @@ Song Build(const GameTrackSpec& spec) {
                 MelodyPlan melodyPlan;
                 melodyPlan.start = tick;
                 melodyPlan.bars = 8;
-                melodyPlan.feel = spec.feel;
-                melodyPlan.low = spec.melodyLow;
-                melodyPlan.high = spec.melodyHigh;
+                melodyPlan.feel = recipe.feel;
+                melodyPlan.low = recipe.melodyLow;
+                melodyPlan.high = recipe.melodyHigh;
                 melodyPlan.endOnTonic = letter == 'A';
-                melodyPlan.legato = spec.feel == MelodyFeel::kMarch ? 0.7 : 0.92;
+                melodyPlan.legato = recipe.feel == MelodyFeel::kMarch ? 0.7 : 0.92;
                 std::vector<NoteEvent> theme =
                     ComposeMelody(chords, scale, meter, melodyPlan, random);
                 Shift(theme, -static_cast<int64_t>(tick));
@@ -446,7 +446,7 @@ Song Build(const GameTrackSpec& spec) {
             plan.melody.insert(plan.melody.end(), notes.begin(), notes.end());
 
             const bool alternate = letter == 'C' || (letter == 'A' && seen % 2 == 1);
-            const int program = alternate ? spec.melodyAltProgram : spec.melodyProgram;
+            const int program = alternate ? recipe.melodyAltProgram : recipe.melodyProgram;
             if (program != currentProgram) {
                 // Just before the section, so the new sound is ready for its first note.
                 plan.melodySwitches.push_back({tick > 60 ? tick - 60 : tick, program});
@@ -462,7 +462,7 @@ Song Build(const GameTrackSpec& spec) {
     }
     // Slowing down into the final chord.
     plan.tempo = {
-        {0, spec.bpm}, {plan.finalBar - bar, spec.bpm * 0.93}, {plan.finalBar, spec.bpm * 0.85}};
+        {0, recipe.bpm}, {plan.finalBar - bar, recipe.bpm * 0.93}, {plan.finalBar, recipe.bpm * 0.85}};
     return Arrange(plan);
 }
 

@@ -83,7 +83,9 @@ TEST(FunctionKeys, DuringPlayEachKeyChangesItsValueAndShowsItInTheIndicator) {
         Harness& h = game.h;
         Key(h, FunctionKey(c.Key));
         EXPECT_EQ(IndicatorShown(h), c.Shown);
-        if (c.Setting) EXPECT_EQ(h.haupt().Settings().*c.Setting, c.Value);
+        if (c.Setting) {
+            EXPECT_EQ(h.haupt().Settings().*c.Setting, c.Value);
+        }
         EXPECT_EQ(GlyphPixels(h, kIndicatorArea) > 0, !c.Shown.empty());
         // The indicator stays for 100 ticks after the one that drew it.
         h.Ticks(99);
