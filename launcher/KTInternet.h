@@ -50,6 +50,8 @@ inline constexpr char kNewsRemoteName[] = "k3mn.rtf";
 inline constexpr char kCentralListTempName[] = "down.tmp";
 inline constexpr char kUploadTempName[] = "up.tmp";
 inline constexpr char kUploadExtension[] = ".k3u";
+// Tool text shown when the received tables could not be written into "K3.hsc".
+inline constexpr int kHighscoresNotWrittenText = 1303;
 
 // The login of the exchange.
 inline constexpr char kExchangeUser[] = "anonymous";

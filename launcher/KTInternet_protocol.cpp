@@ -141,6 +141,13 @@ void TKTInternetForm::ProcessListAndSend() {
     records::StoreCentralTables(list, local_);
     records::RecordStatus saved = records::RecordStatus::Ok;
     records::SaveHighscores(ToPath(owner_.SaveDir()), local_, saved);
+    if (saved != records::RecordStatus::Ok) {
+        // The worldwide tables did not reach the game; the old file stays as it was, and
+        // nothing is sent, so a later exchange can do it all again.
+        ShowListFailure(kHighscoresNotWrittenText);
+        CloseExchange();
+        return;
+    }
     localFileAtLoad_ = records::ReadFileBytes(
         ToPath(owner_.SaveDir()) / records::kHighscoreFileName, records::kHighscoreFileSize + 1);
 

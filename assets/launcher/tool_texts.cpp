@@ -29,6 +29,7 @@ constexpr const char* kLines[] = {
     "1020 https://www.davlo.example/highscores/",
     "1301 De ontvangen wereldranglijst is niet geldig.|Er is niets verstuurd.",
     "1302 Je eigen highscores zijn tijdens de vergelijking veranderd.|Er is niets verstuurd.",
+    "1303 Het highscorebestand kon niet worden opgeslagen.|Er is niets verstuurd.",
     "1305 Het teken ### mag niet in je naam voorkomen.",
     "1308 De internetverbinding kon niet worden voorbereid. Vergelijken is nu niet mogelijk.",
     "1309 Het highscorebestand kan niet worden gelezen.|Speel eerst een spel en probeer het "

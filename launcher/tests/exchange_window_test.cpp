@@ -22,6 +22,9 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -49,6 +52,7 @@ const QList<QByteArray> kTexts = {"1001 KLAAR",
                                   "1212 HIGHSCORES",
                                   "1301 LIJST ONGELDIG",
                                   "1302 EIGEN SCORES VERANDERD",
+                                  "1303 HSC NIET OPGESLAGEN",
                                   "1305 TEKEN ### MAG NIET",
                                   "1308 GEEN FTP",
                                   "1309 HSC ONLEESBAAR",
@@ -279,6 +283,7 @@ class ExchangeWindowTest : public QObject {
     void stopsWithoutTouchingTheHighscores();
     void rejectedListIsNotStored_data();
     void rejectedListIsNotStored();
+    void unwritableHighscoresSendNothing();
     void loginThroughAProxy();
     void exchangeThroughAnFtpProxyRelay();
     void nameEntry();
@@ -543,6 +548,41 @@ void ExchangeWindowTest::rejectedListIsNotStored() {
     QCOMPARE(launcher.state.ServerRelease, 0);
     window->close();
     QVERIFY(answerer.seen.isEmpty());
+}
+
+void ExchangeWindowTest::unwritableHighscoresSendNothing() {
+    FtpTestServer server;
+    server.putPub("master2.k3h", ToBytes(records::EncodeCentralList(CentralList(24))));
+    server.putPub("k3mn.rtf", "{\\rtf1 nieuws}");
+    QVERIFY(server.start());
+
+    Launcher launcher;
+    launcher.writeLocalResults();
+    launcher.settings.exchangeServer = server.address();
+    ModalAnswerer answerer;
+    auto window = launcher.openExchange();
+    QVERIFY(window);
+    const QByteArray scoresBefore = ReadBytes(launcher.savePath("K3.hsc"));
+
+    // A full disk as far as this process goes: the downloaded list (14,424 bytes) still
+    // fits, the 24,972 bytes of "K3.hsc" do not. The server runs in its own process.
+    rlimit old{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 20'000;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    StartExchange(*window, "ANNA", "");
+    const bool finished = QTest::qWaitFor([&] { return window->panel3()->isVisible(); }, 20000);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(finished);
+
+    QCOMPARE(window->ende3()->text(), QString("HSC NIET OPGESLAGEN"));
+    QVERIFY(window->Ende2()->isHidden());
+    QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
+    QVERIFY(server.incomingFiles().isEmpty());
+    window->close();
 }
 
 void ExchangeWindowTest::loginThroughAProxy() {
