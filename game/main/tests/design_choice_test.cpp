@@ -4,6 +4,7 @@
 #include "game/layout/menu_sheet.h"
 #include "game/layout/option_sheet.h"
 #include "game/main/tests/harness.h"
+#include "game/main/tests/menu_driver.h"
 #include "game/shell/design_choice.h"
 
 namespace k3::shell::testing {
@@ -81,20 +82,6 @@ TEST_F(DesignChoice, AMissingPreviewIsAnError) {
 
 namespace k3::shell::testing {
 namespace {
-
-// Moves the pointer to (x, y), presses and releases the left button there.
-void ClickAt(Harness& h, int x, int y) {
-    platform::InputEvent move;
-    move.type = platform::InputEventType::kMouseMove;
-    move.x = x;
-    move.y = y;
-    h.Inject(move);
-    h.Ticks(1);
-    h.MouseDown(x, y);
-    h.Ticks(2);
-    h.MouseUp(x, y);
-    h.Ticks(1);
-}
 
 TEST(OptionsScreen, SwitchingTheFieldPictureOffReloadsTheBoardWithBlackFields) {
     Harness h;

@@ -5,25 +5,13 @@
 #include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
 #include "game/main/tests/harness.h"
+#include "game/main/tests/menu_driver.h"
 
 namespace k3::shell::testing {
 namespace {
 
 using platform::InputEvent;
 using platform::InputEventType;
-
-void Click(Harness& h, int x, int y) {
-    InputEvent move;
-    move.type = InputEventType::kMouseMove;
-    move.x = x;
-    move.y = y;
-    h.Inject(move);
-    h.Ticks(1);
-    h.MouseDown(x, y);
-    h.Ticks(2);
-    h.MouseUp(x, y);
-    h.Ticks(1);
-}
 
 bool ScreenReady(Harness& h, int state, PanelId panel) {
     return h.haupt().ScreenState() == state && h.haupt().ButtonsActive() &&
@@ -33,7 +21,7 @@ bool ScreenReady(Harness& h, int state, PanelId panel) {
 void OpenFromMainMenu(Harness& h, int x, int y, int state, PanelId panel) {
     ASSERT_TRUE(h.Start());
     h.TicksUntil([&h] { return h.haupt().MenuShown() && h.haupt().ButtonsActive(); });
-    Click(h, x, y);
+    ClickAt(h, x, y);
     h.TicksUntil([&] { return ScreenReady(h, state, panel); });
     ASSERT_TRUE(ScreenReady(h, state, panel));
 }
@@ -60,10 +48,10 @@ bool GlyphIn(Harness& h, int left, int top, int width, int height) {
 }
 
 void PreviousPage(Harness& h) {
-    Click(h, 635 + 13, 504 + 23);
+    ClickAt(h, 635 + 13, 504 + 23);
 }
 void NextPage(Harness& h) {
-    Click(h, 671 + 13, 504 + 23);
+    ClickAt(h, 671 + 13, 504 + 23);
 }
 
 TEST(HelpScreen, OpensOnPageOneAndThePageButtonsStopAtTheEnds) {
@@ -109,13 +97,13 @@ TEST(HelpScreen, CloseButtonAndEscapeReturnToTheMainMenu) {
         if (escape) {
             h.KeyDown(platform::Key::kEscape);
         } else {
-            Click(h, 582 + 16, 510 + 20);
+            ClickAt(h, 582 + 16, 510 + 20);
         }
         h.TicksUntil([&h] { return ScreenReady(h, MAIN_MENU, PanelId::MainMenu); });
         EXPECT_TRUE(ScreenReady(h, MAIN_MENU, PanelId::MainMenu)) << escape;
         EXPECT_FALSE(h.haupt().Panel(PanelId::Rules).Active);
         // Opened again, the book starts on page 1.
-        Click(h, 170, 315);
+        ClickAt(h, 170, 315);
         h.TicksUntil([&h] { return ScreenReady(h, RULES_PAGES, PanelId::Rules); });
         EXPECT_EQ(h.haupt().HelpBook().Page(), 1);
     }
@@ -154,7 +142,7 @@ TEST(CreditsScreen, CloseButtonAndEscapeStopTheRollAndReturnToTheMainMenu) {
         if (escape) {
             h.KeyDown(platform::Key::kEscape);
         } else {
-            Click(h, 681 + 16, 498 + 20);
+            ClickAt(h, 681 + 16, 498 + 20);
         }
         h.Ticks(1);
         EXPECT_FALSE(h.haupt().Panel(PanelId::Credits).RollRunning) << escape;

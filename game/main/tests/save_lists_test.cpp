@@ -7,6 +7,7 @@
 
 #include "game/layout/screen.h"
 #include "game/main/tests/harness.h"
+#include "game/main/tests/menu_driver.h"
 #include "records/saved_games.h"
 
 namespace k3::shell::testing {
@@ -38,14 +39,6 @@ void PointAt(Harness& h, int x, int y) {
     move.x = x;
     move.y = y;
     h.Inject(move);
-    h.Ticks(1);
-}
-
-void Click(Harness& h, int x, int y) {
-    PointAt(h, x, y);
-    h.MouseDown(x, y);
-    h.Ticks(2);
-    h.MouseUp(x, y);
     h.Ticks(1);
 }
 
@@ -95,7 +88,7 @@ void Pause(Harness& h) {
 
 // The pause menu's save button.
 void PressSave(Harness& h) {
-    Click(h, 200, 230);
+    ClickAt(h, 200, 230);
 }
 
 // Saves the running game from the pause menu into `row` chosen in the list and answers
@@ -105,7 +98,7 @@ void SaveFromList(ListHarness& h, int row) {
     PressSave(h);
     h.TicksUntil([&h] { return ListReady(h); });
     ASSERT_EQ(h.haupt().ScreenState(), SAVE_LIST);
-    Click(h, kRowX, RowY(row));
+    ClickAt(h, kRowX, RowY(row));
     UntilBoxWaitsForAnswer(h);
     Type(h, 'j');
     h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU); });
@@ -114,9 +107,9 @@ void SaveFromList(ListHarness& h, int row) {
 
 // From the pause menu: leave the game, then open the load list from the main menu.
 void OpenLoadListAfterLeaving(Harness& h) {
-    Click(h, 200, 310);
+    ClickAt(h, 200, 310);
     h.TicksUntil([&h] { return MenuReady(h, MAIN_MENU); });
-    Click(h, 200, 190);
+    ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
     ASSERT_EQ(h.haupt().ScreenState(), LOAD_LIST);
 }
@@ -146,7 +139,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     ASSERT_EQ(h.haupt().ScreenState(), SAVE_LIST);
     EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(4)), std::vector<std::string>{"- VRIJ -"});
 
-    Click(h, kRowX, RowY(4));
+    ClickAt(h, kRowX, RowY(4));
     ASSERT_EQ(h.notices.size(), 1u);
     EXPECT_EQ(h.notices[0].Kind, kNoticeSaveQuestion);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "WILT U DAT DEZE", 30));
@@ -204,7 +197,7 @@ TEST(SaveList, AnsweringNoKeepsTheSlotAndReturnsToWhereTheQuestionCameFrom) {
         Pause(h);
         PressSave(h);
         h.TicksUntil([&h] { return ListReady(h); });
-        Click(h, kRowX, RowY(6));
+        ClickAt(h, kRowX, RowY(6));
         UntilBoxWaitsForAnswer(h);
         Type(h, 'n');
         h.TicksUntil([&h] { return ListReady(h); });
@@ -237,7 +230,7 @@ TEST(SaveList, AnOccupiedSlotIsOverwrittenOnlyAfterTheQuestion) {
     StartGame(h, rules::CONSTRUCT);
     SaveFromList(h, 5);
     // A new game is tied to no slot: its save goes through the list again.
-    Click(h, 200, 310);  // leave the game
+    ClickAt(h, 200, 310);  // leave the game
     h.TicksUntil([&h] { return MenuReady(h, MAIN_MENU); });
     h.haupt().RequestNewGame(rules::CLASSIC, rules::MOEILIJK, rules::NORMAL);
     h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
@@ -246,7 +239,7 @@ TEST(SaveList, AnOccupiedSlotIsOverwrittenOnlyAfterTheQuestion) {
     h.TicksUntil([&h] { return ListReady(h); });
     EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(5))[0], "CONSTRUCT EENVOUDIG");
     h.notices.clear();
-    Click(h, kRowX, RowY(5));
+    ClickAt(h, kRowX, RowY(5));
     ASSERT_EQ(h.notices.size(), 1u);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "OVERSCHREVEN WORDEN?", 80));
     EXPECT_EQ(Slot(h, 5)[w::Variant], rules::CONSTRUCT);
@@ -288,7 +281,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     const size_t musicBefore = h.LogLines("midi open").size() + h.LogLines("seq open").size();
     h.notices.clear();
 
-    Click(h, kRowX, RowY(3));
+    ClickAt(h, kRowX, RowY(3));
     ASSERT_EQ(h.notices.size(), 1u);
     EXPECT_EQ(h.notices[0].Kind, kNoticeGameLoaded);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "HET SPEL IS GELADEN", 70));
@@ -326,13 +319,13 @@ TEST(LoadList, AnEmptyOrDamagedSlotDoesNothing) {
     }
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    Click(h, 200, 190);  // load game
+    ClickAt(h, 200, 190);  // load game
     h.TicksUntil([&h] { return ListReady(h); });
     ASSERT_EQ(h.haupt().ScreenState(), LOAD_LIST);
     EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(1)),
               std::vector<std::string>{"- BESCHADIGD -"});
     for (int row : {0, 1}) {
-        Click(h, kRowX, RowY(row));
+        ClickAt(h, kRowX, RowY(row));
         h.Ticks(100);
         EXPECT_TRUE(h.notices.empty()) << row;
         EXPECT_TRUE(ListReady(h)) << row;
@@ -349,7 +342,7 @@ TEST(LoadList, TheRowMarkerFollowsThePointer) {
     ListHarness h;
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    Click(h, 200, 190);
+    ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
     const Surface& sheet = h.haupt().Surfaces().menuSheet;
     const platform::Colour on = sheet.GetPixel(589 + 7, 687 + 7);
@@ -444,7 +437,7 @@ TEST(LoadList, SavedGamesAreWrittenAtCloseAndListedAtTheNextStart) {
     EXPECT_EQ(Slot(h, 7)[w::Variant], rules::CONTINUE);
     EXPECT_EQ(Slot(h, 7)[w::SaveCount], 1);
     h.Ticks(30);
-    Click(h, 200, 190);
+    ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
     EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(7))[0], "CONTINUE EENVOUDIG");
     EXPECT_TRUE(RowHasText(h, 7));

@@ -5,22 +5,10 @@
 #include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
 #include "game/main/tests/harness.h"
+#include "game/main/tests/menu_driver.h"
 
 namespace k3::shell::testing {
 namespace {
-
-void ClickAt(Harness& h, int x, int y) {
-    platform::InputEvent move;
-    move.type = platform::InputEventType::kMouseMove;
-    move.x = x;
-    move.y = y;
-    h.Inject(move);
-    h.Ticks(1);
-    h.MouseDown(x, y);
-    h.Ticks(2);
-    h.MouseUp(x, y);
-    h.Ticks(1);
-}
 
 void StartContinueGame(Harness& h) {
     ASSERT_TRUE(h.Start());
