@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main/haupt.h"
+#include "game/main/game_program.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> words(argv + 1, argv + argc);
-    k3::shell::THauptOptions options;
+    k3::shell::GameProgramOptions options;
     options.ProgramDir = k3::platform::ProgramDir();
     options.Introduction = K3_INTRODUCTION != 0;
-    k3::shell::THaupt haupt(*platform, std::move(words), options);
-    if (haupt.FormCreate()) haupt.Run();
-    const k3::shell::EndReason reason = haupt.Ending();
+    k3::shell::GameProgram program(*platform, std::move(words), options);
+    if (program.FormCreate()) program.Run();
+    const k3::shell::EndReason reason = program.Ending();
     return reason == k3::shell::EndReason::Closed || reason == k3::shell::EndReason::BossKey ||
                    reason == k3::shell::EndReason::Running
                ? 0

@@ -75,6 +75,27 @@ class GameRules {
     // Window mode lost the focus: the gauge stops and the speed bonus is gone.
     void DropSpeedBonus();
 
+    // --- intents of the screens (intents.cpp): the only way the program changes the
+    // rule state besides the operations above ---
+    // The choices of the game-setup panel (or of the last run) for the next NewGame.
+    void ChooseGame(int variant, int difficulty, int playMode);
+    void ChooseVariant(int variant);
+    void ChooseDifficulty(int difficulty);
+    void ChoosePlayMode(int playMode);
+    // A menu, the options screen or a message box takes over: input to the board stops.
+    void HaltPlay();
+    // At start-up: the first wrong click explains itself.
+    void ExplainNextWrongClick();
+    // The pointer moved: over the board the field under it is kept as the target.
+    void PointAt(int px, int py);
+    // Before a paused or loaded game is shown again: in LIMIT mode, CONSTRUCT and CLEAR
+    // the time-out penalty may be taken again.
+    void ForgiveTimeoutPenaltyOnResume();
+    // The seconds of the level clock (level or LIMIT time) and of the playing-seconds
+    // timer.
+    void LevelClockSecond() { ZeitTimerTimer(); }
+    void PlayingSecond() { SekundenTimerTimer(); }
+
     // --- input ---
     // True when board clicks and give-backs are ignored (play halted or an animation busy).
     bool InputBlocked() const;

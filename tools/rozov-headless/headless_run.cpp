@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "game/main/haupt.h"
+#include "game/main/game_program.h"
 #include "platform/null_platform.h"
 #include "platform/process.h"
 #include "records/glyphs.h"
@@ -88,27 +88,27 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         words = {kLaunchMarker,
                  records::ExchangeSpacesAndBars(programDir, records::BarExchange::SpacesToBars)};
     }
-    THauptOptions hauptOptions;
-    hauptOptions.ProgramDir = programDir;
-    hauptOptions.Seed = options.Seed;
-    THaupt haupt(reporting, words, hauptOptions);
+    GameProgramOptions programOptions;
+    programOptions.ProgramDir = programDir;
+    programOptions.Seed = options.Seed;
+    GameProgram program(reporting, words, programOptions);
     platform::EventLoop& loop = null->loop();
-    haupt.SetCueObserver(
+    program.SetCueObserver(
         [&out, &loop](int cue) { out << "tick " << loop.FrameCount() << " cue " << cue << "\n"; });
-    haupt.SetNoticeObserver([&out, &loop](int kind, const rules::BoxLines& lines) {
+    program.SetNoticeObserver([&out, &loop](int kind, const rules::BoxLines& lines) {
         out << "tick " << loop.FrameCount() << " box notice " << kind << ": " << JoinLines(lines)
             << "\n";
     });
 
     int status = 0;
-    if (haupt.FormCreate()) {
+    if (program.FormCreate()) {
         std::vector<DumpRequest> dumps = options.Dumps;
         std::stable_sort(
             dumps.begin(), dumps.end(),
             [](const DumpRequest& a, const DumpRequest& b) { return a.Tick < b.Tick; });
         for (const DumpRequest& dump : dumps) {
             if (dump.Tick > options.Ticks) continue;
-            if (loop.FrameCount() < dump.Tick && haupt.Ending() == EndReason::Running) {
+            if (loop.FrameCount() < dump.Tick && program.Ending() == EndReason::Running) {
                 loop.RunFrames(dump.Tick - loop.FrameCount());
             }
             std::string error;
@@ -117,17 +117,17 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
                 status = 2;
             }
         }
-        if (haupt.Ending() == EndReason::Running && loop.FrameCount() < options.Ticks) {
+        if (program.Ending() == EndReason::Running && loop.FrameCount() < options.Ticks) {
             loop.RunFrames(options.Ticks - loop.FrameCount());
         }
     }
-    const EndReason ending = haupt.Ending();
+    const EndReason ending = program.Ending();
     out << "tick " << loop.FrameCount() << " end "
         << (ending == EndReason::Running ? "ticks" : EndReasonName(ending)) << "\n";
 
     if (!options.StatePath.empty()) {
         std::ofstream state(options.StatePath, std::ios::binary | std::ios::trunc);
-        state << HauptJson(haupt).dump(2) << "\n";
+        state << ProgramJson(program).dump(2) << "\n";
         if (!state) {
             err << "rozov-headless: cannot write " << options.StatePath << "\n";
             status = 2;

@@ -105,22 +105,22 @@ nlohmann::json SettingsJson(const records::TSettings& s) {
                 {"SlidePanels", s.SlidePanels}};
 }
 
-nlohmann::json HauptJson(const THaupt& haupt) {
+nlohmann::json ProgramJson(const GameProgram& program) {
     json j;
-    j["Frames"] = haupt.FrameCount();
-    j["Ending"] = EndReasonName(haupt.Ending());
-    j["ScreenState"] = haupt.ScreenState();
-    j["PlayHalted"] = haupt.PlayHalted();
-    j["GameInProgress"] = haupt.GameInProgress();
-    j["WindowMode"] = haupt.WindowMode();
-    j["MenuShown"] = haupt.MenuShown();
-    j["ButtonsActive"] = haupt.ButtonsActive();
-    const TNoticeBox& box = haupt.Notice();
+    j["Frames"] = program.FrameCount();
+    j["Ending"] = EndReasonName(program.Ending());
+    j["ScreenState"] = screens::Code(program.ScreenState());
+    j["PlayHalted"] = program.PlayHalted();
+    j["GameInProgress"] = program.GameInProgress();
+    j["WindowMode"] = program.Parts().Facts.WindowMode;
+    j["MenuShown"] = program.Parts().Facts.MenuShown;
+    j["ButtonsActive"] = program.Parts().View.Buttons.Active();
+    const TNoticeBox& box = program.Parts().Screens.Questions.Box();
     j["Notice"] = {
         {"Active", box.Active}, {"Closing", box.Closing}, {"Kind", box.Kind},      {"X", box.X},
         {"Y", box.Y},           {"Wait", box.Wait},       {"Buttons", box.Buttons}};
-    j["GameState"] = GameStateJson(haupt.Rules().State());
-    j["Settings"] = SettingsJson(haupt.Settings());
+    j["GameState"] = GameStateJson(program.Rules().State());
+    j["Settings"] = SettingsJson(program.Settings());
     return j;
 }
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/main/haupt.h"
+#include "game/main/game_program.h"
 
 namespace k3::shell::headless {
 
 nlohmann::json GameStateJson(const rules::TGameState& state);
 nlohmann::json SettingsJson(const records::TSettings& settings);
-nlohmann::json HauptJson(const THaupt& haupt);
+nlohmann::json ProgramJson(const GameProgram& program);
 
 }  // namespace k3::shell::headless

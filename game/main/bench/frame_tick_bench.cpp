@@ -1,4 +1,4 @@
-// Cost of one frame tick (DXTimerTimer) of the game program on the null back end: in the
+// Cost of one frame tick (FrameTick) of the game program on the null back end: in the
 // menu branch (the main menu at rest and sliding) and in the play branch (a game with
 // stones being laid, so that flights, labels and crossings run). Reports the median and
 // the 99th percentile in microseconds per tick as counters.
@@ -23,13 +23,13 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
 }
 
 template <typename BeforeTick>
-void MeasureTicks(benchmark::State& state, THaupt& haupt, BeforeTick&& beforeTick) {
+void MeasureTicks(benchmark::State& state, GameProgram& program, BeforeTick&& beforeTick) {
     std::vector<double> micros;
     micros.reserve(100000);
     for (auto _ : state) {
         beforeTick();
         const Clock::time_point start = Clock::now();
-        haupt.DXTimerTimer();
+        program.FrameTick();
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     ReportPercentiles(state, micros);
@@ -43,17 +43,17 @@ void MenuBranch(benchmark::State& state) {
     }
     h.Ticks(30);
     int n = 0;
-    MeasureTicks(state, h.haupt(), [&h, &n] {
+    MeasureTicks(state, h.program(), [&h, &n] {
         // The pointer wanders over the menu buttons; every 200 ticks the menu slides out
         // to the options and back, so that panels move as well.
         platform::InputEvent move;
         move.type = platform::InputEventType::kMouseMove;
         move.x = 150 + (n * 7) % 300;
         move.y = 130 + (n * 3) % 300;
-        h.haupt().OnInput(move);
-        if (++n % 200 == 0 && h.haupt().ScreenState() == MAIN_MENU && h.haupt().ButtonsActive()) {
-            h.haupt().OpenPanel(PanelId::MainMenu, false);
-            h.haupt().OpenPanel(PanelId::MainMenu, true);
+        h.program().OnInput(move);
+        if (++n % 200 == 0 && h.program().ScreenState() == ScreenId::MainMenu && h.program().Parts().View.Buttons.Active()) {
+            h.program().Parts().Screens.Stage.Open(PanelId::MainMenu, false);
+            h.program().Parts().Screens.Stage.Open(PanelId::MainMenu, true);
         }
     });
 }
@@ -66,13 +66,13 @@ void PlayBranch(benchmark::State& state) {
         return;
     }
     h.Ticks(30);
-    h.haupt().RequestNewGame(rules::CONTINUE, rules::MIDDEL, rules::NORMAL);
+    h.program().RequestNewGame(rules::CONTINUE, rules::MIDDEL, rules::NORMAL);
     h.Ticks(60);
     int n = 0;
-    MeasureTicks(state, h.haupt(), [&h, &n] {
-        rules::GameRules& rules = h.haupt().Rules();
+    MeasureTicks(state, h.program(), [&h, &n] {
+        rules::GameRules& rules = h.program().Rules();
         if (rules.Phase() != rules::GamePhase::Playing) {
-            h.haupt().RequestNewGame(rules::CONTINUE, rules::MIDDEL, rules::NORMAL);
+            h.program().RequestNewGame(rules::CONTINUE, rules::MIDDEL, rules::NORMAL);
             return;
         }
         if (rules.InputBlocked()) return;

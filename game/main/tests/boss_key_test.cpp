@@ -33,7 +33,7 @@ bool ReachLimitGame(Harness& h) {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"main menu", [](Harness& h) { return UntilButtons(h, MAIN_MENU); }, false},
+        {"main menu", [](Harness& h) { return UntilButtons(h, ScreenId::MainMenu); }, false},
         {"game setup", [](Harness& h) { return OpenGameSetup(h); }, false},
         {"play", ReachLimitGame, true},
         {"pause menu", [](Harness& h) { return ReachLimitGame(h) && PauseGame(h); }, true},
@@ -41,34 +41,34 @@ const std::vector<Case>& Cases() {
          [](Harness& h) {
              if (!ReachLimitGame(h) || !PauseGame(h)) return false;
              ClickButton(h, b::PauseMenu, 7);
-             return UntilButtons(h, OPTIONS);
+             return UntilButtons(h, ScreenId::Options);
          },
          true},
         {"the LIMIT refusal over the pause menu",
          [](Harness& h) {
              if (!ReachLimitGame(h) || !PauseGame(h)) return false;
              ClickButton(h, b::PauseMenu, 22);
-             h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
-             return h.haupt().ScreenState() == SAVE_LIST && h.haupt().Notice().Buttons == 1;
+             h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
+             return h.program().ScreenState() == ScreenId::SaveList && h.program().Parts().Screens.Questions.Box().Buttons == 1;
          },
          true},
         {"the level-end box",
          [](Harness& h) {
              if (!ReachLimitGame(h)) return false;
              // Row 0 marks row 2 around the joker at (5, 2): one field left to fill.
-             h.haupt().Rules().State().MarkedFieldsLeft = 1;
+             h.program().Rules().State().MarkedFieldsLeft = 1;
              ClickAt(h, FieldPoint(6, 2).x, FieldPoint(6, 2).y);
-             h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
-             return h.haupt().Rules().Phase() == rules::GamePhase::LevelEnd;
+             h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
+             return h.program().Rules().Phase() == rules::GamePhase::LevelEnd;
          },
          true, 1},
         {"the game-over box",
          [](Harness& h) {
              if (!ReachLimitGame(h)) return false;
-             h.haupt().Rules().State().Credits = 0;
+             h.program().Rules().State().Credits = 0;
              ClickAt(h, FieldPoint(0, 7).x, FieldPoint(0, 7).y);  // a wrong click
-             h.TicksUntil([&h] { return h.haupt().Notice().Active; });
-             return h.haupt().Rules().Phase() == rules::GamePhase::GameOver;
+             h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Active; });
+             return h.program().Rules().Phase() == rules::GamePhase::GameOver;
          },
          false},
     };
@@ -81,11 +81,11 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
         Harness h;
         ASSERT_TRUE(h.Start());
         ASSERT_TRUE(c.Reach(h));
-        const int32_t variant = h.haupt().Rules().State().Variant;
-        const int32_t timeLeft = h.haupt().Rules().State().TimeLeft;
+        const int32_t variant = h.program().Rules().State().Variant;
+        const int32_t timeLeft = h.program().Rules().State().TimeLeft;
         h.KeyDown(platform::FunctionKey(2));
         h.Ticks(1);
-        ASSERT_EQ(h.haupt().Ending(), EndReason::BossKey);
+        ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
         const std::string box = std::string("box ok \"KORVANE 3\" \"") +
                                 (c.PutAside ? kLongMessage : kShortMessage) + "\" -> ok";
         EXPECT_EQ(h.LogLines("box"), std::vector<std::string>{box});
@@ -100,18 +100,18 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
         fs::copy(h.SaveDir(), next.SaveDir(),
                  fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         ASSERT_TRUE(next.Start());
-        const rules::TGameState& s = next.haupt().Rules().State();
-        EXPECT_EQ(next.haupt().ScreenState(), GAME);
-        EXPECT_FALSE(next.haupt().PlayHalted());
+        const rules::TGameState& s = next.program().Rules().State();
+        EXPECT_EQ(next.program().ScreenState(), ScreenId::Play);
+        EXPECT_FALSE(next.program().PlayHalted());
         EXPECT_EQ(s.Variant, variant);
         EXPECT_EQ(s.PlayMode, rules::LIMIT);
         EXPECT_EQ(s.TimeLeft, timeLeft);
         EXPECT_EQ(s.LevelNumber, c.LevelNumberAfter);
         EXPECT_EQ(
-            next.haupt().SavedGames().Slots[records::kBossSlot][records::slot_word::SaveCount], 0)
+            next.program().Parts().Records.SavedGames.Slots[records::kBossSlot][records::slot_word::SaveCount], 0)
             << "only once";
         next.Ticks(5);
-        EXPECT_TRUE(next.haupt().Rules().SekundenTimerOn());
+        EXPECT_TRUE(next.program().Rules().SekundenTimerOn());
     }
 }
 

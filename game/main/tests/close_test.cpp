@@ -27,13 +27,13 @@ void CloseFromTheMainMenu(Harness& h) {
     ASSERT_TRUE(h.Start());
     h.Ticks(26);
     h.KeyDown(platform::Key::kEscape);
-    h.TicksUntil([&h] { return h.haupt().Ending() != EndReason::Running; }, 200);
+    h.TicksUntil([&h] { return h.program().Ending() != EndReason::Running; }, 200);
 }
 
 TEST(Close, WritesTheThreeFilesTheRegistryAndStartsTheLauncher) {
     Harness h;
     CloseFromTheMainMenu(h);
-    EXPECT_EQ(h.haupt().Ending(), EndReason::Closed);
+    EXPECT_EQ(h.program().Ending(), EndReason::Closed);
     EXPECT_EQ(fs::file_size(h.SaveDir() + "K3.cfg"), records::kSettingsSize);
     EXPECT_EQ(fs::file_size(h.SaveDir() + "K3.sav"), records::kSavedGamesFileSize);
     EXPECT_EQ(fs::file_size(h.SaveDir() + "K3.hsc"), records::kHighscoreFileSize);
@@ -58,7 +58,7 @@ TEST(Close, TheQuitWordKeepsTheLauncherFromStarting) {
     options.WordsGiven = true;
     Harness h(options);
     CloseFromTheMainMenu(h);
-    EXPECT_EQ(h.haupt().Ending(), EndReason::Closed);
+    EXPECT_EQ(h.program().Ending(), EndReason::Closed);
     EXPECT_TRUE(h.LogLines("start").empty());
     EXPECT_TRUE(fs::exists(h.SaveDir() + "K3.cfg"));
 }
@@ -70,12 +70,12 @@ TEST(Close, WindowModeRestoresTheStoredPointerChoice) {
     options.WordsGiven = true;
     Harness h(options);
     ASSERT_TRUE(h.Start());
-    ASSERT_TRUE(h.haupt().WindowMode());
-    EXPECT_EQ(h.haupt().Settings().OwnPointer, 0) << "the system pointer in a window";
-    h.haupt().Settings().OwnPointer = 0;  // as if the options had switched it off
+    ASSERT_TRUE(h.program().Parts().Facts.WindowMode);
+    EXPECT_EQ(h.program().Settings().OwnPointer, 0) << "the system pointer in a window";
+    h.program().Settings().OwnPointer = 0;  // as if the options had switched it off
     h.Ticks(26);
     h.KeyDown(platform::Key::kEscape);
-    h.TicksUntil([&h] { return h.haupt().Ending() != EndReason::Running; }, 200);
+    h.TicksUntil([&h] { return h.program().Ending() != EndReason::Running; }, 200);
     records::TSettings stored;
     ASSERT_TRUE(records::ReadSettings(h.SaveDir(), stored));
     EXPECT_EQ(stored.OwnPointer, 1);
@@ -89,7 +89,7 @@ TEST(Close, TheWindowsCloseButtonRunsTheCloseSequence) {
     quit.type = platform::InputEventType::kQuit;
     h.Inject(quit);
     h.Ticks(2);
-    EXPECT_EQ(h.haupt().Ending(), EndReason::Closed);
+    EXPECT_EQ(h.program().Ending(), EndReason::Closed);
     EXPECT_TRUE(fs::exists(h.SaveDir() + "K3.hsc"));
 }
 
@@ -101,12 +101,12 @@ TEST(Deactivation, FullScreenMenuGoesAwayWithTheShortBossKeyMessageAndWritesNoth
     h.Ticks(10);
     h.Inject(away);  // before the menu was shown: nothing happens
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().Ending(), EndReason::Running);
+    EXPECT_EQ(h.program().Ending(), EndReason::Running);
     h.Ticks(20);
-    ASSERT_TRUE(h.haupt().MenuShown());
+    ASSERT_TRUE(h.program().Parts().Facts.MenuShown);
     h.Inject(away);
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().Ending(), EndReason::BossKey);
+    EXPECT_EQ(h.program().Ending(), EndReason::BossKey);
     EXPECT_EQ(h.LogLines("box"),
               std::vector<std::string>{"box ok \"KORVANE 3\" \"Bosskey geactiveerd!\" -> ok"});
     EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg"));
@@ -118,17 +118,17 @@ TEST(Deactivation, AGameInProgressIsPutAsideAndResumedAtTheNextStart) {
         Harness h;
         ASSERT_TRUE(h.Start());
         h.Ticks(30);
-        h.haupt().RequestNewGame(rules::CONTINUE, rules::MIDDEL, rules::LIMIT);
+        h.program().RequestNewGame(rules::CONTINUE, rules::MIDDEL, rules::LIMIT);
         h.Ticks(60);
-        ASSERT_EQ(h.haupt().ScreenState(), GAME);
-        ASSERT_FALSE(h.haupt().PlayHalted());
-        const int32_t timeLeft = h.haupt().Rules().State().TimeLeft;
+        ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
+        ASSERT_FALSE(h.program().PlayHalted());
+        const int32_t timeLeft = h.program().Rules().State().TimeLeft;
         platform::InputEvent f2;
         f2.type = platform::InputEventType::kKeyDown;
         f2.key = platform::FunctionKey(2);
         h.Inject(f2);
         h.Ticks(1);
-        EXPECT_EQ(h.haupt().Ending(), EndReason::BossKey);
+        EXPECT_EQ(h.program().Ending(), EndReason::BossKey);
         EXPECT_EQ(h.LogLines("box").size(), 1u);
         EXPECT_NE(h.LogLines("box")[0].find("De Bosskey is geactiveerd!"), std::string::npos);
         records::TSavedGames games;
@@ -142,13 +142,13 @@ TEST(Deactivation, AGameInProgressIsPutAsideAndResumedAtTheNextStart) {
         fs::copy(h.SaveDir(), second.SaveDir(),
                  fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         ASSERT_TRUE(second.Start());
-        EXPECT_EQ(second.haupt().ScreenState(), GAME);
-        EXPECT_FALSE(second.haupt().PlayHalted());
-        EXPECT_EQ(second.haupt().Rules().State().PlayMode, rules::LIMIT);
-        EXPECT_EQ(second.haupt().Rules().State().Variant, rules::CONTINUE);
-        EXPECT_EQ(second.haupt().Rules().State().TimeLeft, timeLeft);
+        EXPECT_EQ(second.program().ScreenState(), ScreenId::Play);
+        EXPECT_FALSE(second.program().PlayHalted());
+        EXPECT_EQ(second.program().Rules().State().PlayMode, rules::LIMIT);
+        EXPECT_EQ(second.program().Rules().State().Variant, rules::CONTINUE);
+        EXPECT_EQ(second.program().Rules().State().TimeLeft, timeLeft);
         EXPECT_EQ(
-            second.haupt().SavedGames().Slots[records::kBossSlot][records::slot_word::SaveCount],
+            second.program().Parts().Records.SavedGames.Slots[records::kBossSlot][records::slot_word::SaveCount],
             0);
     }
 }
@@ -159,7 +159,7 @@ TEST(LastResort, AnUnexpectedErrorIsLoggedWithARunningNumberAndTold) {
     Harness h(options);
     fs::remove(h.ProgramDir() + "/DATA/SOUND/sound05.wav");
     EXPECT_FALSE(h.Start());
-    EXPECT_EQ(h.haupt().Ending(), EndReason::Exception);
+    EXPECT_EQ(h.program().Ending(), EndReason::Exception);
     const std::vector<std::string> boxes = h.LogLines("box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("An error occured."), std::string::npos);
@@ -170,7 +170,7 @@ TEST(LastResort, AnUnexpectedErrorIsLoggedWithARunningNumberAndTold) {
     EXPECT_NE(log.find("Error #1 "), std::string::npos);
     EXPECT_NE(log.find("sound05.wav"), std::string::npos);
     // The second error of another run is number 2; nothing was written to DATA/SAVE.
-    h.haupt().HandleException("another");
+    h.program().HandleException("another");
     Harness second(options);
     fs::remove(second.ProgramDir() + "/DATA/SOUND/sound05.wav");
     fs::copy_file(h.ProgramDir() + "/k3.log", second.ProgramDir() + "/k3.log");

@@ -19,14 +19,14 @@ class DesignChoice : public ::testing::Test {
         h.Ticks(1);
     }
     void Show(int board, int tiles, int which, bool panelOnly) {
-        TTextDrawer text(h.haupt().Surfaces());
-        TDesignChoiceInput input{board, tiles, &h.haupt().Presence(), h.ProgramDir()};
-        ShowDesignChoice(h.haupt().Surfaces(), text, input, which, panelOnly);
+        TTextDrawer text(h.program().Parts().View.Surfaces);
+        TDesignChoiceInput input{board, tiles, &h.program().Parts().Facts.Presence, h.ProgramDir()};
+        ShowDesignChoice(h.program().Parts().View.Surfaces, text, input, which, panelOnly);
     }
     // An empty name line is uniform (black under the blended highlight); a name is not.
     bool LineHasInk(int line, int shift) {
         const layout::Rect r = option::NameLines[static_cast<size_t>(line)].Shifted(0, shift);
-        const platform::Surface& sheet = h.haupt().Surfaces().optionSheet;
+        const platform::Surface& sheet = h.program().Parts().View.Surfaces.optionSheet;
         const platform::Colour first = sheet.GetPixel(r.x, r.y);
         for (int y = r.y; y < r.Bottom(); ++y)
             for (int x = r.x; x < r.Right(); ++x)
@@ -49,7 +49,7 @@ TEST_F(DesignChoice, NamesOfPreviousCurrentAndNextDesign) {
 }
 
 TEST_F(DesignChoice, PreviewsGoToTheScreenUnlessOnlyThePanelIsAskedFor) {
-    TSurfaces& s = h.haupt().Surfaces();
+    TSurfaces& s = h.program().Parts().View.Surfaces;
     s.screen.FillRect({464, 105, 176, 130}, platform::kBlack);
     Show(1, 1, kDesignBoth, true);
     EXPECT_EQ(s.screen.GetPixel(500, 150), platform::kBlack);
@@ -59,13 +59,13 @@ TEST_F(DesignChoice, PreviewsGoToTheScreenUnlessOnlyThePanelIsAskedFor) {
 }
 
 TEST_F(DesignChoice, ADesignThatIsNotInstalledGetsTheBanner) {
-    TSurfaces& s = h.haupt().Surfaces();
+    TSurfaces& s = h.program().Parts().View.Surfaces;
     const platform::Colour banner = s.menuSheet.GetPixel(layout::menu::NotInstalledBanner.x + 5,
                                                          layout::menu::NotInstalledBanner.y + 5);
     Show(1, 1, kDesignBoth, false);
     EXPECT_NE(s.screen.GetPixel(464 + 5, 368 + 5), banner);
     // Tile set 3 is not installed here (its preview file exists, as it does in a full set).
-    ASSERT_FALSE(h.haupt().Presence().TilesPresent(3));
+    ASSERT_FALSE(h.program().Parts().Facts.Presence.TilesPresent(3));
     Show(1, 3, kDesignTiles, false);
     EXPECT_EQ(s.screen.GetPixel(464 + 5, 368 + 5), banner);
     EXPECT_EQ(s.optionSheet.GetPixel(option::BannerPlace.x + 5,
@@ -88,17 +88,17 @@ TEST(OptionsScreen, SwitchingTheFieldPictureOffReloadsTheBoardWithBlackFields) {
     ASSERT_TRUE(h.Start());
     h.Ticks(26);
     ClickAt(h, 200, 230);  // options
-    h.TicksUntil([&h] { return h.haupt().ScreenState() == OPTIONS && h.haupt().ButtonsActive(); });
-    ASSERT_EQ(h.haupt().ScreenState(), OPTIONS);
-    EXPECT_EQ(h.haupt().Surfaces().boardPicture.GetPixel(72 + 20, 127 + 20), kBoardColour);
+    h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Options && h.program().Parts().View.Buttons.Active(); });
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::Options);
+    EXPECT_EQ(h.program().Parts().View.Surfaces.boardPicture.GetPixel(72 + 20, 127 + 20), kBoardColour);
     ClickAt(h, 560, 430);  // "ACHTERGROND": the field picture option
-    EXPECT_EQ(h.haupt().Settings().FieldPicture, 0);
+    EXPECT_EQ(h.program().Settings().FieldPicture, 0);
     ClickAt(h, 530, 500);  // OK
     h.TicksUntil(
-        [&h] { return h.haupt().ScreenState() == MAIN_MENU && h.haupt().ButtonsActive(); });
-    EXPECT_EQ(h.haupt().ScreenState(), MAIN_MENU);
-    EXPECT_EQ(h.haupt().Surfaces().boardPicture.GetPixel(72 + 20, 127 + 20), platform::kBlack);
-    EXPECT_EQ(h.haupt().Surfaces().boardPicture.GetPixel(70, 125), kBoardColour) << "only fields";
+        [&h] { return h.program().ScreenState() == ScreenId::MainMenu && h.program().Parts().View.Buttons.Active(); });
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::MainMenu);
+    EXPECT_EQ(h.program().Parts().View.Surfaces.boardPicture.GetPixel(72 + 20, 127 + 20), platform::kBlack);
+    EXPECT_EQ(h.program().Parts().View.Surfaces.boardPicture.GetPixel(70, 125), kBoardColour) << "only fields";
 }
 
 }  // namespace

@@ -14,15 +14,15 @@ bool ReachGame(Harness& h) {
     return StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
 }
 
-std::function<bool(Harness&)> FromMainMenu(int action, int state) {
+std::function<bool(Harness&)> FromMainMenu(int action, ScreenId state) {
     return [action, state](Harness& h) {
-        if (!UntilButtons(h, MAIN_MENU)) return false;
+        if (!UntilButtons(h, ScreenId::MainMenu)) return false;
         ClickButton(h, b::MainMenu, action);
         return UntilButtons(h, state);
     };
 }
 
-std::function<bool(Harness&)> FromPauseMenu(int action, int state) {
+std::function<bool(Harness&)> FromPauseMenu(int action, ScreenId state) {
     return [action, state](Harness& h) {
         if (!ReachGame(h) || !PauseGame(h)) return false;
         ClickButton(h, b::PauseMenu, action);
@@ -34,42 +34,42 @@ TEST(Escape, OnEveryScreen) {
     struct Case {
         const char* Name;
         std::function<bool(Harness&)> Reach;
-        int After;  // the screen whose buttons come back; CLOSING_PROGRAM: the program ends
+        ScreenId After;  // the screen whose buttons come back; ClosingProgram: the program ends
     };
     const std::vector<Case> cases = {
-        {"main menu", [](Harness& h) { return UntilButtons(h, MAIN_MENU); }, CLOSING_PROGRAM},
-        {"game", ReachGame, PAUSE_MENU},
-        {"game setup", FromMainMenu(3, GAME_SETUP), MAIN_MENU},
-        {"rules", FromMainMenu(4, RULES_PAGES), MAIN_MENU},
-        {"credits", FromMainMenu(5, CREDITS_PAGE), MAIN_MENU},
-        {"options", FromMainMenu(7, OPTIONS), MAIN_MENU},
-        {"load list", FromMainMenu(8, LOAD_LIST), MAIN_MENU},
-        {"highscores", FromMainMenu(10, HIGHSCORE_TABLE), MAIN_MENU},
-        {"options of a paused game", FromPauseMenu(7, OPTIONS), PAUSE_MENU},
-        {"save list of a paused game", FromPauseMenu(22, SAVE_LIST), PAUSE_MENU},
-        {"pause menu", [](Harness& h) { return ReachGame(h) && PauseGame(h); }, PAUSE_MENU},
+        {"main menu", [](Harness& h) { return UntilButtons(h, ScreenId::MainMenu); }, ScreenId::ClosingProgram},
+        {"game", ReachGame, ScreenId::PauseMenu},
+        {"game setup", FromMainMenu(3, ScreenId::GameSetup), ScreenId::MainMenu},
+        {"rules", FromMainMenu(4, ScreenId::Help), ScreenId::MainMenu},
+        {"credits", FromMainMenu(5, ScreenId::Credits), ScreenId::MainMenu},
+        {"options", FromMainMenu(7, ScreenId::Options), ScreenId::MainMenu},
+        {"load list", FromMainMenu(8, ScreenId::LoadList), ScreenId::MainMenu},
+        {"highscores", FromMainMenu(10, ScreenId::Highscores), ScreenId::MainMenu},
+        {"options of a paused game", FromPauseMenu(7, ScreenId::Options), ScreenId::PauseMenu},
+        {"save list of a paused game", FromPauseMenu(22, ScreenId::SaveList), ScreenId::PauseMenu},
+        {"pause menu", [](Harness& h) { return ReachGame(h) && PauseGame(h); }, ScreenId::PauseMenu},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Harness h;
         ASSERT_TRUE(h.Start());
         ASSERT_TRUE(c.Reach(h));
-        const int before = h.haupt().ScreenState();
+        const ScreenId before = h.program().ScreenState();
         Key(h, platform::Key::kEscape);
-        if (c.After == CLOSING_PROGRAM) {
-            EXPECT_EQ(h.haupt().ScreenState(), CLOSING_PROGRAM);
-            h.TicksUntil([&h] { return h.haupt().Ending() != EndReason::Running; });
-            EXPECT_EQ(h.haupt().Ending(), EndReason::Closed);
+        if (c.After == ScreenId::ClosingProgram) {
+            EXPECT_EQ(h.program().ScreenState(), ScreenId::ClosingProgram);
+            h.TicksUntil([&h] { return h.program().Ending() != EndReason::Running; });
+            EXPECT_EQ(h.program().Ending(), EndReason::Closed);
             continue;
         }
         if (c.After == before) {
             // Nothing: no panel moves and the buttons stay.
-            EXPECT_TRUE(h.haupt().ButtonsActive());
+            EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
             for (int p = 0; p < kPanelCount; ++p)
-                EXPECT_FALSE(h.haupt().Panel(static_cast<PanelId>(p)).Active) << p;
+                EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(static_cast<PanelId>(p)).Active) << p;
             continue;
         }
-        EXPECT_FALSE(h.haupt().ButtonsActive()) << "a panel moves";
+        EXPECT_FALSE(h.program().Parts().View.Buttons.Active()) << "a panel moves";
         EXPECT_TRUE(UntilButtons(h, c.After));
     }
 }
@@ -79,16 +79,16 @@ TEST(Escape, DoesNothingWhileAPanelOrTheMessageBoxMoves) {
     ASSERT_TRUE(h.Start());
     h.Ticks(5);  // the main menu slides in
     Key(h, platform::Key::kEscape);
-    EXPECT_TRUE(UntilButtons(h, MAIN_MENU));
+    EXPECT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     ASSERT_TRUE(ReachGame(h));
     ASSERT_TRUE(PauseGame(h));
     ClickButton(h, b::PauseMenu, 8);  // the leave question slides in
-    ASSERT_TRUE(h.haupt().Notice().Active);
+    ASSERT_TRUE(h.program().Parts().Screens.Questions.Box().Active);
     Key(h, platform::Key::kEscape);
-    h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
-    EXPECT_EQ(h.haupt().ScreenState(), PAUSE_MENU);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
-    EXPECT_EQ(h.haupt().Notice().Buttons, 2) << "the question still waits";
+    h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 2) << "the question still waits";
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ layout::Point FieldPixel(int x, int y) {
 }
 
 platform::Colour SheetPixel(Harness& h, const layout::Rect& r) {
-    return h.haupt().Surfaces().menuSheet.GetPixel(r.x + r.w / 2, r.y + r.h / 2);
+    return h.program().Parts().View.Surfaces.menuSheet.GetPixel(r.x + r.w / 2, r.y + r.h / 2);
 }
 
 TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     Harness h;
     ASSERT_TRUE(h.Start());
-    const rules::TGameState& s = h.haupt().Rules().State();
+    const rules::TGameState& s = h.program().Rules().State();
 
     // Main menu -> set-up: CONTINUE by the picture, MIDDEL by its label.
     ASSERT_TRUE(OpenGameSetup(h));
@@ -44,7 +44,7 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     EXPECT_EQ(FramePixel(h, {171 + 40, 232 + 40}), SheetPixel(h, menu::SetupVariantPictures[1]));
     ClickButton(h, b::GameSetup, 2);
     ASSERT_TRUE(UntilPlayIdle(h));
-    EXPECT_EQ(h.haupt().ScreenState(), GAME);
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
     EXPECT_EQ(s.Credits, 30);
     EXPECT_EQ(s.StonesOnBoard, 1);  // the starting joker on (5, 4)
     EXPECT_EQ(FramePixel(h, FieldPixel(0, 0)), kBoardColour);
@@ -71,47 +71,47 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     // The pause button opens the pause menu over the board; continue resumes play.
     const int32_t seconds = s.SecondsPlayed;
     ClickAt(h, 387 + 13, 25 + 6);
-    ASSERT_TRUE(UntilButtons(h, PAUSE_MENU));
-    EXPECT_TRUE(h.haupt().GameInProgress());
+    ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
+    EXPECT_TRUE(h.program().GameInProgress());
     const layout::Rect& pausePanel = menu::PauseMenuPanel;
     EXPECT_EQ(FramePixel(h, {132 + 8, 360}),
-              h.haupt().Surfaces().menuSheet.GetPixel(pausePanel.x + 8, pausePanel.y + 360));
+              h.program().Parts().View.Surfaces.menuSheet.GetPixel(pausePanel.x + 8, pausePanel.y + 360));
     EXPECT_EQ(FramePixel(h, FieldPixel(10, 6)), kBoardColour) << "the board beside the panel";
     h.Ticks(200);  // paused: the playing seconds stand still
     EXPECT_EQ(s.SecondsPlayed, seconds);
     ClickButton(h, b::PauseMenu, 12);
     ASSERT_TRUE(UntilPlayIdle(h));
-    EXPECT_EQ(h.haupt().ScreenState(), GAME);
-    EXPECT_FALSE(h.haupt().GameInProgress());
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
+    EXPECT_FALSE(h.program().GameInProgress());
     EXPECT_EQ(FramePixel(h, FieldPixel(6, 4)), StoneColour(offered)) << "the board came back";
 
     // Wrong clicks into the far corner until the credits run below zero.
     mark = h.Cues().size();
     int clicks = 0;
-    while (h.haupt().Rules().Phase() == rules::GamePhase::Playing && clicks < 60) {
+    while (h.program().Rules().Phase() == rules::GamePhase::Playing && clicks < 60) {
         ClickAt(h, FieldPoint(0, 7).x, FieldPoint(0, 7).y);
-        h.TicksUntil([&h] { return h.haupt().Rules().AnimationsIdle(); });
+        h.TicksUntil([&h] { return h.program().Rules().AnimationsIdle(); });
         ++clicks;
     }
     EXPECT_EQ(clicks, credits - (given < rules::STAR ? 3 : 1) + 1);
-    EXPECT_EQ(h.haupt().Rules().LastGameOver(), rules::GameOverKind::NoCredits);
+    EXPECT_EQ(h.program().Rules().LastGameOver(), rules::GameOverKind::NoCredits);
     EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeGameOver});
     EXPECT_TRUE(Contains(h.Cues(), mark, 16));
     EXPECT_TRUE(Contains(h.Cues(), mark, 7));
     h.TicksUntil([&h] {
-        const TNoticeBox& box = h.haupt().Notice();
+        const TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
         return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
     });
     h.Ticks(1);
     EXPECT_EQ(FramePixel(h, {kNoticeRestX + 5, kNoticeY + 190}), kMessageBoxColour);
 
     // The box goes by itself and the highscore screen comes in.
-    h.TicksUntil([&h] { return h.haupt().ScreenState() == HIGHSCORE_TABLE; }, 400);
-    EXPECT_EQ(h.haupt().ScreenState(), HIGHSCORE_TABLE);
-    EXPECT_EQ(h.haupt().Rules().TiedSlot(), rules::kNoTiedSlot);
-    EXPECT_FALSE(h.haupt().GameInProgress());
-    h.TicksUntil([&h] { return !h.haupt().Panel(PanelId::Highscores).Active; }, 400);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::Highscores).Active) << "the panel has arrived";
+    h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Highscores; }, 400);
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::Highscores);
+    EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
+    EXPECT_FALSE(h.program().GameInProgress());
+    h.TicksUntil([&h] { return !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active; }, 400);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active) << "the panel has arrived";
 }
 
 }  // namespace

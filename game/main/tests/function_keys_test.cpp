@@ -31,9 +31,9 @@ bool ShowsBoardPicture(Harness& h, const platform::Rect& r) {
 }
 
 std::string IndicatorShown(Harness& h) {
-    const TIndicator& indicator = h.haupt().Indicator();
+    const TIndicator& indicator = h.program().Parts().View.Indicator;
     if (!indicator.On()) return "";
-    return IndicatorText(indicator.Kind(), h.haupt().Settings(), h.haupt().ClockOn());
+    return IndicatorText(indicator.Kind(), h.program().Settings(), h.program().ClockOn());
 }
 
 // A running CONTINUE game; with `music` the folder holds the ten tracks, so that the
@@ -84,14 +84,14 @@ TEST(FunctionKeys, DuringPlayEachKeyChangesItsValueAndShowsItInTheIndicator) {
         Key(h, FunctionKey(c.Key));
         EXPECT_EQ(IndicatorShown(h), c.Shown);
         if (c.Setting) {
-            EXPECT_EQ(h.haupt().Settings().*c.Setting, c.Value);
+            EXPECT_EQ(h.program().Settings().*c.Setting, c.Value);
         }
         EXPECT_EQ(GlyphPixels(h, kIndicatorArea) > 0, !c.Shown.empty());
         // The indicator stays for 100 ticks after the one that drew it.
         h.Ticks(99);
-        EXPECT_EQ(h.haupt().Indicator().On(), !c.Shown.empty());
+        EXPECT_EQ(h.program().Parts().View.Indicator.On(), !c.Shown.empty());
         h.Ticks(2);
-        EXPECT_FALSE(h.haupt().Indicator().On());
+        EXPECT_FALSE(h.program().Parts().View.Indicator.On());
         EXPECT_TRUE(ShowsBoardPicture(h, kIndicatorArea));
     }
 }
@@ -102,14 +102,14 @@ TEST(FunctionKeys, VolumesStayWithin0And400) {
     for (int i = 0; i < 25; ++i) h.KeyDown(FunctionKey(9));
     for (int i = 0; i < 25; ++i) h.KeyDown(FunctionKey(11));
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().Settings().EffectVolume, 0);
-    EXPECT_EQ(h.haupt().Settings().MusicVolume, 0);
+    EXPECT_EQ(h.program().Settings().EffectVolume, 0);
+    EXPECT_EQ(h.program().Settings().MusicVolume, 0);
     EXPECT_EQ(h.null().LogLines("midi volume").back(), "midi volume -4000");
     for (int i = 0; i < 25; ++i) h.KeyDown(FunctionKey(10));
     for (int i = 0; i < 25; ++i) h.KeyDown(FunctionKey(12));
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().Settings().EffectVolume, 400);
-    EXPECT_EQ(h.haupt().Settings().MusicVolume, 400);
+    EXPECT_EQ(h.program().Settings().EffectVolume, 400);
+    EXPECT_EQ(h.program().Settings().MusicVolume, 400);
     EXPECT_EQ(h.null().LogLines("midi volume").back(), "midi volume 0");
 }
 
@@ -119,10 +119,10 @@ TEST(FunctionKeys, F8ShowsTheNextTrackUnlessTheIndicatorShowsTheMusicVariation) 
         GameWithMusic game(true);
         Harness& h = game.h;
         if (variationFirst) Key(h, FunctionKey(7));
-        const int32_t track = h.haupt().Settings().Track;
+        const int32_t track = h.program().Settings().Track;
         Key(h, FunctionKey(8));
         h.Ticks(1);
-        EXPECT_EQ(h.haupt().Settings().Track, track + 1);
+        EXPECT_EQ(h.program().Settings().Track, track + 1);
         EXPECT_EQ(IndicatorShown(h),
                   variationFirst ? "MUZIEKVARIATIE UIT" : "TRACK " + std::to_string(track + 1));
     }
@@ -133,10 +133,10 @@ TEST(FunctionKeys, F6SwitchesTheClockWhichIsDrawnEveryTickOfPlay) {
     Harness& h = game.h;
     ASSERT_TRUE(ShowsBoardPicture(h, kClockArea));
     Key(h, FunctionKey(6));
-    EXPECT_TRUE(h.haupt().ClockOn());
+    EXPECT_TRUE(h.program().ClockOn());
     EXPECT_GT(GlyphPixels(h, kClockArea), 0);
     Key(h, FunctionKey(6));
-    EXPECT_FALSE(h.haupt().ClockOn());
+    EXPECT_FALSE(h.program().ClockOn());
     EXPECT_EQ(IndicatorShown(h), "TIJD UIT");
     EXPECT_TRUE(ShowsBoardPicture(h, kClockArea));
     EXPECT_EQ(ClockText(platform::LocalDateTime{2024, 1, 15, 9, 5, 7}), "09:05:07");
@@ -146,23 +146,23 @@ TEST(FunctionKeys, InThePauseMenuOnlyShadowAndVolumesChangeAndShowOncePlayResume
     GameWithMusic game(false);
     Harness& h = game.h;
     ASSERT_TRUE(PauseGame(h));
-    const records::TSettings before = h.haupt().Settings();
+    const records::TSettings before = h.program().Settings();
     for (int key : {6, 7, 8}) Key(h, FunctionKey(key));
-    EXPECT_FALSE(h.haupt().ClockOn());
-    EXPECT_EQ(h.haupt().Settings().MusicVariation, before.MusicVariation);
-    EXPECT_EQ(h.haupt().Settings().Track, before.Track);
-    EXPECT_FALSE(h.haupt().Indicator().On());
+    EXPECT_FALSE(h.program().ClockOn());
+    EXPECT_EQ(h.program().Settings().MusicVariation, before.MusicVariation);
+    EXPECT_EQ(h.program().Settings().Track, before.Track);
+    EXPECT_FALSE(h.program().Parts().View.Indicator.On());
     Key(h, FunctionKey(5));
-    EXPECT_EQ(h.haupt().Settings().PointerShadow, (before.PointerShadow + 1) % 3);
+    EXPECT_EQ(h.program().Settings().PointerShadow, (before.PointerShadow + 1) % 3);
     h.Ticks(200);
-    EXPECT_EQ(h.haupt().Indicator().Ticks(), 0) << "it waits for play";
+    EXPECT_EQ(h.program().Parts().View.Indicator.Ticks(), 0) << "it waits for play";
     EXPECT_EQ(GlyphPixels(h, kIndicatorArea), 0);
     ClickButton(h, layout::buttons::PauseMenu, 12);
     ASSERT_TRUE(UntilPlayIdle(h));
     h.Ticks(1);
     EXPECT_EQ(IndicatorShown(h), "MUIS SCHADUW UIT");
     EXPECT_GT(GlyphPixels(h, kIndicatorArea), 0);
-    h.TicksUntil([&h] { return !h.haupt().Indicator().On(); }, 200);
+    h.TicksUntil([&h] { return !h.program().Parts().View.Indicator.On(); }, 200);
     EXPECT_TRUE(ShowsBoardPicture(h, kIndicatorArea));
 }
 

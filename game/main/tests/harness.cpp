@@ -73,18 +73,18 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
         words = {"DAVLO",
                  records::ExchangeSpacesAndBars(LauncherDir(), records::BarExchange::SpacesToBars)};
     }
-    THauptOptions hauptOptions;
-    hauptOptions.ProgramDir = dir_.path();
-    hauptOptions.Seed = options_.Seed;
-    hauptOptions.Introduction = options_.Introduction;
-    haupt_ = std::make_unique<THaupt>(*null_, words, hauptOptions);
-    haupt_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
-    haupt_->SetNoticeObserver(
+    GameProgramOptions programOptions;
+    programOptions.ProgramDir = dir_.path();
+    programOptions.Seed = options_.Seed;
+    programOptions.Introduction = options_.Introduction;
+    program_ = std::make_unique<GameProgram>(*null_, words, programOptions);
+    program_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
+    program_->SetNoticeObserver(
         [this](int kind, const rules::BoxLines&) { notices_.push_back(kind); });
 }
 
 Harness::~Harness() {
-    haupt_.reset();
+    program_.reset();
     if (hadRegistry_) {
         setenv("K3_REGISTRY", oldRegistry_.c_str(), 1);
     } else {
@@ -93,11 +93,11 @@ Harness::~Harness() {
 }
 
 bool Harness::Start() {
-    return haupt_->FormCreate();
+    return program_->FormCreate();
 }
 
 void Harness::Ticks(uint64_t n) {
-    if (haupt_->Ending() != EndReason::Running) return;
+    if (program_->Ending() != EndReason::Running) return;
     null_->loop().RunFrames(n);
 }
 

@@ -1,4 +1,4 @@
-// THaupt on the null back end over a synthetic program folder in a fresh temporary
+// GameProgram on the null back end over a synthetic program folder in a fresh temporary
 // directory, with the registry store inside it.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main/haupt.h"
+#include "game/main/game_program.h"
 #include "game/main/tests/synthetic_data.h"
 #include "platform/null_platform.h"
 
@@ -50,7 +50,7 @@ class Harness {
     template <typename Pred>
     uint64_t TicksUntil(Pred pred, uint64_t limit = 2000) {
         uint64_t n = 0;
-        while (!pred() && n < limit && haupt().Ending() == EndReason::Running) {
+        while (!pred() && n < limit && program().Ending() == EndReason::Running) {
             Ticks(1);
             ++n;
         }
@@ -61,7 +61,7 @@ class Harness {
     void MouseDown(int x, int y, platform::MouseButton button = platform::MouseButton::kLeft);
     void MouseUp(int x, int y, platform::MouseButton button = platform::MouseButton::kLeft);
 
-    THaupt& haupt() { return *haupt_; }
+    GameProgram& program() { return *program_; }
     platform::NullPlatform& null() { return *null_; }
     std::vector<std::string> LogLines(const std::string& prefix) const {
         return null_->LogLines(prefix);
@@ -74,7 +74,7 @@ class Harness {
     TempDir dir_;
     HarnessOptions options_;
     std::unique_ptr<platform::NullPlatform> null_;
-    std::unique_ptr<THaupt> haupt_;
+    std::unique_ptr<GameProgram> program_;
     std::vector<int> cues_;
     std::vector<int> notices_;
     std::string oldRegistry_;

@@ -32,7 +32,7 @@ int RowY(int rank) {
 
 // Every glyph of the synthetic fonts is a solid block of kGlyphColour.
 bool GlyphAt(Harness& h, int x, int y) {
-    return h.haupt().Surfaces().sceneLayer.GetPixel(x, y) == kGlyphColour;
+    return h.program().Parts().View.Surfaces.sceneLayer.GetPixel(x, y) == kGlyphColour;
 }
 
 void Type(Harness& h, const std::string& text) {
@@ -82,23 +82,23 @@ void WriteTables(Harness& h, records::THighscores tables) {
 }
 
 bool PanelResting(Harness& h) {
-    return h.haupt().ScreenState() == HIGHSCORE_TABLE &&
-           !h.haupt().Panel(PanelId::Highscores).Active && h.haupt().ButtonsActive();
+    return h.program().ScreenState() == ScreenId::Highscores &&
+           !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active && h.program().Parts().View.Buttons.Active();
 }
 
 bool MainMenuResting(Harness& h) {
-    return h.haupt().ScreenState() == MAIN_MENU && !h.haupt().Panel(PanelId::MainMenu).Active &&
-           h.haupt().ButtonsActive();
+    return h.program().ScreenState() == ScreenId::MainMenu && !h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active &&
+           h.program().Parts().View.Buttons.Active();
 }
 
 // Plays a CONTINUE EENVOUDIG game from the resting main menu to its end with `score`
 // and `seconds` of play; returns when the highscore panel has arrived.
 void PlayToTheEnd(Harness& h, int32_t score, int32_t seconds = 0) {
     h.TicksUntil([&h] { return MainMenuResting(h); });
-    h.haupt().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
-    ASSERT_EQ(h.haupt().ScreenState(), GAME);
-    rules::TGameState& s = h.haupt().Rules().State();
+    h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
+    rules::TGameState& s = h.program().Rules().State();
     s.Score = score;
     s.SecondsPlayed = seconds;
     s.EarlierSeconds = 0;
@@ -122,14 +122,14 @@ void OpenFromTheMainMenu(Harness& h) {
 }
 
 const records::THighscoreEntry& LocalEntry(Harness& h, int rank, int category = kContinueEasy) {
-    return h.haupt().Highscores().Table(kLocalBlock, category)[static_cast<size_t>(rank - 1)];
+    return h.program().Parts().Records.Highscores.Table(kLocalBlock, category)[static_cast<size_t>(rank - 1)];
 }
 
 TEST(Highscores, AFinishedGameIsRankedAndItsNameTyped) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 75);
-    const THighscoreScreen& screen = h.haupt().HighscoreScreen();
+    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 1);
     EXPECT_TRUE(screen.NameEntry());
     // The panel's arrival sound, then the fanfare of a new entry.
@@ -139,7 +139,7 @@ TEST(Highscores, AFinishedGameIsRankedAndItsNameTyped) {
     EXPECT_EQ(arrival.base(), std::find(cues.begin(), cues.end(), 10)) << "10 follows 17";
     EXPECT_EQ(Count(cues, 10), 1);
     // The shown category is the game's, local.
-    const records::TSettings& settings = h.haupt().Settings();
+    const records::TSettings& settings = h.program().Settings();
     EXPECT_EQ(settings.HighscoreTable, 1);
     EXPECT_EQ(settings.HighscoreVariant, rules::CONTINUE);
     EXPECT_EQ(settings.HighscoreDifficulty, rules::EENVOUDIG);
@@ -148,7 +148,7 @@ TEST(Highscores, AFinishedGameIsRankedAndItsNameTyped) {
     const records::THighscoreEntry& entry = LocalEntry(h, 1);
     EXPECT_EQ(entry.Score, 1234);
     EXPECT_EQ(entry.Name.Length(), 0u);
-    const rules::TGameState& s = h.haupt().Rules().State();
+    const rules::TGameState& s = h.program().Rules().State();
     EXPECT_EQ(entry.PlayingSeconds, s.SecondsPlayed + s.EarlierSeconds);
     EXPECT_GE(entry.PlayingSeconds, 75);
     EXPECT_EQ(entry.LevelReached, -1);
@@ -184,7 +184,7 @@ TEST(Highscores, TheLastNameIsOfferedAndAnEmptyNameStoresNobody) {
 
     // An equal result goes above the first and starts with the name typed last.
     PlayToTheEnd(h, 1234);
-    const THighscoreScreen& screen = h.haupt().HighscoreScreen();
+    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 1);
     EXPECT_EQ(screen.Name().Name(), "ANN");
     EXPECT_EQ(LocalEntry(h, 2).Name.Text(), "ANN");
@@ -206,7 +206,7 @@ TEST(Highscores, AResultBelowRankTenAsksForNoName) {
     WriteTables(h, tables);
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 0);
-    const THighscoreScreen& screen = h.haupt().HighscoreScreen();
+    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 0);
     EXPECT_FALSE(screen.NewEntry());
     EXPECT_FALSE(screen.NameEntry());
@@ -233,7 +233,7 @@ TEST(Highscores, ANameBeingTypedIsStoredWhenTheProgramEnds) {
             h.Inject(quit);
         }
         h.Ticks(1);
-        ASSERT_EQ(h.haupt().Ending(), bossKey ? EndReason::BossKey : EndReason::Closed);
+        ASSERT_EQ(h.program().Ending(), bossKey ? EndReason::BossKey : EndReason::Closed);
         records::THighscores stored;
         records::RecordStatus status = records::RecordStatus::Ok;
         records::LoadHighscores(h.SaveDir(), stored, status,
@@ -252,7 +252,7 @@ TEST(Highscores, TheBossKeyWithoutNewResultsWritesNoFile) {
     OpenFromTheMainMenu(h);
     h.KeyDown(platform::FunctionKey(2));
     h.Ticks(1);
-    ASSERT_EQ(h.haupt().Ending(), EndReason::BossKey);
+    ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
     EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.hsc"));
     EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg"));
 }
@@ -262,8 +262,8 @@ TEST(Highscores, ChoicesShowOtherTablesAndFinishTheName) {
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234);
     Type(h, "KIM");
-    const records::TSettings& settings = h.haupt().Settings();
-    const THighscoreScreen& screen = h.haupt().HighscoreScreen();
+    const records::TSettings& settings = h.program().Settings();
+    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
     struct Step {
         const char* what;
         int x, y;  // a click there
@@ -301,7 +301,7 @@ TEST(Highscores, TheSpaceBarAndTheRightButtonSwitchToPlayingTimeAndSaveCount) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 3725);
-    const THighscoreScreen& screen = h.haupt().HighscoreScreen();
+    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
     const int switchCues = Count(h.Cues(), 5);
     h.KeyDown(platform::Key::kSpace);
     h.MouseDown(790, 590, platform::MouseButton::kRight);
@@ -348,8 +348,8 @@ TEST(Highscores, AnEmptyWorldwideTableShowsTheExplanation) {
         OpenFromTheMainMenu(h);
         EXPECT_TRUE(GlyphAt(h, nameX, nameY)) << "the local table shows its category";
         Click(h, 432, 123);  // worldwide
-        ASSERT_EQ(h.haupt().Settings().HighscoreTable, 2);
-        EXPECT_EQ(h.haupt().HighscoreScreen().ShowsExplanation(), !exchanged);
+        ASSERT_EQ(h.program().Settings().HighscoreTable, 2);
+        EXPECT_EQ(h.program().Parts().View.HighscoreSheet.ShowsExplanation(), !exchanged);
         EXPECT_EQ(GlyphAt(h, nameX, nameY), exchanged) << exchanged;
         EXPECT_EQ(GlyphAt(h, lineX, lineY), !exchanged) << exchanged;
         EXPECT_EQ(GlyphAt(h, 634 - 2, RowY(10) + 5), exchanged) << "scores " << exchanged;
@@ -365,7 +365,7 @@ TEST(Highscores, EntriesDatedFiftyAreNotShown) {
     WriteTables(h, tables);
     ASSERT_TRUE(h.Start());
     OpenFromTheMainMenu(h);
-    ASSERT_EQ(h.haupt().HighscoreScreen().ShownCategory(), 0);
+    ASSERT_EQ(h.program().Parts().View.HighscoreSheet.ShownCategory(), 0);
     for (int rank = 1; rank <= records::kRanks; ++rank) {
         const bool hidden = rank == 2 || rank == 5;
         EXPECT_EQ(GlyphAt(h, 170, RowY(rank) + 5), !hidden) << "name, rank " << rank;
@@ -380,8 +380,8 @@ TEST(Highscores, EscapeFinishesTheNameAndTheMainMenuReturns) {
     Type(h, "EVA");
     h.KeyDown(platform::Key::kEscape);
     h.Ticks(1);
-    EXPECT_FALSE(h.haupt().HighscoreScreen().NameEntry());
-    EXPECT_FALSE(h.haupt().HighscoreScreen().NewEntry());
+    EXPECT_FALSE(h.program().Parts().View.HighscoreSheet.NameEntry());
+    EXPECT_FALSE(h.program().Parts().View.HighscoreSheet.NewEntry());
     EXPECT_EQ(LocalEntry(h, 1).Name.Text(), "EVA");
     h.TicksUntil([&h] { return MainMenuResting(h); });
     EXPECT_TRUE(MainMenuResting(h));

@@ -13,25 +13,25 @@ namespace {
 using platform::InputEvent;
 using platform::InputEventType;
 
-bool ScreenReady(Harness& h, int state, PanelId panel) {
-    return h.haupt().ScreenState() == state && h.haupt().ButtonsActive() &&
-           (!h.haupt().Panel(panel).Active || h.haupt().Panel(panel).RollRunning);
+bool ScreenReady(Harness& h, ScreenId state, PanelId panel) {
+    return h.program().ScreenState() == state && h.program().Parts().View.Buttons.Active() &&
+           (!h.program().Parts().Screens.Stage.Panel(panel).Active || h.program().Parts().Screens.Stage.Panel(panel).RollRunning);
 }
 
-void OpenFromMainMenu(Harness& h, int x, int y, int state, PanelId panel) {
+void OpenFromMainMenu(Harness& h, int x, int y, ScreenId state, PanelId panel) {
     ASSERT_TRUE(h.Start());
-    h.TicksUntil([&h] { return h.haupt().MenuShown() && h.haupt().ButtonsActive(); });
+    h.TicksUntil([&h] { return h.program().Parts().Facts.MenuShown && h.program().Parts().View.Buttons.Active(); });
     ClickAt(h, x, y);
     h.TicksUntil([&] { return ScreenReady(h, state, panel); });
     ASSERT_TRUE(ScreenReady(h, state, panel));
 }
 
 void OpenHelp(Harness& h) {
-    OpenFromMainMenu(h, 170, 315, RULES_PAGES, PanelId::Rules);
+    OpenFromMainMenu(h, 170, 315, ScreenId::Help, PanelId::Rules);
 }
 
 void OpenCredits(Harness& h) {
-    OpenFromMainMenu(h, 300, 315, CREDITS_PAGE, PanelId::Credits);
+    OpenFromMainMenu(h, 300, 315, ScreenId::Credits, PanelId::Credits);
 }
 
 platform::Colour FieldCentre(Harness& h, int column, int row) {
@@ -57,33 +57,33 @@ void NextPage(Harness& h) {
 TEST(HelpScreen, OpensOnPageOneAndThePageButtonsStopAtTheEnds) {
     Harness h;
     OpenHelp(h);
-    EXPECT_EQ(h.haupt().HelpBook().Page(), 1);
+    EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 1);
     // Page 1 shows the joker on field (2, 1) and its page number.
     EXPECT_EQ(FieldCentre(h, 2, 1), StoneColour(rules::JOKER));
     EXPECT_TRUE(GlyphIn(h, 120, 540, 80, 14));
     PreviousPage(h);
-    EXPECT_EQ(h.haupt().HelpBook().Page(), 1);
+    EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 1);
     EXPECT_EQ(FieldCentre(h, 2, 1), StoneColour(rules::JOKER));
 
     NextPage(h);
-    EXPECT_EQ(h.haupt().HelpBook().Page(), 2);
+    EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 2);
     // Page 2 has no stone on (2, 1) but special stone 76 on (8, 4) and the stars.
     EXPECT_EQ(FieldCentre(h, 2, 1), platform::kBlack);
     EXPECT_EQ(FieldCentre(h, 8, 4), StoneColour(76));
     EXPECT_EQ(FieldCentre(h, 0, 4), StoneColour(rules::STAR));
     for (int i = 0; i < 12; ++i) NextPage(h);
-    EXPECT_EQ(h.haupt().HelpBook().Page(), 13);
+    EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 13);
     EXPECT_EQ(FieldCentre(h, 8, 4), platform::kBlack) << "the earlier page was cleared";
     EXPECT_TRUE(GlyphIn(h, 90, 112, 300, 14)) << "the key list";
     PreviousPage(h);
-    EXPECT_EQ(h.haupt().HelpBook().Page(), 12);
+    EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 12);
 }
 
 TEST(HelpScreen, TheBoardPieceOfAVariantPageShowsTheBoardBehindItsExample) {
     Harness h;
     OpenHelp(h);
     for (int i = 0; i < 3; ++i) NextPage(h);
-    ASSERT_EQ(h.haupt().HelpBook().Page(), 4);
+    ASSERT_EQ(h.program().Parts().View.HelpBook.Page(), 4);
     EXPECT_EQ(h.null().LastFrame().GetPixel(105, 215), kBoardColour);
     EXPECT_EQ(FieldCentre(h, 1, 3), StoneColour(rules::JOKER));
     EXPECT_EQ(FieldCentre(h, 2, 3), StoneColour(50));
@@ -99,30 +99,30 @@ TEST(HelpScreen, CloseButtonAndEscapeReturnToTheMainMenu) {
         } else {
             ClickAt(h, 582 + 16, 510 + 20);
         }
-        h.TicksUntil([&h] { return ScreenReady(h, MAIN_MENU, PanelId::MainMenu); });
-        EXPECT_TRUE(ScreenReady(h, MAIN_MENU, PanelId::MainMenu)) << escape;
-        EXPECT_FALSE(h.haupt().Panel(PanelId::Rules).Active);
+        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu); });
+        EXPECT_TRUE(ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu)) << escape;
+        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Rules).Active);
         // Opened again, the book starts on page 1.
         ClickAt(h, 170, 315);
-        h.TicksUntil([&h] { return ScreenReady(h, RULES_PAGES, PanelId::Rules); });
-        EXPECT_EQ(h.haupt().HelpBook().Page(), 1);
+        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::Help, PanelId::Rules); });
+        EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 1);
     }
 }
 
 TEST(CreditsScreen, TheRollRunsOnceTheScreenHasArrived) {
     Harness h;
     OpenCredits(h);
-    const TSlidePanel& panel = h.haupt().Panel(PanelId::Credits);
+    const TSlidePanel& panel = h.program().Parts().Screens.Stage.Panel(PanelId::Credits);
     EXPECT_TRUE(panel.Active);
     EXPECT_TRUE(panel.RollRunning);
-    const int y = h.haupt().CreditsRoll().Lines()[0].Y;
+    const int y = h.program().Parts().View.CreditsRoll.Lines()[0].Y;
     h.Ticks(10);
-    EXPECT_EQ(h.haupt().CreditsRoll().Lines()[0].Y, y - 10);
+    EXPECT_EQ(h.program().Parts().View.CreditsRoll.Lines()[0].Y, y - 10);
     // The title line is in the window after it has risen from 543 into view.
-    h.TicksUntil([&h] { return h.haupt().CreditsRoll().Lines()[0].Y < 500; });
+    h.TicksUntil([&h] { return h.program().Parts().View.CreditsRoll.Lines()[0].Y < 500; });
     EXPECT_TRUE(GlyphIn(h, 220, 490, 360, 30));
     // The frame below the window stays as it was drawn, whatever lines pass above it.
-    const Surface& sheet = h.haupt().Surfaces().menuSheet;
+    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     const layout::Rect& bottom = layout::menu::InfoBottomFrame;
     h.Ticks(300);
     for (int x = 220; x < 580; x += 7) {
@@ -145,12 +145,12 @@ TEST(CreditsScreen, CloseButtonAndEscapeStopTheRollAndReturnToTheMainMenu) {
             ClickAt(h, 681 + 16, 498 + 20);
         }
         h.Ticks(1);
-        EXPECT_FALSE(h.haupt().Panel(PanelId::Credits).RollRunning) << escape;
-        const int y = h.haupt().CreditsRoll().Lines()[0].Y;
-        h.TicksUntil([&h] { return ScreenReady(h, MAIN_MENU, PanelId::MainMenu); });
-        EXPECT_TRUE(ScreenReady(h, MAIN_MENU, PanelId::MainMenu)) << escape;
-        EXPECT_FALSE(h.haupt().Panel(PanelId::Credits).Active);
-        EXPECT_EQ(h.haupt().CreditsRoll().Lines()[0].Y, y) << "the roll stood still";
+        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Credits).RollRunning) << escape;
+        const int y = h.program().Parts().View.CreditsRoll.Lines()[0].Y;
+        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu); });
+        EXPECT_TRUE(ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu)) << escape;
+        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Credits).Active);
+        EXPECT_EQ(h.program().Parts().View.CreditsRoll.Lines()[0].Y, y) << "the roll stood still";
     }
 }
 

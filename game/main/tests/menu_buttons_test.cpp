@@ -23,7 +23,7 @@ std::vector<int> CuesSince(const Harness& h, size_t first) {
 
 // Pixels of glyph colour in the screen rectangle (sceneLayer mirrors the screen).
 int GlyphPixels(Harness& h, const platform::Rect& r) {
-    const Surface& scene = h.haupt().Surfaces().sceneLayer;
+    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
     int n = 0;
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x) n += scene.GetPixel(x, y) == kGlyphColour;
@@ -48,14 +48,14 @@ bool SameArea(const Surface& a, const Surface& b, const platform::Rect& r) {
 // The big variant picture shown at (171, 232) is variant v's.
 bool ShowsVariantPicture(Harness& h, int v) {
     const layout::Rect& picture = menu::SetupVariantPictures[static_cast<size_t>(v - 1)];
-    return h.haupt().Surfaces().sceneLayer.GetPixel(171 + 40, 232 + 40) ==
-           h.haupt().Surfaces().menuSheet.GetPixel(picture.x + 40, picture.y + 40);
+    return h.program().Parts().View.Surfaces.sceneLayer.GetPixel(171 + 40, 232 + 40) ==
+           h.program().Parts().View.Surfaces.menuSheet.GetPixel(picture.x + 40, picture.y + 40);
 }
 
 TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     Harness h;
     ASSERT_TRUE(h.Start());
-    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     const layout::Point newGame = ButtonCentre(b::MainMenu, 3);
     MoveTo(h, newGame.x, newGame.y);
     h.MouseDown(newGame.x, newGame.y);
@@ -64,8 +64,8 @@ TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     MoveTo(h, 600, 400);
     h.MouseUp(600, 400);
     h.Ticks(5);
-    EXPECT_EQ(h.haupt().ScreenState(), MAIN_MENU);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::MainMenu);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
     // Pressed again, out and back in before the release: the action runs.
     h.MouseDown(newGame.x, newGame.y);
     h.Ticks(2);
@@ -73,28 +73,28 @@ TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     MoveTo(h, newGame.x, newGame.y);
     h.MouseUp(newGame.x, newGame.y);
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().ScreenState(), GAME_SETUP);
-    EXPECT_TRUE(h.haupt().Panel(PanelId::MainMenu).Active) << "the menu slides out";
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::GameSetup);
+    EXPECT_TRUE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the menu slides out";
 }
 
 TEST(MenuButtons, AClickWhoseReleaseComesBeforeTheNextTickIsNotLost) {
     Harness h;
     ASSERT_TRUE(h.Start());
-    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     // Release buttons (action on release) and press buttons (action on press) alike.
     const layout::Point newGame = ButtonCentre(b::MainMenu, 3);
     MoveTo(h, newGame.x, newGame.y);
     h.MouseDown(newGame.x, newGame.y);
     h.MouseUp(newGame.x, newGame.y);
     h.Ticks(2);
-    EXPECT_EQ(h.haupt().ScreenState(), GAME_SETUP);
-    ASSERT_TRUE(UntilButtons(h, GAME_SETUP));
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::GameSetup);
+    ASSERT_TRUE(UntilButtons(h, ScreenId::GameSetup));
     const layout::Point clear = ButtonCentre(b::GameSetup, 202);
     MoveTo(h, clear.x, clear.y);
     h.MouseDown(clear.x, clear.y);
     h.MouseUp(clear.x, clear.y);
     h.Ticks(2);
-    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CLEAR);
+    EXPECT_EQ(h.program().Rules().State().Variant, rules::CLEAR);
 }
 
 TEST(GameSetup, AHeldPressSelectsOnlyTheFirstLabelItCrosses) {
@@ -108,19 +108,19 @@ TEST(GameSetup, AHeldPressSelectsOnlyTheFirstLabelItCrosses) {
     h.Ticks(2);
     MoveTo(h, clear.x, clear.y);
     h.Ticks(3);
-    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CONTINUE);
+    EXPECT_EQ(h.program().Rules().State().Variant, rules::CONTINUE);
     h.MouseUp(clear.x, clear.y);
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CONTINUE) << "a release does nothing";
+    EXPECT_EQ(h.program().Rules().State().Variant, rules::CONTINUE) << "a release does nothing";
     ClickAt(h, clear.x, clear.y);
-    EXPECT_EQ(h.haupt().Rules().State().Variant, rules::CLEAR);
+    EXPECT_EQ(h.program().Rules().State().Variant, rules::CLEAR);
 }
 
 TEST(GameSetup, TheVariantPictureCyclesThroughTheFourVariantsWithTheirDescriptions) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    ASSERT_EQ(h.haupt().Rules().State().Variant, rules::CONSTRUCT);
+    ASSERT_EQ(h.program().Rules().State().Variant, rules::CONSTRUCT);
     EXPECT_TRUE(ShowsVariantPicture(h, rules::CONSTRUCT));
     // CONSTRUCT's description has text on its first four lines only, CONTINUE's on seven.
     const platform::Rect seventhLine = LineBand(123, 6);
@@ -134,7 +134,7 @@ TEST(GameSetup, TheVariantPictureCyclesThroughTheFourVariantsWithTheirDescriptio
         const size_t cuesBefore = h.Cues().size();
         ClickAt(h, zoneX, zoneY);
         SCOPED_TRACE(i);
-        EXPECT_EQ(h.haupt().Rules().State().Variant, cycle[i]);
+        EXPECT_EQ(h.program().Rules().State().Variant, cycle[i]);
         EXPECT_TRUE(ShowsVariantPicture(h, cycle[i]));
         EXPECT_EQ(CountOf(CuesSince(h, cuesBefore), 6), 1);
         EXPECT_EQ(GlyphPixels(h, seventhLine) > 0, hasSeventhLine[i]);
@@ -149,7 +149,7 @@ TEST(GameSetup, ChoosingTheShownVariantAgainPlaysNoCueButShowsItsDescriptionAgai
     const platform::Rect box = BoxOnScreen(menu::ModeDescriptionVariant);
     const int textBefore = GlyphPixels(h, box);
     ASSERT_GT(textBefore, 0);
-    h.haupt().Surfaces().FillOnScreen(box, 0x1234);
+    h.program().Parts().View.Surfaces.FillOnScreen(box, 0x1234);
     const size_t cuesBefore = h.Cues().size();
     ClickButton(h, b::GameSetup, 200);
     EXPECT_EQ(GlyphPixels(h, box), textBefore);
@@ -160,7 +160,7 @@ TEST(GameSetup, ADifficultyChangeRedrawsOnlyItsOwnBox) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    const Surface before = h.haupt().Surfaces().sceneLayer;
+    const Surface before = h.program().Parts().View.Surfaces.sceneLayer;
     // EENVOUDIG has four lines, MIDDEL three, MOEILIJK five.
     struct Case {
         int Action;
@@ -169,10 +169,10 @@ TEST(GameSetup, ADifficultyChangeRedrawsOnlyItsOwnBox) {
     for (const Case& c : {Case{205, 3}, Case{206, 5}, Case{204, 4}}) {
         SCOPED_TRACE(c.Action);
         ClickButton(h, b::GameSetup, c.Action);
-        EXPECT_EQ(h.haupt().Rules().State().Difficulty, c.Action - 203);
+        EXPECT_EQ(h.program().Rules().State().Difficulty, c.Action - 203);
         for (int line = 0; line < 5; ++line)
             EXPECT_EQ(GlyphPixels(h, LineBand(293, line)) > 0, line < c.Lines) << line;
-        const Surface& now = h.haupt().Surfaces().sceneLayer;
+        const Surface& now = h.program().Parts().View.Surfaces.sceneLayer;
         EXPECT_TRUE(SameArea(before, now, BoxOnScreen(menu::ModeDescriptionVariant)));
         EXPECT_TRUE(SameArea(before, now, BoxOnScreen(menu::ModeDescriptionPlayMode)));
     }
@@ -182,14 +182,14 @@ TEST(GameSetup, TheLimitSwitchTogglesThePlayModeItsMarkAndItsBox) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    const Surface& scene = h.haupt().Surfaces().sceneLayer;
-    const Surface& sheet = h.haupt().Surfaces().menuSheet;
+    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
+    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     for (int mode : {rules::LIMIT, rules::NORMAL}) {
         SCOPED_TRACE(mode);
         const Surface before = scene;
         const size_t cuesBefore = h.Cues().size();
         ClickButton(h, b::GameSetup, 600);
-        EXPECT_EQ(h.haupt().Rules().State().PlayMode, mode);
+        EXPECT_EQ(h.program().Rules().State().PlayMode, mode);
         const layout::Rect& mark =
             mode == rules::LIMIT ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
         EXPECT_EQ(scene.GetPixel(297 + 10, 138 + 10), sheet.GetPixel(mark.x + 10, mark.y + 10));
@@ -206,11 +206,11 @@ TEST(GameSetup, ThePanelComesBackWithTheChosenPicturesTextsAndMark) {
     ClickButton(h, b::GameSetup, 203);  // CLASSIC
     ClickButton(h, b::GameSetup, 206);  // MOEILIJK
     ClickButton(h, b::GameSetup, 600);  // LIMIT
-    const Surface chosen = h.haupt().Surfaces().sceneLayer;
+    const Surface chosen = h.program().Parts().View.Surfaces.sceneLayer;
     ClickButton(h, b::GameSetup, 13);  // back: the main menu returns
-    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
+    ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     ClickButton(h, b::MainMenu, 3);
-    ASSERT_TRUE(UntilButtons(h, GAME_SETUP));
+    ASSERT_TRUE(UntilButtons(h, ScreenId::GameSetup));
     // The pictures, the mark and the three boxes come in with the panel as they were left.
     // (The CLASSIC label's picture overlaps the variant picture's last four columns.)
     const std::vector<platform::Rect> places = {
@@ -222,7 +222,7 @@ TEST(GameSetup, ThePanelComesBackWithTheChosenPicturesTextsAndMark) {
         BoxOnScreen(menu::ModeDescriptionPlayMode),
     };
     for (const platform::Rect& r : places)
-        EXPECT_TRUE(SameArea(chosen, h.haupt().Surfaces().sceneLayer, r)) << r.x << "," << r.y;
+        EXPECT_TRUE(SameArea(chosen, h.program().Parts().View.Surfaces.sceneLayer, r)) << r.x << "," << r.y;
     EXPECT_TRUE(ShowsVariantPicture(h, rules::CLASSIC));
 }
 
@@ -230,8 +230,8 @@ TEST(GameSetup, StartBeginsTheChosenGame) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(StartGameThroughMenus(h, rules::CLEAR, rules::MIDDEL, rules::LIMIT));
-    const rules::TGameState& s = h.haupt().Rules().State();
-    EXPECT_EQ(h.haupt().ScreenState(), GAME);
+    const rules::TGameState& s = h.program().Rules().State();
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
     EXPECT_EQ(s.Variant, rules::CLEAR);
     EXPECT_EQ(s.Difficulty, rules::MIDDEL);
     EXPECT_EQ(s.PlayMode, rules::LIMIT);
@@ -243,7 +243,7 @@ TEST(Mouse, TheRightButtonWhileTheLeftIsHeldGivesNothingBack) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL));
-    const rules::TGameState& s = h.haupt().Rules().State();
+    const rules::TGameState& s = h.program().Rules().State();
     MoveTo(h, FieldPoint(9, 6).x, FieldPoint(9, 6).y);
     EXPECT_EQ(s.TargetX, 9) << "the field under the pointer";
     EXPECT_EQ(s.TargetY, 6);
@@ -263,19 +263,19 @@ TEST(PauseMenu, SavingALimitGameIsRefusedWithOneButtonAndTheGameStaysPaused) {
     ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::LIMIT));
     ASSERT_TRUE(PauseGame(h));
     ClickButton(h, b::PauseMenu, 22);
-    h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
+    h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
     EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeLimitRefusal});
-    ASSERT_EQ(h.haupt().Notice().Buttons, 1);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active) << "the pause menu stays";
+    ASSERT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 1);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the pause menu stays";
     Key(h, platform::Key::kEscape);  // does not slide a list out from under the box
-    EXPECT_FALSE(h.haupt().Panel(PanelId::SaveList).Active);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
     const layout::Point ok = BoxButtonPoint(29);
     ClickAt(h, ok.x, ok.y);
-    ASSERT_TRUE(UntilButtons(h, PAUSE_MENU));
-    EXPECT_TRUE(h.haupt().PlayHalted());
-    EXPECT_TRUE(h.haupt().GameInProgress());
-    EXPECT_EQ(h.haupt().SavedGames().Slots[0][records::slot_word::Variant], 0) << "not saved";
+    ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
+    EXPECT_TRUE(h.program().PlayHalted());
+    EXPECT_TRUE(h.program().GameInProgress());
+    EXPECT_EQ(h.program().Parts().Records.SavedGames.Slots[0][records::slot_word::Variant], 0) << "not saved";
 }
 
 TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
@@ -286,16 +286,16 @@ TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         ClickButton(h, b::PauseMenu, 8);
-        h.TicksUntil([&h] { return h.haupt().ButtonsActive(); });
+        h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
         EXPECT_EQ(h.Notices().back(), kNoticeLeaveQuestion);
         const layout::Point answer = BoxButtonPoint(yes ? 27 : 28);
         ClickAt(h, answer.x, answer.y);
         if (!yes) {
-            ASSERT_TRUE(UntilButtons(h, PAUSE_MENU));
-            EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+            ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
+            EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
         } else {
-            EXPECT_TRUE(UntilButtons(h, LOAD_LIST));
-            EXPECT_TRUE(h.haupt().GameInProgress());
+            EXPECT_TRUE(UntilButtons(h, ScreenId::LoadList));
+            EXPECT_TRUE(h.program().GameInProgress());
         }
     }
 }

@@ -1,4 +1,4 @@
-// Moving through the menus of a running THaupt the way a player does: pointer moves,
+// Moving through the menus of a running GameProgram the way a player does: pointer moves,
 // clicks and keys, each followed by the frame ticks that serve them.
 #pragma once
 
@@ -63,25 +63,25 @@ void ClickButton(Harness& h, const std::array<layout::buttons::ButtonLayout, N>&
 }
 
 // Runs until `state` is up with its buttons served (a panel has arrived).
-inline bool UntilButtons(Harness& h, int state, uint64_t limit = 400) {
+inline bool UntilButtons(Harness& h, ScreenId state, uint64_t limit = 400) {
     h.TicksUntil(
-        [&h, state] { return h.haupt().ScreenState() == state && h.haupt().ButtonsActive(); },
+        [&h, state] { return h.program().ScreenState() == state && h.program().Parts().View.Buttons.Active(); },
         limit);
-    return h.haupt().ScreenState() == state && h.haupt().ButtonsActive();
+    return h.program().ScreenState() == state && h.program().Parts().View.Buttons.Active();
 }
 
 // Runs until no play animation is busy, no points label shows and play runs.
 inline bool UntilPlayIdle(Harness& h, uint64_t limit = 600) {
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); },
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); },
                  limit);
-    return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle();
+    return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle();
 }
 
 // Main menu -> game-setup panel.
 inline bool OpenGameSetup(Harness& h) {
-    if (!UntilButtons(h, MAIN_MENU)) return false;
+    if (!UntilButtons(h, ScreenId::MainMenu)) return false;
     ClickButton(h, layout::buttons::MainMenu, 3);
-    return UntilButtons(h, GAME_SETUP);
+    return UntilButtons(h, ScreenId::GameSetup);
 }
 
 // A game started through the game-setup panel with the given choices.
@@ -90,7 +90,7 @@ inline bool StartGameThroughMenus(Harness& h, int variant, int difficulty, int p
     namespace b = layout::buttons;
     ClickButton(h, b::GameSetup, 199 + variant);
     ClickButton(h, b::GameSetup, 203 + difficulty);
-    if (h.haupt().Rules().State().PlayMode != playMode) ClickButton(h, b::GameSetup, 600);
+    if (h.program().Rules().State().PlayMode != playMode) ClickButton(h, b::GameSetup, 600);
     ClickButton(h, b::GameSetup, 2);
     return UntilPlayIdle(h);
 }
@@ -98,7 +98,7 @@ inline bool StartGameThroughMenus(Harness& h, int variant, int difficulty, int p
 // Escape during play, until the pause menu's buttons are served.
 inline bool PauseGame(Harness& h) {
     Key(h, platform::Key::kEscape);
-    return UntilButtons(h, PAUSE_MENU);
+    return UntilButtons(h, ScreenId::PauseMenu);
 }
 
 // Screen point of a board field's inside.

@@ -10,15 +10,15 @@ namespace {
 void StartGame(Harness& h) {
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    h.haupt().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
-    ASSERT_EQ(h.haupt().ScreenState(), GAME);
+    h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
 }
 
 // Ticks until the box has arrived; returns the tick count.
 uint64_t UntilArrived(Harness& h) {
     return h.TicksUntil([&h] {
-        const TNoticeBox& box = h.haupt().Notice();
+        const TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
         return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
     });
 }
@@ -26,7 +26,7 @@ uint64_t UntilArrived(Harness& h) {
 // The last credit goes on a wrong click into a corner far from the starting joker; the
 // game is over when the warning blink has ended.
 void LoseTheLastCredit(Harness& h) {
-    h.haupt().Rules().State().Credits = 0;
+    h.program().Rules().State().Credits = 0;
     h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
     h.MouseUp(72 + 5, 127 + 55 * 7 + 5);
 }
@@ -39,11 +39,11 @@ TEST(NoticeBox, GameOverWaits200TicksOr50WithAHeldButtonThenTheHighscoresFollow)
         UntilArrived(h);
         EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeGameOver});
         if (held) h.MouseDown(700, 580);
-        const uint64_t waited = h.TicksUntil([&h] { return h.haupt().Notice().Closing; });
+        const uint64_t waited = h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Closing; });
         EXPECT_EQ(waited, held ? 51u : 200u) << held;
-        h.TicksUntil([&h] { return !h.haupt().Notice().Active; });
-        EXPECT_EQ(h.haupt().ScreenState(), HIGHSCORE_TABLE);
-        EXPECT_TRUE(h.haupt().Panel(PanelId::Highscores).Active);
+        h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
+        EXPECT_EQ(h.program().ScreenState(), ScreenId::Highscores);
+        EXPECT_TRUE(h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active);
     }
 }
 
@@ -56,21 +56,21 @@ TEST(NoticeBox, TheBoxIsDrawnAtItsPlaceAndTheBoardComesBackWhenItLeaves) {
     h.Ticks(1);
     EXPECT_EQ(h.null().LastFrame().GetPixel(251 + 5, 210 + 190), kMessageBoxColour);
     h.MouseDown(700, 580);
-    h.TicksUntil([&h] { return !h.haupt().Notice().Active; });
+    h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
     // The box slid out to the right; the board under it was restored from boardLayer
     // before the highscore screen took over in the next tick.
-    EXPECT_EQ(h.haupt().Surfaces().boardLayer.GetPixel(300, 300), boardBefore);
+    EXPECT_EQ(h.program().Parts().View.Surfaces.boardLayer.GetPixel(300, 300), boardBefore);
 }
 
 TEST(NoticeBox, LevelEndBoxWaitsForItsButtonThenTheNextLevelStarts) {
     Harness h;
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    h.haupt().RequestNewGame(rules::CONSTRUCT, rules::EENVOUDIG, rules::NORMAL);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
+    h.program().RequestNewGame(rules::CONSTRUCT, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     // Level row 0 marks row 2; the joker stands on (5, 2). One marked field left: the
     // stone laid beside the joker finishes the level.
-    h.haupt().Rules().State().MarkedFieldsLeft = 1;
+    h.program().Rules().State().MarkedFieldsLeft = 1;
     const int fx = 72 + 55 * 6 + 10;
     const int fy = 127 + 55 * 2 + 10;
     h.MouseDown(fx, fy);
@@ -78,9 +78,9 @@ TEST(NoticeBox, LevelEndBoxWaitsForItsButtonThenTheNextLevelStarts) {
     UntilArrived(h);
     EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeLevelEnd});
     h.Ticks(300);
-    EXPECT_FALSE(h.haupt().Notice().Active) << "still, waiting for the button";
-    EXPECT_TRUE(h.haupt().ButtonsActive());
-    EXPECT_EQ(h.haupt().Rules().State().LevelNumber, 0);
+    EXPECT_FALSE(h.program().Parts().Screens.Questions.Box().Active) << "still, waiting for the button";
+    EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
+    EXPECT_EQ(h.program().Rules().State().LevelNumber, 0);
     // The OK button lies at (658, 451) of the box picture, moved with the box.
     const int x = 658 - 533 + kNoticeRestX + 10;
     const int y = 451 - 304 + kNoticeY + 10;
@@ -94,11 +94,11 @@ TEST(NoticeBox, LevelEndBoxWaitsForItsButtonThenTheNextLevelStarts) {
     h.Ticks(2);
     h.MouseUp(x, y);
     h.Ticks(1);
-    EXPECT_TRUE(h.haupt().Notice().Closing);
-    h.TicksUntil([&h] { return !h.haupt().Notice().Active; });
-    EXPECT_EQ(h.haupt().Rules().State().LevelNumber, 1);
-    EXPECT_EQ(h.haupt().Rules().State().LevelIndex, 1);
-    EXPECT_FALSE(h.haupt().PlayHalted());
+    EXPECT_TRUE(h.program().Parts().Screens.Questions.Box().Closing);
+    h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
+    EXPECT_EQ(h.program().Rules().State().LevelNumber, 1);
+    EXPECT_EQ(h.program().Rules().State().LevelIndex, 1);
+    EXPECT_FALSE(h.program().PlayHalted());
 }
 
 TEST(NoticeBox, AKeyAnswersAQuestionBox) {
@@ -106,21 +106,21 @@ TEST(NoticeBox, AKeyAnswersAQuestionBox) {
     StartGame(h);
     h.KeyDown(platform::Key::kEscape);  // pause
     h.TicksUntil(
-        [&h] { return h.haupt().ScreenState() == PAUSE_MENU && h.haupt().ButtonsActive(); });
-    ASSERT_EQ(h.haupt().ScreenState(), PAUSE_MENU);
-    h.haupt().ShowNotice(2, 1, kNoticeLeaveQuestion, {{"VERLATEN?", 90}});
-    h.TicksUntil([&h] { return !h.haupt().Notice().Active; });
+        [&h] { return h.program().ScreenState() == ScreenId::PauseMenu && h.program().Parts().View.Buttons.Active(); });
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
+    h.program().Parts().Screens.Questions.Ask(2, 1, kNoticeLeaveQuestion, {{"VERLATEN?", 90}});
+    h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
     platform::InputEvent no;
     no.type = platform::InputEventType::kCharacter;
     no.character = 'n';
     h.Inject(no);
     h.Ticks(1);
-    h.TicksUntil([&h] { return !h.haupt().Notice().Active; });
-    EXPECT_EQ(h.haupt().Notice().Answer, 0);
+    h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
+    EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Answer, 0);
     // No: the pause menu's buttons return without the panel moving.
-    EXPECT_EQ(h.haupt().ScreenState(), PAUSE_MENU);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
-    EXPECT_TRUE(h.haupt().ButtonsActive());
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 namespace b = layout::buttons;
 
 bool OpenOptions(Harness& h) {
-    if (!UntilButtons(h, MAIN_MENU)) return false;
+    if (!UntilButtons(h, ScreenId::MainMenu)) return false;
     ClickButton(h, b::MainMenu, 7);
-    return UntilButtons(h, OPTIONS);
+    return UntilButtons(h, ScreenId::Options);
 }
 
 // The eight options as the file stores them.
@@ -26,7 +26,7 @@ TEST(OptionsScreen, EveryCheckBoxFlipsAndIsKeptInTheSettingsFile) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenOptions(h));
-    const std::vector<uint8_t> before = Flags(h.haupt().Settings());
+    const std::vector<uint8_t> before = Flags(h.program().Settings());
     ASSERT_EQ(before, std::vector<uint8_t>(8, 1));
     // Each label is clicked once (its check box is part of the hot rectangle: click it).
     for (int action = 500; action <= 507; ++action) {
@@ -37,16 +37,16 @@ TEST(OptionsScreen, EveryCheckBoxFlipsAndIsKeptInTheSettingsFile) {
         ClickAt(h, action == 503 ? button->rect.x - 8 : p.x, p.y);
     }
     // Own pointer and MIDI path change only as the screen is left.
-    EXPECT_EQ(h.haupt().Settings().OwnPointer, 1);
+    EXPECT_EQ(h.program().Settings().OwnPointer, 1);
     ClickButton(h, b::Options, 15);
-    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
-    EXPECT_EQ(Flags(h.haupt().Settings()), std::vector<uint8_t>(8, 0));
+    ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
+    EXPECT_EQ(Flags(h.program().Settings()), std::vector<uint8_t>(8, 0));
     // Not written yet; the close writes it.
     records::TSettings stored;
     EXPECT_FALSE(records::ReadSettings(h.SaveDir(), stored));
     ClickButton(h, b::MainMenu, 9);
-    h.TicksUntil([&h] { return h.haupt().Ending() != EndReason::Running; });
-    ASSERT_EQ(h.haupt().Ending(), EndReason::Closed);
+    h.TicksUntil([&h] { return h.program().Ending() != EndReason::Running; });
+    ASSERT_EQ(h.program().Ending(), EndReason::Closed);
     ASSERT_TRUE(records::ReadSettings(h.SaveDir(), stored));
     EXPECT_EQ(Flags(stored), std::vector<uint8_t>(8, 0));
 
@@ -56,9 +56,9 @@ TEST(OptionsScreen, EveryCheckBoxFlipsAndIsKeptInTheSettingsFile) {
                           std::filesystem::copy_options::overwrite_existing |
                               std::filesystem::copy_options::recursive);
     ASSERT_TRUE(next.Start());
-    EXPECT_EQ(Flags(next.haupt().Settings()), std::vector<uint8_t>(8, 0));
+    EXPECT_EQ(Flags(next.program().Settings()), std::vector<uint8_t>(8, 0));
     next.Ticks(1);
-    EXPECT_TRUE(next.haupt().ButtonsActive());
+    EXPECT_TRUE(next.program().Parts().View.Buttons.Active());
 }
 
 TEST(OptionsScreen, ADesignThatIsNotInstalledCannotBeKeptWithOkButEscapeReplacesIt) {
@@ -66,23 +66,23 @@ TEST(OptionsScreen, ADesignThatIsNotInstalledCannotBeKeptWithOkButEscapeReplaces
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenOptions(h));
     for (int i = 0; i < 12; ++i) ClickButton(h, b::Options, 39);
-    EXPECT_EQ(h.haupt().Settings().BoardDesign, 9) << "the list ends at 9 without the extension";
-    EXPECT_EQ(h.haupt().Settings().TileSetNo, 14);
+    EXPECT_EQ(h.program().Settings().BoardDesign, 9) << "the list ends at 9 without the extension";
+    EXPECT_EQ(h.program().Settings().TileSetNo, 14);
     ClickButton(h, b::Options, 40);
-    EXPECT_EQ(h.haupt().Settings().TileSetNo, 13);
+    EXPECT_EQ(h.program().Settings().TileSetNo, 13);
 
     ClickButton(h, b::Options, 15);
     EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeDesignMissing});
-    EXPECT_EQ(h.haupt().Notice().Buttons, 0);
-    const uint64_t shown = h.TicksUntil([&h] { return h.haupt().Notice().Closing; }, 400);
+    EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 0);
+    const uint64_t shown = h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Closing; }, 400);
     EXPECT_GE(shown, 220u);
-    EXPECT_TRUE(UntilButtons(h, OPTIONS));
-    EXPECT_EQ(h.haupt().Settings().BoardDesign, 9);
+    EXPECT_TRUE(UntilButtons(h, ScreenId::Options));
+    EXPECT_EQ(h.program().Settings().BoardDesign, 9);
 
     Key(h, platform::Key::kEscape);
-    ASSERT_TRUE(UntilButtons(h, MAIN_MENU));
-    EXPECT_EQ(h.haupt().Settings().BoardDesign, 1);
-    EXPECT_EQ(h.haupt().Settings().TileSetNo, 1);
+    ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
+    EXPECT_EQ(h.program().Settings().BoardDesign, 1);
+    EXPECT_EQ(h.program().Settings().TileSetNo, 1);
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ class PlayPixels : public ::testing::Test {
     void StartGame(int variant) {
         ASSERT_TRUE(h.Start());
         h.Ticks(30);
-        h.haupt().RequestNewGame(variant, rules::EENVOUDIG, rules::NORMAL);
+        h.program().RequestNewGame(variant, rules::EENVOUDIG, rules::NORMAL);
         h.TicksUntil(
-            [this] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
-        ASSERT_EQ(h.haupt().ScreenState(), GAME);
+            [this] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+        ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
     }
     Colour Frame(int x, int y) { return h.null().LastFrame().GetPixel(x, y); }
     Colour Sheet(const layout::Rect& r, int dx = 0, int dy = 0) {
-        return h.haupt().Surfaces().menuSheet.GetPixel(r.x + dx, r.y + dy);
+        return h.program().Parts().View.Surfaces.menuSheet.GetPixel(r.x + dx, r.y + dy);
     }
     static layout::Point Corner(int x, int y) { return scr::FieldCorner(x, y); }
     // Clicks a field, then moves the pointer into the bottom right corner, away from the
@@ -42,7 +42,7 @@ class PlayPixels : public ::testing::Test {
         away.y = 590;
         h.Inject(away);
     }
-    rules::TGameState& State() { return h.haupt().Rules().State(); }
+    rules::TGameState& State() { return h.program().Rules().State(); }
 
     Harness h;
 };
@@ -57,22 +57,22 @@ TEST_F(PlayPixels, NewConstructGameShowsJokerMarksPreviewAndPanel) {
     EXPECT_EQ(Frame(scr::Preview.x + 26, scr::Preview.y + 26), StoneColour(State().OfferedStone()));
     EXPECT_EQ(Frame(scr::CreditsNumber.at.x + 5, scr::CreditsNumber.at.y + 8), kDigitColour);
     // boardLayer holds the same screen without moving parts.
-    EXPECT_TRUE(h.haupt().Surfaces().boardLayer == h.haupt().Surfaces().sceneLayer);
+    EXPECT_TRUE(h.program().Parts().View.Surfaces.boardLayer == h.program().Parts().View.Surfaces.sceneLayer);
 }
 
 TEST_F(PlayPixels, TheStartingJokerFadesIn) {
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    h.haupt().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
-    h.TicksUntil([this] { return h.haupt().Rules().Animations().Joker.Active; });
+    h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([this] { return h.program().Rules().Animations().Joker.Active; });
     h.Ticks(20);
-    const rules::JokerFade fade = h.haupt().Rules().Animations().Joker;
+    const rules::JokerFade fade = h.program().Rules().Animations().Joker;
     ASSERT_TRUE(fade.Active);
     const layout::Point c = Corner(fade.FieldX, fade.FieldY);
     const Colour mid = Frame(c.x + 26, c.y + 26);
     EXPECT_NE(mid, kBoardColour);
     EXPECT_NE(mid, StoneColour(rules::JOKER));
-    h.TicksUntil([this] { return !h.haupt().Rules().Animations().Joker.Active; });
+    h.TicksUntil([this] { return !h.program().Rules().Animations().Joker.Active; });
     h.Ticks(1);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), StoneColour(rules::JOKER));
 }
@@ -82,21 +82,21 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
     const int stone = State().OfferedStone();
     Click(6, 4);
     h.Ticks(3);
-    const rules::StoneFlight flight = h.haupt().Rules().Animations().Flight;
+    const rules::StoneFlight flight = h.program().Rules().Animations().Flight;
     ASSERT_TRUE(flight.Active);
     EXPECT_EQ(Frame(flight.ScreenX() + 26, flight.ScreenY() + 26), StoneColour(stone));
-    h.TicksUntil([this] { return !h.haupt().Rules().Animations().Flight.Active; });
+    h.TicksUntil([this] { return !h.program().Rules().Animations().Flight.Active; });
     h.Ticks(1);
     const layout::Point c = Corner(6, 4);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), StoneColour(stone));
-    const rules::PointsLabel label = h.haupt().Rules().Animations().Labels[0];
+    const rules::PointsLabel label = h.program().Rules().Animations().Labels[0];
     ASSERT_TRUE(label.Active);
     EXPECT_EQ(label.Text(), "10");
-    EXPECT_FALSE(h.haupt().Surfaces().sceneLayer == h.haupt().Surfaces().boardLayer)
+    EXPECT_FALSE(h.program().Parts().View.Surfaces.sceneLayer == h.program().Parts().View.Surfaces.boardLayer)
         << "the label is a moving picture: only on the scene and the screen";
-    h.TicksUntil([this] { return !h.haupt().Rules().Animations().AnyLabelShowing(); });
+    h.TicksUntil([this] { return !h.program().Rules().Animations().AnyLabelShowing(); });
     h.Ticks(1);
-    EXPECT_TRUE(h.haupt().Surfaces().sceneLayer == h.haupt().Surfaces().boardLayer)
+    EXPECT_TRUE(h.program().Parts().View.Surfaces.sceneLayer == h.program().Parts().View.Surfaces.boardLayer)
         << "every moving picture has been cleared away";
 }
 
@@ -110,12 +110,12 @@ TEST_F(PlayPixels, WrongClickSignBlinksShrinksAndIsGone) {
     EXPECT_EQ(Frame(c.x + 11 + 15, c.y + 11 + 15), sign);
     h.Ticks(12);  // tick 14: hidden
     EXPECT_EQ(Frame(c.x + 11 + 15, c.y + 11 + 15), kBoardColour);
-    h.TicksUntil([this] { return h.haupt().Rules().Animations().Blink.Tick >= 40; });
+    h.TicksUntil([this] { return h.program().Rules().Animations().Blink.Tick >= 40; });
     h.Ticks(1);
     // Shrunk by about ten pixels on every side: its old top-left part is free again.
     EXPECT_EQ(Frame(c.x + 12, c.y + 12), kBoardColour);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), sign);
-    h.TicksUntil([this] { return !h.haupt().Rules().Animations().Blink.Active; });
+    h.TicksUntil([this] { return !h.program().Rules().Animations().Blink.Active; });
     h.Ticks(1);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), kBoardColour);
 }
@@ -125,14 +125,14 @@ TEST_F(PlayPixels, AStarShowsItsFramesOverTheStoneItRemoves) {
     State().CurrentStone = rules::STAR;
     Click(5, 4);  // the joker
     h.Ticks(2);
-    const rules::StarAnimation& star = h.haupt().Rules().Animations().Star;
+    const rules::StarAnimation& star = h.program().Rules().Animations().Star;
     ASSERT_TRUE(star.Active);
     const layout::Point c = Corner(5, 4);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), Sheet(menu::StarFrame(star.Frame()), 26, 26));
-    h.TicksUntil([this] { return !h.haupt().Rules().Animations().Star.Active; });
+    h.TicksUntil([this] { return !h.program().Rules().Animations().Star.Active; });
     h.Ticks(2);
     // The board was empty again and started anew with a joker on (5, 4).
-    EXPECT_EQ(h.haupt().Rules().State().StonesOnBoard, 1);
+    EXPECT_EQ(h.program().Rules().State().StonesOnBoard, 1);
 }
 
 TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
@@ -146,18 +146,18 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
         if (y == 4) continue;
         s.Field(5, y) = rules::StoneTable()[rules::JOKER];
         ++s.StonesOnBoard;
-        h.haupt().DrawField(5, y);
+        h.program().Parts().View.PlayView.DrawField(5, y);
     }
     s.CurrentStone = rules::JOKER;
     Click(5, 7);
     h.TicksUntil([this] {
-        const rules::CrossingAnimation& c = h.haupt().Rules().Animations().Crossing;
+        const rules::CrossingAnimation& c = h.program().Rules().Animations().Crossing;
         for (int i = 0; i < c.Count; ++i)
             if (c.Stones[i].Phase == rules::CrossingStonePhase::Flying && c.Stones[i].Y < 200)
                 return true;
         return false;
     });
-    const rules::CrossingAnimation& crossing = h.haupt().Rules().Animations().Crossing;
+    const rules::CrossingAnimation& crossing = h.program().Rules().Animations().Crossing;
     ASSERT_TRUE(crossing.Active);
     int flying = -1;
     for (int i = 0; i < crossing.Count; ++i)
@@ -169,9 +169,9 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
     const Colour shadowed = Frame(stone.X + 52 + 3, stone.Y + 52 + 3);
     EXPECT_NE(shadowed, kBoardColour);
     const layout::Point field = Corner(s.CrossingList[flying].Column, s.CrossingList[flying].Row);
-    EXPECT_EQ(h.haupt().Surfaces().boardLayer.GetPixel(field.x + 26, field.y + 26), kBoardColour)
+    EXPECT_EQ(h.program().Parts().View.Surfaces.boardLayer.GetPixel(field.x + 26, field.y + 26), kBoardColour)
         << "its field shows the board";
-    h.TicksUntil([this] { return !h.haupt().Rules().Animations().Crossing.Active; });
+    h.TicksUntil([this] { return !h.program().Rules().Animations().Crossing.Active; });
     EXPECT_EQ(s.CrossingKind, rules::CROSSING_COLUMN);
 }
 

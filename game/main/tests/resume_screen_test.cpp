@@ -14,9 +14,9 @@ namespace {
 void StartConstructGame(Harness& h) {
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    h.haupt().RequestNewGame(rules::CONSTRUCT, rules::EENVOUDIG, rules::NORMAL);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
-    ASSERT_EQ(h.haupt().ScreenState(), GAME);
+    h.program().RequestNewGame(rules::CONSTRUCT, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
 }
 
 platform::Colour FieldCentre(Harness& h, int column, int row) {
@@ -31,7 +31,7 @@ TEST(ResumedGame, ThePauseMenuLeavesTheBoardAsItWas) {
     ASSERT_NE(marked, kBoardColour);
     h.KeyDown(platform::Key::kEscape);
     h.TicksUntil(
-        [&h] { return h.haupt().ScreenState() == PAUSE_MENU && h.haupt().ButtonsActive(); });
+        [&h] { return h.program().ScreenState() == ScreenId::PauseMenu && h.program().Parts().View.Buttons.Active(); });
     platform::InputEvent move;
     move.type = platform::InputEventType::kMouseMove;
     move.x = 200;
@@ -41,7 +41,7 @@ TEST(ResumedGame, ThePauseMenuLeavesTheBoardAsItWas) {
     h.MouseDown(200, 150);  // continue
     h.Ticks(2);
     h.MouseUp(200, 150);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted(); });
+    h.TicksUntil([&h] { return !h.program().PlayHalted(); });
     h.Ticks(1);
     EXPECT_EQ(FieldCentre(h, 5, 2), StoneColour(rules::JOKER));
     EXPECT_EQ(FieldCentre(h, 4, 2), marked);
@@ -55,13 +55,13 @@ TEST(ResumedGame, TheBossKeyRestartShowsTheBoard) {
         StartConstructGame(h);
         h.KeyDown(platform::FunctionKey(2));
         h.Ticks(1);
-        ASSERT_EQ(h.haupt().Ending(), EndReason::BossKey);
+        ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
         std::filesystem::copy_file(h.SaveDir() + "K3.sav", savedFile);
     }
     Harness h;
     std::filesystem::copy_file(savedFile, h.SaveDir() + "K3.sav");
     ASSERT_TRUE(h.Start());
-    ASSERT_EQ(h.haupt().ScreenState(), GAME);
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
     h.Ticks(1);
     EXPECT_EQ(FieldCentre(h, 5, 2), StoneColour(rules::JOKER));
 }

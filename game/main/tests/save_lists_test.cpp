@@ -26,7 +26,7 @@ struct Notice {
 class ListHarness : public Harness {
   public:
     ListHarness() {
-        haupt().SetNoticeObserver([this](int kind, const rules::BoxLines& lines) {
+        program().SetNoticeObserver([this](int kind, const rules::BoxLines& lines) {
             notices.push_back({kind, lines});
         });
     }
@@ -57,33 +57,33 @@ int RowY(int row) {
 constexpr int kRowX = 400;
 
 bool ListReady(Harness& h) {
-    const int state = h.haupt().ScreenState();
-    return (state == LOAD_LIST || state == SAVE_LIST) && h.haupt().ButtonsActive() &&
-           h.haupt().SaveList().ListMode && !h.haupt().Panel(PanelId::SaveList).Active;
+    const ScreenId state = h.program().ScreenState();
+    return (state == ScreenId::LoadList || state == ScreenId::SaveList) && h.program().Parts().View.Buttons.Active() &&
+           h.program().Parts().View.SaveList.ListMode && !h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active;
 }
 
-bool MenuReady(Harness& h, int state) {
-    return h.haupt().ScreenState() == state && h.haupt().ButtonsActive() &&
-           !h.haupt().Panel(PanelId::MainMenu).Active;
+bool MenuReady(Harness& h, ScreenId state) {
+    return h.program().ScreenState() == state && h.program().Parts().View.Buttons.Active() &&
+           !h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active;
 }
 
 // Waits for a box to open and arrive; with buttons, until they are served.
 void UntilBoxWaitsForAnswer(Harness& h) {
-    h.TicksUntil([&h] { return !h.haupt().Notice().Active && h.haupt().ButtonsActive(); });
+    h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active && h.program().Parts().View.Buttons.Active(); });
 }
 
 void StartGame(Harness& h, int variant, int playMode = rules::NORMAL) {
     ASSERT_TRUE(h.Start());
     h.Ticks(30);
-    h.haupt().RequestNewGame(variant, rules::EENVOUDIG, playMode);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
-    ASSERT_EQ(h.haupt().ScreenState(), GAME);
+    h.program().RequestNewGame(variant, rules::EENVOUDIG, playMode);
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
 }
 
 void Pause(Harness& h) {
     h.KeyDown(platform::Key::kEscape);
-    h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU); });
-    ASSERT_TRUE(MenuReady(h, PAUSE_MENU));
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu); });
+    ASSERT_TRUE(MenuReady(h, ScreenId::PauseMenu));
 }
 
 // The pause menu's save button.
@@ -97,25 +97,25 @@ void SaveFromList(ListHarness& h, int row) {
     Pause(h);
     PressSave(h);
     h.TicksUntil([&h] { return ListReady(h); });
-    ASSERT_EQ(h.haupt().ScreenState(), SAVE_LIST);
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::SaveList);
     ClickAt(h, kRowX, RowY(row));
     UntilBoxWaitsForAnswer(h);
     Type(h, 'j');
-    h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU); });
-    ASSERT_TRUE(MenuReady(h, PAUSE_MENU));
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu); });
+    ASSERT_TRUE(MenuReady(h, ScreenId::PauseMenu));
 }
 
 // From the pause menu: leave the game, then open the load list from the main menu.
 void OpenLoadListAfterLeaving(Harness& h) {
     ClickAt(h, 200, 310);
-    h.TicksUntil([&h] { return MenuReady(h, MAIN_MENU); });
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::MainMenu); });
     ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
-    ASSERT_EQ(h.haupt().ScreenState(), LOAD_LIST);
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::LoadList);
 }
 
 const records::SaveSlotWords& Slot(Harness& h, int row) {
-    return h.haupt().SavedGames().Slots[static_cast<size_t>(row)];
+    return h.program().Parts().Records.SavedGames.Slots[static_cast<size_t>(row)];
 }
 
 std::vector<std::string> Texts(const std::vector<TRowText>& row) {
@@ -136,8 +136,8 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     Pause(h);
     PressSave(h);
     h.TicksUntil([&h] { return ListReady(h); });
-    ASSERT_EQ(h.haupt().ScreenState(), SAVE_LIST);
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(4)), std::vector<std::string>{"- VRIJ -"});
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::SaveList);
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(4)), std::vector<std::string>{"- VRIJ -"});
 
     ClickAt(h, kRowX, RowY(4));
     ASSERT_EQ(h.notices.size(), 1u);
@@ -145,7 +145,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     EXPECT_TRUE(BoxHasLine(h.notices[0], "WILT U DAT DEZE", 30));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "SPELSTANDEN", 55));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "OVERSCHREVEN WORDEN?", 80));
-    EXPECT_FALSE(h.haupt().SaveList().ListMode) << "rows do not follow the pointer under a box";
+    EXPECT_FALSE(h.program().Parts().View.SaveList.ListMode) << "rows do not follow the pointer under a box";
     UntilBoxWaitsForAnswer(h);
     Type(h, 'j');
     h.TicksUntil([&h] { return h.notices.size() == 2; });
@@ -154,18 +154,18 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     EXPECT_TRUE(BoxHasLine(h.notices[1], "DIT SPEL WORDT", 60));
     EXPECT_TRUE(BoxHasLine(h.notices[1], "BEWAARD.", 85));
     // While the notice shows, the row shows the game; the slot is written only after it.
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(4))[0], "CONSTRUCT EENVOUDIG");
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(4))[0], "CONSTRUCT EENVOUDIG");
     EXPECT_EQ(Slot(h, 4)[w::Variant], 0);
 
-    h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU); });
-    EXPECT_TRUE(MenuReady(h, PAUSE_MENU));
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu); });
+    EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     EXPECT_EQ(Slot(h, 4)[w::Variant], rules::CONSTRUCT);
     EXPECT_EQ(Slot(h, 4)[w::SaveCount], 1);
     EXPECT_EQ(Slot(h, 4)[w::LevelShown], 1);
     EXPECT_NEAR(records::SlotSavedAt(Slot(h, 4)), h.null().NowDayCount(), 10.0 / 86400);
-    EXPECT_EQ(h.haupt().Rules().TiedSlot(), 4);
-    EXPECT_TRUE(h.haupt().GameInProgress());
-    EXPECT_FALSE(h.haupt().Panel(PanelId::SaveList).Active);
+    EXPECT_EQ(h.program().Rules().TiedSlot(), 4);
+    EXPECT_TRUE(h.program().GameInProgress());
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
 }
 
 TEST(SaveList, ATiedGameIsSavedFromThePauseMenuWithoutTheList) {
@@ -180,13 +180,13 @@ TEST(SaveList, ATiedGameIsSavedFromThePauseMenuWithoutTheList) {
     EXPECT_TRUE(BoxHasLine(h.notices[0], "SPEL BEWAREN?", 65));
     UntilBoxWaitsForAnswer(h);
     Type(h, 'J');
-    h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU) && !h.haupt().Notice().Active; });
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu) && !h.program().Parts().Screens.Questions.Box().Active; });
     EXPECT_EQ(h.notices.back().Kind, kNoticeSaving);
-    EXPECT_TRUE(MenuReady(h, PAUSE_MENU));
+    EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     EXPECT_EQ(Slot(h, 3)[w::SaveCount], 2);
-    EXPECT_EQ(h.haupt().Rules().TiedSlot(), 3);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::SaveList).Active) << "the list never came";
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active) << "the pause menu stayed";
+    EXPECT_EQ(h.program().Rules().TiedSlot(), 3);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active) << "the list never came";
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the pause menu stayed";
 }
 
 TEST(SaveList, AnsweringNoKeepsTheSlotAndReturnsToWhereTheQuestionCameFrom) {
@@ -202,14 +202,14 @@ TEST(SaveList, AnsweringNoKeepsTheSlotAndReturnsToWhereTheQuestionCameFrom) {
         Type(h, 'n');
         h.TicksUntil([&h] { return ListReady(h); });
         EXPECT_TRUE(ListReady(h));
-        EXPECT_EQ(h.haupt().ScreenState(), SAVE_LIST);
+        EXPECT_EQ(h.program().ScreenState(), ScreenId::SaveList);
         EXPECT_EQ(h.notices.size(), 1u) << "no saving notice";
         EXPECT_EQ(Slot(h, 6)[w::Variant], 0);
-        EXPECT_EQ(h.haupt().Rules().TiedSlot(), rules::kNoTiedSlot);
+        EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
         // Escape still closes the list once the question is answered.
         h.KeyDown(platform::Key::kEscape);
-        h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU); });
-        EXPECT_TRUE(MenuReady(h, PAUSE_MENU));
+        h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu); });
+        EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     }
     // From the pause menu with a tied game: back to the pause menu.
     {
@@ -219,8 +219,8 @@ TEST(SaveList, AnsweringNoKeepsTheSlotAndReturnsToWhereTheQuestionCameFrom) {
         PressSave(h);
         UntilBoxWaitsForAnswer(h);
         Type(h, 'N');
-        h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU) && !h.haupt().Notice().Active; });
-        EXPECT_TRUE(MenuReady(h, PAUSE_MENU));
+        h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu) && !h.program().Parts().Screens.Questions.Box().Active; });
+        EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
         EXPECT_EQ(Slot(h, 2)[w::SaveCount], 1);
     }
 }
@@ -231,13 +231,13 @@ TEST(SaveList, AnOccupiedSlotIsOverwrittenOnlyAfterTheQuestion) {
     SaveFromList(h, 5);
     // A new game is tied to no slot: its save goes through the list again.
     ClickAt(h, 200, 310);  // leave the game
-    h.TicksUntil([&h] { return MenuReady(h, MAIN_MENU); });
-    h.haupt().RequestNewGame(rules::CLASSIC, rules::MOEILIJK, rules::NORMAL);
-    h.TicksUntil([&h] { return !h.haupt().PlayHalted() && h.haupt().Rules().AnimationsIdle(); });
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::MainMenu); });
+    h.program().RequestNewGame(rules::CLASSIC, rules::MOEILIJK, rules::NORMAL);
+    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     Pause(h);
     PressSave(h);
     h.TicksUntil([&h] { return ListReady(h); });
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(5))[0], "CONSTRUCT EENVOUDIG");
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(5))[0], "CONSTRUCT EENVOUDIG");
     h.notices.clear();
     ClickAt(h, kRowX, RowY(5));
     ASSERT_EQ(h.notices.size(), 1u);
@@ -245,7 +245,7 @@ TEST(SaveList, AnOccupiedSlotIsOverwrittenOnlyAfterTheQuestion) {
     EXPECT_EQ(Slot(h, 5)[w::Variant], rules::CONSTRUCT);
     UntilBoxWaitsForAnswer(h);
     Type(h, 'y');
-    h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU); });
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu); });
     EXPECT_EQ(Slot(h, 5)[w::Variant], rules::CLASSIC);
     EXPECT_EQ(Slot(h, 5)[w::Difficulty], rules::MOEILIJK);
     EXPECT_EQ(Slot(h, 5)[w::SaveCount], 1);
@@ -262,21 +262,21 @@ TEST(SaveList, ALimitGameIsRefusedWithOneButtonAndStaysPaused) {
     UntilBoxWaitsForAnswer(h);
     h.KeyDown(platform::Key::kEscape);  // not while the refusal waits for its button
     h.Ticks(5);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::SaveList).Active);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
     Type(h, 13);  // Enter
-    h.TicksUntil([&h] { return MenuReady(h, PAUSE_MENU) && !h.haupt().Notice().Active; });
-    EXPECT_TRUE(MenuReady(h, PAUSE_MENU));
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu) && !h.program().Parts().Screens.Questions.Box().Active; });
+    EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     for (int row = 0; row < 10; ++row) EXPECT_EQ(Slot(h, row)[w::Variant], 0) << row;
 }
 
 TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     ListHarness h;
     StartGame(h, rules::CONSTRUCT);
-    h.haupt().Rules().State().Score = 1230;
+    h.program().Rules().State().Score = 1230;
     SaveFromList(h, 3);
     OpenLoadListAfterLeaving(h);
-    EXPECT_EQ(h.haupt().Rules().TiedSlot(), rules::kNoTiedSlot);
+    EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
     // The music starts with a track being opened (this folder has no tracks to play).
     const size_t musicBefore = h.LogLines("midi open").size() + h.LogLines("seq open").size();
     h.notices.clear();
@@ -286,15 +286,15 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     EXPECT_EQ(h.notices[0].Kind, kNoticeGameLoaded);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "HET SPEL IS GELADEN", 70));
     const uint64_t waited =
-        h.TicksUntil([&h] { return h.haupt().ScreenState() == GAME && !h.haupt().PlayHalted(); });
+        h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Play && !h.program().PlayHalted(); });
     EXPECT_GT(waited, 80u) << "the notice waits 80 ticks";
-    const rules::TGameState& s = h.haupt().Rules().State();
+    const rules::TGameState& s = h.program().Rules().State();
     EXPECT_EQ(s.Variant, rules::CONSTRUCT);
     EXPECT_EQ(s.Score, 1230);
     EXPECT_EQ(s.PlayMode, rules::NORMAL);
-    EXPECT_EQ(h.haupt().Rules().TiedSlot(), 3);
-    EXPECT_FALSE(h.haupt().GameInProgress());
-    EXPECT_TRUE(h.haupt().Rules().SekundenTimerOn());
+    EXPECT_EQ(h.program().Rules().TiedSlot(), 3);
+    EXPECT_FALSE(h.program().GameInProgress());
+    EXPECT_TRUE(h.program().Rules().SekundenTimerOn());
     EXPECT_GT(h.LogLines("midi open").size() + h.LogLines("seq open").size(), musicBefore);
     // The game screen shows the loaded board: the starting joker of level 1 on (5, 2).
     h.Ticks(1);
@@ -321,21 +321,21 @@ TEST(LoadList, AnEmptyOrDamagedSlotDoesNothing) {
     h.Ticks(30);
     ClickAt(h, 200, 190);  // load game
     h.TicksUntil([&h] { return ListReady(h); });
-    ASSERT_EQ(h.haupt().ScreenState(), LOAD_LIST);
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(1)),
+    ASSERT_EQ(h.program().ScreenState(), ScreenId::LoadList);
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(1)),
               std::vector<std::string>{"- BESCHADIGD -"});
     for (int row : {0, 1}) {
         ClickAt(h, kRowX, RowY(row));
         h.Ticks(100);
         EXPECT_TRUE(h.notices.empty()) << row;
         EXPECT_TRUE(ListReady(h)) << row;
-        EXPECT_EQ(h.haupt().SaveList().SelectedSlot, row);
-        EXPECT_EQ(h.haupt().ScreenState(), LOAD_LIST);
+        EXPECT_EQ(h.program().Parts().View.SaveList.SelectedSlot, row);
+        EXPECT_EQ(h.program().ScreenState(), ScreenId::LoadList);
     }
     // Escape leaves the list for the main menu.
     h.KeyDown(platform::Key::kEscape);
-    h.TicksUntil([&h] { return MenuReady(h, MAIN_MENU); });
-    EXPECT_TRUE(MenuReady(h, MAIN_MENU));
+    h.TicksUntil([&h] { return MenuReady(h, ScreenId::MainMenu); });
+    EXPECT_TRUE(MenuReady(h, ScreenId::MainMenu));
 }
 
 TEST(LoadList, TheRowMarkerFollowsThePointer) {
@@ -344,11 +344,11 @@ TEST(LoadList, TheRowMarkerFollowsThePointer) {
     h.Ticks(30);
     ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
-    const Surface& sheet = h.haupt().Surfaces().menuSheet;
+    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     const platform::Colour on = sheet.GetPixel(589 + 7, 687 + 7);
     const platform::Colour off = sheet.GetPixel(606 + 7, 687 + 7);
     ASSERT_NE(on, off);
-    const Surface& scene = h.haupt().Surfaces().sceneLayer;
+    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
     PointAt(h, kRowX, 526);  // the last pixel row of the list area: row 9
     EXPECT_EQ(scene.GetPixel(224 + 7, 91 + 45 * 9 + 7), on);
     PointAt(h, kRowX, RowY(2));
@@ -356,17 +356,17 @@ TEST(LoadList, TheRowMarkerFollowsThePointer) {
     EXPECT_EQ(scene.GetPixel(224 + 7, 91 + 45 * 2 + 7), on);
     PointAt(h, kRowX, 527);  // below the list: no row is marked
     EXPECT_EQ(scene.GetPixel(224 + 7, 91 + 45 * 2 + 7), off);
-    EXPECT_EQ(h.haupt().SaveList().SelectedSlot, 2);
+    EXPECT_EQ(h.program().Parts().View.SaveList.SelectedSlot, 2);
 }
 
 TEST(LoadList, TheViewSwitchesBetweenCategoryAndStatistics) {
     ListHarness h;
     StartGame(h, rules::CLEAR);
-    h.haupt().Rules().State().Score = 4321;
+    h.program().Rules().State().Score = 4321;
     SaveFromList(h, 0);
     OpenLoadListAfterLeaving(h);
-    EXPECT_EQ(h.haupt().SaveList().SlotDetails, 0);
-    const std::vector<std::string> category = Texts(h.haupt().SaveList().WrittenRow(0));
+    EXPECT_EQ(h.program().Parts().View.SaveList.SlotDetails, 0);
+    const std::vector<std::string> category = Texts(h.program().Parts().View.SaveList.WrittenRow(0));
     ASSERT_EQ(category.size(), 2u);
     EXPECT_EQ(category[0], "CLEAR EENVOUDIG");
     // The date of saving, two blanks and the time "hh:nn" (the virtual clock starts at
@@ -376,25 +376,25 @@ TEST(LoadList, TheViewSwitchesBetweenCategoryAndStatistics) {
     const size_t cues = h.Cues().size();
     h.KeyDown(platform::Key::kSpace);
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().SaveList().SlotDetails, 1);
+    EXPECT_EQ(h.program().Parts().View.SaveList.SlotDetails, 1);
     EXPECT_EQ(h.Cues().size(), cues + 1);
     EXPECT_EQ(h.Cues().back(), 5);
-    const std::string score = std::string("4") + h.haupt().Locale().ThousandsSeparator + "321";
-    const std::vector<std::string> stats = Texts(h.haupt().SaveList().WrittenRow(0));
+    const std::string score = std::string("4") + h.program().Parts().Facts.Locale.ThousandsSeparator + "321";
+    const std::vector<std::string> stats = Texts(h.program().Parts().View.SaveList.WrittenRow(0));
     ASSERT_EQ(stats.size(), 4u);
     EXPECT_EQ(stats[0].size(), 8u);  // hh:mm.ss
     EXPECT_EQ(stats[0].substr(0, 5), "00:00");
     EXPECT_EQ(stats[1], "S:001");
     EXPECT_EQ(stats[2], "L:001");
     EXPECT_EQ(stats[3], score);
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(9)), std::vector<std::string>{"- VRIJ -"});
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(9)), std::vector<std::string>{"- VRIJ -"});
 
     // The right mouse button switches back.
     h.MouseDown(kRowX, 560, platform::MouseButton::kRight);
     h.MouseUp(kRowX, 560, platform::MouseButton::kRight);
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().SaveList().SlotDetails, 0);
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(0))[0], "CLEAR EENVOUDIG");
+    EXPECT_EQ(h.program().Parts().View.SaveList.SlotDetails, 0);
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(0))[0], "CLEAR EENVOUDIG");
 }
 
 TEST(SaveList, TheSpaceBarChangesNothingInTheSaveList) {
@@ -406,7 +406,7 @@ TEST(SaveList, TheSpaceBarChangesNothingInTheSaveList) {
     const size_t cues = h.Cues().size();
     h.KeyDown(platform::Key::kSpace);
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().SaveList().SlotDetails, 0);
+    EXPECT_EQ(h.program().Parts().View.SaveList.SlotDetails, 0);
     EXPECT_EQ(h.Cues().size(), cues);
 }
 
@@ -426,8 +426,8 @@ TEST(LoadList, SavedGamesAreWrittenAtCloseAndListedAtTheNextStart) {
         ListHarness h;
         StartGame(h, rules::CONTINUE);
         SaveFromList(h, 7);
-        h.haupt().CloseForm();
-        ASSERT_EQ(h.haupt().Ending(), EndReason::Closed);
+        h.program().CloseForm();
+        ASSERT_EQ(h.program().Ending(), EndReason::Closed);
         savedFile = keep.path() + "/K3.sav";
         std::filesystem::copy_file(h.SaveDir() + "K3.sav", savedFile);
     }
@@ -439,11 +439,11 @@ TEST(LoadList, SavedGamesAreWrittenAtCloseAndListedAtTheNextStart) {
     h.Ticks(30);
     ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
-    EXPECT_EQ(Texts(h.haupt().SaveList().WrittenRow(7))[0], "CONTINUE EENVOUDIG");
+    EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(7))[0], "CONTINUE EENVOUDIG");
     EXPECT_TRUE(RowHasText(h, 7));
     EXPECT_TRUE(RowHasText(h, 6)) << "- VRIJ -";
     // The rows are written into the list picture before it slides in.
-    const Surface& sheet = h.haupt().Surfaces().menuSheet;
+    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     bool glyphInRow = false;
     for (int x = 1058; x < 1058 + 430 && !glyphInRow; ++x)
         glyphInRow = sheet.GetPixel(x, 40 + 45 * 7 + 10) == kGlyphColour;

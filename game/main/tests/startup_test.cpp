@@ -28,7 +28,7 @@ TEST(StartUp, RefusesToRunWithoutTheLaunchersMarkerWord) {
         options.WordsGiven = true;
         Harness h(options);
         EXPECT_FALSE(h.Start());
-        EXPECT_EQ(h.haupt().Ending(), EndReason::Refused);
+        EXPECT_EQ(h.program().Ending(), EndReason::Refused);
         const std::vector<std::string> boxes = h.LogLines("box");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], "box ok \"ROZOV\" \"Use 'K3.EXE' to start the game.\" -> ok");
@@ -53,7 +53,7 @@ TEST(StartUp, WindowModeNeedsAHighEnoughDesktopWithEnoughColours) {
         options.WordsGiven = true;
         Harness h(options);
         ASSERT_TRUE(h.Start());
-        EXPECT_EQ(h.haupt().WindowMode(), c.granted) << c.desktop.height;
+        EXPECT_EQ(h.program().Parts().Facts.WindowMode, c.granted) << c.desktop.height;
         const std::vector<std::string> boxes = h.LogLines("box");
         if (c.granted) {
             EXPECT_TRUE(boxes.empty());
@@ -75,7 +75,7 @@ TEST(StartUp, WithoutAnyBoardDesignTheGameSaysItsPicturesAreDamaged) {
     Harness h(options);
     fs::remove_all(h.ProgramDir() + "/DATA/BOARD");
     EXPECT_FALSE(h.Start());
-    EXPECT_EQ(h.haupt().Ending(), EndReason::Damaged);
+    EXPECT_EQ(h.program().Ending(), EndReason::Damaged);
     EXPECT_EQ(h.LogLines("box"), std::vector<std::string>{
                                      "box ok \"KORVANE 3\" \"De grafische bestanden zijn "
                                      "beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.\" -> ok"});
@@ -87,7 +87,7 @@ TEST(StartUp, MissingMenuSheetEndsWithoutTheErrorMessage) {
     options.Data.MenuSheet = false;
     Harness h(options);
     EXPECT_FALSE(h.Start());
-    EXPECT_EQ(h.haupt().Ending(), EndReason::SheetsMissing);
+    EXPECT_EQ(h.program().Ending(), EndReason::SheetsMissing);
     EXPECT_TRUE(h.LogLines("box").empty());
 }
 
@@ -101,10 +101,10 @@ void WriteSettingsFile(const std::string& dir, const records::TSettings& setting
 TEST(Settings, DefaultsWithoutAFile) {
     Harness h;
     ASSERT_TRUE(h.Start());
-    const records::TSettings& s = h.haupt().Settings();
+    const records::TSettings& s = h.program().Settings();
     const records::TSettings defaults;
     EXPECT_EQ(records::EncodeSettings(s), records::EncodeSettings(defaults));
-    EXPECT_EQ(h.haupt().Rules().State().Variant, 1);
+    EXPECT_EQ(h.program().Rules().State().Variant, 1);
 }
 
 TEST(Settings, StoredValuesAreTakenAndOutOfRangeOnesReplaced) {
@@ -126,7 +126,7 @@ TEST(Settings, StoredValuesAreTakenAndOutOfRangeOnesReplaced) {
     stored.PointerShadow = 7;     // outside 0..2: the default
     WriteSettingsFile(h.SaveDir(), stored);
     ASSERT_TRUE(h.Start());
-    const records::TSettings& s = h.haupt().Settings();
+    const records::TSettings& s = h.program().Settings();
     EXPECT_EQ(s.Track, 1);
     EXPECT_EQ(s.MusicVariation, 11);
     EXPECT_EQ(s.BoardDesign, 7);
@@ -136,7 +136,7 @@ TEST(Settings, StoredValuesAreTakenAndOutOfRangeOnesReplaced) {
     EXPECT_EQ(s.HighscoreVariant, 1);
     EXPECT_EQ(s.MusicVolume, 400);
     EXPECT_EQ(s.PointerShadow, 2);
-    const rules::TGameState& game = h.haupt().Rules().State();
+    const rules::TGameState& game = h.program().Rules().State();
     EXPECT_EQ(game.Variant, 3);
     EXPECT_EQ(game.Difficulty, 2);
     EXPECT_EQ(game.PlayMode, 2);
@@ -149,36 +149,36 @@ TEST(Settings, ADesignThatIsNotInstalledGivesWayToTheFirstInstalledOne) {
     stored.TileSetNo = 12;
     WriteSettingsFile(h.SaveDir(), stored);
     ASSERT_TRUE(h.Start());
-    EXPECT_EQ(h.haupt().Settings().BoardDesign, 1);
-    EXPECT_EQ(h.haupt().Settings().TileSetNo, 1);
-    EXPECT_FALSE(h.haupt().Presence().GoldInstalled);
+    EXPECT_EQ(h.program().Settings().BoardDesign, 1);
+    EXPECT_EQ(h.program().Settings().TileSetNo, 1);
+    EXPECT_FALSE(h.program().Parts().Facts.Presence.GoldInstalled);
 }
 
 TEST(Settings, AForeignFileGivesTheDefaults) {
     Harness h;
     std::ofstream(h.SaveDir() + "K3.cfg", std::ios::binary) << "K3X01 not a settings file";
     ASSERT_TRUE(h.Start());
-    EXPECT_EQ(records::EncodeSettings(h.haupt().Settings()),
+    EXPECT_EQ(records::EncodeSettings(h.program().Settings()),
               records::EncodeSettings(records::TSettings{}));
 }
 
 TEST(StartUp, MainMenuSlidesFromAboveIntoPlaceIn26Ticks) {
     Harness h;
     ASSERT_TRUE(h.Start());
-    EXPECT_EQ(h.haupt().ScreenState(), MAIN_MENU);
-    EXPECT_TRUE(h.haupt().PlayHalted());
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::MainMenu);
+    EXPECT_TRUE(h.program().PlayHalted());
     std::vector<int> path;
     for (int tick = 0; tick < 26; ++tick) {
-        EXPECT_FALSE(h.haupt().MenuShown());
+        EXPECT_FALSE(h.program().Parts().Facts.MenuShown);
         h.Ticks(1);
-        path.push_back(h.haupt().Panel(PanelId::MainMenu).Position);
+        path.push_back(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Position);
     }
     EXPECT_EQ(path.front(), -394);
     EXPECT_EQ(path[18], -34);
     EXPECT_EQ(path.back(), 0);
-    EXPECT_FALSE(h.haupt().Panel(PanelId::MainMenu).Active);
-    EXPECT_TRUE(h.haupt().MenuShown());
-    EXPECT_TRUE(h.haupt().ButtonsActive());
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_TRUE(h.program().Parts().Facts.MenuShown);
+    EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
     // The looping menu sound came with the pictures, the arrival cue at the 26th tick.
     EXPECT_EQ(h.Cues(), (std::vector<int>{16, 17}));
     // The screen shows the title screen: the lit top bar and the menu panel at (132, 0).
@@ -195,8 +195,8 @@ TEST(StartUp, WithoutSlidingTheMenuIsThereAtOnceAndSilent) {
     WriteSettingsFile(h.SaveDir(), stored);
     ASSERT_TRUE(h.Start());
     h.Ticks(1);
-    EXPECT_EQ(h.haupt().Panel(PanelId::MainMenu).Position, 0);
-    EXPECT_TRUE(h.haupt().MenuShown());
+    EXPECT_EQ(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Position, 0);
+    EXPECT_TRUE(h.program().Parts().Facts.MenuShown);
     EXPECT_EQ(h.Cues(), std::vector<int>{16});
 }
 
@@ -206,7 +206,7 @@ TEST(StartUp, ADarkTitleBarFailsTheDisplayCheck) {
     Harness h(options);
     ASSERT_TRUE(h.Start());
     h.Ticks(5);
-    EXPECT_EQ(h.haupt().Ending(), EndReason::DisplayCheck);
+    EXPECT_EQ(h.program().Ending(), EndReason::DisplayCheck);
     const std::vector<std::string> boxes = h.LogLines("box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("Het programma heeft problemen met de beeldopbouw."),

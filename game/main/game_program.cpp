@@ -1,0 +1,469 @@
+// Start-up, close, loss of activation, boss key and the last-resort error handler.
+#include "game/main/game_program.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "game/layout/screen.h"
+#include "game/shell/exception_log.h"
+#include "game/shell/settings_ranges.h"
+#include "platform/locale_formats.h"
+#include "platform/process.h"
+#include "records/day_clock.h"
+#include "records/registry.h"
+
+namespace k3::shell {
+namespace {
+
+constexpr const char* kWindowModeRefused =
+    "De venstermodus is pas mogelijk bij een resolutie van meer als 800x600 - en 16-bit "
+    "kleuren!\nKORVANE wordt daarom in een full screen modus gestart.";
+constexpr const char* kDesignsDamaged =
+    "De grafische bestanden zijn beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.";
+constexpr const char* kBossKeyLong =
+    "De Bosskey is geactiveerd!\nBij de volgende start van KORVANE 3 begint u gelijk bij de "
+    "afgebroken plaats.";
+constexpr const char* kBossKeyShort = "Bosskey geactiveerd!";
+constexpr const char* kDisplayCheckFailed =
+    "Het programma heeft problemen met de beeldopbouw.\nLees hiervoor a.u.b. de informatie, die "
+    "u via het icoon \"Troubleshooting\" in de KORVANE hoofdgroep vindt.";
+constexpr const char* kReleaseValue = "23";
+
+// Record dates come from the platform's clock (virtual in the null back end).
+class PlatformDayClock final : public records::DayClock {
+  public:
+    explicit PlatformDayClock(platform::Platform& platform) : platform_(platform) {}
+    double Now() const override { return platform_.NowDayCount(); }
+
+  private:
+    platform::Platform& platform_;
+};
+
+uint32_t SeedFromClock(platform::Platform& platform) {
+    const platform::LocalDateTime t = platform.LocalNow();
+    return static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
+                                 t.millisecond) ^
+           static_cast<uint32_t>(platform.loop().NowMs());
+}
+
+}  // namespace
+
+const char* EndReasonName(EndReason reason) {
+    switch (reason) {
+        case EndReason::Running:
+            return "running";
+        case EndReason::Refused:
+            return "refused";
+        case EndReason::Damaged:
+            return "damaged";
+        case EndReason::SheetsMissing:
+            return "sheets-missing";
+        case EndReason::Closed:
+            return "closed";
+        case EndReason::BossKey:
+            return "bosskey";
+        case EndReason::DisplayCheck:
+            return "display-check";
+        case EndReason::Exception:
+            return "exception";
+    }
+    return "unknown";
+}
+
+GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> words,
+                         GameProgramOptions options)
+    : platform_(platform),
+      words_(std::move(words)),
+      options_(std::move(options)),
+      parts_(rules_, context_, [this](int cue) { PlayCue(cue); }),
+      clocks_(platform.loop()),
+      context_{platform,
+               *this,
+               rules_,
+               parts_.Records.Settings,
+               parts_.Records.Highscores,
+               parts_.Records.SavedGames,
+               parts_.Facts.Locale,
+               parts_.Facts.Presence,
+               parts_.Facts.ProgramDir,
+               parts_.Facts.LogoAt,
+               parts_.View.Surfaces,
+               parts_.View.Text,
+               parts_.View.PlayView,
+               parts_.View.HighscoreSheet,
+               parts_.View.SaveList,
+               parts_.View.HelpBook,
+               parts_.View.CreditsRoll,
+               parts_.View.FrameRate,
+               parts_.View.Indicator,
+               parts_.View.PointerSprite,
+               parts_.Screens.Session,
+               parts_.Screens.Pointer,
+               parts_.View.Buttons,
+               parts_.Screens.Stage,
+               parts_.Screens.Questions,
+               parts_.Screens.Router},
+      presenter_(context_, clocks_),
+      rules_(presenter_, random_),
+      screens_(context_),
+      soundHost_(context_, clocks_, [this](const std::string& message) { HandleException(message); }) {
+    screens::ScreenRouter& router = parts_.Screens.Router;
+    router.SetProgramKeys(*this);
+    router.Register(ScreenId::MainMenu, screens_.MainMenu);
+    router.Register(ScreenId::PauseMenu, screens_.PauseMenu);
+    router.Register(ScreenId::GameSetup, screens_.GameSetup);
+    router.Register(ScreenId::Play, screens_.Play);
+    router.Register(ScreenId::Options, screens_.Options);
+    router.Register(ScreenId::Highscores, screens_.Highscores);
+    router.Register(ScreenId::Help, screens_.Help);
+    router.Register(ScreenId::Credits, screens_.Credits);
+    router.Register(ScreenId::LoadList, screens_.SaveLists);
+    router.Register(ScreenId::SaveList, screens_.SaveLists);
+    parts_.View.PlayView.SetScoreToBeat([this](const rules::TGameState& s) {
+        const records::THighscores& highscores = parts_.Records.Highscores;
+        const int category = records::CategoryFromGameCodes(s.PlayMode, s.Variant, s.Difficulty);
+        const int32_t local = highscores.Table(records::kLocalBlock, category)[0].Score;
+        if (local >= s.Score) return local;
+        const int32_t world = highscores.Table(records::kWorldBlock, category)[0].Score;
+        if (world >= s.Score) return world;
+        return s.Score;
+    });
+}
+
+GameProgram::~GameProgram() = default;
+
+void GameProgram::SetCueObserver(std::function<void(int cue)> observer) {
+    cueObserver_ = std::move(observer);
+    if (sound_) sound_->SetCueObserver(cueObserver_);
+}
+
+template <typename Work>
+void GameProgram::Guarded(Work&& work) {
+    if (ending_ != EndReason::Running) return;
+    try {
+        work();
+    } catch (const SheetMissingError&) {
+        EndProgram(EndReason::SheetsMissing);
+    } catch (const std::exception& error) {
+        HandleException(error.what());
+    } catch (...) {
+        HandleException("unknown error");
+    }
+}
+
+void GameProgram::ShowSystemBox(const std::string& text) {
+    platform_.ShowMessageBox(kGameTitle, text, platform::MessageBoxButtons::kOk);
+}
+
+bool GameProgram::FormCreate() {
+    Guarded([this] {
+        StartFacts& facts = parts_.Facts;
+        // 1. The launcher's marker word.
+        facts.Launch = ParseLaunchWords(words_);
+        if (!facts.Launch.Accepted) {
+            platform_.ShowMessageBox(kApplicationTitle, kLaunchRefusalText,
+                                     platform::MessageBoxButtons::kOk);
+            EndProgram(EndReason::Refused);
+            return;
+        }
+        // 2. Loss of activation and all other input arrive through the router.
+        platform::EventLoop& loop = platform_.loop();
+        loop.SetInputHandler(
+            [this](const platform::InputEvent& e) { Guarded([this, &e] { OnInput(e); }); });
+        loop.SetFrameHandler([this] { Guarded([this] { FrameTick(); }); });
+        clocks_.Install(rules_, [this](auto work) { Guarded(work); });
+        // 3. The desktop's size and colour depth.
+        facts.Desktop = platform_.display().Desktop();
+        // 4.-6. Launcher restart, random numbers, folders.
+        random_.Seed(options_.Seed ? *options_.Seed : SeedFromClock(platform_));
+        std::string& dir = facts.ProgramDir;
+        dir = options_.ProgramDir.empty() ? platform::ProgramDir() : options_.ProgramDir;
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        facts.DataDir = dir + "/DATA/";
+        facts.SoundDir = facts.DataDir + "SOUND/";
+        facts.SaveDir = facts.DataDir + "SAVE/";
+        // 7. The optional extension, with the presence of every design (step 12 below).
+        facts.Presence = CheckDesignPresence(dir);
+        // 8. The game is tied to no save slot; the first wrong click explains itself.
+        rules_.UntieSlot();
+        rules_.ExplainNextWrongClick();
+        // 9. Window mode.
+        PrepareWindowMode();
+        // 10. Locale values for numbers and dates.
+        const platform::LocaleFormats formats = platform::ReadLocaleFormats();
+        facts.Locale = PrepareLocaleValues(formats.thousands_separator,
+                                           formats.short_date_format, formats.date_separator);
+        // 11. Menu branch of the frame tick, nothing shown yet.
+        rules_.HaltPlay();
+        parts_.Screens.Router.Aim(ScreenId::Starting);
+        // 12. Designs.
+        if (facts.Presence.AnythingMissing()) {
+            ShowSystemBox(kDesignsDamaged);
+            EndProgram(EndReason::Damaged);
+            return;
+        }
+        // 13.-17. Settings, record files, selections, designs, the boss slot.
+        ReadStartFiles();
+        // 18. The stone table is built once by the rules. 19. Sound: a wave file that
+        // cannot be used reaches the last-resort handler.
+        sound_ = std::make_unique<sound::TSoundSystem>(platform_, parts_.Records.Settings,
+                                                       facts.SoundDir, soundHost_);
+        if (cueObserver_) sound_->SetCueObserver(cueObserver_);
+        for (const sound::TSoundError& error : sound_->SetUpSound()) {
+            HandleException(error.Message());
+            return;
+        }
+        // 20. The display, its surfaces and the frame tick.
+        InitialiseDisplay();
+        // 21. The game put aside, or the main menu.
+        if (facts.ResumeAtStart && ResumeBossSlot()) return;
+        if (options_.Introduction) {
+            introTicks_ = 1;
+            return;
+        }
+        parts_.Screens.Router.Show(ScreenId::MainMenu);
+    });
+    return ending_ == EndReason::Running;
+}
+
+void GameProgram::ReadStartFiles() {
+    StartFacts& facts = parts_.Facts;
+    ProgramRecords& rec = parts_.Records;
+    records::TSettings& settings = rec.Settings;
+    // 13. Settings and record files.
+    records::ReadSettings(facts.SaveDir, settings);
+    KeepSettingsInRange(settings);
+    const PlatformDayClock clock(platform_);
+    records::LoadHighscores(facts.SaveDir, rec.Highscores, rec.HighscoreStatus, clock);
+    records::LoadSavedGames(facts.SaveDir, rec.SavedGames, rec.SavedGamesStatus, clock);
+    // 14. In a window the system pointer is used.
+    if (facts.WindowMode) {
+        facts.SavedOwnPointer = settings.OwnPointer;
+        settings.OwnPointer = 0;
+    }
+    // 15. The selections of the last run.
+    rules_.ChooseGame(settings.SelectedVariant, settings.SelectedDifficulty,
+                      settings.SelectedPlayMode);
+    const rules::TGameState& s = rules_.State();
+    parts_.Screens.Session.MenuSelection = rules::MenuSelection{s.Variant, s.Difficulty};
+    // 16. A chosen design that is not installed gives way to the first one that is.
+    if (!facts.Presence.BoardPresent(settings.BoardDesign))
+        settings.BoardDesign = facts.Presence.FirstBoard;
+    if (!facts.Presence.TilesPresent(settings.TileSetNo))
+        settings.TileSetNo = facts.Presence.FirstTiles;
+    // 17. A game put aside by the boss key waits in its slot.
+    facts.ResumeAtStart =
+        rules::GameRules::BossSlotAsksResume(rec.SavedGames.Slots[records::kBossSlot]);
+}
+
+bool GameProgram::ResumeBossSlot() {
+    parts_.Screens.Router.Aim(ScreenId::Play);
+    parts_.View.Surfaces.ClearScene();
+    DrawPointerAndPresent();
+    // Load the slot and restore the tie, play mode and time left; then resume.
+    if (!rules_.ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
+                                   &parts_.Screens.Session.MenuSelection)) {
+        return false;  // a damaged slot: its request was cleared; start normally
+    }
+    StartGameMusic();
+    parts_.Screens.Session.GameInProgress = false;
+    parts_.Screens.Router.SetUpButtons();
+    return true;
+}
+
+void GameProgram::PrepareWindowMode() {
+    StartFacts& facts = parts_.Facts;
+    facts.WindowMode = false;
+    if (!facts.Launch.WindowRequested) return;
+    if (facts.Desktop.height < 700 || facts.Desktop.bits_per_pixel < 15) {
+        ShowSystemBox(kWindowModeRefused);
+        return;
+    }
+    facts.WindowMode = true;
+}
+
+void GameProgram::InitialiseDisplay() {
+    const records::TSettings& settings = parts_.Records.Settings;
+    platform::DisplayOptions display;
+    display.title = kApplicationTitle;
+    display.logical_width = layout::screen::Width;
+    display.logical_height = layout::screen::Height;
+    display.full_screen = !parts_.Facts.WindowMode;
+    display.show_system_pointer = settings.OwnPointer == 0;
+    std::string error;
+    if (!platform_.display().Open(display, &error)) {
+        throw std::runtime_error("the display cannot be opened: " + error);
+    }
+    // Surfaces and sheets, then the frame tick every 16 ms.
+    parts_.Facts.LogoAt = LoadSheets(
+        parts_.View.Surfaces, parts_.Facts.ProgramDir,
+        TDesignChoice{settings.BoardDesign, settings.TileSetNo, settings.FieldPicture != 0});
+    parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
+    sound_->PlaySoundCue(16);
+    platform_.loop().SetFrameInterval(16);
+    platform_.loop().SetFrameTimerEnabled(true);
+}
+
+void GameProgram::Run() {
+    if (ending_ != EndReason::Running) return;
+    platform_.loop().Run();
+}
+
+void GameProgram::EndProgram(EndReason reason) {
+    if (ending_ != EndReason::Running) return;
+    ending_ = reason;
+    // The frame tick and the timers stop.
+    platform::EventLoop& loop = platform_.loop();
+    loop.SetFrameTimerEnabled(false);
+    clocks_.StopBoth();
+    loop.RequestQuit();
+    if (endObserver_) endObserver_(reason);
+}
+
+void GameProgram::EndForDisplayCheck() {
+    platform_.loop().SetFrameTimerEnabled(false);
+    ShowSystemBox(kDisplayCheckFailed);
+    EndProgram(EndReason::DisplayCheck);
+}
+
+void GameProgram::HandleException(const std::string& message) {
+    if (ending_ != EndReason::Running) return;
+    const std::string when = records::FormatDayCount(platform_.NowDayCount());
+    const std::string& dir = parts_.Facts.ProgramDir;
+    AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
+    ShowSystemBox(ExceptionMessageFor(message));
+    EndProgram(EndReason::Exception);
+}
+
+void GameProgram::WriteRecordFiles() {
+    const std::string& saveDir = parts_.Facts.SaveDir;
+    ProgramRecords& rec = parts_.Records;
+    std::error_code ignored;
+    std::filesystem::create_directories(saveDir, ignored);
+    const rules::TGameState& s = rules_.State();
+    records::WriteSettings(saveDir, rec.Settings, s.Variant, s.Difficulty, s.PlayMode);
+    records::SaveSavedGames(saveDir, rec.SavedGames, rec.SavedGamesStatus);
+    records::SaveHighscores(saveDir, rec.Highscores, rec.HighscoreStatus);
+}
+
+void GameProgram::CloseForm() {
+    // FormCloseQuery hides the taskbar button on the original system; a Linux window
+    // needs nothing before it closes, so the close is always allowed.
+    Guarded([this] { FormClose(); });
+}
+
+void GameProgram::WriteRegistry() {
+    records::Registry registry;
+    const std::string base(records::kRegistryBasePath);
+    const std::string key(records::kRegistrySubKey);
+    const auto root = records::RootKey::LocalMachine;
+    if (registry.ReadString(root, base, key, "Release", "") != kReleaseValue) {
+        registry.WriteString(root, base, key, "Release", kReleaseValue);
+    }
+    const std::string& dir = parts_.Facts.ProgramDir;
+    if (registry.ReadString(root, base, key, "NProgram", "") != dir) {
+        registry.WriteString(root, base, key, "NProgram", dir);
+    }
+}
+
+void GameProgram::FormClose() {
+    if (ending_ != EndReason::Running) return;
+    StartFacts& facts = parts_.Facts;
+    platform_.loop().SetFrameTimerEnabled(false);
+    facts.MenuShown = false;
+    // A highscore name being typed is finished as if confirmed (with the highscore
+    // screen); the program-run count goes up by one.
+    parts_.View.HighscoreSheet.ConfirmPendingName();
+    ++parts_.Records.SavedGames.ProgramRuns;
+    if (facts.WindowMode) parts_.Records.Settings.OwnPointer = facts.SavedOwnPointer;
+    WriteRecordFiles();
+    WriteRegistry();
+    if (facts.Launch.RestartLauncher) {
+        const std::string launcher = LauncherProgramPath(facts.Launch);
+        if (!launcher.empty()) {
+            std::string error;
+            platform_.StartProgram(launcher, {}, &error);
+        }
+    }
+    EndProgram(EndReason::Closed);
+}
+
+void GameProgram::Deactivated() {
+    if (parts_.Facts.WindowMode) {
+        if (!PlayHalted() && rules_.State().SpeedGaugeRunning) rules_.DropSpeedBonus();
+        return;
+    }
+    // Full screen: switching to another program puts the game aside and ends.
+    if (parts_.Facts.MenuShown) BossKey(false);
+}
+
+void GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
+    THighscoreScreen& sheet = parts_.View.HighscoreSheet;
+    sheet.ConfirmPendingName();
+    // Results live in memory until the program ends. The boss key outside a game writes
+    // no files, which would lose every result entered in this run; so the highscore file
+    // alone is written then (the settings and saved games stay as they are on disk).
+    if (underWay || !sheet.ResultEntered()) return;
+    const std::string& saveDir = parts_.Facts.SaveDir;
+    std::error_code ignored;
+    std::filesystem::create_directories(saveDir, ignored);
+    records::SaveHighscores(saveDir, parts_.Records.Highscores, parts_.Records.HighscoreStatus);
+}
+
+void GameProgram::BossKey(bool byKey) {
+    if (ending_ != EndReason::Running) return;
+    parts_.Facts.MenuShown = false;
+    platform_.loop().SetFrameTimerEnabled(false);
+    TSurfaces& surfaces = parts_.View.Surfaces;
+    if (parts_.Records.Settings.OwnPointer) parts_.View.PointerSprite.Hide(surfaces);
+    if (sound_) sound_->StartOrStopMusic(false);
+    if (platform_.display().IsOpen()) platform_.display().Present(surfaces.screen);
+
+    const rules::GamePhase phase = rules_.Phase();
+    const ScreenId state = ScreenState();
+    // A game paused behind any menu is under way too: behind the options, a save list or
+    // the save question it would otherwise be lost with the program (only the pause
+    // menu sliding out to leave the game gives it up).
+    const bool paused = GameInProgress() && state != ScreenId::LeaveGame;
+    const bool underWay = (!PlayHalted() && phase == rules::GamePhase::Playing) ||
+                          phase == rules::GamePhase::LevelEnd || state == ScreenId::PauseMenu ||
+                          (paused && phase == rules::GamePhase::Playing);
+    FinishHighscoreEntryAtEnd(underWay);
+    std::string message = kBossKeyShort;
+    if (underWay) {
+        rules_.PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
+                                  platform_.NowDayCount(), parts_.Screens.Session.MenuSelection);
+        WriteRecordFiles();
+        if (byKey) message = kBossKeyLong;
+    }
+    ShowSystemBox(message);
+    EndProgram(EndReason::BossKey);
+}
+
+void GameProgram::RequestNewGame(int variant, int difficulty, int playMode) {
+    rules_.ChooseGame(variant, difficulty, playMode);
+    parts_.Screens.Session.MenuSelection = rules::MenuSelection{variant, difficulty};
+    parts_.Screens.Router.Aim(ScreenId::Play);
+    rules_.HaltPlay();
+    parts_.Screens.Session.NewGameRequest = true;
+}
+
+void GameProgram::PlayCue(int cue) {
+    if (sound_) sound_->PlaySoundCue(cue);
+}
+
+void GameProgram::StopMusic() {
+    if (sound_) sound_->StartOrStopMusic(false);
+}
+
+void GameProgram::PointerMoved(int x) {
+    if (sound_) sound_->SetMouseX(x);
+}
+
+void GameProgram::StartGameMusic() {
+    sound_->StopMenuLoop();
+    sound_->ApplyMusicVolume();
+    sound_->StartOrStopMusic(true);
+}
+
+}  // namespace k3::shell

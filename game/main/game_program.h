@@ -1,0 +1,152 @@
+// GameProgram: the game program as one object (the main form; formerly `THaupt`). It
+// keeps start-up, the close, the boss key and the wiring: it owns the rules, the
+// settings and records, the drawing surfaces, the sound, the two one-second timers and
+// the screens, and hands the platform's events to the screen router (the one road for
+// input) and the frame tick (formerly `DXTimerTimer`) to the screens in a fixed order.
+// What a screen does lives in game/screens/<screen>/.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/main/program_parts.h"
+#include "game/main/sound_host_adapter.h"
+#include "game/rules/game_rules.h"
+#include "game/screens/play/game_clocks.h"
+#include "game/screens/play/rules_presenter.h"
+#include "game/screens/router.h"
+#include "game/screens/screen_id.h"
+#include "game/sound/sound_system.h"
+#include "platform/platform.h"
+
+namespace k3::shell {
+
+using screens::ScreenId;
+
+// How the program ended (Running while it runs).
+enum class EndReason {
+    Running,
+    Refused,        // started without the launcher's marker word
+    Damaged,        // no board design or no tile set installed
+    SheetsMissing,  // Menu.dat or Option.dat missing
+    Closed,         // the close sequence ran
+    BossKey,        // boss key or loss of activation in full-screen mode
+    DisplayCheck,   // the main menu screen could not be drawn
+    Exception,      // an unexpected error reached the last-resort handler
+};
+const char* EndReasonName(EndReason reason);
+
+inline constexpr const char* kVersionText = "V2.53";
+inline constexpr const char* kApplicationTitle = "ROZOV";
+
+struct GameProgramOptions {
+    std::string ProgramDir;        // DATA/ lies below it
+    std::optional<uint32_t> Seed;  // random seed; the clock when empty
+    bool Introduction = false;     // k3e: a short introduction before the main menu
+};
+
+class GameProgram final : public screens::ProgramServices, public screens::ProgramKeys {
+  public:
+    GameProgram(platform::Platform& platform, std::vector<std::string> words,
+                GameProgramOptions options);
+    ~GameProgram() override;
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    // Start-up. Returns false when the program ended during it (see Ending()).
+    bool FormCreate();
+    // Runs the message loop until the program ends (or the null back end stops).
+    void Run();
+    EndReason Ending() const { return ending_; }
+
+    // --- observers (headless driver, tests) ---
+    void SetCueObserver(std::function<void(int cue)> observer);
+    // Every in-game message box as it opens: kind and its lines.
+    void SetNoticeObserver(std::function<void(int kind, const rules::BoxLines&)> observer) {
+        parts_.Screens.Questions.SetObserver(std::move(observer));
+    }
+    // Called once when the program ends.
+    void SetEndObserver(std::function<void(EndReason)> observer) {
+        endObserver_ = std::move(observer);
+    }
+    // The parts for a look from outside (tests, the headless driver).
+    const ProgramParts& Parts() const { return parts_; }
+    ProgramParts& Parts() { return parts_; }
+    ScreenId ScreenState() const { return parts_.Screens.Router.State(); }
+    bool PlayHalted() const { return rules_.State().PlayHalted != 0; }
+    const rules::GameRules& Rules() const { return rules_; }
+    rules::GameRules& Rules() { return rules_; }
+    records::TSettings& Settings() { return parts_.Records.Settings; }
+    const records::TSettings& Settings() const { return parts_.Records.Settings; }
+    bool GameInProgress() const { return parts_.Screens.Session.GameInProgress; }
+    bool ClockOn() const { return screens_.Play.ClockOn(); }
+    uint64_t FrameCount() const { return platform_.loop().FrameCount(); }
+
+    // Starts a new game at the next tick with the given choices, as the start button of
+    // the game-setup panel does after the panel has left.
+    void RequestNewGame(int variant, int difficulty, int playMode);
+    void BossKey(bool byKey) override;
+    // The close of the main form: FormCloseQuery, then FormClose.
+    void CloseForm();
+    void HandleException(const std::string& message);
+
+    // The frame tick, every 16 ms while the program is active.
+    void FrameTick();
+    void OnInput(const platform::InputEvent& event) { parts_.Screens.Router.OnPlatformEvent(event); }
+
+    // --- ProgramServices ---
+    sound::TSoundSystem& Sound() override { return *sound_; }
+    bool Running() const override { return ending_ == EndReason::Running; }
+    void PlayCue(int cue) override;
+    void StopMusic() override;
+    void MenuShown(bool shown) override { parts_.Facts.MenuShown = shown; }
+    void PointerMoved(int x) override;
+    void DrawPointerAndPresent() override;
+    void CloseProgram() override { CloseForm(); }
+    void EndForDisplayCheck() override;
+    void StartGameMusic() override;
+
+    // --- ProgramKeys ---
+    void FunctionKey(platform::Key key) override;
+    void Deactivated() override;
+    void QuitAsked() override { CloseForm(); }
+
+  private:
+    void ReadStartFiles();
+    void PrepareWindowMode();
+    void InitialiseDisplay();
+    bool ResumeBossSlot();
+    void EndProgram(EndReason reason);
+    void FormClose();
+    void WriteRecordFiles();
+    void WriteRegistry();
+    void FinishHighscoreEntryAtEnd(bool underWay);
+    void ShowSystemBox(const std::string& text);
+    void ServeIntroduction();
+    void ServeButtons();
+    template <typename Work>
+    void Guarded(Work&& work);
+
+    platform::Platform& platform_;
+    std::vector<std::string> words_;
+    GameProgramOptions options_;
+    ProgramParts parts_;
+    rules::SeededRandom random_;
+    screens::GameClocks clocks_;
+    screens::ScreenContext context_;
+    screens::RulesPresenter presenter_;
+    rules::GameRules rules_;
+    ProgramScreens screens_;
+    SoundHostAdapter soundHost_;
+    std::unique_ptr<sound::TSoundSystem> sound_;
+    std::function<void(int)> cueObserver_;
+    int introTicks_ = 0;
+    EndReason ending_ = EndReason::Running;
+    std::function<void(EndReason)> endObserver_;
+};
+
+}  // namespace k3::shell

@@ -1,0 +1,115 @@
+// The parts the game program owns for the whole run, grouped by what they are: the
+// facts found at start-up, the record files in memory, the presentation (surfaces and
+// the drawing helpers of each screen) and the screen machinery (router, panels, message
+// box, pointer, session). The screens reach them through their ScreenContext.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/rules/game_rules.h"
+#include "game/screens/credits/credits_screen.h"
+#include "game/screens/game_setup/game_setup_screen.h"
+#include "game/screens/help/help_screen.h"
+#include "game/screens/highscores/highscores_screen.h"
+#include "game/screens/main_menu/main_menu_screen.h"
+#include "game/screens/options/options_screen.h"
+#include "game/screens/panel_stage.h"
+#include "game/screens/pause_menu/pause_menu_screen.h"
+#include "game/screens/play/play_screen.h"
+#include "game/screens/questions/question_box.h"
+#include "game/screens/router.h"
+#include "game/screens/save_lists/save_list_screen.h"
+#include "game/shell/command_line.h"
+#include "platform/platform.h"
+#include "records/highscores.h"
+#include "records/saved_games.h"
+#include "records/settings.h"
+
+namespace k3::shell {
+
+struct StartFacts {
+    std::string ProgramDir;
+    std::string DataDir;
+    std::string SoundDir;
+    std::string SaveDir;
+    TLaunchWords Launch;
+    TLocaleValues Locale;
+    TDesignPresence Presence;
+    platform::DesktopInfo Desktop;
+    bool WindowMode = false;
+    bool ResumeAtStart = false;
+    uint8_t SavedOwnPointer = 1;  // the own-pointer setting while a window uses the system's
+    bool MenuShown = false;
+    layout::Point LogoAt{};
+};
+
+struct ProgramRecords {
+    records::TSettings Settings;
+    records::THighscores Highscores;
+    records::TSavedGames SavedGames;
+    records::RecordStatus HighscoreStatus = records::RecordStatus::Ok;
+    records::RecordStatus SavedGamesStatus = records::RecordStatus::Ok;
+};
+
+struct Presentation {
+    Presentation(const rules::GameRules& rules, ProgramRecords& records, const StartFacts& facts,
+                 std::function<void(int)> cue)
+        : Text(Surfaces),
+          PlayView(Surfaces, rules),
+          HighscoreSheet(Surfaces, Text, records.Settings, records.Highscores, facts.Locale,
+                         std::move(cue)) {}
+
+    TSurfaces Surfaces;
+    TTextDrawer Text;
+    TPlayView PlayView;
+    THighscoreScreen HighscoreSheet;
+    TSaveList SaveList{Surfaces, Text};
+    THelpBook HelpBook{Surfaces, Text};
+    TCreditsRoll CreditsRoll{Surfaces, Text};
+    TFrameRateMeter FrameRate;
+    TIndicator Indicator;
+    TPointerSprite PointerSprite;
+    TScreenButtons Buttons;
+};
+
+struct ScreenMachinery {
+    explicit ScreenMachinery(screens::ScreenContext& context)
+        : Stage(context), Questions(context), Router(context) {}
+
+    screens::PlaySession Session;
+    screens::PointerInput Pointer;
+    screens::PanelStage Stage;
+    screens::QuestionBox Questions;
+    screens::ScreenRouter Router;
+};
+
+struct ProgramParts {
+    ProgramParts(const rules::GameRules& rules, screens::ScreenContext& context,
+                 std::function<void(int)> cue)
+        : View(rules, Records, Facts, std::move(cue)), Screens(context) {}
+
+    StartFacts Facts;
+    ProgramRecords Records;
+    Presentation View;
+    ScreenMachinery Screens;
+};
+
+// One object per screen; the router knows them by ScreenId.
+struct ProgramScreens {
+    explicit ProgramScreens(screens::ScreenContext& c)
+        : MainMenu(c), PauseMenu(c), GameSetup(c), Play(c), Options(c), Highscores(c), Help(c),
+          Credits(c), SaveLists(c) {}
+
+    screens::MainMenuScreen MainMenu;
+    screens::PauseMenuScreen PauseMenu;
+    screens::GameSetupScreen GameSetup;
+    screens::PlayScreen Play;
+    screens::OptionsScreen Options;
+    screens::HighscoresScreen Highscores;
+    screens::HelpScreen Help;
+    screens::CreditsScreen Credits;
+    screens::SaveListScreen SaveLists;
+};
+
+}  // namespace k3::shell

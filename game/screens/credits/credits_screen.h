@@ -1,0 +1,30 @@
+// The credits screen: the emblem and the roll of names, which runs while the screen
+// rests, and its close strip.
+#pragma once
+
+#include "game/screens/screen.h"
+#include "game/screens/screen_context.h"
+
+namespace k3::screens {
+
+enum class CreditsAction : int { Close = 35 };
+
+class CreditsScreen final : public Screen {
+  public:
+    explicit CreditsScreen(ScreenContext& context) : c_(context) {}
+
+    void Enter() override;
+    // The credits panel stays active for as long as its screen is up: while it rests
+    // the same tick work runs the roll.
+    void Tick() override;
+    void Input(const ScreenEvent& event) override;
+    void SetUpButtons() override;
+    void BuildBackground(shell::PanelId id) override;
+    void PanelArrived(shell::PanelId id) override;
+    void PanelLeft(shell::PanelId id) override;
+
+  private:
+    ScreenContext& c_;
+};
+
+}  // namespace k3::screens

@@ -1,0 +1,26 @@
+// The help screen: the pages of the help book with their page buttons and close.
+#pragma once
+
+#include "game/screens/screen.h"
+#include "game/screens/screen_context.h"
+
+namespace k3::screens {
+
+enum class HelpAction : int { Close = 32, PreviousPage = 33, NextPage = 34 };
+
+class HelpScreen final : public Screen {
+  public:
+    explicit HelpScreen(ScreenContext& context) : c_(context) {}
+
+    void Enter() override;
+    void Input(const ScreenEvent& event) override;
+    void SetUpButtons() override;
+    void BuildBackground(shell::PanelId id) override;
+    void PanelArrived(shell::PanelId id) override;
+    void PanelLeft(shell::PanelId id) override;
+
+  private:
+    ScreenContext& c_;
+};
+
+}  // namespace k3::screens

@@ -1,0 +1,88 @@
+#include "game/screens/highscores/highscores_screen.h"
+
+#include "game/layout/buttons.h"
+#include "game/screens/panel_stage.h"
+#include "game/screens/questions/question_box.h"
+#include "game/screens/router.h"
+
+namespace k3::screens {
+
+void HighscoresScreen::Enter() {
+    c_.Stage.Open(shell::PanelId::Highscores, true);
+}
+
+void HighscoresScreen::Tick() {
+    if (c_.HighscoreSheet.NameEntry()) c_.HighscoreSheet.NameEntryTick();
+}
+
+void HighscoresScreen::SetUpButtons() {
+    c_.Buttons.SetUp(layout::buttons::Highscores, c_.Surfaces.menuSheet);
+    c_.Buttons.SetZones(layout::buttons::HighscoreZones);
+}
+
+void HighscoresScreen::PanelStarts(shell::PanelId, bool in) {
+    if (in) c_.HighscoreSheet.PrepareSheet();
+}
+
+void HighscoresScreen::BuildBackground(shell::PanelId) {
+    c_.Surfaces.ClearScene();
+    c_.Stage.DrawInformationFrames();
+}
+
+void HighscoresScreen::PanelArrived(shell::PanelId) {
+    c_.HighscoreSheet.Arrived();
+    c_.Router.SetUpButtons();
+}
+
+void HighscoresScreen::PanelLeft(shell::PanelId) {
+    c_.Router.Show(ScreenId::MainMenu);
+}
+
+void HighscoresScreen::EnterResult() {
+    c_.Session.GameInProgress = false;
+    c_.Router.Aim(ScreenId::Highscores);
+    c_.HighscoreSheet.EnterResult(c_.Rules.State(), c_.Platform.NowDayCount());
+    c_.Stage.Open(shell::PanelId::Highscores, true);
+}
+
+void HighscoresScreen::Close() {
+    c_.HighscoreSheet.Close();
+    c_.Stage.Open(shell::PanelId::Highscores, false);
+}
+
+bool HighscoresScreen::SwitchDetailView() {
+    if (c_.Router.State() != ScreenId::Highscores || c_.Stage.AnyPanelMoving() ||
+        c_.Questions.Active()) {
+        return false;
+    }
+    return c_.HighscoreSheet.SwitchDetailView();
+}
+
+void HighscoresScreen::Input(const ScreenEvent& event) {
+    switch (event.Kind) {
+        case ScreenEventKind::Escape:
+            Close();
+            break;
+        case ScreenEventKind::DetailView:
+            SwitchDetailView();
+            break;
+        case ScreenEventKind::Button:
+            if (event.Zone) {
+                const auto zone = static_cast<HighscoresAction>(event.Action);
+                // The variant, difficulty and table pictures step to the next choice.
+                if (zone == HighscoresAction::Construct || zone == HighscoresAction::Eenvoudig ||
+                    zone == HighscoresAction::LocalTable) {
+                    c_.HighscoreSheet.ChooseNext(event.Action);
+                }
+            } else if (event.Action == static_cast<int>(HighscoresAction::Close)) {
+                Close();
+            } else {
+                c_.HighscoreSheet.Choose(event.Action);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace k3::screens

@@ -1,0 +1,54 @@
+// The highscore screen: the table of one category with its choices, the detail view,
+// and the entry of a finished game's result with the name typed into it.
+#pragma once
+
+#include "game/screens/screen.h"
+#include "game/screens/screen_context.h"
+
+namespace k3::screens {
+
+// The highscore screen's buttons, as the button table numbers them (the variant, the
+// difficulty and the table choices act when pressed; three click zones over the
+// pictures step to the next choice).
+enum class HighscoresAction : int {
+    Close = 21,
+    Classic = 218,
+    Clear = 219,
+    Continue = 220,
+    Construct = 221,
+    Eenvoudig = 222,
+    Middel = 223,
+    Moeilijk = 224,
+    LocalTable = 225,
+    WorldTable = 226,
+    PlayModeSwitch = 601,
+};
+
+class HighscoresScreen final : public Screen {
+  public:
+    explicit HighscoresScreen(ScreenContext& context) : c_(context) {}
+
+    void Enter() override;
+    // The name entry's blinking cursor.
+    void Tick() override;
+    void Input(const ScreenEvent& event) override;
+    void SetUpButtons() override;
+    void PanelStarts(shell::PanelId id, bool in) override;
+    void BuildBackground(shell::PanelId id) override;
+    void PanelArrived(shell::PanelId id) override;
+    void PanelLeft(shell::PanelId id) override;
+
+    // The follow-up of the game-over box: the result is ranked in the local table of its
+    // category, which comes in (with the name entry when it was ranked).
+    void EnterResult();
+    // The detail view with its cue; false when refused: the name is being typed, or a
+    // panel or the message box moves.
+    bool SwitchDetailView();
+
+  private:
+    void Close();
+
+    ScreenContext& c_;
+};
+
+}  // namespace k3::screens

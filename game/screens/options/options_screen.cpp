@@ -1,0 +1,201 @@
+#include "game/screens/options/options_screen.h"
+
+#include "game/layout/buttons.h"
+#include "game/layout/menu_sheet.h"
+#include "game/layout/option_sheet.h"
+#include "game/screens/panel_stage.h"
+#include "game/screens/questions/question_box.h"
+#include "game/screens/router.h"
+#include "game/shell/design_choice.h"
+
+namespace k3::screens {
+namespace {
+
+namespace menu = layout::menu;
+namespace option = layout::option;
+using shell::PanelId;
+using shell::ToRect;
+
+}  // namespace
+
+uint8_t* OptionsScreen::Flag(int index) {
+    records::TSettings& s = c_.Settings;
+    switch (index) {
+        case 0:
+            return &s.SlidePanels;
+        case 1:
+            return &s.StoneAnimation;
+        case 2:
+            return &s.MusicOn;
+        case 3:
+            return &s.SoundOn;
+        case 4:
+            return &s.VoiceOn;
+        case 5:
+            return &s.FieldPicture;
+        case 6:
+            return &workingOwnPointer_;
+        default:
+            return &workingMidiThroughMixer_;
+    }
+}
+
+void OptionsScreen::DrawCheckBoxes() {
+    shell::TSurfaces& s = c_.Surfaces;
+    for (int i = 0; i < 8; ++i) {
+        const platform::Rect box =
+            ToRect(*Flag(i) ? option::CheckBoxTicked : option::CheckBoxUnticked);
+        const layout::Point inSheet = option::CheckBoxInSheet(i);
+        s.optionSheet.Copy(s.optionSheet, box, inSheet.x, inSheet.y);
+        const layout::Point onScreen = option::CheckBoxesOnScreen[static_cast<size_t>(i)];
+        s.ToScreen(s.optionSheet, box, onScreen.x, onScreen.y);
+    }
+}
+
+void OptionsScreen::ShowDesigns(int which, bool panelOnly) {
+    shell::TDesignChoiceInput input{c_.Settings.BoardDesign, c_.Settings.TileSetNo, &c_.Presence,
+                                    c_.ProgramDir};
+    shell::ShowDesignChoice(c_.Surfaces, c_.Text, input, which, panelOnly);
+}
+
+void OptionsScreen::Enter() {
+    atEntry_ = c_.Settings;
+    workingOwnPointer_ = c_.Settings.OwnPointer;
+    workingMidiThroughMixer_ = c_.Settings.MidiThroughMixer;
+    c_.Rules.HaltPlay();
+    c_.Buttons.SetActive(false);
+    DrawCheckBoxes();
+    ShowDesigns(shell::kDesignBoth, true);
+    c_.Stage.Open(PanelId::Options, true);
+}
+
+void OptionsScreen::SetUpButtons() {
+    c_.Buttons.SetUp(layout::buttons::Options, c_.Surfaces.optionSheet);
+}
+
+void OptionsScreen::BuildBackground(PanelId) {
+    shell::TSurfaces& s = c_.Surfaces;
+    const shell::Surface& m = s.menuSheet;
+    s.ClearScene();
+    s.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
+    s.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
+    s.ToScreen(m, ToRect(menu::SideFrame), 752, 49);
+    s.ToScreen(m, ToRect(menu::OptionsBottomFrame), 0, 569);
+}
+
+void OptionsScreen::PanelArrived(PanelId) {
+    c_.Router.SetUpButtons();
+}
+
+void OptionsScreen::Leave(bool fixMissingDesigns) {
+    records::TSettings& s = c_.Settings;
+    if (fixMissingDesigns) {
+        if (!c_.Presence.BoardPresent(s.BoardDesign)) s.BoardDesign = c_.Presence.FirstBoard;
+        if (!c_.Presence.TilesPresent(s.TileSetNo)) s.TileSetNo = c_.Presence.FirstTiles;
+    }
+    c_.Router.Aim(ScreenId::MainMenu);
+    s.OwnPointer = workingOwnPointer_;
+    c_.Platform.display().ShowSystemPointer(s.OwnPointer == 0);
+    if (!s.OwnPointer) c_.PointerSprite.Hide(c_.Surfaces);
+    // A changed MIDI option moves the music to the other path (and stores the value).
+    if (workingMidiThroughMixer_ != s.MidiThroughMixer) {
+        c_.Program.Sound().ApplyMusicDeviceChange(workingMidiThroughMixer_ != 0);
+    }
+    c_.Rules.HaltPlay();
+    c_.Buttons.SetActive(false);
+    DrawCheckBoxes();
+    ShowDesigns(shell::kDesignBoth, true);
+    c_.Stage.Open(PanelId::Options, false);
+}
+
+void OptionsScreen::PanelLeft(PanelId) {
+    c_.Program.Sound().LeaveOptions();
+    const records::TSettings& s = c_.Settings;
+    int reload = 0;
+    if (s.BoardDesign != atEntry_.BoardDesign || s.FieldPicture != atEntry_.FieldPicture) {
+        reload |= shell::kDesignBoard;
+    }
+    if (s.TileSetNo != atEntry_.TileSetNo) reload |= shell::kDesignTiles;
+    if (reload) {
+        c_.LogoAt = shell::LoadDesign(
+            c_.Surfaces, c_.ProgramDir, reload,
+            shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0});
+    }
+    c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
+}
+
+void OptionsScreen::Ok() {
+    if (c_.Presence.BoardPresent(c_.Settings.BoardDesign) &&
+        c_.Presence.TilesPresent(c_.Settings.TileSetNo)) {
+        Leave(false);
+        return;
+    }
+    c_.Questions.Ask(0, 220, shell::kNoticeDesignMissing,
+                     {{"DIT GRAFISCH MOTIEF IS", 35},
+                      {"NOG NIET GEINSTALLEERD!", 55},
+                      {"DOWNLOAD BIJ:", 95},
+                      {"WWW.DAVLO.EXAMPLE", 115}});
+}
+
+void OptionsScreen::NoticeClosed(int, bool) {
+    c_.Router.Aim(ScreenId::Options);
+    c_.Router.SetUpButtons();
+}
+
+void OptionsScreen::StepBoard(int step) {
+    records::TSettings& s = c_.Settings;
+    const int last = c_.Presence.LastBoard();
+    const int board = s.BoardDesign + step;
+    s.BoardDesign = board < 1 ? 1 : (board > last ? last : board);
+    // Each board design comes with its own tile set.
+    s.TileSetNo = s.BoardDesign <= 8 ? s.BoardDesign : (s.BoardDesign == 9 ? 14 : 15);
+    ShowDesigns(shell::kDesignBoard, false);
+    ShowDesigns(shell::kDesignTiles, false);
+}
+
+void OptionsScreen::StepTiles(int step) {
+    records::TSettings& s = c_.Settings;
+    const int last = c_.Presence.LastTiles();
+    const int tiles = s.TileSetNo + step;
+    s.TileSetNo = tiles < 1 ? 1 : (tiles > last ? last : tiles);
+    ShowDesigns(shell::kDesignTiles, false);
+}
+
+void OptionsScreen::Input(const ScreenEvent& event) {
+    if (event.Kind == ScreenEventKind::Escape) {
+        Leave(true);
+        return;
+    }
+    if (event.Kind != ScreenEventKind::Button || event.Zone) return;
+    const auto action = static_cast<OptionsAction>(event.Action);
+    switch (action) {
+        case OptionsAction::PreviousBoard:
+            StepBoard(-1);
+            return;
+        case OptionsAction::NextBoard:
+            StepBoard(1);
+            return;
+        case OptionsAction::PreviousTiles:
+            StepTiles(-1);
+            return;
+        case OptionsAction::NextTiles:
+            StepTiles(1);
+            return;
+        case OptionsAction::Ok:
+            Ok();
+            return;
+        default:
+            break;
+    }
+    if (event.Action < static_cast<int>(OptionsAction::SlidePanels) ||
+        event.Action > static_cast<int>(OptionsAction::MidiThroughMixer)) {
+        return;
+    }
+    // The check boxes in the order of their actions, as indices of Flag().
+    static constexpr int kFlagOfAction[] = {0, 1, 5, 6, 2, 3, 4, 7};
+    uint8_t* flag = Flag(kFlagOfAction[event.Action - static_cast<int>(OptionsAction::SlidePanels)]);
+    *flag = *flag ? 0 : 1;
+    DrawCheckBoxes();
+}
+
+}  // namespace k3::screens

@@ -1,0 +1,98 @@
+#include "game/screens/play/play_screen.h"
+
+#include "game/layout/buttons.h"
+#include "game/screens/pause_menu/pause_menu_screen.h"
+#include "game/screens/questions/question_box.h"
+#include "game/screens/router.h"
+
+namespace k3::screens {
+namespace {
+
+PauseMenuScreen& PauseMenu(ScreenContext& c) {
+    return static_cast<PauseMenuScreen&>(c.Router.Of(ScreenId::PauseMenu));
+}
+
+}  // namespace
+
+void PlayScreen::Tick() {
+    c_.Rules.Tick();
+    c_.PlayView.DrawAnimations();
+    if (c_.Session.PauseRequest) PauseMenu(c_).RequestPause();
+    if (c_.Rules.State().PlayHalted != 0) return;
+    c_.Indicator.Tick(c_.Surfaces, c_.Text, c_.Settings, clockOn_);
+    if (clockOn_) shell::DrawClock(c_.Surfaces, c_.Text, c_.Platform.LocalNow());
+}
+
+void PlayScreen::TickBehindBox() {
+    if (c_.Router.State() != ScreenId::Play || !c_.Questions.Active()) return;
+    c_.Rules.Tick();
+    c_.PlayView.DrawAnimations();
+}
+
+void PlayScreen::SetUpButtons() {
+    c_.Buttons.SetUp(layout::buttons::GameScreen, c_.Surfaces.menuSheet);
+}
+
+void PlayScreen::Input(const ScreenEvent& event) {
+    switch (event.Kind) {
+        case ScreenEventKind::Escape:
+            PauseMenu(c_).RequestPause();
+            break;
+        case ScreenEventKind::BoardPress: {
+            int x = 0;
+            int y = 0;
+            if (rules::FieldAtPixel(event.X, event.Y, &x, &y)) c_.Rules.BoardClick(x, y);
+            break;
+        }
+        case ScreenEventKind::GiveBack:
+            c_.Rules.GiveBack();
+            break;
+        case ScreenEventKind::Button:
+            if (!event.Zone && event.Action == static_cast<int>(PlayAction::Pause)) {
+                PauseMenu(c_).RequestPause();
+            }
+            break;
+        case ScreenEventKind::DetailView:
+            break;
+    }
+}
+
+void PlayScreen::NoticeClosed(int kind, bool) {
+    if (kind == shell::kNoticeLevelEnd) {
+        c_.Program.Sound().StopMenuLoop();
+        c_.Program.Sound().ApplyMusicVolume();
+        c_.Rules.AdvanceToNextLevel();
+        c_.Router.SetUpButtons();
+    } else {
+        c_.Rules.GameOverBoxClosed();
+    }
+}
+
+void PlayScreen::StartNewGame() {
+    c_.Session.NewGameRequest = false;
+    c_.Surfaces.ClearScene();
+    c_.Program.DrawPointerAndPresent();
+    c_.Program.StartGameMusic();
+    c_.Session.GameInProgress = false;
+    c_.Rules.UntieSlot();
+    c_.Rules.NewGame();
+    c_.Router.Aim(ScreenId::Play);
+    c_.Router.SetUpButtons();
+}
+
+void PlayScreen::ResumeGame() {
+    c_.Rules.ForgiveTimeoutPenaltyOnResume();
+    c_.Session.GameInProgress = false;
+    c_.Router.Aim(ScreenId::Play);
+    c_.Rules.ResumeGameScreen();
+    c_.Router.SetUpButtons();
+}
+
+void PlayScreen::SwitchClock() {
+    clockOn_ = !clockOn_;
+    // When it is on, the next tick of play draws it again.
+    shell::RestoreClockArea(c_.Surfaces);
+    c_.Indicator.Show(shell::kIndicatorClock);
+}
+
+}  // namespace k3::screens

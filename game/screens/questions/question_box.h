@@ -1,0 +1,55 @@
+// The sliding message box over the board or a menu: notices that close by themselves,
+// one-button notices and yes/no questions. Whoever asks names the kind; when the box has
+// left, the screen that owns that kind runs the follow-up with the answer.
+//
+// Its buttons answer by mouse, and by keyboard: J/Y or N for a question, Enter or the
+// space bar for OK. A key cuts a long wait short.
+#pragma once
+
+#include <functional>
+
+#include "game/rules/host.h"
+#include "game/screens/screen_context.h"
+#include "game/shell/notice_box.h"
+
+namespace k3::screens {
+
+// The buttons of the box, as the button tables number them.
+enum class QuestionAction : int { Yes = 27, No = 28, Ok = 29 };
+
+class QuestionBox {
+  public:
+    explicit QuestionBox(ScreenContext& context) : c_(context) {}
+
+    // Shows the box over the current screen (texts centred at their offsets): `buttons`
+    // 0, 1 or 2, `wait` ticks before the buttons show or the box closes by itself.
+    void Ask(int buttons, int wait, int kind, const rules::BoxLines& lines);
+    // One frame tick while Active().
+    void Tick();
+    bool Active() const { return box_.Active; }
+    const shell::TNoticeBox& Box() const { return box_; }
+    shell::TNoticeBox& Box() { return box_; }
+    int LastKind() const { return lastKind_; }
+    // The box's buttons are the screen buttons being served.
+    bool ButtonsServed() const;
+
+    bool OwnsAction(int action) const;
+    void ButtonFired(int action);
+    void KeyPressed();
+    void CharacterTyped(uint8_t character);
+
+    void SetObserver(std::function<void(int kind, const rules::BoxLines&)> observer) {
+        observer_ = std::move(observer);
+    }
+
+  private:
+    void Draw();
+    void Closed();
+
+    ScreenContext& c_;
+    shell::TNoticeBox box_;
+    int lastKind_ = 0;
+    std::function<void(int, const rules::BoxLines&)> observer_;
+};
+
+}  // namespace k3::screens

@@ -1,0 +1,119 @@
+#include "game/screens/router.h"
+
+#include "game/layout/buttons.h"
+#include "game/screens/panel_stage.h"
+#include "game/screens/questions/question_box.h"
+
+namespace k3::screens {
+
+using platform::InputEventType;
+using platform::Key;
+
+void ScreenRouter::Show(ScreenId id) {
+    Screen* before = Current();
+    state_ = id;
+    Screen* now = Current();
+    if (before != nullptr && before != now) before->Leave();
+    if (now != nullptr) now->Enter();
+}
+
+void ScreenRouter::SetUpButtons() {
+    c_.SaveListSheet.ListMode = false;  // the rows follow the pointer only with the list's buttons
+    if (Screen* screen = Current()) {
+        screen->SetUpButtons();
+    } else {
+        c_.Buttons.SetUp(layout::buttons::MainMenu.data(), 0, c_.Surfaces.menuSheet);
+    }
+}
+
+void ScreenRouter::ButtonFired(int action, bool zone) {
+    if (!zone && c_.Questions.OwnsAction(action)) {
+        c_.Questions.ButtonFired(action);
+        return;
+    }
+    ScreenEvent event;
+    event.Kind = ScreenEventKind::Button;
+    event.Action = action;
+    event.Zone = zone;
+    Send(event);
+}
+
+void ScreenRouter::Send(const ScreenEvent& event) {
+    if (Screen* screen = Current()) screen->Input(event);
+}
+
+void ScreenRouter::Escape() {
+    // Nothing while a play animation runs, a panel moves or the message box moves or waits.
+    if (!c_.Rules.AnimationsIdle() || c_.Stage.AnyPanelMoving() || c_.Questions.Active()) return;
+    Send(ScreenEvent{ScreenEventKind::Escape});
+}
+
+void ScreenRouter::DetailView() {
+    // Not while a panel or the message box moves.
+    if (c_.Stage.AnyPanelMoving() || c_.Questions.Active()) return;
+    Send(ScreenEvent{ScreenEventKind::DetailView});
+}
+
+void ScreenRouter::KeyDown(Key key) {
+    if (key == platform::FunctionKey(2)) {
+        keys_->BossKey(true);
+        return;
+    }
+    if (key == Key::kSpace) DetailView();
+    c_.Questions.KeyPressed();
+    if (key == Key::kEscape) Escape();
+    keys_->FunctionKey(key);
+}
+
+void ScreenRouter::Character(uint8_t character) {
+    if (c_.HighscoreSheet.TypeCharacter(character)) return;
+    c_.Questions.CharacterTyped(character);
+}
+
+void ScreenRouter::MouseDown(const platform::InputEvent& event) {
+    if (c_.Pointer.Held()) return;
+    if (event.button == platform::MouseButton::kLeft) {
+        c_.Pointer.Pressed();
+        Send(ScreenEvent{ScreenEventKind::BoardPress, event.x, event.y});
+    } else if (c_.Rules.State().PlayHalted != 0) {
+        DetailView();
+    } else {
+        Send(ScreenEvent{ScreenEventKind::GiveBack, event.x, event.y});
+    }
+}
+
+void ScreenRouter::OnPlatformEvent(const platform::InputEvent& event) {
+    switch (event.type) {
+        case InputEventType::kMouseMove:
+            c_.Pointer.MovedTo(event.x, event.y);
+            c_.Program.PointerMoved(event.x);
+            // Over the board the field under the pointer is kept.
+            c_.Rules.PointAt(event.x, event.y);
+            break;
+        case InputEventType::kMouseDown:
+            c_.Pointer.MovedTo(event.x, event.y);
+            c_.Program.PointerMoved(event.x);
+            MouseDown(event);
+            break;
+        case InputEventType::kMouseUp:
+            c_.Pointer.Released();
+            break;
+        case InputEventType::kKeyDown:
+            KeyDown(event.key);
+            break;
+        case InputEventType::kCharacter:
+            Character(event.character);
+            break;
+        case InputEventType::kDeactivated:
+            keys_->Deactivated();
+            break;
+        case InputEventType::kQuit:
+            keys_->QuitAsked();
+            break;
+        case InputEventType::kKeyUp:
+        case InputEventType::kActivated:
+            break;
+    }
+}
+
+}  // namespace k3::screens

@@ -1,0 +1,67 @@
+// The router owns which screen is current and is the one road for input: every platform
+// event reaches it, the program-wide keys go to the program, and the rest is turned into
+// a ScreenEvent for the current screen.
+//
+// State() is the screen that is up, or, while the menu panel leaves, the screen it leaves
+// for (see ScreenId). Aim() changes it without entering (the panel's departure enters the
+// next screen later); Show() changes it and enters the screen.
+#pragma once
+
+#include <array>
+
+#include "game/screens/screen.h"
+#include "game/screens/screen_context.h"
+#include "game/screens/screen_id.h"
+#include "platform/input_event.h"
+#include "platform/keys.h"
+
+namespace k3::screens {
+
+// The keys and events that belong to the program rather than to a screen.
+class ProgramKeys {
+  public:
+    virtual ~ProgramKeys() = default;
+    virtual void BossKey(bool byKey) = 0;
+    virtual void FunctionKey(platform::Key key) = 0;
+    virtual void Deactivated() = 0;
+    virtual void QuitAsked() = 0;
+};
+
+class ScreenRouter {
+  public:
+    explicit ScreenRouter(ScreenContext& context) : c_(context) {}
+
+    // Which screen object serves a state; the passing states have none.
+    void Register(ScreenId id, Screen& screen) { screens_[Slot(id)] = &screen; }
+    void SetProgramKeys(ProgramKeys& keys) { keys_ = &keys; }
+
+    ScreenId State() const { return state_; }
+    void Aim(ScreenId id) { state_ = id; }
+    void Show(ScreenId id);
+    Screen* Current() const { return screens_[Slot(state_)]; }
+    Screen& Of(ScreenId id) const { return *screens_[Slot(id)]; }
+
+    // The current screen's buttons; a passing state has none.
+    void SetUpButtons();
+    // A fired button or zone of the current screen (the message box's buttons are the
+    // box's own).
+    void ButtonFired(int action, bool zone);
+    void OnPlatformEvent(const platform::InputEvent& event);
+
+  private:
+    static constexpr int kSlots = 40;
+    static int Slot(ScreenId id) { return static_cast<int>(id); }
+    void Send(const ScreenEvent& event);
+    void KeyDown(platform::Key key);
+    void Escape();
+    void DetailView();
+    void Character(uint8_t character);
+    void MouseDown(const platform::InputEvent& event);
+
+    ScreenContext& c_;
+    ProgramKeys* keys_ = nullptr;
+    ScreenId state_ = ScreenId::Starting;
+    std::array<Screen*, kSlots> screens_{};
+};
+
+}  // namespace k3::screens

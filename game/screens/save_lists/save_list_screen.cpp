@@ -1,0 +1,200 @@
+#include "game/screens/save_lists/save_list_screen.h"
+
+#include "game/layout/buttons.h"
+#include "game/layout/menu_sheet.h"
+#include "game/screens/panel_stage.h"
+#include "game/screens/play/play_screen.h"
+#include "game/screens/questions/question_box.h"
+#include "game/screens/router.h"
+
+namespace k3::screens {
+namespace {
+
+namespace menu = layout::menu;
+using shell::PanelId;
+using shell::ToRect;
+
+}  // namespace
+
+void SaveListScreen::Enter() {
+    c_.Stage.Open(PanelId::SaveList, true);
+}
+
+void SaveListScreen::SetUpButtons() {
+    c_.Buttons.SetUp(layout::buttons::SaveList, c_.Surfaces.menuSheet);
+    c_.SaveListSheet.SelectedSlot = 0;
+    c_.SaveListSheet.ListMode = true;
+}
+
+void SaveListScreen::WriteRows(bool presentLast) {
+    for (int row = 0; row < shell::kListRows; ++row) {
+        const bool present = presentLast && row == shell::kListRows - 1;
+        c_.SaveListSheet.DrawSlotRow(row, c_.SavedGames.Slots[static_cast<size_t>(row)],
+                                     c_.Locale, present);
+    }
+}
+
+void SaveListScreen::BuildBackground(PanelId) {
+    // The list opens in the category-and-date view with all ten rows written into its
+    // picture before its first step is drawn.
+    c_.SaveListSheet.SlotDetails = 0;
+    c_.SaveListSheet.ListMode = false;
+    WriteRows(false);
+    shell::TSurfaces& s = c_.Surfaces;
+    const shell::Surface& m = s.menuSheet;
+    s.ClearScene();
+    s.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
+    s.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
+    s.ToScreen(m, ToRect(menu::SideFrame), 752, 49);
+    s.ToScreen(m, ToRect(menu::BottomBar), 0, 569);
+}
+
+void SaveListScreen::PanelArrived(PanelId) {
+    c_.Router.SetUpButtons();
+}
+
+void SaveListScreen::PanelLeft(PanelId) {
+    if (c_.Router.State() == ScreenId::Play) {
+        // A game was loaded: it starts where it was saved.
+        c_.Surfaces.ClearScene();
+        c_.Program.DrawPointerAndPresent();
+        c_.Program.StartGameMusic();
+        c_.Session.GameInProgress = false;
+        static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play)).ResumeGame();
+        return;
+    }
+    c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
+}
+
+void SaveListScreen::Tick() {
+    shell::TSaveList& list = c_.SaveListSheet;
+    if (!c_.Buttons.Active() || !list.ListMode) return;
+    const int row = shell::ListRowAt(c_.Pointer.X(), c_.Pointer.Y());
+    list.MarkRow(list.SelectedSlot, false);
+    if (row < 0) return;
+    list.SelectedSlot = row;
+    list.MarkRow(row, true);
+    if (c_.Pointer.Held()) RowChosen();
+}
+
+void SaveListScreen::RowChosen() {
+    const int slot = c_.SaveListSheet.SelectedSlot;
+    if (c_.Router.State() == ScreenId::LoadList) {
+        // A slot without a game that can be loaded leaves the list as it is.
+        if (!rules::GameRules::SlotHoldsGame(c_.SavedGames.Slots[static_cast<size_t>(slot)])) {
+            return;
+        }
+        c_.SaveListSheet.ListMode = false;
+        c_.Questions.Ask(0, 80, shell::kNoticeGameLoaded, {{"HET SPEL IS GELADEN", 70}});
+        return;
+    }
+    // Saving asks before any slot is written, also for an empty one.
+    c_.SaveListSheet.ListMode = false;
+    c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion,
+                     {{"WILT U DAT DEZE", 30}, {"SPELSTANDEN", 55}, {"OVERSCHREVEN WORDEN?", 80}});
+}
+
+void SaveListScreen::NoticeClosed(int kind, bool yes) {
+    switch (kind) {
+        case shell::kNoticeGameLoaded:
+            SlotLoaded();
+            break;
+        case shell::kNoticeSaveQuestion:
+            SaveQuestionAnswered(yes);
+            break;
+        case shell::kNoticeSaving:
+            Saved();
+            break;
+        default:  // the LIMIT refusal: back to the pause menu's buttons
+            c_.Router.Aim(ScreenId::PauseMenu);
+            c_.Router.SetUpButtons();
+            break;
+    }
+}
+
+void SaveListScreen::SlotLoaded() {
+    const int slot = c_.SaveListSheet.SelectedSlot;
+    const rules::SlotLoadResult result = c_.Rules.LoadFromSlot(
+        slot, c_.SavedGames.Slots[static_cast<size_t>(slot)], &c_.Session.MenuSelection);
+    if (result != rules::SlotLoadResult::Loaded) {
+        c_.Router.SetUpButtons();  // nothing was loaded: the list stays
+        return;
+    }
+    c_.Router.Aim(ScreenId::Play);
+    c_.Stage.Open(PanelId::SaveList, false);
+}
+
+void SaveListScreen::SaveQuestionAnswered(bool yes) {
+    const int slot = c_.SaveListSheet.SelectedSlot;
+    const bool tied = c_.Rules.TiedSlot() != rules::kNoTiedSlot;
+    if (yes) {
+        if (!tied) {
+            // The chosen row shows the game that is being saved. The slot itself is written
+            // only when the game is stored, so a program ended meanwhile leaves it intact.
+            const rules::TGameState& s = c_.Rules.State();
+            c_.SaveListSheet.DrawRowTexts(
+                slot,
+                shell::CategoryRowTexts(slot, s.Variant, s.Difficulty, c_.Platform.NowDayCount(),
+                                        c_.Locale),
+                true);
+        }
+        c_.Questions.Ask(0, 80, shell::kNoticeSaving, {{"DIT SPEL WORDT", 60}, {"BEWAARD.", 85}});
+        if (!c_.Settings.SlidePanels) c_.Questions.Box().Y = 180;
+        return;
+    }
+    if (tied) {
+        c_.Router.Aim(ScreenId::PauseMenu);
+    } else {
+        c_.SaveListSheet.MarkRow(slot, false);
+    }
+    c_.Router.SetUpButtons();
+}
+
+void SaveListScreen::Saved() {
+    const bool fromList = c_.Rules.TiedSlot() == rules::kNoTiedSlot;
+    const int slot = c_.SaveListSheet.SelectedSlot;
+    c_.Rules.StoreIntoSlot(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)],
+                           c_.Platform.NowDayCount(), c_.Session.MenuSelection);
+    c_.Router.Aim(ScreenId::PauseMenu);
+    if (fromList) {
+        c_.Stage.Open(PanelId::SaveList, false);
+    } else {
+        c_.Router.SetUpButtons();
+    }
+}
+
+void SaveListScreen::SwitchDetails() {
+    c_.Program.PlayCue(5);
+    c_.SaveListSheet.SlotDetails = 1 - c_.SaveListSheet.SlotDetails;
+    WriteRows(true);
+}
+
+void SaveListScreen::Close() {
+    c_.Router.Aim(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
+    c_.Stage.Open(PanelId::SaveList, false);
+}
+
+void SaveListScreen::Input(const ScreenEvent& event) {
+    switch (event.Kind) {
+        case ScreenEventKind::Escape: {
+            // Not while the save question or the LIMIT refusal waits for its answer.
+            const int kind = c_.Questions.LastKind();
+            if ((kind == shell::kNoticeSaveQuestion || kind == shell::kNoticeLimitRefusal) &&
+                c_.Questions.ButtonsServed()) {
+                return;
+            }
+            Close();
+            break;
+        }
+        case ScreenEventKind::DetailView:
+            if (c_.Router.State() == ScreenId::LoadList) SwitchDetails();
+            break;
+        case ScreenEventKind::Button:
+            if (!event.Zone && event.Action == static_cast<int>(SaveListAction::Close)) Close();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace k3::screens

@@ -1,0 +1,38 @@
+// One screen of the game program. The router makes a screen current and calls Enter;
+// input reaches only the current screen through Input; Tick is its share of the frame
+// tick; Leave runs when it stops being current. A screen that owns a sliding panel also
+// builds the still picture behind it, and hears when the panel has arrived or left.
+#pragma once
+
+#include "game/screens/screen_event.h"
+#include "game/shell/slide_panel.h"
+
+namespace k3::screens {
+
+class Screen {
+  public:
+    virtual ~Screen() = default;
+
+    // Becomes current (its panel starts to come in, or its work starts).
+    virtual void Enter() {}
+    // Its part of the frame tick.
+    virtual void Tick() {}
+    virtual void Input(const ScreenEvent& event) = 0;
+    // Stops being current.
+    virtual void Leave() {}
+
+    // The screen's buttons and click zones, once its panel rests.
+    virtual void SetUpButtons() = 0;
+
+    // The sliding panel this screen owns: its movement starts; it starts to come in
+    // (the picture behind it); it has arrived; it has left.
+    virtual void PanelStarts(shell::PanelId, bool /*in*/) {}
+    virtual void BuildBackground(shell::PanelId) {}
+    virtual void PanelArrived(shell::PanelId) {}
+    virtual void PanelLeft(shell::PanelId) {}
+
+    // The follow-up of a question or notice this screen asked.
+    virtual void NoticeClosed(int /*kind*/, bool /*yes*/) {}
+};
+
+}  // namespace k3::screens

@@ -1,0 +1,23 @@
+// What the router hands to the current screen: input already turned into the screen's
+// terms. A platform event becomes at most one of these.
+#pragma once
+
+namespace k3::screens {
+
+enum class ScreenEventKind {
+    Escape,      // the Escape key (only when nothing moves and no play animation runs)
+    DetailView,  // space bar, or the right button while play is halted
+    BoardPress,  // the left button went down at (X, Y)
+    GiveBack,    // the right button went down while play runs
+    Button,      // a screen button or click zone fired its action
+};
+
+struct ScreenEvent {
+    ScreenEventKind Kind = ScreenEventKind::Escape;
+    int X = 0;
+    int Y = 0;
+    int Action = 0;     // Button: the action number of the button table
+    bool Zone = false;  // Button: a click zone, not a button
+};
+
+}  // namespace k3::screens
