@@ -42,7 +42,9 @@ Language ChosenLanguage(const Registry& registry) {
     return LanguageFromCode(stored).value_or(Language::Dutch);
 }
 
-Language ChosenLanguage() { return ChosenLanguage(Registry()); }
+Language ChosenLanguage() {
+    return ChosenLanguage(Registry());
+}
 
 bool StoreLanguage(const Registry& registry, Language language) {
     return registry.WriteString(kLanguageRoot, kRegistryBasePath, kRegistrySubKey,

@@ -67,7 +67,8 @@ bool GenerateSoundFolder(const std::filesystem::path& folder, const std::string&
                  {std::tuple{"nl", line.text, SoundFileName(line.fileNumber)},
                   std::tuple{"en", line.englishText, english}}) {
                 std::string why;
-                const std::optional<StereoBuffer> voice = Speak(espeakProgram, voiceName, text, &why);
+                const std::optional<StereoBuffer> voice =
+                    Speak(espeakProgram, voiceName, text, &why);
                 if (!voice) return fail("voice line " + fileName + ": " + why);
                 if (!write(fileName, EncodeWav(*voice), FramesToSeconds(voice->Frames()),
                            std::string("\"") + text + "\""))

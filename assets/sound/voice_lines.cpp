@@ -28,7 +28,8 @@ const std::vector<VoiceLine>& VoiceLines() {
          "same figure as every neighbour."},
         {14, 31, "Een ster kun je alleen op een steen leggen.",
          "A star can only be laid on a stone."},
-        {15, 32, "Jammer, deze steen paste nog ergens.", "Too bad, this stone still fitted somewhere."},
+        {15, 32, "Jammer, deze steen paste nog ergens.",
+         "Too bad, this stone still fitted somewhere."},
         {16, 33, "Deze steen past hier niet.", "This stone does not fit here."},
     };
     return lines;

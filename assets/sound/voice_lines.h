@@ -14,8 +14,8 @@
 namespace k3::assets {
 
 struct VoiceLine {
-    int fileNumber;    // NN of "soundNN.wav"
-    int cue;           // the game's cue number that plays it
+    int fileNumber;           // NN of "soundNN.wav"
+    int cue;                  // the game's cue number that plays it
     const char* text;         // what is said in Dutch
     const char* englishText;  // the same remark in English
 };

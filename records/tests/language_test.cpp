@@ -16,9 +16,9 @@ TEST(LanguageCodeTest, ReadsTheTwoCodesInAnyCaseAndNothingElse) {
         const char* text;
         std::optional<Language> language;
     } cases[] = {
-        {"nl", Language::Dutch}, {"NL", Language::Dutch},   {" en\n", Language::English},
+        {"nl", Language::Dutch},   {"NL", Language::Dutch}, {" en\n", Language::English},
         {"En", Language::English}, {"", std::nullopt},      {"   ", std::nullopt},
-        {"eng", std::nullopt},   {"de", std::nullopt},      {"e", std::nullopt},
+        {"eng", std::nullopt},     {"de", std::nullopt},    {"e", std::nullopt},
         {"n l", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageFromCode(c.text), c.language) << c.text;

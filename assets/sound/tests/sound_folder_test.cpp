@@ -146,8 +146,7 @@ TEST_F(SoundFolderTest, EveryWaveHasTheMixerFormatASensibleLengthAndLevel) {
 TEST_F(SoundFolderTest, EnglishVoiceLinesAreSpeechOfTheirOwnInTheMixerFormat) {
     for (int number : {14, 15, 16, 17}) {
         SCOPED_TRACE(number);
-        const std::vector<uint8_t> english =
-            ReadBytes(folder_->path() / "en" / WaveName(number));
+        const std::vector<uint8_t> english = ReadBytes(folder_->path() / "en" / WaveName(number));
         const WaveFile wave = ReadWave(english);
         ASSERT_TRUE(wave.valid) << wave.problem;
         EXPECT_EQ(wave.channels, 2);
