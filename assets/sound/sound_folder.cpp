@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <iomanip>
+#include <tuple>
 
 #include "assets/sound/carols.h"
 #include "assets/sound/effects.h"
@@ -24,6 +25,8 @@ std::string TrackFileName(const char* prefix, int number) {
 std::vector<std::string> SoundFolderFileNames() {
     std::vector<std::string> names;
     for (int number = 1; number <= 22; ++number) names.push_back(SoundFileName(number));
+    for (const VoiceLine& line : VoiceLines())
+        names.push_back(std::string(kEnglishVoiceFolder) + "/" + SoundFileName(line.fileNumber));
     for (int number = 1; number <= kGameTrackCount; ++number)
         names.push_back(TrackFileName("game", number));
     for (int number = 1; number <= kCarolCount; ++number)
@@ -38,7 +41,7 @@ bool GenerateSoundFolder(const std::filesystem::path& folder, const std::string&
         return false;
     };
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(folder / kEnglishVoiceFolder, ec);
     if (ec) return fail("cannot create " + folder.string() + ": " + ec.message());
 
     auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes, double seconds,
@@ -58,12 +61,19 @@ bool GenerateSoundFolder(const std::filesystem::path& folder, const std::string&
                 return false;
         }
         for (const VoiceLine& line : VoiceLines()) {
-            std::string why;
-            const std::optional<StereoBuffer> voice = SpeakDutch(espeakProgram, line.text, &why);
-            if (!voice) return fail("voice line " + SoundFileName(line.fileNumber) + ": " + why);
-            if (!write(SoundFileName(line.fileNumber), EncodeWav(*voice),
-                       FramesToSeconds(voice->Frames()), std::string("\"") + line.text + "\""))
-                return false;
+            const std::string english =
+                std::string(kEnglishVoiceFolder) + "/" + SoundFileName(line.fileNumber);
+            for (const auto& [voiceName, text, fileName] :
+                 {std::tuple{"nl", line.text, SoundFileName(line.fileNumber)},
+                  std::tuple{"en", line.englishText, english}}) {
+                std::string why;
+                const std::optional<StereoBuffer> voice =
+                    Speak(espeakProgram, voiceName, text, &why);
+                if (!voice) return fail("voice line " + fileName + ": " + why);
+                if (!write(fileName, EncodeWav(*voice), FramesToSeconds(voice->Frames()),
+                           std::string("\"") + text + "\""))
+                    return false;
+            }
         }
         for (int number = 1; number <= kGameTrackCount; ++number) {
             const Song song = BuildGameTrack(number);

@@ -23,10 +23,14 @@ const std::vector<VoiceLine>& VoiceLines() {
         // The explaining remark on a wrong click: how a stone may be laid.
         {17, 30,
          "Let op: leg een steen altijd naast een andere steen, met bij elke buur dezelfde kleur "
-         "of hetzelfde figuur."},
-        {14, 31, "Een ster kun je alleen op een steen leggen."},
-        {15, 32, "Jammer, deze steen paste nog ergens."},
-        {16, 33, "Deze steen past hier niet."},
+         "of hetzelfde figuur.",
+         "Careful: always lay a stone next to another stone, with the same colour or the "
+         "same figure as every neighbour."},
+        {14, 31, "Een ster kun je alleen op een steen leggen.",
+         "A star can only be laid on a stone."},
+        {15, 32, "Jammer, deze steen paste nog ergens.",
+         "Too bad, this stone still fitted somewhere."},
+        {16, 33, "Deze steen past hier niet.", "This stone does not fit here."},
     };
     return lines;
 }
@@ -79,10 +83,10 @@ StereoBuffer SpeechToMixerFormat(const PcmAudio& speech) {
     return out;
 }
 
-std::optional<StereoBuffer> SpeakDutch(const std::string& espeakProgram, const std::string& text,
-                                       std::string* error) {
+std::optional<StereoBuffer> Speak(const std::string& espeakProgram, const std::string& voice,
+                                  const std::string& text, std::string* error) {
     const ProgramResult run = RunProgramCapturingOutput(
-        {espeakProgram, "-v", "nl", "-s", kWordsPerMinute, "--stdout", text},
+        {espeakProgram, "-v", voice, "-s", kWordsPerMinute, "--stdout", text},
         kSynthesiserTimeoutSeconds);
     if (!run.ran) {
         if (error) *error = run.error;
@@ -93,17 +97,17 @@ std::optional<StereoBuffer> SpeakDutch(const std::string& espeakProgram, const s
         return std::nullopt;
     }
     std::string why;
-    const std::optional<PcmAudio> speech = DecodeWav(run.output, &why);
-    if (!speech) {
+    const std::optional<PcmAudio> decoded = DecodeWav(run.output, &why);
+    if (!decoded) {
         if (error) *error = espeakProgram + " wrote no usable wave data: " + why;
         return std::nullopt;
     }
-    StereoBuffer voice = SpeechToMixerFormat(*speech);
-    if (voice.Frames() == 0) {
+    StereoBuffer speech = SpeechToMixerFormat(*decoded);
+    if (speech.Frames() == 0) {
         if (error) *error = espeakProgram + " produced only silence";
         return std::nullopt;
     }
-    return voice;
+    return speech;
 }
 
 }  // namespace k3::assets

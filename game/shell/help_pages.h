@@ -1,8 +1,9 @@
 // The help book: 13 pages of rules, variants, difficulties, the LIMIT mode, the options
 // and the keys, drawn with the bitmap fonts and with stone pictures on board fields.
 //
-// A page is fixed data (help_page_texts.cpp): pieces of the board picture, stones and
-// field marks, and text lines. THelpBook draws a page onto sceneLayer and the screen
+// A page is fixed data: its layout (help_page_texts.cpp: pieces of the board picture,
+// stones and field marks, where the text stands) filled with the words of the chosen
+// language (help_words.h). THelpBook draws a page onto sceneLayer and the screen
 // and keeps the page number for the previous and next buttons of the help screen.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "game/layout/geometry.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
+#include "records/language.h"
 
 namespace k3::shell {
 
@@ -55,8 +57,8 @@ struct THelpPage {
     std::vector<THelpText> Texts;
 };
 
-// Page n (1..HELP_PAGES; other numbers give the nearest page).
-const THelpPage& HelpPage(int n);
+// Page n (1..HELP_PAGES; other numbers give the nearest page) in the given language.
+const THelpPage& HelpPage(int n, records::Language language = records::Language::Dutch);
 
 // The two areas every page is drawn into; they are blacked out before a page is drawn,
 // so nothing of a page may reach outside them.

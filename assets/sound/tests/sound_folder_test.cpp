@@ -73,9 +73,11 @@ TEST_F(SoundFolderTest, WritesEveryFileTheGameLoadsAndNothingElse) {
         expected.push_back(game);
         expected.push_back(xmas);
     }
+    for (int n : {14, 15, 16, 17}) expected.push_back("en/" + WaveName(n));
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_->path()))
-        found.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_->path()))
+        if (entry.is_regular_file())
+            found.push_back(entry.path().lexically_relative(folder_->path()).string());
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
@@ -138,6 +140,20 @@ TEST_F(SoundFolderTest, EveryWaveHasTheMixerFormatASensibleLengthAndLevel) {
             for (std::size_t i = 0; i + 1 < wave.samples.size(); i += 2)
                 ASSERT_EQ(wave.samples[i], wave.samples[i + 1]) << "frame " << i / 2;
         }
+    }
+}
+
+TEST_F(SoundFolderTest, EnglishVoiceLinesAreSpeechOfTheirOwnInTheMixerFormat) {
+    for (int number : {14, 15, 16, 17}) {
+        SCOPED_TRACE(number);
+        const std::vector<uint8_t> english = ReadBytes(folder_->path() / "en" / WaveName(number));
+        const WaveFile wave = ReadWave(english);
+        ASSERT_TRUE(wave.valid) << wave.problem;
+        EXPECT_EQ(wave.channels, 2);
+        EXPECT_EQ(wave.sampleRate, 22050u);
+        EXPECT_GE(wave.Seconds(), 0.8);
+        EXPECT_LE(wave.Seconds(), 10.0);
+        EXPECT_NE(english, ReadBytes(folder_->path() / WaveName(number)));
     }
 }
 

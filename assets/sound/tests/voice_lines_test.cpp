@@ -60,13 +60,13 @@ TEST(SpeechToMixerFormatTest, SilenceGivesNothing) {
     EXPECT_EQ(SpeechToMixerFormat(speech).Frames(), 0u);
 }
 
-TEST(SpeakDutchTest, ReportsASynthesiserThatCannotRunOrWritesNoWave) {
+TEST(SpeakTest, ReportsASynthesiserThatCannotRunOrWritesNoWave) {
     std::string error;
-    EXPECT_FALSE(SpeakDutch("/nonexistent/espeak-ng", "Hallo.", &error));
+    EXPECT_FALSE(Speak("/nonexistent/espeak-ng", "nl", "Hallo.", &error));
     EXPECT_NE(error.find("/nonexistent/espeak-ng"), std::string::npos) << error;
     // A program that writes text instead of a wave file.
     error.clear();
-    EXPECT_FALSE(SpeakDutch("echo", "Hallo.", &error));
+    EXPECT_FALSE(Speak("echo", "nl", "Hallo.", &error));
     EXPECT_NE(error.find("no usable wave data"), std::string::npos) << error;
 }
 
@@ -76,6 +76,8 @@ TEST(VoiceLinesTest, EachVoiceCueHasItsFileAndASentence) {
     for (const VoiceLine& line : VoiceLines()) {
         EXPECT_EQ(fileOfCue.at(line.cue), line.fileNumber) << line.cue;
         EXPECT_GT(std::string(line.text).size(), 10u);
+        EXPECT_GT(std::string(line.englishText).size(), 10u);
+        EXPECT_STRNE(line.text, line.englishText);
     }
 }
 

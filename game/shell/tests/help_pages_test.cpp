@@ -1,4 +1,5 @@
 #include "game/shell/help_pages.h"
+#include "game/shell/help_words.h"
 
 #include <gtest/gtest.h>
 
@@ -38,38 +39,68 @@ std::vector<layout::Rect> PictureAreas(const THelpPage& page) {
     return areas;
 }
 
+constexpr records::Language kLanguages[] = {records::Language::Dutch, records::Language::English};
+
 TEST(HelpPages, EverythingOfAPageLiesInTheAreasClearedBeforeTheNextPage) {
-    for (int n = 1; n <= HELP_PAGES; ++n) {
-        const THelpPage& page = HelpPage(n);
-        EXPECT_TRUE(InsidePageAreas(HelpTextArea(PageNumberLine(n)))) << n;
-        for (const THelpText& t : page.Texts) {
-            EXPECT_TRUE(InsidePageAreas(HelpTextArea(t))) << "page " << n << ": " << t.Text;
+    for (records::Language language : kLanguages)
+        for (int n = 1; n <= HELP_PAGES; ++n) {
+            SCOPED_TRACE(records::LanguageCode(language));
+            const THelpPage& page = HelpPage(n, language);
+            EXPECT_TRUE(InsidePageAreas(HelpTextArea(PageNumberLine(n)))) << n;
+            for (const THelpText& t : page.Texts) {
+                EXPECT_TRUE(InsidePageAreas(HelpTextArea(t))) << "page " << n << ": " << t.Text;
+            }
+            for (const layout::Rect& r : PictureAreas(page)) {
+                EXPECT_TRUE(InsidePageAreas(r))
+                    << "page " << n << ": picture at " << r.x << "," << r.y;
+            }
         }
-        for (const layout::Rect& r : PictureAreas(page)) {
-            EXPECT_TRUE(InsidePageAreas(r)) << "page " << n << ": picture at " << r.x << "," << r.y;
-        }
-    }
 }
 
 TEST(HelpPages, NoTextRunsIntoAPictureOrAnotherLine) {
-    for (int n = 1; n <= HELP_PAGES; ++n) {
-        const THelpPage& page = HelpPage(n);
-        const std::vector<layout::Rect> pictures = PictureAreas(page);
-        for (size_t i = 0; i < page.Texts.size(); ++i) {
-            const THelpText& t = page.Texts[i];
-            if (t.Text.find_first_not_of(' ') == std::string::npos) continue;
-            // The body font's glyphs are 14 high on lines 17 apart; headings are 25 high.
-            const layout::Rect area = HelpTextArea(t);
-            for (const layout::Rect& p : pictures) {
-                EXPECT_FALSE(Overlap(area, p)) << "page " << n << ": " << t.Text;
-            }
-            for (size_t j = i + 1; j < page.Texts.size(); ++j) {
-                const THelpText& u = page.Texts[j];
-                if (u.Font != t.Font || u.Text.empty()) continue;
-                EXPECT_FALSE(Overlap(area, HelpTextArea(u)))
-                    << "page " << n << ": " << t.Text << " / " << u.Text;
+    for (records::Language language : kLanguages)
+        for (int n = 1; n <= HELP_PAGES; ++n) {
+            SCOPED_TRACE(records::LanguageCode(language));
+            const THelpPage& page = HelpPage(n, language);
+            const std::vector<layout::Rect> pictures = PictureAreas(page);
+            for (size_t i = 0; i < page.Texts.size(); ++i) {
+                const THelpText& t = page.Texts[i];
+                if (t.Text.find_first_not_of(' ') == std::string::npos) continue;
+                // The body font's glyphs are 14 high on lines 17 apart; headings are 25 high.
+                const layout::Rect area = HelpTextArea(t);
+                for (const layout::Rect& p : pictures) {
+                    EXPECT_FALSE(Overlap(area, p)) << "page " << n << ": " << t.Text;
+                }
+                for (size_t j = i + 1; j < page.Texts.size(); ++j) {
+                    const THelpText& u = page.Texts[j];
+                    if (u.Font != t.Font || u.Text.empty()) continue;
+                    EXPECT_FALSE(Overlap(area, HelpTextArea(u)))
+                        << "page " << n << ": " << t.Text << " / " << u.Text;
+                }
             }
         }
+}
+
+TEST(HelpPages, EnglishFollowsTheDutchLayoutBlockByBlockInWordsOfItsOwn) {
+    const auto& dutch = DutchHelpWords();
+    const auto& english = EnglishHelpWords();
+    ASSERT_EQ(dutch.size(), static_cast<size_t>(HELP_PAGES));
+    ASSERT_EQ(english.size(), dutch.size());
+    for (size_t page = 0; page < dutch.size(); ++page) {
+        ASSERT_EQ(english[page].size(), dutch[page].size()) << "page " << page + 1;
+        for (size_t block = 0; block < dutch[page].size(); ++block)
+            EXPECT_LE(english[page][block].size(), dutch[page][block].size())
+                << "page " << page + 1 << " block " << block;
+    }
+    for (int n = 1; n <= HELP_PAGES; ++n) {
+        const THelpPage& nl = HelpPage(n, records::Language::Dutch);
+        const THelpPage& en = HelpPage(n, records::Language::English);
+        ASSERT_LE(en.Texts.size(), nl.Texts.size());
+        EXPECT_EQ(en.Stones.size(), nl.Stones.size());
+        int translated = 0;
+        for (size_t i = 0; i < en.Texts.size(); ++i)
+            translated += en.Texts[i].Text != nl.Texts[i].Text;
+        EXPECT_GT(translated, 0) << "page " << n;
     }
 }
 
