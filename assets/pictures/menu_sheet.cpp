@@ -42,9 +42,10 @@ DrawButtonFn Capsule(const FontSet& fonts, std::string label, double cap = 11) {
         DrawCapsuleButton(image, fonts, r, label, s, cap);
     };
 }
-DrawButtonFn Label(const FontSet& fonts, std::string label, double cap, Align align = Align::Left) {
-    return [&fonts, label, cap, align](Image& image, const Rect& r, ButtonState s) {
-        DrawLabelButton(image, fonts, r, label, s, cap, align);
+DrawButtonFn Label(const FontSet& fonts, std::string label, const TextLayout& text,
+                   Align align = Align::Left) {
+    return [&fonts, label, text, align](Image& image, const Rect& r, ButtonState s) {
+        DrawLabelButton(image, fonts, r, label, s, text, align);
     };
 }
 DrawButtonFn Round(Icon icon) {
@@ -164,9 +165,13 @@ void DrawSetup(Image& sheet, const FontSet& fonts) {
     const std::vector<std::pair<int, const char*>> labels{
         {200, "CONSTRUCT"}, {201, "CONTINUE"}, {202, "CLEAR"},    {203, "CLASSIC"},
         {204, "EENVOUDIG"}, {205, "MIDDEL"},   {206, "MOEILIJK"}, {600, "LIMIT"}};
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const auto& [action, label] : labels)
+        boxes.emplace_back(label, ByAction(buttons::GameSetup, action).normal);
+    const TextLayout text = CommonLabelLayout(fonts, boxes, 11);
     for (const auto& [action, label] : labels) {
         const auto& b = ByAction(buttons::GameSetup, action);
-        RealiseButton(sheet, b.normal, b.hover, b.pressed, Label(fonts, label, 11));
+        RealiseButton(sheet, b.normal, b.hover, b.pressed, Label(fonts, label, text));
     }
     const auto& start = ByAction(buttons::GameSetup, 2);
     RealiseButton(sheet, start.normal, start.hover, start.pressed, Capsule(fonts, "START", 12));
@@ -218,10 +223,15 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
     const Rect table = menu::HighscoreBlankStrip.MovedTo(menu::HighscoreBlankDestination);
     DrawInset(sheet, Rect{table.x, table.y, table.w, table.h}, house::Canvas);
     sheet.FillRect(Rect{table.x, table.y, 1, table.h}, kBlack);
+    // The rank column: kept blank and with numbers, for the game to choose (the
+    // worldwide explanation page is shown without numbers).
+    const Rect& column = menu::HighscoreRankColumn;
+    sheet.Paste(sheet.Crop(column), menu::HighscoreRankBlank.x, menu::HighscoreRankBlank.y);
     for (int rank = 1; rank <= 10; ++rank)
         DrawTextInBox(sheet, fonts.sans, std::to_string(rank) + ".",
-                      Rect{p.x + 6, menu::HighscoreRowTop(rank), 62, 20}, TextLayout{11, 0, 1},
-                      LabelInk(ButtonState::Normal), Align::Right);
+                      Rect{column.x, menu::HighscoreRowTop(rank), column.w, 20},
+                      TextLayout{11, 0, 1}, LabelInk(ButtonState::Normal), Align::Right);
+    sheet.Paste(sheet.Crop(column), menu::HighscoreRankNumbers.x, menu::HighscoreRankNumbers.y);
     const Point toSheet{-menu::HighscoreSheetToScreen.x, -menu::HighscoreSheetToScreen.y};
     auto stampPlace = [&](Point shown, const Rect& size) {
         return Rect{shown.x + toSheet.x, shown.y + toSheet.y, size.w, size.h};
@@ -262,9 +272,13 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
         {222, "EENVOUDIG", Align::Right}, {223, "MIDDEL", Align::Right},
         {224, "MOEILIJK", Align::Right},  {225, "LOKAAL", Align::Right},
         {226, "WERELD", Align::Left},     {601, "LIMIT", Align::Centre}};
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const auto& [action, label, align] : labels)
+        boxes.emplace_back(label, ByAction(buttons::Highscores, action).normal);
+    const TextLayout text = CommonLabelLayout(fonts, boxes, 9);
     for (const auto& [action, label, align] : labels) {
         const auto& b = ByAction(buttons::Highscores, action);
-        RealiseButton(sheet, b.normal, b.hover, b.pressed, Label(fonts, label, 9, align));
+        RealiseButton(sheet, b.normal, b.hover, b.pressed, Label(fonts, label, text, align));
     }
     const auto& close = ByAction(buttons::Highscores, 21);
     RealiseButton(sheet, close.normal, close.hover, close.pressed, Round(Icon::Close));

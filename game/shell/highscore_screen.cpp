@@ -177,7 +177,11 @@ void THighscoreScreen::WriteTable() {
     Surface& m = surfaces_.menuSheet;
     m.Copy(m, ToRect(menu::HighscoreBlankStrip), menu::HighscoreBlankDestination.x,
            menu::HighscoreBlankDestination.y);
-    if (ShowsExplanation()) {
+    // The rank numbers stand beside the rows of a table, never beside the explanation.
+    const bool explanation = ShowsExplanation();
+    m.Copy(m, ToRect(explanation ? menu::HighscoreRankBlank : menu::HighscoreRankNumbers),
+           menu::HighscoreRankColumn.x, menu::HighscoreRankColumn.y);
+    if (explanation) {
         for (const TExplanationLine& line : kWorldwideExplanation) {
             text_.DrawLargeText(line.Text, kExplanationX, line.Y, 0, 0, true);
         }
