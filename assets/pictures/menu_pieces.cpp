@@ -160,13 +160,24 @@ Rect LabelTextBox(const Rect& r) {
 }  // namespace
 
 void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
-                     ButtonState state, const TextLayout& text, Align align) {
+                     ButtonState state, const TextLayout& text, Align align, int indentLeft,
+                     int indentRight) {
     if (state != ButtonState::Normal) {
         const Mask bar = RoundedRectMask(r.w, r.h, 0, 1, r.w, r.h - 2, (r.h - 2) / 2.0);
         FillMask(image, bar, r.x, r.y, Colour{120, 170, 255},
                  state == ButtonState::Pressed ? 0.45 : 0.3);
     }
-    DrawTextInBox(image, fonts.sans, label, LabelTextBox(r), text, LabelInk(state), align);
+    const Rect box{r.x + indentLeft, r.y, r.w - indentLeft - indentRight, r.h};
+    DrawTextInBox(image, fonts.sans, label, LabelTextBox(box), text, LabelInk(state), align);
+}
+
+void DrawChosenLabel(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                     const TextLayout& text, Align align, int indentLeft, int indentRight) {
+    const Mask bar = RoundedRectMask(r.w, r.h, 0, 1, r.w, r.h - 2, (r.h - 2) / 2.0);
+    FillMask(image, bar, r.x, r.y, house::GoldDark, 0.35);
+    const Rect box{r.x + indentLeft, r.y, r.w - indentLeft - indentRight, r.h};
+    InkStyle ink = LabelInk(ButtonState::Hover);
+    DrawTextInBox(image, fonts.sans, label, LabelTextBox(box), text, ink, align);
 }
 
 TextLayout CommonLabelLayout(const FontSet& fonts,

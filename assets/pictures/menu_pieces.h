@@ -56,8 +56,15 @@ void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const st
                      ButtonState state, double capHeight = 10, Align align = Align::Left);
 // The same with the text's size and scale given (see CommonLabelLayout): the text is set
 // in it unless it would not fit, so every label of one kind looks alike.
+// indentLeft and indentRight move the text's box inside r, so that labels of different
+// rectangles can start (or end) at one line.
 void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
-                     ButtonState state, const TextLayout& text, Align align = Align::Left);
+                     ButtonState state, const TextLayout& text, Align align = Align::Left,
+                     int indentLeft = 0, int indentRight = 0);
+// The "chosen" look of such a label (the value now chosen): gold text on a faint gold bar.
+void DrawChosenLabel(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                     const TextLayout& text, Align align = Align::Left, int indentLeft = 0,
+                     int indentRight = 0);
 // One size and width for a kind of labels drawn with DrawLabelButton, each text in its
 // own rectangle: the largest cap height up to capHeight (in half-pixel steps) at which
 // every text fits with one horizontal scale of at least 0.85, and that scale.

@@ -209,6 +209,18 @@ std::vector<NamedRegion> BuildMenu() {
     b.Add("ShineFrames", ShineFrames);
     b.Add("HighscoreRankNumbers", HighscoreRankNumbers);
     b.Add("HighscoreRankBlank", HighscoreRankBlank);
+    auto addChoiceLabels = [&b](const auto& table) {
+        for (const auto& button : table) {
+            const int action = button.action;
+            if (!((action >= 200 && action <= 206) || (action >= 218 && action <= 226))) continue;
+            const int slot = ChoiceLabelSlot(action);
+            const Rect& n = button.normal;
+            b.Add(Numbered("PlainChoiceLabel", slot), PlainChoiceLabel(slot, n.w, n.h));
+            b.Add(Numbered("ChosenChoiceLabel", slot), ChosenChoiceLabel(slot, n.w, n.h));
+        }
+    };
+    addChoiceLabels(buttons::GameSetup);
+    addChoiceLabels(buttons::Highscores);
     return b.Take();
 }
 

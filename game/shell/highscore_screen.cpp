@@ -4,6 +4,7 @@
 
 #include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
+#include "game/shell/choice_labels.h"
 #include "game/shell/highscore_ranking.h"
 #include "game/shell/number_format.h"
 
@@ -115,18 +116,21 @@ void THighscoreScreen::StampVariant(bool onScreen) {
     shownVariant_ = Clamped(settings_.HighscoreVariant, 1, 4);
     Stamp(menu::HighscoreVariantPictures[static_cast<size_t>(shownVariant_ - 1)],
           menu::HighscoreVariantShown, onScreen);
+    MarkChosenLabel(surfaces_, ChoiceList::HighscoreVariant, shownVariant_, onScreen);
 }
 
 void THighscoreScreen::StampDifficulty(bool onScreen) {
     shownDifficulty_ = Clamped(settings_.HighscoreDifficulty, 1, 3);
     Stamp(menu::HighscoreDifficultyPictures[static_cast<size_t>(shownDifficulty_ - 1)],
           menu::HighscoreDifficultyShown, onScreen);
+    MarkChosenLabel(surfaces_, ChoiceList::HighscoreDifficulty, shownDifficulty_, onScreen);
 }
 
 void THighscoreScreen::StampTable(bool onScreen) {
     shownTable_ = Clamped(settings_.HighscoreTable, 1, 2);
     Stamp(menu::HighscoreTablePictures[static_cast<size_t>(shownTable_ - 1)],
           menu::HighscoreTableShown, onScreen);
+    MarkChosenLabel(surfaces_, ChoiceList::HighscoreTable, shownTable_, onScreen);
 }
 
 void THighscoreScreen::StampLimitMark(bool onScreen) {

@@ -3,6 +3,7 @@
 #include "game/layout/buttons.h"
 #include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
+#include "game/shell/choice_labels.h"
 
 namespace k3::shell {
 namespace {
@@ -103,6 +104,8 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
     m.Copy(m, ToRect(variantPicture), menu::SetupVariantStamp.x, menu::SetupVariantStamp.y);
     m.Copy(m, ToRect(difficultyPicture), menu::SetupDifficultyStamp.x,
            menu::SetupDifficultyStamp.y);
+    MarkChosenLabel(surfaces, ChoiceList::SetupVariant, variant, false);
+    MarkChosenLabel(surfaces, ChoiceList::SetupDifficulty, difficulty, false);
     const layout::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
     m.Copy(m, ToRect(mark), menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
     ShowModeDescription(surfaces, text, ModeBox::Variant, variant, true);
