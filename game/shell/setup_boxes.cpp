@@ -86,6 +86,14 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, in
     } else {
         surfaces.FillOnScreen(at, fill);
     }
+    // The chosen variant or difficulty is marked by its label too; the description is
+    // shown whenever either is chosen, so the mark follows every choice.
+    if (box != ModeBox::PlayMode) {
+        MarkChosenLabel(surfaces,
+                        box == ModeBox::Variant ? ChoiceList::SetupVariant
+                                                : ChoiceList::SetupDifficulty,
+                        choice, !intoSheet);
+    }
     const TModeDescription description = ModeDescription(box, choice);
     int y = origin.y + description.FirstLine;
     for (const std::string& line : description.Lines) {
@@ -104,8 +112,6 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
     m.Copy(m, ToRect(variantPicture), menu::SetupVariantStamp.x, menu::SetupVariantStamp.y);
     m.Copy(m, ToRect(difficultyPicture), menu::SetupDifficultyStamp.x,
            menu::SetupDifficultyStamp.y);
-    MarkChosenLabel(surfaces, ChoiceList::SetupVariant, variant, false);
-    MarkChosenLabel(surfaces, ChoiceList::SetupDifficulty, difficulty, false);
     const layout::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
     m.Copy(m, ToRect(mark), menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
     ShowModeDescription(surfaces, text, ModeBox::Variant, variant, true);
