@@ -52,13 +52,12 @@ void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme)
     NumberWindow(board, fonts, screen::CreditsNumber, "CREDITS");
     NumberWindow(board, fonts, screen::RemainingNumber, "REST");
     NumberWindow(board, fonts, screen::LevelNumber, "LEVEL");
-    // The time: minutes and seconds in one window with a colon between them.
+    // The time: minutes and seconds in one window; the game draws the colon with the
+    // time, so an unused window shows no stray colon.
     const Rect minutes = screen::TimeMinutesNumber.Area();
     const Rect seconds = screen::TimeSecondsNumber.Area();
     const Rect time{minutes.x - 3, minutes.y - 2, seconds.Right() - minutes.x + 6, minutes.h + 4};
     DrawInset(board, time, house::DigitWindow);
-    for (int dy : {4, 10})
-        board.FillRect(Rect{minutes.Right() + 1, minutes.y + dy, 2, 2}, Colour{90, 200, 255});
     InkStyle s = LabelInk(ButtonState::Normal);
     s.shadowOffset = {1, 1};
     DrawTextInBox(board, fonts.sans, "TIJD", Rect{time.x, time.y - 17, time.w, 14},

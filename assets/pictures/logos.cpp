@@ -11,13 +11,17 @@
 namespace k3::assets::pictures {
 
 // Logo n: a medallion with the theme's emblem and its name on a plaque, on black (the
-// main menu screen around it is black).
+// main menu screen around it is black). The width follows the logo's place so that its
+// middle lies under the title lettering's (layout::screen::LogoWidth).
 Image BuildLogo(const FontSet& fonts, int logo) {
     const BoardTheme& t = BoardThemeOf(logo);
-    const int w = layout::screen::LogoMaxWidth, h = 300;
+    const int w = layout::screen::LogoWidth(logo);
+    const double r = std::min(108.0, w / 2.0 - 6);
+    const Vec2 c{w / 2.0, r + 10};
+    const Rect plaque{std::max(4, w / 2 - 115), static_cast<int>(c.y + r) + 8,
+                      std::min(w - 8, 230), 44};
+    const int h = plaque.Bottom() + 22;
     Image image(w, h, kBlack);
-    const Vec2 c{w / 2.0, 118};
-    const double r = 108;
     FillMask(image, DiscMask(w, h, c, r + 3), 0, 0, house::Ink);
     FillMaskGradient(image, DiscMask(w, h, c, r), 0, 0, house::GoldLight, house::GoldDark);
     FillMask(image, DiscMask(w, h, c, r - 8), 0, 0, house::Ink);
@@ -32,12 +36,12 @@ Image BuildLogo(const FontSet& fonts, int logo) {
         FillMask(image, DiscMask(w, h, p, 2.2), 0, 0, house::GoldLight);
     }
     // The emblem: the first motif of the theme's own tile set.
-    const int tileSet = logo <= 8 ? logo : 14;
+    const int tileSet = logo <= 8 ? logo : logo == 9 ? 14 : 15;
     const char32_t motif = TileSetThemeOf(tileSet).motifs[0];
     const RenderedGlyph probe = fonts.symbols.Render(motif, 100);
     const Rect ink = probe.mask.InkBox(0.1f);
     if (!ink.Empty()) {
-        const double size = 100.0 * 130 / std::max(ink.w, ink.h);
+        const double size = 100.0 * 130 * (r / 108) / std::max(ink.w, ink.h);
         const RenderedGlyph g = fonts.symbols.Render(motif, size);
         const Rect gi = g.mask.InkBox(0.1f);
         InkStyle s;
@@ -52,7 +56,6 @@ Image BuildLogo(const FontSet& fonts, int logo) {
                 static_cast<int>(c.y) - gi.h / 2 - gi.y, s);
     }
     // Name plaque.
-    const Rect plaque{20, 234, w - 40, 44};
     DrawHousePanel(image, plaque, true, 10);
     InkStyle title = TitleInk();
     title.hardEdge = 0.35f;

@@ -150,13 +150,55 @@ void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const 
 
 void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
                      ButtonState state, double capHeight, Align align) {
+    DrawLabelButton(image, fonts, r, label, state, TextLayout{capHeight, 0.4, 1.0}, align);
+}
+
+namespace {
+Rect LabelTextBox(const Rect& r) {
+    return Rect{r.x + 2, r.y, r.w - 4, r.h};
+}
+}  // namespace
+
+void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                     ButtonState state, const TextLayout& text, Align align, int indentLeft,
+                     int indentRight) {
     if (state != ButtonState::Normal) {
         const Mask bar = RoundedRectMask(r.w, r.h, 0, 1, r.w, r.h - 2, (r.h - 2) / 2.0);
         FillMask(image, bar, r.x, r.y, Colour{120, 170, 255},
                  state == ButtonState::Pressed ? 0.45 : 0.3);
     }
-    DrawTextInBox(image, fonts.sans, label, Rect{r.x + 2, r.y, r.w - 4, r.h},
-                  TextLayout{capHeight, 0.4, 1.0}, LabelInk(state), align);
+    const Rect box{r.x + indentLeft, r.y, r.w - indentLeft - indentRight, r.h};
+    DrawTextInBox(image, fonts.sans, label, LabelTextBox(box), text, LabelInk(state), align);
+}
+
+void DrawChosenLabel(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                     const TextLayout& text, Align align, int indentLeft, int indentRight) {
+    const Mask bar = RoundedRectMask(r.w, r.h, 0, 1, r.w, r.h - 2, (r.h - 2) / 2.0);
+    FillMask(image, bar, r.x, r.y, house::GoldDark, 0.35);
+    const Rect box{r.x + indentLeft, r.y, r.w - indentLeft - indentRight, r.h};
+    InkStyle ink = LabelInk(ButtonState::Hover);
+    DrawTextInBox(image, fonts.sans, label, LabelTextBox(box), text, ink, align);
+}
+
+TextLayout CommonLabelLayout(const FontSet& fonts,
+                             const std::vector<std::pair<std::string, Rect>>& labels,
+                             double capHeight) {
+    constexpr double kLeastScale = 0.85;
+    const InkStyle ink = LabelInk(ButtonState::Hover);
+    const double margin = 2 * ink.outlineWidth + std::abs(ink.shadowOffset.x);
+    TextLayout layout{capHeight, 0.4, 1.0};
+    for (; layout.capHeight >= 5; layout.capHeight -= 0.5) {
+        const double size = fonts.sans.SizeForCapHeight(layout.capHeight);
+        double scale = 1.0;
+        for (const auto& [text, r] : labels) {
+            const double advance = fonts.sans.LineAdvance(Utf32(text), size, layout.tracking, 1.0);
+            const double room = LabelTextBox(r).w - margin;
+            if (advance > room) scale = std::min(scale, room / advance);
+        }
+        layout.scaleX = scale;
+        if (scale >= kLeastScale) break;
+    }
+    return layout;
 }
 
 void DrawRoundButton(Image& image, const Rect& r, Icon icon, ButtonState state) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/common/draw.h"
 #include "assets/pictures/font_files.h"
@@ -52,6 +54,23 @@ void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const 
 // A label that acts as a button: plain text; highlighted with a light bar behind it.
 void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
                      ButtonState state, double capHeight = 10, Align align = Align::Left);
+// The same with the text's size and scale given (see CommonLabelLayout): the text is set
+// in it unless it would not fit, so every label of one kind looks alike.
+// indentLeft and indentRight move the text's box inside r, so that labels of different
+// rectangles can start (or end) at one line.
+void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                     ButtonState state, const TextLayout& text, Align align = Align::Left,
+                     int indentLeft = 0, int indentRight = 0);
+// The "chosen" look of such a label (the value now chosen): gold text on a faint gold bar.
+void DrawChosenLabel(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                     const TextLayout& text, Align align = Align::Left, int indentLeft = 0,
+                     int indentRight = 0);
+// One size and width for a kind of labels drawn with DrawLabelButton, each text in its
+// own rectangle: the largest cap height up to capHeight (in half-pixel steps) at which
+// every text fits with one horizontal scale of at least 0.85, and that scale.
+TextLayout CommonLabelLayout(const FontSet& fonts,
+                             const std::vector<std::pair<std::string, Rect>>& labels,
+                             double capHeight);
 
 enum class Icon { Close, Power, Pause, Left, Right, Up, Down };
 // A round (or oval) button with an icon.

@@ -42,11 +42,69 @@ DrawButtonFn Capsule(const FontSet& fonts, std::string label, double cap = 11) {
         DrawCapsuleButton(image, fonts, r, label, s, cap);
     };
 }
-DrawButtonFn Label(const FontSet& fonts, std::string label, double cap, Align align = Align::Left) {
-    return [&fonts, label, cap, align](Image& image, const Rect& r, ButtonState s) {
-        DrawLabelButton(image, fonts, r, label, s, cap, align);
+// A group of labels of one panel that are read as lists (variants, difficulties): one
+// text size for the whole panel, and the texts of a list start (left-aligned) or end
+// (right-aligned) at one line although their rectangles are staggered. Choice labels
+// also get their plain and chosen pictures in their slots (ChoiceLabelSlot).
+struct LabelSpec {
+    int action;
+    const char* text;
+    Align align;
+    int list;  // labels with the same list number are aligned with each other
+};
+
+template <std::size_t N>
+void DrawLabelGroup(Image& sheet, const FontSet& fonts,
+                    const std::array<buttons::ButtonLayout, N>& table,
+                    const std::vector<LabelSpec>& labels, double cap) {
+    auto layoutOf = [&table](int action) -> const buttons::ButtonLayout& {
+        for (const auto& b : table)
+            if (b.action == action) return b;
+        return table[0];
     };
+    struct Indent {
+        int left = 0, right = 0;
+    };
+    std::vector<Indent> indents(labels.size());
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Rect r = layoutOf(labels[i].action).rect;
+        int line = labels[i].align == Align::Right ? r.Right() : r.x;
+        for (const LabelSpec& other : labels) {
+            if (other.list != labels[i].list) continue;
+            const Rect o = layoutOf(other.action).rect;
+            line = labels[i].align == Align::Right ? std::min(line, o.Right()) : std::max(line, o.x);
+        }
+        if (labels[i].align == Align::Right) indents[i].right = r.Right() - line;
+        if (labels[i].align == Align::Left) indents[i].left = line - r.x;
+        const Rect n = layoutOf(labels[i].action).normal;
+        boxes.emplace_back(labels[i].text, Rect{n.x + indents[i].left, n.y,
+                                                n.w - indents[i].left - indents[i].right, n.h});
+    }
+    const TextLayout text = CommonLabelLayout(fonts, boxes, cap);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const LabelSpec& l = labels[i];
+        const auto& b = layoutOf(l.action);
+        const Indent in = indents[i];
+        const Image background = sheet.Crop(b.normal);
+        const std::string label = l.text;
+        RealiseButton(sheet, b.normal, b.hover, b.pressed,
+                      [&fonts, label, text, l, in](Image& image, const Rect& r, ButtonState s) {
+                          DrawLabelButton(image, fonts, r, label, s, text, l.align, in.left,
+                                          in.right);
+                      });
+        const bool choice =
+            (l.action >= 200 && l.action <= 206) || (l.action >= 218 && l.action <= 226);
+        if (!choice) continue;
+        const int slot = menu::ChoiceLabelSlot(l.action);
+        const Rect plain = menu::PlainChoiceLabel(slot, b.normal.w, b.normal.h);
+        const Rect chosen = menu::ChosenChoiceLabel(slot, b.normal.w, b.normal.h);
+        sheet.Paste(sheet.Crop(b.normal), plain.x, plain.y);
+        sheet.Paste(background, chosen.x, chosen.y);
+        DrawChosenLabel(sheet, fonts, chosen, label, text, l.align, in.left, in.right);
+    }
 }
+
 DrawButtonFn Round(Icon icon) {
     return
         [icon](Image& image, const Rect& r, ButtonState s) { DrawRoundButton(image, r, icon, s); };
@@ -135,9 +193,13 @@ void DrawSetup(Image& sheet, const FontSet& fonts) {
     DrawTextInBox(sheet, fonts.sans, "MOEILIJKHEIDSGRAAD", SetupRect(16, 270, 260, 22),
                   TextLayout{11, 1, 1}, heading, Align::Left);
     // The three description boxes (filled again by the game before it writes into them).
+    // Their frames stand 2 pixels right of the area the game fills, so the longest lines
+    // keep 4 pixels of room before the frame.
     for (const Rect& box : {menu::ModeDescriptionPlayMode, menu::ModeDescriptionVariant,
                             menu::ModeDescriptionDifficulty})
-        DrawInset(sheet, box.Shifted(menu::GameSetupPanel.x, menu::GameSetupPanel.y),
+        DrawInset(sheet,
+                  Rect{box.x, box.y, box.w + 2, box.h}.Shifted(menu::GameSetupPanel.x,
+                                                               menu::GameSetupPanel.y),
                   house::DescriptionBox);
 
     // Choice pictures: drawn over copies of the panel where they are stamped.
@@ -161,13 +223,16 @@ void DrawSetup(Image& sheet, const FontSet& fonts) {
         DrawLamp(sheet, Rect{r.x, r.y + 1, 21, 21}, on);
     }
 
-    const std::vector<std::pair<int, const char*>> labels{
-        {200, "CONSTRUCT"}, {201, "CONTINUE"}, {202, "CLEAR"},    {203, "CLASSIC"},
-        {204, "EENVOUDIG"}, {205, "MIDDEL"},   {206, "MOEILIJK"}, {600, "LIMIT"}};
-    for (const auto& [action, label] : labels) {
-        const auto& b = ByAction(buttons::GameSetup, action);
-        RealiseButton(sheet, b.normal, b.hover, b.pressed, Label(fonts, label, 11));
-    }
+    DrawLabelGroup(sheet, fonts, buttons::GameSetup,
+                   {{200, "CONSTRUCT", Align::Left, 1},
+                    {201, "CONTINUE", Align::Left, 1},
+                    {202, "CLEAR", Align::Left, 1},
+                    {203, "CLASSIC", Align::Left, 1},
+                    {204, "EENVOUDIG", Align::Left, 2},
+                    {205, "MIDDEL", Align::Left, 2},
+                    {206, "MOEILIJK", Align::Left, 2},
+                    {600, "LIMIT", Align::Left, 3}},
+                   11);
     const auto& start = ByAction(buttons::GameSetup, 2);
     RealiseButton(sheet, start.normal, start.hover, start.pressed, Capsule(fonts, "START", 12));
     const auto& back = ByAction(buttons::GameSetup, 13);
@@ -218,10 +283,15 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
     const Rect table = menu::HighscoreBlankStrip.MovedTo(menu::HighscoreBlankDestination);
     DrawInset(sheet, Rect{table.x, table.y, table.w, table.h}, house::Canvas);
     sheet.FillRect(Rect{table.x, table.y, 1, table.h}, kBlack);
+    // The rank column: kept blank and with numbers, for the game to choose (the
+    // worldwide explanation page is shown without numbers).
+    const Rect& column = menu::HighscoreRankColumn;
+    sheet.Paste(sheet.Crop(column), menu::HighscoreRankBlank.x, menu::HighscoreRankBlank.y);
     for (int rank = 1; rank <= 10; ++rank)
         DrawTextInBox(sheet, fonts.sans, std::to_string(rank) + ".",
-                      Rect{p.x + 6, menu::HighscoreRowTop(rank), 62, 20}, TextLayout{11, 0, 1},
-                      LabelInk(ButtonState::Normal), Align::Right);
+                      Rect{column.x, menu::HighscoreRowTop(rank), column.w, 20},
+                      TextLayout{11, 0, 1}, LabelInk(ButtonState::Normal), Align::Right);
+    sheet.Paste(sheet.Crop(column), menu::HighscoreRankNumbers.x, menu::HighscoreRankNumbers.y);
     const Point toSheet{-menu::HighscoreSheetToScreen.x, -menu::HighscoreSheetToScreen.y};
     auto stampPlace = [&](Point shown, const Rect& size) {
         return Rect{shown.x + toSheet.x, shown.y + toSheet.y, size.w, size.h};
@@ -256,16 +326,18 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
         sheet.Paste(limitBg, r.x, r.y);
         DrawLamp(sheet, r, on);
     }
-    const std::vector<std::tuple<int, const char*, Align>> labels{
-        {221, "CONSTRUCT", Align::Left},  {220, "CONTINUE", Align::Left},
-        {219, "CLEAR", Align::Left},      {218, "CLASSIC", Align::Left},
-        {222, "EENVOUDIG", Align::Right}, {223, "MIDDEL", Align::Right},
-        {224, "MOEILIJK", Align::Right},  {225, "LOKAAL", Align::Right},
-        {226, "WERELD", Align::Left},     {601, "LIMIT", Align::Centre}};
-    for (const auto& [action, label, align] : labels) {
-        const auto& b = ByAction(buttons::Highscores, action);
-        RealiseButton(sheet, b.normal, b.hover, b.pressed, Label(fonts, label, 9, align));
-    }
+    DrawLabelGroup(sheet, fonts, buttons::Highscores,
+                   {{221, "CONSTRUCT", Align::Left, 1},
+                    {220, "CONTINUE", Align::Left, 1},
+                    {219, "CLEAR", Align::Left, 1},
+                    {218, "CLASSIC", Align::Left, 1},
+                    {222, "EENVOUDIG", Align::Right, 2},
+                    {223, "MIDDEL", Align::Right, 2},
+                    {224, "MOEILIJK", Align::Right, 2},
+                    {225, "LOKAAL", Align::Right, 3},
+                    {226, "WERELD", Align::Left, 4},
+                    {601, "LIMIT", Align::Centre, 5}},
+                   9);
     const auto& close = ByAction(buttons::Highscores, 21);
     RealiseButton(sheet, close.normal, close.hover, close.pressed, Round(Icon::Close));
     // Shown until the game stamps its choice: variant 1, difficulty 1, local table, normal.

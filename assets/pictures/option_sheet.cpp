@@ -80,11 +80,16 @@ Image BuildOptionSheet(const FontSet& fonts) {
         {500, "MENU-ANIMATIES"}, {501, "STEENANIMATIE"}, {502, "ACHTERGROND"},
         {503, "MUISTEKEN"},      {504, "MUZIEK"},        {505, "GELUID"},
         {506, "SPRAAK"},         {507, "DIRECTMUSIC"}};
+    // One size and width for all eight, however narrow each one's button is.
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const auto& [action, label] : labels) boxes.emplace_back(label, OptionButton(action).normal);
+    const TextLayout text = CommonLabelLayout(fonts, boxes, 9);
     for (const auto& [action, label] : labels) {
         const auto& b = OptionButton(action);
-        DrawLabelButton(sheet, fonts, b.normal, label, ButtonState::Normal, 9);
+        DrawLabelButton(sheet, fonts, b.normal, label, ButtonState::Normal, text);
         sheet.FillRect(b.hover, body);
-        DrawLabelButton(sheet, fonts, b.hover, label, ButtonState::Hover, 9);
+        DrawLabelButton(sheet, fonts, Rect{b.hover.x, b.hover.y, b.normal.w, b.normal.h}, label,
+                        ButtonState::Hover, text);
     }
     const auto& ok = OptionButton(15);
     for (const auto& [r, s] :

@@ -8,6 +8,7 @@
 #include "assets/pictures/stones.h"
 #include "assets/pictures/text.h"
 #include "game/layout/menu_sheet.h"
+#include "game/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {
@@ -82,6 +83,32 @@ void FrameColumn(Image& image, const Rect& r, int w, Colour tint) {
         FillMask(image, gem.Dilated(1.0), x, y, house::Ink);
         FillMaskGradient(image, gem, x, y, house::GoldLight, house::GoldDark);
     }
+}
+
+// A collar clamped round a frame column of width w (as FrameColumn draws it) at the
+// rows where the help and credits button strips rest: it fills the side frame's width,
+// so a strip that slides under the right frame visibly ends against the collar instead of
+// being cut off by the black margin beside the column.
+void StripCollar(Image& image, const Rect& r, int w, Colour tint) {
+    const int top = std::min(layout::screen::RulesBarRest.y, layout::screen::CreditsStripRest.y) -
+                    4 - layout::screen::InfoSideFrameTop;
+    const int bottom = layout::screen::RulesBarRest.y + menu::HelpButtonBar.h + 4 -
+                       layout::screen::InfoSideFrameTop;
+    const Rect collar{r.x, r.y + top, r.w, bottom - top};
+    DrawMetalBar(image, collar, tint, false);
+    image.FillRect(Rect{collar.x, collar.y, collar.w, 1}, house::GoldLight);
+    image.FillRect(Rect{collar.x, collar.Bottom() - 1, collar.w, 1}, house::GoldDark);
+    // A dark slot on each side where a strip goes in, and the column's edges over it.
+    for (int x : {collar.x, collar.Right() - 2})
+        image.FillRect(Rect{x, collar.y + 3, 2, collar.h - 6}, Colour{20, 12, 6});
+    const int cx = r.x + (r.w - w) / 2;
+    image.FillRect(Rect{cx, collar.y, 1, collar.h}, house::GoldDark);
+    image.FillRect(Rect{cx + w - 1, collar.y, 1, collar.h}, house::GoldDark);
+    for (int y : {collar.y + 8, collar.Bottom() - 9})
+        for (int x : {r.x + 6, r.Right() - 7}) {
+            FillMask(image, DiscMask(6, 6, {3, 3}, 2.4), x - 3, y - 3, house::Ink);
+            FillMask(image, DiscMask(6, 6, {2.6, 2.6}, 1.6), x - 3, y - 3, Lighten(tint, 0.5));
+        }
 }
 
 void TitleLettering(Image& sheet, const FontSet& fonts) {
@@ -300,6 +327,7 @@ void DrawScreenFrames(Image& sheet, const FontSet& fonts) {
     FrameBand(sheet, menu::InfoTopFrame, 0, 40, bronze);
     Rivets(sheet, 24, 772, menu::InfoTopFrame.y + 20, 62, bronze);
     FrameColumn(sheet, menu::InfoSideFrame, 24, bronze);
+    StripCollar(sheet, menu::InfoSideFrame, 24, bronze);
     FrameBand(sheet, menu::InfoBottomFrame, 3, 25, bronze);
     TitleLettering(sheet, fonts);
     CreditsEmblem(sheet);
@@ -374,15 +402,18 @@ void DrawSigns(Image& sheet, const FontSet& fonts) {
         FillMask(sheet, dot.Dilated(1.0), r.x, r.y, Colour{10, 40, 60});
         FillMaskGradient(sheet, dot, r.x, r.y, Colour{190, 250, 255}, Colour{40, 170, 230});
     }
-    // Corner marks of a marked stone: bright L shapes pointing into the four corners.
+    // Corner marks of a marked stone: red L shapes pointing into the four corners, ringed
+    // white and then near-black. They lie on the stone's colour band, so at least one ring
+    // contrasts with every stone colour, red ones included.
     for (int c = 0; c < 4; ++c) {
         const Rect& r = menu::MarkedStoneCorners[static_cast<std::size_t>(c)];
         const bool right = c % 2 == 1, bottom = c >= 2;
-        const double x0 = right ? r.w - 1.5 : 1.5, y0 = bottom ? r.h - 1.5 : 1.5;
+        const double x0 = right ? r.w - 3.5 : 3.5, y0 = bottom ? r.h - 3.5 : 3.5;
         const double x1 = right ? 1.5 : r.w - 1.5, y1 = bottom ? 1.5 : r.h - 1.5;
-        Mask l = CapsuleMask(r.w, r.h, {x0, y0}, {x1, y0}, 3);
-        Unite(l, CapsuleMask(r.w, r.h, {x0, y0}, {x0, y1}, 3));
-        FillMask(sheet, l.Dilated(0.8), r.x, r.y, Colour{255, 255, 255});
+        Mask l = CapsuleMask(r.w, r.h, {x0, y0}, {x1, y0}, 1.2);
+        Unite(l, CapsuleMask(r.w, r.h, {x0, y0}, {x0, y1}, 1.2));
+        FillMask(sheet, l.Dilated(2.4).Thresholded(0.35f), r.x, r.y, Colour{16, 12, 20});
+        FillMask(sheet, l.Dilated(1.2).Thresholded(0.35f), r.x, r.y, Colour{255, 255, 255});
         FillMask(sheet, l, r.x, r.y, Colour{236, 24, 60});
     }
     // Hint sign: a green disc with a tick.
@@ -443,6 +474,13 @@ void DrawSigns(Image& sheet, const FontSet& fonts) {
         const Rect cell = menu::PanelDigit(d);
         DrawPanelDigit(sheet, fonts, cell.x, cell.y, d);
     }
+    // The time's colon in the digits' colour, and the dimmed dash of an unused number.
+    sheet.FillRect(menu::PanelColon, house::DigitWindow);
+    for (int dy : {4, 10})
+        sheet.FillRect(Rect{menu::PanelColon.x + 2, menu::PanelColon.y + dy, 2, 2},
+                       Colour{90, 200, 255});
+    sheet.FillRect(menu::PanelDash, house::DigitWindow);
+    sheet.FillRect(Rect{menu::PanelDash.x + 2, menu::PanelDash.y + 7, 7, 2}, Colour{50, 90, 120});
     sheet.FillRect(menu::PauseButtonNormal, house::DigitWindow);
     sheet.FillRect(menu::PauseButtonHover, house::DigitWindow);
     DrawPauseButton(sheet, menu::PauseButtonNormal, false);

@@ -186,12 +186,39 @@ MotifShape PrepareMotif(const GlyphRasteriser& symbols, char32_t c, int box) {
     return shape;
 }
 
+// The colour of the same hue raised to at least the given lightness (0..255).
+Colour LiftedTo(Colour c, double lightness) {
+    const double l = Lightness(c);
+    if (l >= lightness) return c;
+    return Lighten(c, (lightness - l) / (255 - l));
+}
+
+// Which ink a motif gets (see MotifSides).
+enum class Ink { Tint, Light, Dark };
+
+Ink InkOf(const TileSetTheme& theme, int motif) {
+    if (theme.sides == MotifSides::LightAndDark) return motif <= 6 ? Ink::Light : Ink::Dark;
+    return Ink::Tint;
+}
+
 // Draws a motif in the given colour with (x, y) the top-left of its padded masks: line
-// art is filled with the colour and its strokes drawn dark; solid symbols are filled
-// with the colour and outlined dark.
-void DrawMotif(Image& image, const MotifShape& m, int x, int y, Colour colour) {
-    const Colour top = Lighten(colour, 0.3);
-    const Colour bottom = Darken(colour, 0.08);
+// art is filled and its strokes drawn dark; solid symbols are filled and outlined dark.
+// Line art keeps its fill light even on the dark stone colours, so the dark inner lines
+// that tell one picture from another stay readable; the two sides of a LightAndDark set
+// are a pale fill against a deep shade of the stone's colour.
+void DrawMotif(Image& image, const MotifShape& m, int x, int y, Colour colour, Ink ink) {
+    Colour top = Lighten(colour, 0.3);
+    Colour bottom = Darken(colour, 0.08);
+    if (ink == Ink::Light) {
+        top = LiftedTo(Lighten(colour, 0.6), 230);
+        bottom = LiftedTo(Lighten(colour, 0.45), 205);
+    } else if (ink == Ink::Dark) {
+        top = Darken(colour, 0.55);
+        bottom = Darken(colour, 0.72);
+    } else if (m.lineArt) {
+        top = LiftedTo(top, 185);
+        bottom = LiftedTo(bottom, 150);
+    }
     if (m.lineArt) {
         FillMask(image, m.inside, x + 1, y + 2, Colour{60, 50, 40}, 0.35);
         FillMaskGradient(image, m.inside, x, y, top, bottom);
@@ -264,10 +291,10 @@ Image SpecialStone(const rules::TStone& s, const FaceStyle& face) {
 
 constexpr int kMotifBox = kSize - 2 * kFace - 4;
 
-Image NormalStone(const TileSetTheme& theme, const MotifShape& shape, int colour) {
+Image NormalStone(const TileSetTheme& theme, const MotifShape& shape, int colour, int motif) {
     Image stone = StoneBase({colour, colour, colour, colour}, theme.face);
     // The motif masks carry a 2-pixel border, so this centres the motif box in the face.
-    DrawMotif(stone, shape, kFace, kFace, StoneColour(colour));
+    DrawMotif(stone, shape, kFace, kFace, StoneColour(colour), InkOf(theme, motif));
     return stone;
 }
 
@@ -282,7 +309,11 @@ Image DrawNormalStone(const FontSet& fonts, int tileSet, int colour, int motif) 
     const TileSetTheme& theme = TileSetThemeOf(tileSet);
     const MotifShape shape =
         PrepareMotif(fonts.symbols, theme.motifs[static_cast<std::size_t>(motif - 1)], kMotifBox);
-    return NormalStone(theme, shape, colour);
+    return NormalStone(theme, shape, colour, motif);
+}
+
+Image DrawBlankStone(int tileSet, int colour) {
+    return StoneBase({colour, colour, colour, colour}, TileSetThemeOf(tileSet).face);
 }
 
 Image BuildTileSheet(const FontSet& fonts, int tileSet) {
@@ -293,7 +324,7 @@ Image BuildTileSheet(const FontSet& fonts, int tileSet) {
             fonts.symbols, theme.motifs[static_cast<std::size_t>(motif - 1)], kMotifBox);
         for (int colour = 1; colour <= 6; ++colour) {
             const Rect cell = layout::files::StoneCell((colour - 1) * 12 + motif - 1);
-            sheet.Paste(NormalStone(theme, shape, colour), cell.x, cell.y);
+            sheet.Paste(NormalStone(theme, shape, colour, motif), cell.x, cell.y);
         }
     }
     return sheet;

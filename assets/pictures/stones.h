@@ -22,5 +22,7 @@ Image BuildSpecialSheet(const FontSet& fonts, int which);
 
 // One 52 x 52 normal stone (colour 1..6, motif 1..12) of a tile set.
 Image DrawNormalStone(const FontSet& fonts, int tileSet, int colour, int motif);
+// The same stone without its motif (bands and empty face).
+Image DrawBlankStone(int tileSet, int colour);
 
 }  // namespace k3::assets::pictures

@@ -49,9 +49,10 @@ const std::array<TileSetTheme, 15> kTileSets{{
     {{U'\U0001F401', U'\U0001F404', U'\U0001F411', U'\U0001F414', U'\U0001F417', U'\U0001F420',
       U'\U0001F424', U'\U0001F40A', U'\U0001F406', U'\U0001F98B', U'\U0001F989', U'\U0001F40B'},
      kPearl},
-    // 11 BOUWKUNST 2: more buildings
+    // 11 BOUWKUNST 2: more buildings and structures (the European post office is left out:
+    // at stone size it looks like the Japanese one)
     {{U'\U0001F3E1', U'\U0001F3E3', U'\U0001F3E5', U'\U0001F3E8', U'\U0001F3EB', U'\U0001F3EC',
-      U'\U0001F3D8', U'\u26FA', U'\U0001F3DF', U'\U0001F54D', U'\U0001F3E4', U'\U0001F3D7'},
+      U'\U0001F3D8', U'\u26FA', U'\U0001F3DF', U'\U0001F54D', U'\U0001F3A1', U'\U0001F3D7'},
      kPearl},
     // 12 ASTRO 2: the twelve animals of the eastern zodiac
     {{U'\U0001F400', U'\U0001F402', U'\U0001F405', U'\U0001F407', U'\U0001F409', U'\U0001F40D',
@@ -60,7 +61,8 @@ const std::array<TileSetTheme, 15> kTileSets{{
     // 13 KLASSIEK 2: chess
     {{U'\u2654', U'\u2655', U'\u2656', U'\u2657', U'\u2658', U'\u2659', U'\u265A', U'\u265B',
       U'\u265C', U'\u265D', U'\u265E', U'\u265F'},
-     kPearl},
+     kPearl,
+     MotifSides::LightAndDark},
     // 14 XMAS
     {{U'\U0001F384', U'\U0001F385', U'\U0001F381', U'\U0001F514', U'\u26C4', U'\u2744', U'\u2606',
       U'\U0001F56F', U'\U0001F380', U'\U0001F98C', U'\U0001F36A', U'\U0001F47C'},

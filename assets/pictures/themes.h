@@ -14,9 +14,19 @@ struct FaceStyle {
     Colour rim;  // thin line between bands and face
 };
 
+// How the motifs of a tile set are inked.
+enum class MotifSides {
+    // Every motif is filled with a tint of the stone's colour.
+    Tinted,
+    // Motifs 1..6 and 7..12 are two sides (chess): the first light with dark lines, the
+    // second solid dark, so the two sides are told apart at a glance on every colour.
+    LightAndDark,
+};
+
 struct TileSetTheme {
     std::array<char32_t, 12> motifs;  // Symbola code points, motif 1..12
     FaceStyle face;
+    MotifSides sides = MotifSides::Tinted;
 };
 
 // Tile set n (1..15).

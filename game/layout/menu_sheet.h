@@ -14,7 +14,7 @@ namespace k3::layout::menu {
 constexpr int MinWidth = 1495;
 constexpr int MinHeight = 1442;
 constexpr int Width = 1495;
-constexpr int Height = 1560;
+constexpr int Height = 1780;
 
 // ---- Frames and bars of the screens -------------------------------------------------
 constexpr Rect MainMenuTopBar{0, 1200, 800, 54};  // at (0, 0)
@@ -91,6 +91,11 @@ constexpr Rect PanelDigit(int d) {
     return Rect{803 + 11 * d, 1336, 11, 16};
 }
 constexpr Rect PanelDigits{803, 1336, 110, 16};
+// The colon between the minutes and seconds of the panel time: drawn with the time, so a
+// game without a time shows none.
+constexpr Rect PanelColon{914, 1336, 7, 16};
+// The neutral face of a digit place of a panel number the game does not use (a dash).
+constexpr Rect PanelDash{922, 1336, 11, 16};
 
 // ---- Main and pause menu buttons (normal pictures are part of the panels) ------------------
 // Highlighted and pressed pictures, 181 x 30 unless stated.
@@ -251,6 +256,26 @@ constexpr int ShineFrameCount = 8;
 constexpr Rect ShineFrames{0, 1472, 52 * ShineFrameCount, 52};
 constexpr Rect ShineFrame(int k) {
     return Rect{52 * k, 1472, 52, 52};
+}
+// The rank numbers 1. to 10. beside the highscore table, and two versions of that
+// column: with the numbers, and blank for the worldwide explanation page, which is
+// written without them.
+constexpr Rect HighscoreRankColumn{849, 712, 62, 218};
+constexpr Rect HighscoreRankNumbers{0, 1560, 62, 218};
+constexpr Rect HighscoreRankBlank{64, 1560, 62, 218};
+// The choice labels of the game-setup panel (actions 200..206) and the highscore panel
+// (218..226): slot k of each keeps the label's plain normal picture and its "chosen"
+// picture (gold text on a faint bar), which the game stamps over the label's normal
+// picture so the chosen variant, difficulty and table are marked by their label too.
+constexpr int ChoiceLabelSlots = 16;
+constexpr int ChoiceLabelSlot(int action) {
+    return action <= 206 ? action - 200 : 7 + action - 218;
+}
+constexpr Rect PlainChoiceLabel(int slot, int w, int h) {
+    return Rect{130 + 100 * (slot % 12), 1560 + 24 * (slot / 12), w, h};
+}
+constexpr Rect ChosenChoiceLabel(int slot, int w, int h) {
+    return Rect{130 + 100 * (slot % 12), 1610 + 24 * (slot / 12), w, h};
 }
 
 }  // namespace k3::layout::menu

@@ -42,9 +42,13 @@ std::uint16_t Pack(int r, int g, int b) {
     return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-// Which pixels belong to the arrow body and which to its one-pixel outline.
+// Which pixels belong to the arrow body, which of them form its light rim (body pixels
+// next to anything outside the body) and which form the dark outline around it. A light
+// ring inside a dark one keeps the pointer visible over any background, including
+// stones and texts of its own golden colour.
 struct Mask {
     std::array<bool, Size * Size> body{};
+    std::array<bool, Size * Size> rim{};
     std::array<bool, Size * Size> outline{};
 };
 
@@ -52,6 +56,16 @@ Mask BuildMask() {
     Mask m;
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) m.body[y * Size + x] = InsideArrow(x + 0.5, y + 0.5);
+    auto bodyAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < Size && y < Size && m.body[y * Size + x];
+    };
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            if (!m.body[y * Size + x]) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (!bodyAt(x + dx, y + dy)) m.rim[y * Size + x] = true;
+        }
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             if (m.body[y * Size + x]) continue;
@@ -76,7 +90,7 @@ PointerPicture Shadow(const Mask& m) {
     return p;
 }
 
-// Frame k (1..13): a golden arrow with a light band that runs from the tip to the tail
+// Frame k (1..13): a golden arrow, rimmed light and outlined dark, with a light band that runs from the tip to the tail
 // and round again, so the pointer glints while it waits.
 PointerPicture Frame(const Mask& m, int k) {
     static constexpr std::array<const char*, 8> kNames{"", "1", "2", "3", "4", "5", "6", "7"};
@@ -87,6 +101,8 @@ PointerPicture Frame(const Mask& m, int k) {
             const int i = y * Size + x;
             if (m.outline[i]) {
                 p.pixels[i] = Pack(40, 28, 16);  // dark brown, never the black key
+            } else if (m.rim[i]) {
+                p.pixels[i] = Pack(255, 252, 240);
             } else if (m.body[i]) {
                 const double t = (x + y) / 30.0;  // gradient from tip to tail
                 const double glint = std::exp(-std::pow((x + y) * 0.5 - band, 2) / 5.0) * 0.85;

@@ -118,6 +118,7 @@ std::vector<NamedRegion> BuildMenu() {
     b.Add("HighscorePanel", HighscorePanel);
     b.Add("HighscoreCanvas", HighscoreCanvas, "HighscorePanel");
     b.Add("HighscoreTableArea", HighscoreTableArea, "HighscoreCanvas");
+    b.Add("HighscoreRankColumn", HighscoreRankColumn, "HighscoreTableArea");
     const Rect blankDestination = HighscoreBlankStrip.MovedTo(HighscoreBlankDestination);
     b.Add("HighscoreBlankDestination", blankDestination, "HighscoreTableArea");
     for (int rank = 1; rank <= 10; ++rank)
@@ -198,12 +199,28 @@ std::vector<NamedRegion> BuildMenu() {
     b.Add("StarFrames", StarFrames);
     b.Add("SpeedGaugeFill", SpeedGaugeFill);
     b.Add("PanelDigits", PanelDigits);
+    b.Add("PanelColon", PanelColon);
+    b.Add("PanelDash", PanelDash);
     b.Add("LargeFont", FontStripExtent(fonts::Large, false));
     b.Add("LargeHeadingFont", FontStripExtent(fonts::LargeHeading, false));
     b.Add("MediumFont", FontStripExtent(fonts::Medium, false));
     b.Add("MediumFontSecondColour", FontStripExtent(fonts::Medium, true));
     b.Add("SmallFont", FontStripExtent(fonts::Small, false));
     b.Add("ShineFrames", ShineFrames);
+    b.Add("HighscoreRankNumbers", HighscoreRankNumbers);
+    b.Add("HighscoreRankBlank", HighscoreRankBlank);
+    auto addChoiceLabels = [&b](const auto& table) {
+        for (const auto& button : table) {
+            const int action = button.action;
+            if (!((action >= 200 && action <= 206) || (action >= 218 && action <= 226))) continue;
+            const int slot = ChoiceLabelSlot(action);
+            const Rect& n = button.normal;
+            b.Add(Numbered("PlainChoiceLabel", slot), PlainChoiceLabel(slot, n.w, n.h));
+            b.Add(Numbered("ChosenChoiceLabel", slot), ChosenChoiceLabel(slot, n.w, n.h));
+        }
+    };
+    addChoiceLabels(buttons::GameSetup);
+    addChoiceLabels(buttons::Highscores);
     return b.Take();
 }
 

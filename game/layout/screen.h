@@ -66,6 +66,8 @@ constexpr PanelNumber RemainingNumber{{112, 88}, 2};
 constexpr PanelNumber LevelNumber{{163, 88}, 3};
 constexpr PanelNumber TimeMinutesNumber{{226, 88}, 2};
 constexpr PanelNumber TimeSecondsNumber{{256, 88}, 2};
+// Where the time's colon (menu::PanelColon) goes, between minutes and seconds.
+constexpr Point TimeColon{249, 88};
 // While a points label or the flying stone is above this row the panel redraw waits.
 constexpr int PanelBottomRow = 115;
 
@@ -86,6 +88,8 @@ constexpr Point HighscorePanelRest{89, 46};  // its canvas rests at (89, 74)
 constexpr Point HighscoreCanvasRest{89, 74};
 constexpr Point RulesBarRest{560, 500};
 constexpr Point CreditsStripRest{660, 500};
+// The side frames of the credits, help and end-of-game highscore screens start at this y.
+constexpr int InfoSideFrameTop = 49;
 constexpr Point MessageBoxRest{251, 210};
 
 // ---- Static pieces of the screens ---------------------------------------------------
@@ -101,8 +105,9 @@ constexpr Point DisplayCheckPixel{3, 3};
 // ---- Board designs and their logos ---------------------------------------------------
 constexpr int BoardDesignCount = 10;  // design 10 is the optional extension
 constexpr int TileSetCount = 15;      // tile set 15 is the optional extension
-constexpr int LogoCount = 9;
-// Logo file number and screen position of board design n (index n - 1).
+constexpr int LogoCount = 10;
+// Logo file number and screen position of board design n (index n - 1). Design 10 has
+// its own logo 10; a data folder without it falls back to logo FallbackLogo.
 struct LogoPlace {
     int logo;
     Point at;
@@ -117,11 +122,19 @@ constexpr std::array<LogoPlace, BoardDesignCount> LogoPlaces{{
     {7, {430, 195}},
     {8, {421, 200}},
     {9, {460, 170}},
-    {8, {421, 200}},
+    {10, {421, 200}},
 }};
+constexpr int FallbackLogo = 8;
+// The middle of the title lettering on the main menu screen (the lettering is 324 wide).
+constexpr int TitleLetteringMiddleX = TitleLetteringMainMenu.x + 324 / 2;
+// Each logo is twice as wide as the distance from its place to the lettering's middle,
+// so the logo's own middle lies under the lettering's whatever its place.
+constexpr int LogoWidth(int logo) {
+    return 2 * (TitleLetteringMiddleX - LogoPlaces[static_cast<std::size_t>(logo - 1)].at.x);
+}
 // Every logo fits beside the main menu panel, under the title lettering and inside the
 // side bars and bottom bar at all of the positions above.
-constexpr int LogoMaxWidth = 270;
+constexpr int LogoMaxWidth = 290;
 constexpr int LogoMaxHeight = 340;
 
 // Previews of the options screen (176 x 130 each).

@@ -11,9 +11,12 @@ constexpr int kWindowBottom = kCreditsWindow.y + kCreditsWindow.h;
 constexpr int kEdgeStrip = 20;
 constexpr int kCentred = 1;
 
-// Start positions: the first ten lines 18 pixels apart below the window, the rest 23.
+// Start positions: every line 23 pixels below the one before, the first at 543 below the
+// window. The large font's lines are about 20 pixels high with outline and shadow, so the
+// publisher's consecutive lines would touch at a closer pitch.
+constexpr int kLinePitch = 23;
 int StartY(int i) {
-    return i <= 9 ? 525 + 18 * (i + 1) : 705 + 23 * (i - 9);
+    return 543 + kLinePitch * i;
 }
 
 struct Section {

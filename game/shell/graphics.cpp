@@ -68,7 +68,10 @@ layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int
     logoAt = layout::screen::LogoPlaces[design - 1].at;
     if (which & kDesignBoard) {
         LoadPicture(surfaces.boardPicture, base + files::BoardFile(design));
-        LoadPicture(surfaces.logoPicture, base + files::LogoFile(LogoOfDesign(design)));
+        // A data folder from before design 10 had a logo of its own shares logo 8.
+        std::string logo = base + files::LogoFile(LogoOfDesign(design));
+        if (!FileExists(logo)) logo = base + files::LogoFile(layout::screen::FallbackLogo);
+        LoadPicture(surfaces.logoPicture, logo);
         if (!choice.FieldPicture) {
             for (int r = 0; r < layout::screen::BoardRows; ++r)
                 for (int c = 0; c < layout::screen::BoardColumns; ++c)

@@ -48,7 +48,8 @@ struct TDesignPresence {
 // of their files exist.
 TDesignPresence CheckDesignPresence(const std::string& programDir);
 
-// Logo file number of board design n (design 10 shares logo 8).
+// Logo file number of board design n (each design has its own; see LoadDesign for a
+// data folder without logo 10).
 int LogoOfDesign(int design);
 
 // Reads a BMP picture file into the surface, which takes its size and pixels.

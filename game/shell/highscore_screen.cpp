@@ -4,6 +4,7 @@
 
 #include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
+#include "game/shell/choice_labels.h"
 #include "game/shell/highscore_ranking.h"
 #include "game/shell/number_format.h"
 
@@ -115,18 +116,21 @@ void THighscoreScreen::StampVariant(bool onScreen) {
     shownVariant_ = Clamped(settings_.HighscoreVariant, 1, 4);
     Stamp(menu::HighscoreVariantPictures[static_cast<size_t>(shownVariant_ - 1)],
           menu::HighscoreVariantShown, onScreen);
+    MarkChosenLabel(surfaces_, ChoiceList::HighscoreVariant, shownVariant_, onScreen);
 }
 
 void THighscoreScreen::StampDifficulty(bool onScreen) {
     shownDifficulty_ = Clamped(settings_.HighscoreDifficulty, 1, 3);
     Stamp(menu::HighscoreDifficultyPictures[static_cast<size_t>(shownDifficulty_ - 1)],
           menu::HighscoreDifficultyShown, onScreen);
+    MarkChosenLabel(surfaces_, ChoiceList::HighscoreDifficulty, shownDifficulty_, onScreen);
 }
 
 void THighscoreScreen::StampTable(bool onScreen) {
     shownTable_ = Clamped(settings_.HighscoreTable, 1, 2);
     Stamp(menu::HighscoreTablePictures[static_cast<size_t>(shownTable_ - 1)],
           menu::HighscoreTableShown, onScreen);
+    MarkChosenLabel(surfaces_, ChoiceList::HighscoreTable, shownTable_, onScreen);
 }
 
 void THighscoreScreen::StampLimitMark(bool onScreen) {
@@ -177,7 +181,11 @@ void THighscoreScreen::WriteTable() {
     Surface& m = surfaces_.menuSheet;
     m.Copy(m, ToRect(menu::HighscoreBlankStrip), menu::HighscoreBlankDestination.x,
            menu::HighscoreBlankDestination.y);
-    if (ShowsExplanation()) {
+    // The rank numbers stand beside the rows of a table, never beside the explanation.
+    const bool explanation = ShowsExplanation();
+    m.Copy(m, ToRect(explanation ? menu::HighscoreRankBlank : menu::HighscoreRankNumbers),
+           menu::HighscoreRankColumn.x, menu::HighscoreRankColumn.y);
+    if (explanation) {
         for (const TExplanationLine& line : kWorldwideExplanation) {
             text_.DrawLargeText(line.Text, kExplanationX, line.Y, 0, 0, true);
         }

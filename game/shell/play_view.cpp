@@ -130,13 +130,28 @@ void TPlayView::DrawPanel() {
     if (s.Variant != rules::CONTINUE) {
         DrawDigits(Clamp(remaining, 0, 99), scr::RemainingNumber.at.x, scr::RemainingNumber.at.y,
                    scr::RemainingNumber.digits);
+    } else {
+        DrawUnused(scr::RemainingNumber);
     }
     const bool levels = s.Variant == rules::CONSTRUCT || s.Variant == rules::CLEAR;
     if (levels) {
         DrawDigits(Clamp(s.LevelNumber + 1, 0, 999), scr::LevelNumber.at.x, scr::LevelNumber.at.y,
                    scr::LevelNumber.digits);
+    } else {
+        DrawUnused(scr::LevelNumber);
     }
-    if (levels || s.PlayMode == rules::LIMIT) DrawTime();
+    if (levels || s.PlayMode == rules::LIMIT) {
+        DrawTime();
+    } else {
+        DrawUnused(scr::TimeMinutesNumber);
+        DrawUnused(scr::TimeSecondsNumber);
+    }
+}
+
+void TPlayView::DrawUnused(const scr::PanelNumber& number) {
+    for (int i = 0; i < number.digits; ++i)
+        s_.ToBoard(s_.menuSheet, ToRect(menu::PanelDash), number.at.x + scr::PanelDigitPitch * i,
+                   number.at.y);
 }
 
 void TPlayView::DrawTime() {
@@ -145,6 +160,7 @@ void TPlayView::DrawTime() {
                scr::TimeMinutesNumber.digits);
     DrawDigits(time % 60, scr::TimeSecondsNumber.at.x, scr::TimeSecondsNumber.at.y,
                scr::TimeSecondsNumber.digits);
+    s_.ToBoard(s_.menuSheet, ToRect(menu::PanelColon), scr::TimeColon.x, scr::TimeColon.y);
 }
 
 void TPlayView::ShowPreview(int picture) {

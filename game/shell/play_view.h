@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/layout/screen.h"
 #include "game/rules/game_rules.h"
 #include "game/shell/surfaces.h"
 
@@ -56,6 +57,8 @@ class TPlayView {
 
   private:
     void DrawDigits(int value, int x, int y, int digits);
+    // The neutral face (dashes) of a panel number the current game does not use.
+    void DrawUnused(const layout::screen::PanelNumber& number);
     void DrawMoving(const Surface& src, const platform::Rect& from, int x, int y, bool keyed);
     void DrawPointsLabel(const rules::PointsLabel& label);
     void DrawCrossing();

@@ -3,6 +3,7 @@
 #include "game/layout/buttons.h"
 #include "game/layout/menu_sheet.h"
 #include "game/layout/screen.h"
+#include "game/shell/choice_labels.h"
 
 namespace k3::shell {
 namespace {
@@ -84,6 +85,14 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, in
         surfaces.menuSheet.FillRect(at, fill);
     } else {
         surfaces.FillOnScreen(at, fill);
+    }
+    // The chosen variant or difficulty is marked by its label too; the description is
+    // shown whenever either is chosen, so the mark follows every choice.
+    if (box != ModeBox::PlayMode) {
+        MarkChosenLabel(surfaces,
+                        box == ModeBox::Variant ? ChoiceList::SetupVariant
+                                                : ChoiceList::SetupDifficulty,
+                        choice, !intoSheet);
     }
     const TModeDescription description = ModeDescription(box, choice);
     int y = origin.y + description.FirstLine;

@@ -28,7 +28,8 @@ TModeDescription ModeDescription(ModeBox box, int choice);
 // ShowModeDescription: fills the box with the colour of the sheet pixel under it and
 // writes its lines with the small font. With `intoSheet` into the panel picture of
 // menuSheet (before the panel slides); otherwise onto sceneLayer and the screen, with
-// the panel resting at (140, 90).
+// the panel resting at (140, 90). For the variant and difficulty boxes it also marks the
+// chosen label of that list (MarkChosenLabel), in the same place.
 void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, int choice,
                          bool intoSheet);
 

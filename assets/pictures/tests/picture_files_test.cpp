@@ -2,6 +2,7 @@
 // of the board pictures that must match the menu sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +48,7 @@ const SizeRule& RuleFor(const std::string& name) {
 
 TEST(PictureFiles, EveryFileExistsWithItsExactNameFormatAndSize) {
     const auto names = PictureFileNames();
-    EXPECT_EQ(names.size(), 4u + 10 + 15 + 9 + 10 + 15);
+    EXPECT_EQ(names.size(), 4u + 10 + 15 + 10 + 10 + 15);
     for (const std::string& name : names) {
         // The exact case must be on disk (the game looks the exact name up first).
         const fs::path path = fs::path(kData) / name;
@@ -75,6 +76,29 @@ fs::path PrivateTemporary(const std::string& stem) {
 std::vector<unsigned char> Bytes(const fs::path& path) {
     std::ifstream f(path, std::ios::binary);
     return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), {});
+}
+
+// Every logo's visible part (all but the black key) is centred under the title
+// lettering of the main menu screen at the logo's place, and design 10 (GOLD) has a
+// logo of its own.
+TEST(LogoPictures, CentredUnderTheTitleLetteringAndGoldHasItsOwn) {
+    const int middle = layout::screen::TitleLetteringMainMenu.x + layout::menu::TitleLettering.w / 2;
+    for (int n = 1; n <= layout::screen::LogoCount; ++n) {
+        const auto logo = ReadBmp24(kData + "/LOGO/L" + std::to_string(n) + ".DAT");
+        ASSERT_TRUE(logo.ok) << logo.error;
+        int left = logo.image.width(), right = -1;
+        for (int y = 0; y < logo.image.height(); ++y)
+            for (int x = 0; x < logo.image.width(); ++x)
+                if (!IsKeyBlack(logo.image.Get(x, y))) left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(right, left) << "logo " << n << " is empty";
+        const int at = layout::screen::LogoPlaces[static_cast<std::size_t>(n - 1)].at.x;
+        EXPECT_LE(std::abs(at + (left + right + 1) / 2 - middle), 1) << "logo " << n;
+    }
+    const auto plants = ReadBmp24(kData + "/LOGO/L8.DAT");
+    const auto gold = ReadBmp24(kData + "/LOGO/L10.DAT");
+    ASSERT_TRUE(plants.ok && gold.ok);
+    EXPECT_EQ(layout::screen::LogoPlaces[9].logo, 10);
+    EXPECT_FALSE(plants.image.pixels() == gold.image.pixels()) << "GOLD shows the PLANTEN logo";
 }
 
 TEST(PictureFiles, GeneratingAgainGivesIdenticalBytes) {

@@ -2,14 +2,18 @@
 // table, motifs exist in the font and differ from each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "assets/pictures/font_files.h"
 #include "assets/pictures/stones.h"
 #include "assets/pictures/tests/bmp_reader.h"
 #include "assets/pictures/themes.h"
 #include "game/layout/data_files.h"
+#include "game/layout/menu_sheet.h"
+#include "game/layout/screen.h"
 #include "game/rules/stones.h"
 
 namespace k3::assets::pictures {
@@ -124,6 +128,61 @@ TEST(StonePictures, EveryCellIsDrawnAndMotifsDiffer) {
         EXPECT_NE(
             CellHash(sheet.image, layout::files::StonePictureCell(rules::TRIPLE_STAR)),
             CellHash(sheet.image, layout::files::StonePictureCell(rules::TRIPLE_STAR_VERTICAL)));
+    }
+}
+
+// The median lightness of the pixels a motif changes on its stone: for a filled motif
+// that is the lightness of its fill, the thin lines around it being the minority.
+double MotifFillLightness(const FontSet& fonts, int set, int colour, int motif) {
+    const Image stone = DrawNormalStone(fonts, set, colour, motif);
+    const Image blank = DrawBlankStone(set, colour);
+    std::vector<double> changed;
+    for (int y = 0; y < stone.height(); ++y)
+        for (int x = 0; x < stone.width(); ++x)
+            if (stone.Get(x, y) != blank.Get(x, y)) changed.push_back(Lightness(stone.Get(x, y)));
+    if (changed.empty()) return -1;
+    std::nth_element(changed.begin(), changed.begin() + changed.size() / 2, changed.end());
+    return changed[changed.size() / 2];
+}
+
+// Chess (tile set 13): each piece of one side has a twin of the same shape on the other
+// side (motif m and m + 6); the two must be told apart at a glance on every colour.
+TEST(StonePictures, ChessSidesDifferInFillBrightnessOnEveryColour) {
+    const FontSet fonts;
+    ASSERT_TRUE(fonts.ok());
+    for (int colour = 1; colour <= 6; ++colour)
+        for (int piece = 1; piece <= 6; ++piece) {
+            const double light = MotifFillLightness(fonts, 13, colour, piece);
+            const double dark = MotifFillLightness(fonts, 13, colour, piece + 6);
+            EXPECT_GE(light - dark, 70) << "colour " << colour << " piece " << piece;
+        }
+}
+
+// The corner marks of a marked stone (CLEAR) are laid with black as the transparent
+// colour over the corners of a stone of any colour: on each colour a good part of the
+// mark must stand well apart in lightness from the stone under it.
+TEST(StonePictures, MarkedStoneCornersStandOutOnEveryStoneColour) {
+    const auto menu = ReadBmp24(kData + "/Menu.dat");
+    const auto tiles = ReadBmp24(kData + "/TILE/S1.DAT");
+    ASSERT_TRUE(menu.ok && tiles.ok);
+    for (int colour = 1; colour <= 6; ++colour) {
+        const Rect cell = layout::files::StoneCell((colour - 1) * 12);
+        int opaque = 0, apart = 0;
+        for (std::size_t i = 0; i < layout::menu::MarkedStoneCorners.size(); ++i) {
+            const Rect& mark = layout::menu::MarkedStoneCorners[i];
+            const Point at = layout::screen::MarkedStoneCornerOffsets[i];
+            for (int y = 0; y < mark.h; ++y)
+                for (int x = 0; x < mark.w; ++x) {
+                    const Colour m = menu.image.Get(mark.x + x, mark.y + y);
+                    if (IsKeyBlack(m)) continue;
+                    const Colour under = tiles.image.Get(cell.x + at.x + x, cell.y + at.y + y);
+                    ++opaque;
+                    apart += std::fabs(Lightness(m) - Lightness(under)) >= 100;
+                }
+        }
+        ASSERT_GT(opaque, 40) << "colour " << colour;
+        EXPECT_GE(apart, opaque / 3) << "colour " << colour << ": " << apart << " of "
+                                         << opaque;
     }
 }
 

@@ -220,8 +220,14 @@ TEST(ScreenGeometry, LogosFitBesideTheMainMenuPanel) {
                     749 - (screen::MainMenuPanelX + menu::MainMenuPanel.w),
                     568 - (screen::TitleLetteringMainMenu.y + menu::TitleLettering.h)};
     for (const auto& place : screen::LogoPlaces) {
-        const Rect logo{place.at.x, place.at.y, screen::LogoMaxWidth, screen::LogoMaxHeight};
+        const Rect logo{place.at.x, place.at.y, screen::LogoWidth(place.logo),
+                        screen::LogoMaxHeight};
         EXPECT_TRUE(free.Encloses(logo)) << "logo " << place.logo << " at " << place.at.x;
+        EXPECT_LE(logo.w, screen::LogoMaxWidth) << place.logo;
+        // Centred under the title lettering.
+        EXPECT_EQ(place.at.x + logo.w / 2,
+                  screen::TitleLetteringMainMenu.x + menu::TitleLettering.w / 2)
+            << place.logo;
     }
 }
 

@@ -35,6 +35,58 @@ TEST(PointerPictures, EveryPictureShowsTheArrowWithItsTipAtTheHotSpot) {
         EXPECT_EQ(all[0].pixels[i] != WhiteKey, all[1].pixels[i] != BlackKey) << i;
 }
 
+double LightnessOf(std::uint16_t rgb565) {
+    const int r = ((rgb565 >> 11) & 31) * 255 / 31;
+    const int g = ((rgb565 >> 5) & 63) * 255 / 63;
+    const int b = (rgb565 & 31) * 255 / 31;
+    return 0.299 * r + 0.587 * g + 0.114 * b;
+}
+
+// The frames are seen over every stone colour and over golden texts: their edge is a
+// closed dark outline with a light ring just inside it, so one of the two contrasts with
+// whatever lies under the pointer.
+TEST(PointerPictures, FramesHaveADarkOutlineAroundALightRing) {
+    const auto& all = PointerPictures();
+    for (int k = FirstFrame; k <= LastFrame; ++k) {
+        const PointerPicture& p = all[k];
+        auto opaque = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < Size && y < Size && p.pixels[y * Size + x] != BlackKey;
+        };
+        auto nextToClear = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < Size && ny < Size && !opaque(nx, ny))
+                        return true;
+                }
+            return false;
+        };
+        int dark = 0, light = 0;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                if (!opaque(x, y)) continue;
+                const double l = LightnessOf(p.pixels[y * Size + x]);
+                if (nextToClear(x, y)) {
+                    EXPECT_LE(l, 60) << "frame " << k << " edge pixel " << x << "," << y;
+                    ++dark;
+                    continue;
+                }
+                bool besideEdge = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        besideEdge |= opaque(x + dx, y + dy) && nextToClear(x + dx, y + dy);
+                // Beside the outline: more outline (in its corners) or the light ring,
+                // never the golden body itself.
+                if (besideEdge && l > 60) {
+                    EXPECT_GE(l, 230) << "frame " << k << " ring pixel " << x << "," << y;
+                    ++light;
+                }
+            }
+        EXPECT_GT(dark, 30) << k;
+        EXPECT_GT(light, 20) << k;
+    }
+}
+
 TEST(PointerPictures, FramesDifferSoThePointerAnimates) {
     const auto& all = PointerPictures();
     std::set<std::array<std::uint16_t, Size * Size>> distinct;

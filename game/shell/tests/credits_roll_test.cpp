@@ -38,9 +38,9 @@ class CreditsRollTest : public ::testing::Test {
 TEST_F(CreditsRollTest, StartPositionsAndSections) {
     const auto& lines = roll_.Lines();
     EXPECT_EQ(lines[0].Y, 543);
-    EXPECT_EQ(lines[9].Y, 705);
-    EXPECT_EQ(lines[10].Y, 728);
-    EXPECT_EQ(lines[98].Y, 705 + 23 * 89);
+    EXPECT_EQ(lines[9].Y, 543 + 23 * 9);
+    EXPECT_EQ(lines[10].Y, 543 + 23 * 10);
+    EXPECT_EQ(lines[98].Y, 543 + 23 * 98);
     EXPECT_EQ(lines[0].Text, "KORVANE 3");
     EXPECT_EQ(lines[0].Spacing, 8);
     struct Heading {
@@ -99,13 +99,13 @@ TEST_F(CreditsRollTest, LinesLeaveAtTheTopAndTheRollStartsAgainAfterTheLast) {
     }
     EXPECT_EQ(frames, 543 - 209);
     EXPECT_EQ(roll_.Lines()[0].Y, 209);
-    // The last line starts at 2752; once it is above the window everything starts again.
+    // The last line starts at 2797; once it is above the window everything starts again.
     while (roll_.Lines()[98].Y >= 210 && frames < 5000) {
         roll_.Scroll(62);
         ++frames;
         if (roll_.FirstVisible() == 0) break;
     }
-    EXPECT_EQ(frames, 2752 - 209);
+    EXPECT_EQ(frames, 2797 - 209);
     EXPECT_EQ(roll_.FirstVisible(), 0);
     EXPECT_EQ(roll_.Lines()[0].Y, 543);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace k3::shell {
 namespace {
@@ -37,7 +38,7 @@ TEST(StonePicture, CellsOfTheTileAndSpecialSheets) {
 }
 
 TEST(DesignFiles, LogoAndNames) {
-    EXPECT_EQ(LogoOfDesign(10), 8);
+    EXPECT_EQ(LogoOfDesign(10), 10);
     EXPECT_EQ(LogoOfDesign(9), 9);
     EXPECT_STREQ(BoardDesignName(10), "GOLD");
     EXPECT_STREQ(TileSetName(9), "SYMBOL");
@@ -55,6 +56,23 @@ class Presence : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
     void Touch(const std::string& name) { std::ofstream(dir + "/DATA/" + name) << "x"; }
+    // A plain 24-bit bitmap of the given size (grey pixels).
+    void WriteBmp(const std::string& name, int w, int h) {
+        const int row = (w * 3 + 3) / 4 * 4;
+        const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * h);
+        std::vector<std::uint8_t> b(size, 0x80);
+        auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        };
+        b[0] = 'B', b[1] = 'M';
+        put(2, size, 4), put(6, 0, 4), put(10, 54, 4), put(14, 40, 4);
+        put(18, static_cast<std::uint32_t>(w), 4), put(22, static_cast<std::uint32_t>(h), 4);
+        put(26, 1, 2), put(28, 24, 2), put(30, 0, 4), put(34, 0, 4);
+        put(38, 2835, 4), put(42, 2835, 4), put(46, 0, 4), put(50, 0, 4);
+        fs::create_directories(fs::path(dir + "/DATA/" + name).parent_path());
+        std::ofstream(dir + "/DATA/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(size));
+    }
     std::string dir;
 };
 
@@ -74,6 +92,17 @@ TEST_F(Presence, OnlyExistenceCountsAndTheExtensionNeedsBothFiles) {
     EXPECT_TRUE(p.BoardPresent(10));
     EXPECT_TRUE(p.TilesPresent(15));
     EXPECT_EQ(p.LastBoard(), 10);
+}
+
+TEST_F(Presence, DesignTenShowsItsOwnLogoAndLogoEightWhenItsOwnIsMissing) {
+    WriteBmp("BOARD/B10.DAT", 8, 6);
+    WriteBmp("LOGO/L8.DAT", 5, 3);
+    TSurfaces surfaces;
+    LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{10, 15, true});
+    EXPECT_EQ(surfaces.logoPicture.width(), 5);
+    WriteBmp("LOGO/L10.DAT", 7, 4);
+    LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{10, 15, true});
+    EXPECT_EQ(surfaces.logoPicture.width(), 7);
 }
 
 TEST_F(Presence, NothingInstalledIsReported) {

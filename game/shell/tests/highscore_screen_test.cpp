@@ -95,5 +95,36 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
     EXPECT_TRUE(SameOutside(surfaces.menuSheet, untouched, menu::HighscoreTableArea));
 }
 
+// The rank numbers 1. to 10. stand beside a table's rows; the explanation page of an
+// empty worldwide table is written without them.
+TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
+    constexpr platform::Colour kNumbers = 0x07E0, kBlank = 0x001F;
+    TSurfaces surfaces;
+    PrepareSurfaces(surfaces);
+    surfaces.menuSheet.FillRect(ToRect(menu::HighscoreRankNumbers), kNumbers);
+    surfaces.menuSheet.FillRect(ToRect(menu::HighscoreRankBlank), kBlank);
+    TTextDrawer text(surfaces);
+    records::TSettings settings;
+    records::THighscores tables;  // all worldwide tables empty: rank 1 holds 0
+    tables.Table(0, 0)[0].Score = 1234;
+    const TLocaleValues locale;
+    THighscoreScreen screen(surfaces, text, settings, tables, locale, [](int) {});
+    settings.HighscoreVariant = 1;
+    settings.HighscoreDifficulty = 1;
+    settings.HighscorePlayMode = 1;
+    const layout::Rect& column = menu::HighscoreRankColumn;
+    struct Case {
+        int table;
+        platform::Colour expected;
+    };
+    for (const Case& c : {Case{2, kBlank}, Case{1, kNumbers}, Case{2, kBlank}}) {
+        settings.HighscoreTable = c.table;
+        screen.WriteTable();
+        for (int y : {column.y, column.y + column.h - 1})
+            for (int x : {column.x, column.x + column.w - 1})
+                EXPECT_EQ(surfaces.menuSheet.GetPixel(x, y), c.expected) << "table " << c.table;
+    }
+}
+
 }  // namespace
 }  // namespace k3::shell
