@@ -229,6 +229,9 @@ TEST_F(RoutingTest, HighscoreScreenShadesRowsByPlaceAndPhase) {
     // Drawn from place 10 up; phase 252 after the step.
     EXPECT_EQ(canvas.texts[0].y, 135 + 270);
     EXPECT_EQ(canvas.texts[0].colour, (TextColour{0, 0, (63 + 252) % 256}));
+    // A name keeps clear of the score column, however wide its characters.
+    EXPECT_EQ(canvas.texts[0].x, 200);
+    EXPECT_EQ(canvas.texts[0].max_width, 380 - 200 - 8);
     EXPECT_EQ(canvas.texts[1].text, "2345");
     EXPECT_EQ(canvas.texts[1].x, 380);
     EXPECT_EQ(canvas.texts[19].colour, (TextColour{0, 0, 252}));
