@@ -44,17 +44,14 @@ void SurfaceCanvas::DrawGdiText(const std::string& text, int x, int y, TextColou
     label_font_->Draw(back_buffer_, x, y, text, Rgb565(colour.r, colour.g, colour.b));
 }
 
-}  // namespace bonus
-
-namespace bonus {
-
 k3::platform::TextFont* SurfaceCanvas::FittingFont(const std::string& text, int max_width) {
     k3::platform::TextFont* best = label_font_.get();
     if (best->Measure(text) <= max_width || !narrow_fonts_) return best;
     for (int width = label_char_width_ - 1; width >= kNarrowestCharWidth; --width) {
         auto it = narrow_cache_.find(width);
-        if (it == narrow_cache_.end())
+        if (it == narrow_cache_.end()) {
             it = narrow_cache_.emplace(width, narrow_fonts_(width)).first;
+        }
         if (!it->second) continue;
         best = it->second.get();
         if (best->Measure(text) <= max_width) break;

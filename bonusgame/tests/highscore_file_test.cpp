@@ -1,5 +1,6 @@
 // The highscore file "high.dat": its format, reading what is sound in a damaged
 // file, bounded reading, writes that keep the old file, and the damaged copy.
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/highscore_file.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST(HighscoreFileTest, RoundTripKeepsEightCharacterNamesAndScores) {
     table.entries[1].name = Name("A B 9");
     table.entries[2].score = -20;
     table.entries[2].name = Name(std::string("\x10\x09Z", 3));  // Shift and Tab typed
-    const std::string path = ::testing::TempDir() + "bonus_roundtrip_high.dat";
+    const std::string path = testing::TempPath("bonus_roundtrip_high.dat");
     ASSERT_TRUE(SaveHighscoreFile(path, table));
 
     HighscoreTable read;
@@ -157,7 +158,7 @@ TEST(HighscoreFileTest, ScoresAboveTheLimitReadBackAsTheLimit) {
 }
 
 TEST(HighscoreFileTest, FailedSaveKeepsThePreviousFile) {
-    const std::string path = ::testing::TempDir() + "bonus_failed_save_high.dat";
+    const std::string path = testing::TempPath("bonus_failed_save_high.dat");
     HighscoreTable before;
     before.entries[0].score = 77;
     ASSERT_TRUE(SaveHighscoreFile(path, before));
@@ -172,7 +173,7 @@ TEST(HighscoreFileTest, FailedSaveKeepsThePreviousFile) {
     std::filesystem::remove(path + ".tmp");
     std::remove(path.c_str());
 
-    EXPECT_FALSE(SaveHighscoreFile(::testing::TempDir() + "bonus_no_such_dir/high.dat", after));
+    EXPECT_FALSE(SaveHighscoreFile(testing::TempPath("bonus_no_such_dir/high.dat"), after));
 }
 
 TEST(HighscoreFileTest, DamagedFileKeepsTheEntriesBeforeTheDamage) {
@@ -234,7 +235,7 @@ TEST(HighscoreFileTest, MissingFileLeavesTheTableAsItWas) {
     HighscoreTable table;
     table.entries[0].score = 42;
     const HighscoreReadResult read =
-        LoadHighscoreFile(::testing::TempDir() + "no_such_high.dat", table);
+        LoadHighscoreFile(testing::TempPath("no_such_high.dat"), table);
     EXPECT_EQ(read.status, HighscoreReadResult::Status::kMissing);
     EXPECT_EQ(table.entries[0].score, 42);
 }
@@ -301,7 +302,7 @@ TEST(HighscoreFileTest, RandomAndTruncatedBytesKeepOnlySoundEntries) {
 }
 
 TEST(HighscoreFileTest, DamagedFileIsKeptAsOneCopy) {
-    const std::string dir = ::testing::TempDir() + "bonus_damaged_copy";
+    const std::string dir = testing::TempPath("bonus_damaged_copy");
     fs::remove_all(dir);
     fs::create_directory(dir);
     const std::string path = dir + "/high.dat";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/mini_game.h"
 #include "bonusgame/tests/fakes.h"
 
@@ -24,7 +25,7 @@ std::string ReadFile(const std::string& path) {
 class HighscoreStorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = ::testing::TempDir() + "bonus_storage_" +
+        dir_ = testing::TempPath("bonus_storage_") +
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);

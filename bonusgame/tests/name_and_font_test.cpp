@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/bitmap_font.h"
 #include "bonusgame/core/key_codes.h"
 #include "bonusgame/core/mini_game.h"
@@ -17,7 +18,7 @@ namespace {
 TEST(NameEntryTest, TypingBackspaceAndEnterRecordsTheShortName) {
     FakeHost host;
     MiniGame game(host, 1);
-    game.highscorePath = ::testing::TempDir() + "bonus_name_high.dat";
+    game.highscorePath = testing::TempPath("bonus_name_high.dat");
     game.state = GameState::NAME_ENTRY;
     for (int key : {int{'A'}, int{'B'}, kKeyBackspace, kKeyEnter}) game.OnKeyDown(key);
     EXPECT_EQ(game.state, GameState::MENU);
@@ -29,7 +30,9 @@ TEST(NameEntryTest, TypingBackspaceAndEnterRecordsTheShortName) {
     game.score = 10;
     game.RecordResult();
     HighscoreTable saved;
-    ASSERT_TRUE(LoadHighscoreFile(game.highscorePath, saved).complete());
+    const bool read = LoadHighscoreFile(game.highscorePath, saved).complete();
+    std::remove(game.highscorePath.c_str());
+    ASSERT_TRUE(read);
     EXPECT_EQ(saved.entries[0].NameText(), "A");
 }
 
@@ -104,7 +107,7 @@ TEST(BitmapFontTest, CutShortDescriptionKeepsTheGlyphsReadCompletely) {
 }
 
 TEST(BitmapFontTest, MissingOrCutFileIsTold) {
-    const std::string path = ::testing::TempDir() + "bonus_cut_font.des";
+    const std::string path = testing::TempPath("bonus_cut_font.des");
     std::ofstream(path) << "2 14 22\n65 0 0\n66 0";
     std::ostringstream messages;
     BitmapFont font;

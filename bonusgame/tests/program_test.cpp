@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/app/bonus_program.h"
 #include "platform/null_platform.h"
 
@@ -20,9 +21,9 @@ class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        folder_ = fs::path(::testing::TempDir()) /
-                  ("bonus_program_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = testing::TempPath(
+            "bonus_program_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::copy(BONUS_DATA_DIR, folder_, fs::copy_options::recursive);
         fs::remove(folder_ / "high.dat");

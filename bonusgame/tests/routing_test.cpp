@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/key_codes.h"
 #include "bonusgame/core/mini_game.h"
 #include "bonusgame/tests/fakes.h"
@@ -13,11 +14,12 @@ namespace {
 class RoutingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.highscorePath = ::testing::TempDir() + std::string("bonus_") +
+        game.highscorePath = testing::TempPath("bonus_") +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              "_high.dat";
         std::remove(game.highscorePath.c_str());
     }
+    void TearDown() override { std::remove(game.highscorePath.c_str()); }
     // Puts the pointer so that the hot spot lies inside menu button `index`.
     void PointAtButton(int index) {
         game.pointer = Point{game.buttons[index].x + 10, game.buttons[index].y + 10};
