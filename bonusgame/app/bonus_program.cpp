@@ -60,7 +60,11 @@ bool BonusProgram::Start(std::string* error) {
 
     if (!sprites_.LoadAll(error)) return false;
     platform_.display().ShowSystemPointer(false);
-    canvas_ = std::make_unique<SurfaceCanvas>(sprites_, std::move(label_font));
+    auto narrow_label_font = [](int char_width) {
+        return kp::TextFont::Open(kp::DefaultSansFontPath(), kLabelFontHeight, char_width);
+    };
+    canvas_ = std::make_unique<SurfaceCanvas>(sprites_, std::move(label_font), narrow_label_font,
+                                              kLabelFontWidth);
     game_.LoadHighscores();
 
     kp::Mixer& mixer = platform_.mixer();

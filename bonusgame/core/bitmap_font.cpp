@@ -1,42 +1,65 @@
 #include "bonusgame/core/bitmap_font.h"
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace bonus {
 
-bool ReadFontDescription(std::istream& in, BitmapFont& font) {
+FontReadResult ReadFontDescription(std::istream& in, BitmapFont& font) {
     font = BitmapFont{};
+    std::string bytes(kMaxFontDescriptionBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    std::istringstream text(bytes);
+
+    FontReadResult result;
     long count = 0;
     long width = 0;
     long height = 0;
-    if (!(in >> count >> width >> height)) return false;
+    if (!(text >> count >> width >> height)) {
+        result.problem = "the glyph count and size are missing";
+        return result;
+    }
     if (count < 0 || count > BitmapFont::kMaxGlyphs || width < 1 || width > 255 || height < 1 ||
         height > 255) {
-        return false;
+        result.problem = "glyph count or size out of range";
+        return result;
     }
-    BitmapFont read;
-    read.width = static_cast<int>(width);
-    read.height = static_cast<int>(height);
+    font.width = static_cast<int>(width);
+    font.height = static_cast<int>(height);
     for (long i = 0; i < count; ++i) {
         long code = 0;
         long row = 0;
         long column = 0;
-        if (!(in >> code >> row >> column)) return false;
-        read.glyphs.push_back(Glyph{static_cast<std::uint8_t>(code & 0xFF),
+        if (!(text >> code >> row >> column)) {
+            result.problem = "glyph " + std::to_string(i + 1) + " of " + std::to_string(count) +
+                             " is cut short or not a number";
+            return result;
+        }
+        font.glyphs.push_back(Glyph{static_cast<std::uint8_t>(code & 0xFF),
                                     static_cast<std::uint8_t>(row & 0xFF),
                                     static_cast<std::uint8_t>(column & 0xFF)});
     }
-    font = std::move(read);
-    return true;
+    result.complete = true;
+    return result;
 }
 
-bool LoadFontDescription(const std::string& path, BitmapFont& font) {
-    std::ifstream in(path);
+FontReadResult LoadFontDescription(const std::string& path, BitmapFont& font,
+                                   std::ostream& messages) {
+    std::ifstream in(path, std::ios::binary);
+    FontReadResult result;
     if (!in) {
         font = BitmapFont{};
-        return false;
+        result.problem = "cannot be opened";
+    } else {
+        result = ReadFontDescription(in, font);
     }
-    return ReadFontDescription(in, font);
+    if (!result.complete) {
+        messages << "bonusgame: " << path << ": " << result.problem << "; the bitmap texts show "
+                 << font.glyphs.size() << " characters\n";
+    }
+    return result;
 }
 
 void DrawFontText(Canvas& canvas, const BitmapFont& font, int x, int y, const char* text,

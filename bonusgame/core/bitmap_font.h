@@ -3,7 +3,9 @@
 // row, column) of the glyph cells (W x H pixels each).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -26,12 +28,23 @@ struct BitmapFont {
     std::vector<Glyph> glyphs;
 };
 
-// Reads a font description. Values of a triple are kept as bytes (low 8 bits), as
-// the file stores each in one byte. A missing or damaged description (bad numbers,
-// a glyph count above 100, fewer triples than announced, sizes outside 1..255)
-// gives an empty font, which draws nothing; the result says whether it was read.
-bool ReadFontDescription(std::istream& in, BitmapFont& font);
-bool LoadFontDescription(const std::string& path, BitmapFont& font);
+// No sound description is near this long; reading stops here.
+constexpr std::size_t kMaxFontDescriptionBytes = 64 * 1024;
+
+struct FontReadResult {
+    bool complete = false;
+    std::string problem;  // when not complete: what is wrong, in words
+};
+
+// Reads a font description (its first kMaxFontDescriptionBytes). Values of a triple
+// are kept as bytes (low 8 bits), as the file stores each in one byte. A damaged
+// head (N W H missing or not numbers, a glyph count above 100, sizes outside
+// 1..255) gives an empty font, which draws nothing. A description cut short or
+// damaged inside its triples keeps every glyph read completely before that point.
+FontReadResult ReadFontDescription(std::istream& in, BitmapFont& font);
+// The file version; a missing or incomplete description is told on `messages`.
+FontReadResult LoadFontDescription(const std::string& path, BitmapFont& font,
+                                   std::ostream& messages = std::cerr);
 
 // Writes `length` characters of `text` with the font: character i goes to
 // (x + i * W + 2, y) with black transparent. A character without a glyph leaves an

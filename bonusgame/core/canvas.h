@@ -22,6 +22,11 @@ class Canvas {
     // Writes text in the score-label font (an Arial-compatible face, 20 pixels high)
     // with its top-left corner at (x, y) and a transparent background.
     virtual void DrawGdiText(const std::string& text, int x, int y, TextColour colour) = 0;
+    // Writes text as DrawGdiText does but never wider than `max_width` pixels: a
+    // text too wide for it is written in narrower glyphs of the same height, and
+    // whatever would still stick out is cut off.
+    virtual void DrawGdiTextFitted(const std::string& text, int x, int y, TextColour colour,
+                                   int max_width) = 0;
 };
 
 }  // namespace bonus

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <iostream>
 #include <string>
 
 #include "bonusgame/core/bitmap_font.h"
 #include "bonusgame/core/canvas.h"
+#include "bonusgame/core/highscore_file.h"
 #include "bonusgame/core/highscore_table.h"
 #include "bonusgame/core/host.h"
 #include "bonusgame/core/menu_button.h"
@@ -65,8 +67,13 @@ class MiniGame {
     void CreditsFrame(Canvas& canvas);
     void MenuClick();
     // Enters `score` with the player's name into the table and writes the file,
-    // once per game: later calls in the same game do nothing.
+    // once per game: later calls in the same game do nothing. The first write over
+    // a damaged file keeps that file beside it first (DamagedCopyPath); when that or
+    // the write fails the file stays as it was, `highscoresUnsaved` is set and the
+    // reason goes to `messages`.
     void RecordResult();
+    // Reads the table file. A damaged file gives the entries read before the
+    // damage, and a note of what was found goes to `messages`.
     void LoadHighscores();
 
     // --- Program-wide values. ---
@@ -92,6 +99,11 @@ class MiniGame {
     BitmapFont font;
     int colourPhase = 50;
     std::string highscorePath = kHighscorePath;
+    // Set while the newest results could not be written: they live for this run
+    // only, and the highscore screen says so.
+    bool highscoresUnsaved = false;
+    // Where problems with the program's files are told (standard error).
+    std::ostream* messages = &std::cerr;
 
     RandomSource random;
 
@@ -107,11 +119,14 @@ class MiniGame {
     void AddLabel(int x, int y, const std::string& text);
     bool ShotHits(Sheet sheet, const Rect& picture, int left, int top, Point aim) const;
     void LeaveCredits();
+    void SaveHighscores();
 
     MiniGameHost& host_;
     // Set when the result of the running game went into the table, so a game
     // ended by Escape and by the clock in the same moment is entered once.
     bool resultRecorded_ = false;
+    // Set when the table file was damaged when read and has not been kept aside yet.
+    bool damagedFileUnkept_ = false;
 };
 
 // The credits pages: a heading and name lines at their places.

@@ -17,6 +17,11 @@ constexpr int kTableNameX = 200;
 constexpr int kTableScoreX = 380;
 constexpr int kTableTop = 135;
 constexpr int kTableRowStep = 30;
+// A name ends this far before the score column, however wide its characters.
+constexpr int kTableNameRoom = kTableScoreX - kTableNameX - 8;
+// Shown above the heading while the newest results could not be written.
+constexpr const char* kUnsavedNotice = "HIGHSCORES NICHT GESPEICHERT";
+constexpr int kUnsavedNoticeY = 30;
 
 }  // namespace
 
@@ -99,8 +104,13 @@ void MiniGame::HighscoreFrame(Canvas& canvas) {
         const HighscoreEntry& entry = table.entries[i];
         const TextColour colour{0, 0, static_cast<std::uint8_t>((7 * i + colourPhase) % 256)};
         const int y = kTableTop + kTableRowStep * i;
-        canvas.DrawGdiText(entry.NameText(), kTableNameX, y, colour);
+        canvas.DrawGdiTextFitted(entry.NameText(), kTableNameX, y, colour, kTableNameRoom);
         canvas.DrawGdiText(std::to_string(entry.score), kTableScoreX, y, colour);
+    }
+    if (highscoresUnsaved) {
+        const std::string notice = kUnsavedNotice;
+        const int width = static_cast<int>(notice.size()) * font.width;
+        DrawFontText(canvas, font, (kScreenWidth - width) / 2, kUnsavedNoticeY, notice);
     }
 }
 
@@ -120,11 +130,38 @@ void MiniGame::RecordResult() {
     if (resultRecorded_) return;
     resultRecorded_ = true;
     EnterResult(table, score, name.characters);
-    SaveHighscoreFile(highscorePath, table);
+    SaveHighscores();
+}
+
+void MiniGame::SaveHighscores() {
+    std::string error;
+    if (damagedFileUnkept_) {
+        if (!KeepDamagedCopy(highscorePath, &error)) {
+            highscoresUnsaved = true;
+            *messages << "bonusgame: " << error << "; so it is not written over and the "
+                      << "highscores of this run are not stored\n";
+            return;
+        }
+        damagedFileUnkept_ = false;
+        *messages << "bonusgame: the damaged " << highscorePath << " was kept as "
+                  << DamagedCopyPath(highscorePath) << '\n';
+    }
+    if (!SaveHighscoreFile(highscorePath, table, &error)) {
+        highscoresUnsaved = true;
+        *messages << "bonusgame: " << error << "; the highscores of this run are not stored\n";
+        return;
+    }
+    highscoresUnsaved = false;
 }
 
 void MiniGame::LoadHighscores() {
-    LoadHighscoreFile(highscorePath, table);
+    const HighscoreReadResult read = LoadHighscoreFile(highscorePath, table);
+    if (!read.damaged()) return;
+    damagedFileUnkept_ = true;
+    *messages << "bonusgame: " << highscorePath << " is damaged (" << read.problem
+              << "); keeping the " << read.entries << " entries before the damage. The file "
+              << "will be kept as " << DamagedCopyPath(highscorePath)
+              << " before it is written again.\n";
 }
 
 }  // namespace bonus

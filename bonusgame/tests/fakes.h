@@ -47,6 +47,7 @@ struct TextCall {
     int x;
     int y;
     TextColour colour;
+    int max_width = 0;  // 0: written without a width limit
 };
 
 class RecordingCanvas : public Canvas {
@@ -57,6 +58,10 @@ class RecordingCanvas : public Canvas {
     }
     void DrawGdiText(const std::string& text, int x, int y, TextColour colour) override {
         texts.push_back(TextCall{text, x, y, colour});
+    }
+    void DrawGdiTextFitted(const std::string& text, int x, int y, TextColour colour,
+                           int max_width) override {
+        texts.push_back(TextCall{text, x, y, colour, max_width});
     }
     std::vector<BlitCall> BlitsOf(Sheet sheet) const {
         std::vector<BlitCall> out;

@@ -1,9 +1,12 @@
 // Name entry and the bitmap font.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <sstream>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/bitmap_font.h"
 #include "bonusgame/core/key_codes.h"
 #include "bonusgame/core/mini_game.h"
@@ -15,7 +18,7 @@ namespace {
 TEST(NameEntryTest, TypingBackspaceAndEnterRecordsTheShortName) {
     FakeHost host;
     MiniGame game(host, 1);
-    game.highscorePath = ::testing::TempDir() + "bonus_name_high.dat";
+    game.highscorePath = testing::TempPath("bonus_name_high.dat");
     game.state = GameState::NAME_ENTRY;
     for (int key : {int{'A'}, int{'B'}, kKeyBackspace, kKeyEnter}) game.OnKeyDown(key);
     EXPECT_EQ(game.state, GameState::MENU);
@@ -27,7 +30,9 @@ TEST(NameEntryTest, TypingBackspaceAndEnterRecordsTheShortName) {
     game.score = 10;
     game.RecordResult();
     HighscoreTable saved;
-    ASSERT_TRUE(LoadHighscoreFile(game.highscorePath, saved));
+    const bool read = LoadHighscoreFile(game.highscorePath, saved).complete();
+    std::remove(game.highscorePath.c_str());
+    ASSERT_TRUE(read);
     EXPECT_EQ(saved.entries[0].NameText(), "A");
 }
 
@@ -55,7 +60,7 @@ TEST(NameEntryTest, KeyRules) {
 TEST(BitmapFontTest, ReadsTheDescription) {
     std::istringstream in("3 14 22\n65 0 0\n66 0 1\n321 2 3\n");
     BitmapFont font;
-    ASSERT_TRUE(ReadFontDescription(in, font));
+    ASSERT_TRUE(ReadFontDescription(in, font).complete);
     EXPECT_EQ(font.width, 14);
     EXPECT_EQ(font.height, 22);
     ASSERT_EQ(font.glyphs.size(), 3u);
@@ -64,19 +69,63 @@ TEST(BitmapFontTest, ReadsTheDescription) {
     EXPECT_EQ(font.glyphs[2].column, 3);
 }
 
-TEST(BitmapFontTest, DamagedDescriptionGivesAnEmptyFont) {
-    for (const char* text : {"", "2 14 22\n65 0 0\n", "101 14 22", "1 0 22 65 0 0", "x"}) {
+TEST(BitmapFontTest, DamagedHeadGivesAnEmptyFont) {
+    for (const char* text : {"", "2 14", "101 14 22", "1 0 22 65 0 0", "1 14 256 65 0 0", "x"}) {
         std::istringstream in(text);
         BitmapFont font;
-        EXPECT_FALSE(ReadFontDescription(in, font)) << text;
+        const FontReadResult read = ReadFontDescription(in, font);
+        EXPECT_FALSE(read.complete) << text;
+        EXPECT_FALSE(read.problem.empty()) << text;
         EXPECT_TRUE(font.glyphs.empty()) << text;
     }
+}
+
+TEST(BitmapFontTest, CutShortDescriptionKeepsTheGlyphsReadCompletely) {
+    struct Case {
+        const char* text;
+        std::size_t glyphs;
+    };
+    const Case cases[] = {
+        {"3 14 22\n65 0 0\n66 0 1\n67 0 2\n", 3},
+        {"3 14 22\n65 0 0\n66 0 1\n67 0", 2},
+        {"3 14 22\n65 0 0\n66 0 1\n", 2},
+        {"3 14 22\n65 0 0\n66 x 1\n67 0 2\n", 1},
+        {"3 14 22\n", 0},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        BitmapFont font;
+        const FontReadResult read = ReadFontDescription(in, font);
+        EXPECT_EQ(read.complete, c.glyphs == 3) << c.text;
+        ASSERT_EQ(font.glyphs.size(), c.glyphs) << c.text;
+        EXPECT_EQ(font.width, 14);
+        for (std::size_t i = 0; i < c.glyphs; ++i) {
+            EXPECT_EQ(font.glyphs[i].code, 65 + i);
+            EXPECT_EQ(font.glyphs[i].column, i);
+        }
+    }
+}
+
+TEST(BitmapFontTest, MissingOrCutFileIsTold) {
+    const std::string path = testing::TempPath("bonus_cut_font.des");
+    std::ofstream(path) << "2 14 22\n65 0 0\n66 0";
+    std::ostringstream messages;
+    BitmapFont font;
+    EXPECT_FALSE(LoadFontDescription(path, font, messages).complete);
+    EXPECT_EQ(font.glyphs.size(), 1u);
+    EXPECT_NE(messages.str().find("bonus_cut_font.des"), std::string::npos) << messages.str();
+    std::remove(path.c_str());
+
+    messages.str("");
+    EXPECT_FALSE(LoadFontDescription(path, font, messages).complete);
+    EXPECT_TRUE(font.glyphs.empty());
+    EXPECT_NE(messages.str().find("cannot be opened"), std::string::npos) << messages.str();
 }
 
 TEST(BitmapFontTest, MissingGlyphLeavesAGapOfOneWidth) {
     std::istringstream in("2 14 22\n65 0 0\n67 1 4\n");
     BitmapFont font;
-    ASSERT_TRUE(ReadFontDescription(in, font));
+    ASSERT_TRUE(ReadFontDescription(in, font).complete);
     RecordingCanvas canvas;
     DrawFontText(canvas, font, 100, 50, "ABC");
     ASSERT_EQ(canvas.blits.size(), 2u);
@@ -99,13 +148,11 @@ TEST(BitmapFontTest, RandomDescriptionsGiveAUsableOrEmptyFont) {
         for (char& c : text) c = alphabet[random() % alphabet.size()];
         std::istringstream in(text);
         BitmapFont font;
-        if (ReadFontDescription(in, font)) {
-            EXPECT_LE(font.glyphs.size(), static_cast<std::size_t>(BitmapFont::kMaxGlyphs));
+        const FontReadResult read = ReadFontDescription(in, font);
+        EXPECT_LE(font.glyphs.size(), static_cast<std::size_t>(BitmapFont::kMaxGlyphs));
+        if (read.complete || !font.glyphs.empty()) {
             EXPECT_GE(font.width, 1);
             EXPECT_GE(font.height, 1);
-        } else {
-            EXPECT_TRUE(font.glyphs.empty());
-            EXPECT_EQ(font.width, 0);
         }
     }
 }

@@ -8,13 +8,14 @@
 
 #include "bonusgame/core/mini_game.h"
 #include "bonusgame/tests/fakes.h"
+#include "bonusgame/tests/temp_paths.h"
 
 namespace bonus::testing {
 
 class EmptySkyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.highscorePath = ::testing::TempDir() + std::string("bonus_") +
+        game.highscorePath = testing::TempPath("bonus_") +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              "_high.dat";
         std::remove(game.highscorePath.c_str());
@@ -24,6 +25,7 @@ class EmptySkyTest : public ::testing::Test {
         game.plane.active = false;
         game.parachutist.active = false;
     }
+    void TearDown() override { std::remove(game.highscorePath.c_str()); }
 
     // Puts a flying chicken with its top-left corner at world (x, y).
     Chicken& PlaceChicken(int slot, int x, int y, int direction = 0) {

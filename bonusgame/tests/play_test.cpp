@@ -225,7 +225,7 @@ TEST_F(PlayTest, PlayEndsOnTheHundredTwentyFirstSecondTick) {
     EXPECT_EQ(game.state, GameState::HIGHSCORES);
     EXPECT_EQ(game.table.entries[0].score, 50);
     HighscoreTable saved;
-    ASSERT_TRUE(LoadHighscoreFile(game.highscorePath, saved));
+    ASSERT_TRUE(LoadHighscoreFile(game.highscorePath, saved).complete());
     EXPECT_EQ(saved.entries[0].score, 50);
 }
 

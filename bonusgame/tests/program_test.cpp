@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/app/bonus_program.h"
 #include "platform/null_platform.h"
 
@@ -20,9 +21,9 @@ class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        folder_ = fs::path(::testing::TempDir()) /
-                  ("bonus_program_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = testing::TempPath(
+            "bonus_program_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::copy(BONUS_DATA_DIR, folder_, fs::copy_options::recursive);
         fs::remove(folder_ / "high.dat");
@@ -152,9 +153,48 @@ TEST_F(ProgramTest, ScoreLabelIsDrawnInRedAndTheTableLeavesTheFile) {
     std::ifstream file("high.dat", std::ios::binary);
     ASSERT_TRUE(file.good());
     HighscoreTable read;
-    ASSERT_TRUE(ReadHighscores(file, read));
+    ASSERT_TRUE(ReadHighscores(file, read).complete());
     EXPECT_EQ(read.entries[0].score, 120);
     EXPECT_EQ(read.entries[0].NameText(), "AB");
+}
+
+TEST_F(ProgramTest, WideNamesEndBeforeTheScoreColumn) {
+    auto platform = MakePlatform("", 0);
+    BonusProgram program(*platform, BonusOptions{});
+    ASSERT_TRUE(program.Start(nullptr));
+    platform->loop().SetFrameTimerEnabled(true);
+    MiniGame& game = program.game();
+    game.state = GameState::HIGHSCORES;
+    auto frame_with_name = [&](const std::string& name) {
+        game.table.entries[0].name.fill('\0');
+        name.copy(game.table.entries[0].name.data(), name.size());
+        game.table.entries[0].score = 9999;
+        game.colourPhase = 100;
+        platform->loop().RunFrames(1);
+        return platform->LastFrame();
+    };
+    const kp::Surface without = frame_with_name("");
+    // The columns of the pixels the name changes in the first row.
+    auto name_extent = [&](const kp::Surface& with) {
+        std::pair<int, int> extent{640, -1};
+        for (int y = 135; y < 165; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (with.GetPixel(x, y) == without.GetPixel(x, y)) continue;
+                extent.first = std::min(extent.first, x);
+                extent.second = std::max(extent.second, x);
+            }
+        }
+        return extent;
+    };
+    for (const std::string name : {"WWWWWWWW", "MMMMMMMM", "W@W@W@W@"}) {
+        const auto [left, right] = name_extent(frame_with_name(name));
+        EXPECT_GE(left, 200) << name;
+        EXPECT_LT(right, 380 - 4) << name << " runs into the score column";
+        EXPECT_GT(right - left, 120) << name << " is still written in full";
+    }
+    // A name that fits keeps the normal glyphs: "WWW" is as wide as before.
+    const auto [left, right] = name_extent(frame_with_name("WWW"));
+    EXPECT_GT(right - left, 3 * 20) << "WWW";
 }
 
 TEST_F(ProgramTest, QuitButtonAndTwoKeysEndTheLoop) {

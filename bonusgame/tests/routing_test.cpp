@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/key_codes.h"
 #include "bonusgame/core/mini_game.h"
 #include "bonusgame/tests/fakes.h"
@@ -13,11 +14,12 @@ namespace {
 class RoutingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.highscorePath = ::testing::TempDir() + std::string("bonus_") +
+        game.highscorePath = testing::TempPath("bonus_") +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              "_high.dat";
         std::remove(game.highscorePath.c_str());
     }
+    void TearDown() override { std::remove(game.highscorePath.c_str()); }
     // Puts the pointer so that the hot spot lies inside menu button `index`.
     void PointAtButton(int index) {
         game.pointer = Point{game.buttons[index].x + 10, game.buttons[index].y + 10};
@@ -229,6 +231,9 @@ TEST_F(RoutingTest, HighscoreScreenShadesRowsByPlaceAndPhase) {
     // Drawn from place 10 up; phase 252 after the step.
     EXPECT_EQ(canvas.texts[0].y, 135 + 270);
     EXPECT_EQ(canvas.texts[0].colour, (TextColour{0, 0, (63 + 252) % 256}));
+    // A name keeps clear of the score column, however wide its characters.
+    EXPECT_EQ(canvas.texts[0].x, 200);
+    EXPECT_EQ(canvas.texts[0].max_width, 380 - 200 - 8);
     EXPECT_EQ(canvas.texts[1].text, "2345");
     EXPECT_EQ(canvas.texts[1].x, 380);
     EXPECT_EQ(canvas.texts[19].colour, (TextColour{0, 0, 252}));

@@ -22,9 +22,29 @@ bool ParseUnsigned(const std::string& text, std::uint64_t max, std::uint64_t& va
 const char* const kUsage =
     "usage: bonusgame-headless --dir DIR --ticks N [--script FILE] [--seed S]\n"
     "                          [--dump TICK:FILE.png]... [--state FILE.json]\n"
+    "       bonusgame-headless --help\n"
     "Runs the shooter on the null back end for N frames of 26 ms (virtual time)\n"
-    "in the program folder DIR, feeding the scripted input; --dump writes the\n"
-    "frame drawn at tick TICK (0 is the first) as PNG, --state the final values.\n";
+    "in the program folder DIR (data/, font.des, high.dat), feeding the scripted\n"
+    "input; --dump writes the frame drawn at tick TICK (0 is the first) as PNG,\n"
+    "--state the final values as JSON. --seed sets the random numbers (default 1).\n"
+    "\n"
+    "Script: one event per line, \"TICK EVENT\"; the events of tick N arrive, in\n"
+    "file order, before frame N is drawn. Ticks must not decrease. Blank lines and\n"
+    "lines starting with # are ignored. Events:\n"
+    "  move X Y           the pointer moves to screen pixel (X, Y) (640 x 480)\n"
+    "  down left|right    a mouse button goes down; up left|right: it goes up\n"
+    "  key NAME           a key goes down and up; keyup NAME: only up\n"
+    "                     NAME: A..Z, 0..9, SPACE, RETURN, ESCAPE, BACKSPACE,\n"
+    "                     LEFT, RIGHT, UP, DOWN, TAB, F1..F12, SHIFT, ...\n"
+    "  char C             a typed character: one character or 0xNN\n"
+    "                     (the shooter reads keys, not characters)\n"
+    "  activate | deactivate | quit\n"
+    "                     the window gains or loses the focus / is closed\n"
+    "Example: \"2 key SPACE\" leaves the logo, \"10 move 300 100\" and\n"
+    "\"12 down left\" click the new-game button (the hot spot is the pointer + 25).\n"
+    "\n"
+    "Exit status: 0 done, 1 the program could not start or a dump or the state\n"
+    "file could not be written, 2 a bad command line or script.\n";
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string* error) {
     auto fail = [&](const std::string& reason) {
@@ -34,6 +54,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     bool have_ticks = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            return true;
+        }
         if (i + 1 >= args.size()) return fail(flag + " needs a value");
         const std::string& value = args[++i];
         if (flag == "--dir") {

@@ -1,6 +1,6 @@
 // Command line of bonusgame-headless:
 //   --dir DIR --ticks N [--script FILE] [--seed S] [--dump TICK:FILE.png]...
-//   [--state FILE.json]
+//   [--state FILE.json] | --help
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,15 @@ struct Options {
     std::uint32_t seed = 1;
     std::map<std::uint64_t, std::vector<std::string>> dumps;  // tick -> PNG files
     std::string state;
+    bool help = false;  // --help or -h: print the usage and do nothing else
 };
 
 // Parses the arguments after the program name. On a bad command line returns false
-// with a one-line reason in *error.
+// with a one-line reason in *error. --help anywhere before a bad argument sets
+// `help` and stops the parsing.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string* error);
 
+// The usage text, with the syntax of the input script.
 extern const char* const kUsage;
 
 }  // namespace bonus::headless

@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         std::cerr << "bonusgame-headless: " << error << '\n' << kUsage;
         return 2;
     }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
     // The game reads its files relative to its folder; the tool's own files stay
     // relative to where it was started.
     for (auto& [tick, files] : options.dumps) {

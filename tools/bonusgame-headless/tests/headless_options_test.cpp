@@ -25,6 +25,22 @@ TEST(HeadlessOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.state, "st.json");
 }
 
+TEST(HeadlessOptionsTest, HelpAsksForTheUsageOnly) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--dir", "d", "--help"}}) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(ParseOptions(args, o, &error)) << error;
+        EXPECT_TRUE(o.help);
+    }
+    // The usage explains the script's events, not only the options.
+    const std::string usage = kUsage;
+    for (const char* part : {"--help", "move X Y", "down left|right", "key NAME", "keyup NAME",
+                             "char C", "quit", "before frame N"}) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    }
+}
+
 TEST(HeadlessOptionsTest, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
         {},

@@ -93,4 +93,9 @@ set -e
 if [ "$bad" -ne 2 ] || ! grep -q -- "--ticks" "$work/err.txt"; then
     echo "bad command line: status $bad"; cat "$work/err.txt"; exit 1
 fi
+# --help prints the usage with the script syntax on standard output, status 0.
+"$tool" --help > "$work/help.txt"
+if ! grep -q "usage: bonusgame-headless" "$work/help.txt" || ! grep -q "move X Y" "$work/help.txt"; then
+    echo "--help gave no usage"; cat "$work/help.txt"; exit 1
+fi
 echo "headless runs ok"
