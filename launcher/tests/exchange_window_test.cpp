@@ -2,11 +2,11 @@
 // down, own results merged, worldwide block stored, upload of 1,024 bytes in
 // "incoming"), the ways it stops without touching "K3.hsc", the proxy login, the news
 // at closing, and the start page's rules for name, activation and categories.
-#include "launcher/K3_Meldung.h"
-#include "launcher/KTErweitert.h"
-#include "launcher/KTInternet.h"
-#include "launcher/KThaupt.h"
-#include "launcher/message.h"
+#include "launcher/message_dialog.h"
+#include "launcher/category_dialog.h"
+#include "launcher/exchange_window.h"
+#include "launcher/launcher_main_window.h"
+#include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
 #include "launcher/tests/ftp_test_server.h"
 #include "records/central_list.h"
@@ -141,20 +141,20 @@ class ModalAnswerer : public QObject {
         timer_.start(10);
     }
     // Called with a category dialog before it is closed with OK.
-    std::function<void(TKTErweitertDialog&)> onCategories;
+    std::function<void(CategoryDialog&)> onCategories;
     QStringList seen;
 
   private:
     void answer() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
-        if (auto* news = qobject_cast<TInfoDialog*>(dialog)) {
+        if (auto* news = qobject_cast<NewsDialog*>(dialog)) {
             seen << "news: " + news->Rich()->toPlainText();
             news->okbutton()->click();
-        } else if (auto* message = qobject_cast<TMeldungDialog*>(dialog)) {
+        } else if (auto* message = qobject_cast<MessageDialog*>(dialog)) {
             seen << "message: " + message->windowTitle() + " / " + message->Textfeld()->text();
             message->neinbutton()->click();
-        } else if (auto* categories = qobject_cast<TKTErweitertDialog*>(dialog)) {
+        } else if (auto* categories = qobject_cast<CategoryDialog*>(dialog)) {
             seen << "categories: " + categories->extralabel2()->text();
             if (onCategories) onCategories(*categories);
             categories->okbutton()->click();
@@ -213,9 +213,9 @@ class Launcher {
     }
 
     // The main window as shown at launcher start.
-    TKTmain& main() {
+    LauncherMainWindow& main() {
         if (!main_) {
-            main_ = std::make_unique<TKTmain>(dir_, texts, pictures, settings, boxes, *registry_);
+            main_ = std::make_unique<LauncherMainWindow>(dir_, texts, pictures, settings, boxes, *registry_);
             main_->setMessageDialog(&messages_);
             if (!main_->showLauncher()) qFatal("main window did not show");
         }
@@ -224,8 +224,8 @@ class Launcher {
 
     // A new exchange window, shown as the Highscores button shows it. The second
     // between the start button and the connection is shortened to keep tests quick.
-    std::unique_ptr<TKTInternetForm> openExchange() {
-        auto window = std::make_unique<TKTInternetForm>(main(), categories, settings, state, clock);
+    std::unique_ptr<ExchangeWindow> openExchange() {
+        auto window = std::make_unique<ExchangeWindow>(main(), categories, settings, state, clock);
         if (window->Timer()->interval() != 1000) qFatal("the start delay is not one second");
         window->Timer()->setInterval(20);
         window->setWindowTitle(texts.ToolText(1212));
@@ -240,18 +240,18 @@ class Launcher {
     RecordingBoxes boxes;
     records::FixedDayClock clock{kNow};
     ExchangeState state;
-    TKTErweitertDialog categories{pictures};
+    CategoryDialog categories{pictures};
 
   private:
     QTemporaryDir temp_;
     QString dir_;
     std::unique_ptr<records::Registry> registry_;
-    TMeldungDialog messages_{pictures, texts};
-    std::unique_ptr<TKTmain> main_;
+    MessageDialog messages_{pictures, texts};
+    std::unique_ptr<LauncherMainWindow> main_;
 };
 
 // Types the name and e-mail and presses the start button.
-void StartExchange(TKTInternetForm& window, const QString& name, const QString& eMail) {
+void StartExchange(ExchangeWindow& window, const QString& name, const QString& eMail) {
     window.NameEdit()->clear();
     QTest::keyClicks(window.NameEdit(), name);
     window.EMailEdit()->clear();
@@ -261,7 +261,7 @@ void StartExchange(TKTInternetForm& window, const QString& name, const QString& 
 
 // Waits until the sequence has ended or stopped: the start delay is over and no FTP
 // command runs (each success issues the next command at once).
-bool WaitUntilSettled(TKTInternetForm& window) {
+bool WaitUntilSettled(ExchangeWindow& window) {
     return QTest::qWaitFor(
         [&] {
             return !window.Timer()->isActive() && window.ftpClient() != nullptr &&
@@ -790,7 +790,7 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
     for (int c = 0; c < 24; ++c) QVERIFY(launcher.categories.categoryBox(c)->isChecked());
     ModalAnswerer answerer;
     QStringList panels;
-    answerer.onCategories = [&](TKTErweitertDialog& dialog) {
+    answerer.onCategories = [&](CategoryDialog& dialog) {
         const auto shown = [&] {
             return QString("%1%2")
                 .arg(dialog.Panel1()->isVisible())

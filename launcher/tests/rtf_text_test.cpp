@@ -3,7 +3,7 @@
 // input never crashes. Also the news dialog that shows the result.
 #include "launcher/rtf_text.h"
 #include "launcher/launcher_pictures.h"
-#include "launcher/message.h"
+#include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
 #include "launcher/tests/test_support.h"
 
@@ -159,7 +159,7 @@ void RtfTextTest::newsDialogShowsFileAndStaysEmptyOnFailure() {
     texts.store(1001, "OK");
     QTemporaryDir saveDir;
 
-    k3::launcher::TInfoDialog dialog(pictures, texts, saveDir.path() + "/");
+    k3::launcher::NewsDialog dialog(pictures, texts, saveDir.path() + "/");
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
     QCOMPARE(dialog.okbutton()->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.size(), QSize(425 + 46, 274 + 71));

@@ -1,4 +1,5 @@
-// TKTmain: the launcher's main window. A borderless 516 x 409 picture with the
+// LauncherMainWindow: the launcher's main window. A borderless 516 x 409 picture with the
+// Older name: TKTmain, unit KThaupt.
 // buttons "Start" (starts the game program and ends the launcher), "Highscores"
 // (opens the highscore exchange window) and quit, a window-mode check box and an
 // invisible link area that opens the maker's web site.
@@ -26,8 +27,8 @@ namespace k3::launcher {
 
 class PictureButton;
 class SingleInstance;
-class TK3Warten;
-class TMeldungDialog;
+class WaitDialog;
+class MessageDialog;
 
 // The application title, also the main window's title.
 inline constexpr char kApplicationTitle[] = "Korvane 3";
@@ -48,20 +49,20 @@ class LinkArea : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TKTmain : public QWidget {
+class LauncherMainWindow : public QWidget {
     Q_OBJECT
   public:
     // Opens the highscore exchange window over the main window (modal); the
     // exchange code installs it. Without it the "Highscores" button does nothing.
-    using ExchangeWindowHook = std::function<void(TKTmain& owner)>;
+    using ExchangeWindowHook = std::function<void(LauncherMainWindow& owner)>;
 
     // Window creation (FormCreate): layout, the tool texts read into `texts`
     // (problems reported through `boxes`), captions and the window-mode box.
     // launcherDir: the folder of the launcher's program file.
-    TKTmain(const QString& launcherDir, ToolTextTable& texts, const LauncherPictures& pictures,
+    LauncherMainWindow(const QString& launcherDir, ToolTextTable& texts, const LauncherPictures& pictures,
             const LauncherSettings& settings, BoxReporter& boxes, const records::Registry& registry,
             QWidget* parent = nullptr);
-    ~TKTmain() override;
+    ~LauncherMainWindow() override;
 
     // Window shown (FormShow): single-instance check (when a guard is set),
     // SaveDir, ToolConfig, ReleaseNumber, centring, then the window shows. Returns
@@ -71,7 +72,7 @@ class TKTmain : public QWidget {
 
     void setSingleInstance(SingleInstance* guard) { singleInstance_ = guard; }
     void setExchangeWindowHook(ExchangeWindowHook hook) { exchangeHook_ = std::move(hook); }
-    void setMessageDialog(TMeldungDialog* dialog) { messageDialog_ = dialog; }
+    void setMessageDialog(MessageDialog* dialog) { messageDialog_ = dialog; }
 
     // State used by the exchange window.
     const QString& LauncherDir() const { return launcherDir_; }
@@ -82,7 +83,7 @@ class TKTmain : public QWidget {
     records::TToolConfig& ToolConfig() { return ToolConfig_; }
     const ToolTextTable& texts() const { return texts_; }
     const LauncherPictures& pictures() const { return pictures_; }
-    TMeldungDialog* messageDialog() const { return messageDialog_; }
+    MessageDialog* messageDialog() const { return messageDialog_; }
 
     const QString& WindowModeValue() const { return WindowModeValue_; }
 
@@ -94,7 +95,7 @@ class TKTmain : public QWidget {
     QLabel* image() const { return image_; }
 
     // The wait window shown by the start of the game (null before).
-    TK3Warten* waitWindow() const { return waitWindow_.get(); }
+    WaitDialog* waitWindow() const { return waitWindow_.get(); }
 
   signals:
     // The main window closed: the launcher ends.
@@ -135,9 +136,9 @@ class TKTmain : public QWidget {
     bool closed_ = false;
 
     SingleInstance* singleInstance_ = nullptr;
-    TMeldungDialog* messageDialog_ = nullptr;
+    MessageDialog* messageDialog_ = nullptr;
     ExchangeWindowHook exchangeHook_;
-    std::unique_ptr<TK3Warten> waitWindow_;
+    std::unique_ptr<WaitDialog> waitWindow_;
 };
 
 }  // namespace k3::launcher

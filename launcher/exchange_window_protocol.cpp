@@ -1,10 +1,10 @@
-// The exchange protocol of TKTInternetForm: the sequence of FTP commands, the
+// The exchange protocol of ExchangeWindow: the sequence of FTP commands, the
 // notification handlers and the processing of the central list.
-#include "launcher/KTErweitert.h"
-#include "launcher/KTInternet.h"
-#include "launcher/KThaupt.h"
+#include "launcher/category_dialog.h"
+#include "launcher/exchange_window.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/data_path.h"
-#include "launcher/message.h"
+#include "launcher/news_dialog.h"
 #include "launcher/proxy_ini.h"
 #include "launcher/windows1252.h"
 #include "records/atomic_file.h"
@@ -28,7 +28,7 @@ std::filesystem::path ToPath(const QString& file) {
 
 }  // namespace
 
-void TKTInternetForm::BeginExchange() {
+void ExchangeWindow::BeginExchange() {
     if (!state_.FtpReady || ftp_ == nullptr || state_.Step != ExchangeStep::Idle) return;
     // 1. The proxy, read at every attempt.
     const ProxySetting proxy =
@@ -51,7 +51,7 @@ void TKTInternetForm::BeginExchange() {
     ftp_->Connect();
 }
 
-void TKTInternetForm::AdvanceExchange() {
+void ExchangeWindow::AdvanceExchange() {
     if (ftp_ == nullptr) return;
     bool issued = true;
     switch (state_.Step) {
@@ -100,13 +100,13 @@ void TKTInternetForm::AdvanceExchange() {
     if (!issued) state_.ExchangeFailed = true;
 }
 
-bool TKTInternetForm::localFileChangedSinceLoad() const {
+bool ExchangeWindow::localFileChangedSinceLoad() const {
     const auto now = records::ReadFileBytes(ToPath(owner_.SaveDir()) / records::kHighscoreFileName,
                                             records::kHighscoreFileSize + 1);
     return now != localFileAtLoad_;
 }
 
-void TKTInternetForm::ProcessListAndSend() {
+void ExchangeWindow::ProcessListAndSend() {
     // 1. The central list: whole, the local highscores unchanged, the right magic.
     records::TCentralList list;
     records::CentralListCheck check =
@@ -167,7 +167,7 @@ void TKTInternetForm::ProcessListAndSend() {
     if (!ftp_->Upload(savePath(kUploadTempName), remoteName)) state_.ExchangeFailed = true;
 }
 
-void TKTInternetForm::ShowListFailure(int textId) {
+void ExchangeWindow::ShowListFailure(int textId) {
     Ende1_->hide();
     // The body text tells of a list received; it does not go with a failure.
     Ende2_->hide();
@@ -175,7 +175,7 @@ void TKTInternetForm::ShowListFailure(int textId) {
     ende3_->setText(text(textId));
 }
 
-void TKTInternetForm::CloseExchange() {
+void ExchangeWindow::CloseExchange() {
     QFile::remove(savePath(kCentralListTempName));
     QFile::remove(savePath(kUploadTempName));
     state_.Step = ExchangeStep::Finishing;
@@ -184,21 +184,21 @@ void TKTInternetForm::CloseExchange() {
     AdvanceExchange();
 }
 
-void TKTInternetForm::ShowResultPage() {
+void ExchangeWindow::ShowResultPage() {
     state_.Step = ExchangeStep::Done;
     wl_->setText(text(1001));
     showPage(panel3_);
     repaint();
 }
 
-void TKTInternetForm::NFTPConnect() {
+void ExchangeWindow::NFTPConnect() {
     if (state_.Step != ExchangeStep::Idle) return;
     state_.ExchangeFailed = false;
     state_.Step = ExchangeStep::Connected;
     AdvanceExchange();
 }
 
-void TKTInternetForm::NFTPSuccess(FtpCommand kind) {
+void ExchangeWindow::NFTPSuccess(FtpCommand kind) {
     if (state_.InTransaction) return;
     switch (kind) {
         case FtpCommand::Download:
@@ -215,30 +215,30 @@ void TKTInternetForm::NFTPSuccess(FtpCommand kind) {
     }
 }
 
-void TKTInternetForm::checkBytesAfterTransfer() {
+void ExchangeWindow::checkBytesAfterTransfer() {
     // A list or upload that moved nothing counts as a failed exchange.
     if (!checkBytesPending_) return;
     checkBytesPending_ = false;
     if (state_.BytesMoved == 0) state_.ExchangeFailed = true;
 }
 
-void TKTInternetForm::NFTPTransactionStart() {
+void ExchangeWindow::NFTPTransactionStart() {
     state_.InTransaction = true;
 }
 
-void TKTInternetForm::NFTPTransactionStop() {
+void ExchangeWindow::NFTPTransactionStop() {
     state_.InTransaction = false;
 }
 
-void TKTInternetForm::NFTPPacketSent(qint64 bytes) {
+void ExchangeWindow::NFTPPacketSent(qint64 bytes) {
     showBytesMoved(bytes);
 }
 
-void TKTInternetForm::NFTPPacketRecvd(qint64 bytes) {
+void ExchangeWindow::NFTPPacketRecvd(qint64 bytes) {
     showBytesMoved(bytes);
 }
 
-void TKTInternetForm::showBytesMoved(qint64 bytes) {
+void ExchangeWindow::showBytesMoved(qint64 bytes) {
     state_.BytesMoved =
         static_cast<int32_t>(std::clamp<qint64>(bytes, 0, std::numeric_limits<int32_t>::max()));
     if (state_.ExpectedBytes <= 0) return;
@@ -246,7 +246,7 @@ void TKTInternetForm::showBytesMoved(qint64 bytes) {
     Balken_->setValue(static_cast<int>(std::min<qint64>(percent, Balken_->maximum())));
 }
 
-void TKTInternetForm::NFTPError() {
+void ExchangeWindow::NFTPError() {
     // The exchange stops where it is; the player closes the window.
     state_.ExchangeFailed = true;
     checkBytesPending_ = false;

@@ -1,4 +1,4 @@
-#include "launcher/K3_Warten.h"
+#include "launcher/wait_dialog.h"
 
 #include "launcher/data_path.h"
 
@@ -14,7 +14,7 @@ QString WaitPictureError(const QString& path) {
     return QStringLiteral("Cannot load the picture file \"%1\".").arg(path);
 }
 
-TK3Warten::TK3Warten(const QString& launcherDir, ErrorBox showError, QWidget* parent)
+WaitDialog::WaitDialog(const QString& launcherDir, ErrorBox showError, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), bild_(new QLabel(this)) {
     bild_->setObjectName(QStringLiteral("bild"));
     bild_->move(0, 0);

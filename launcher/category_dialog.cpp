@@ -1,4 +1,4 @@
-#include "launcher/KTErweitert.h"
+#include "launcher/category_dialog.h"
 
 #include "launcher/frame_labels.h"
 #include "launcher/launcher_fonts.h"
@@ -28,7 +28,7 @@ PictureButton* MakeButton(const LauncherPictures& pictures, QWidget* parent, con
 
 }  // namespace
 
-TKTErweitertDialog::TKTErweitertDialog(const LauncherPictures& pictures, QWidget* parent)
+CategoryDialog::CategoryDialog(const LauncherPictures& pictures, QWidget* parent)
     : TOwnFenster(pictures, parent) {
     setObjectName(QStringLiteral("KTErweitertDialog"));
     FillBackground(ppp(), kPanelColour);
@@ -78,50 +78,50 @@ TKTErweitertDialog::TKTErweitertDialog(const LauncherPictures& pictures, QWidget
     NichtsButton_ = MakeButton(pictures, ppp(), "NichtsButton", QRect(202, 388, 93, 25));
     okbutton_ = MakeButton(pictures, ppp(), "okbutton", QRect(137, 428, 114, 25));
 
-    connect(Normalbutton_, &QAbstractButton::clicked, this, &TKTErweitertDialog::NormalbuttonClick);
-    connect(LimitButton_, &QAbstractButton::clicked, this, &TKTErweitertDialog::LimitButtonClick);
-    connect(AllesButton_, &QAbstractButton::clicked, this, &TKTErweitertDialog::allbuttonClick);
-    connect(NichtsButton_, &QAbstractButton::clicked, this, &TKTErweitertDialog::nichbuttonClick);
-    connect(okbutton_, &QAbstractButton::clicked, this, &TKTErweitertDialog::okbuttonClick);
+    connect(Normalbutton_, &QAbstractButton::clicked, this, &CategoryDialog::NormalbuttonClick);
+    connect(LimitButton_, &QAbstractButton::clicked, this, &CategoryDialog::LimitButtonClick);
+    connect(AllesButton_, &QAbstractButton::clicked, this, &CategoryDialog::allbuttonClick);
+    connect(NichtsButton_, &QAbstractButton::clicked, this, &CategoryDialog::nichbuttonClick);
+    connect(okbutton_, &QAbstractButton::clicked, this, &CategoryDialog::okbuttonClick);
 
     setContentSize(QSize(388, 461));
     centreOnScreen();
 }
 
-std::array<bool, records::kCategories> TKTErweitertDialog::checkedCategories() const {
+std::array<bool, records::kCategories> CategoryDialog::checkedCategories() const {
     std::array<bool, records::kCategories> checked{};
     for (size_t c = 0; c < checked.size(); ++c) checked[c] = boxes_[c]->isChecked();
     return checked;
 }
 
-void TKTErweitertDialog::showEvent(QShowEvent* event) {
+void CategoryDialog::showEvent(QShowEvent* event) {
     NormalbuttonClick();
     TOwnFenster::showEvent(event);
 }
 
-void TKTErweitertDialog::NormalbuttonClick() {
+void CategoryDialog::NormalbuttonClick() {
     Panel1_->show();
     Panel2_->hide();
 }
 
-void TKTErweitertDialog::LimitButtonClick() {
+void CategoryDialog::LimitButtonClick() {
     Panel2_->show();
     Panel1_->hide();
 }
 
-void TKTErweitertDialog::setAllBoxes(bool checked) {
+void CategoryDialog::setAllBoxes(bool checked) {
     for (QCheckBox* box : boxes_) box->setChecked(checked);
 }
 
-void TKTErweitertDialog::allbuttonClick() {
+void CategoryDialog::allbuttonClick() {
     setAllBoxes(true);
 }
 
-void TKTErweitertDialog::nichbuttonClick() {
+void CategoryDialog::nichbuttonClick() {
     setAllBoxes(false);
 }
 
-void TKTErweitertDialog::okbuttonClick() {
+void CategoryDialog::okbuttonClick() {
     done(QDialog::Accepted);
 }
 

@@ -1,6 +1,6 @@
-#include "launcher/KThaupt.h"
+#include "launcher/launcher_main_window.h"
 
-#include "launcher/K3_Warten.h"
+#include "launcher/wait_dialog.h"
 #include "launcher/data_path.h"
 #include "launcher/game_command.h"
 #include "launcher/launcher_fonts.h"
@@ -42,7 +42,7 @@ void LinkArea::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const LauncherPictures& pictures,
+LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable& texts, const LauncherPictures& pictures,
                  const LauncherSettings& settings, BoxReporter& boxes,
                  const records::Registry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -96,10 +96,10 @@ TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const Launche
     jumplabel_->setObjectName(QStringLiteral("jumplabel"));
     jumplabel_->setGeometry(384, 351, 127, 53);
 
-    connect(Startbutton_, &QAbstractButton::clicked, this, &TKTmain::StartbuttonClick);
-    connect(HighButton_, &QAbstractButton::clicked, this, &TKTmain::HighButtonClick);
+    connect(Startbutton_, &QAbstractButton::clicked, this, &LauncherMainWindow::StartbuttonClick);
+    connect(HighButton_, &QAbstractButton::clicked, this, &LauncherMainWindow::HighButtonClick);
     connect(BeendenButton_, &QAbstractButton::clicked, this, &QWidget::close);
-    connect(jumplabel_, &LinkArea::clicked, this, &TKTmain::jumplabelClick);
+    connect(jumplabel_, &LinkArea::clicked, this, &LauncherMainWindow::jumplabelClick);
 
     // 2. The screen size, used to centre the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -122,13 +122,13 @@ TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const Launche
     Fenstercheck_->setChecked(WindowModeValue_ == QLatin1String("1"));
 }
 
-TKTmain::~TKTmain() = default;
+LauncherMainWindow::~LauncherMainWindow() = default;
 
-bool TKTmain::showLauncher() {
+bool LauncherMainWindow::showLauncher() {
     jumplabel_->setText(QString());
     if (singleInstance_ != nullptr) {
         if (!singleInstance_->claim()) return false;
-        connect(singleInstance_, &SingleInstance::activationRequested, this, &TKTmain::bringToFront,
+        connect(singleInstance_, &SingleInstance::activationRequested, this, &LauncherMainWindow::bringToFront,
                 Qt::UniqueConnection);
     }
     FormShow();
@@ -138,34 +138,34 @@ bool TKTmain::showLauncher() {
     return true;
 }
 
-void TKTmain::FormShow() {
+void LauncherMainWindow::FormShow() {
     SaveDir_ = WithTrailingSlash(FindDataFile(launcherDir_, QStringLiteral("DATA/SAVE")));
     records::LoadToolConfig(ToPath(SaveDir_), ToolConfig_);
     ReadReleaseNumber();
     move((screenWidth_ - width()) / 2, (screenHeight_ - height()) / 2);
 }
 
-void TKTmain::ReadReleaseNumber() {
+void LauncherMainWindow::ReadReleaseNumber() {
     const std::string release =
         registry_.ReadString(records::RootKey::LocalMachine, records::kRegistryBasePath,
                              records::kRegistrySubKey, kReleaseValueName, "0");
     ReleaseNumber_ = records::TextToNumber(release);
 }
 
-void TKTmain::bringToFront() {
+void LauncherMainWindow::bringToFront() {
     if (closed_) return;
     showNormal();
     raise();
     activateWindow();
 }
 
-void TKTmain::StartbuttonClick() {
+void LauncherMainWindow::StartbuttonClick() {
     // 1. Away with the main window, and let what is behind it repaint at once.
     hide();
     QCoreApplication::processEvents();
 
     // 2. The wait window; it stays up until the launcher ends.
-    waitWindow_ = std::make_unique<TK3Warten>(
+    waitWindow_ = std::make_unique<WaitDialog>(
         launcherDir_, [this](const QString& message) { boxes_.errorBox(message); });
     waitWindow_->show();
     QCoreApplication::processEvents();
@@ -177,11 +177,11 @@ void TKTmain::StartbuttonClick() {
     close();
 }
 
-void TKTmain::HighButtonClick() {
+void LauncherMainWindow::HighButtonClick() {
     if (exchangeHook_) exchangeHook_(*this);
 }
 
-void TKTmain::jumplabelClick() {
+void LauncherMainWindow::jumplabelClick() {
     // Only web addresses are handed to the browser.
     const QUrl address(settings_.makerWebAddress);
     if (address.isValid() &&
@@ -190,7 +190,7 @@ void TKTmain::jumplabelClick() {
     }
 }
 
-void TKTmain::keyPressEvent(QKeyEvent* event) {
+void LauncherMainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -198,13 +198,13 @@ void TKTmain::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TKTmain::closeEvent(QCloseEvent* event) {
+void LauncherMainWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     emit launcherFinished();
 }
 
-void TKTmain::FormClose() {
+void LauncherMainWindow::FormClose() {
     if (closed_) return;
     closed_ = true;
     // 1. The configuration, whole; a write error is ignored.

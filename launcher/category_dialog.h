@@ -1,4 +1,5 @@
-// TKTErweitertDialog: the category dialog of the highscore exchange. The player
+// CategoryDialog: the category dialog of the highscore exchange. The player
+// Older name: TKTErweitertDialog, unit KTErweitert.
 // chooses the categories whose results take part; 24 check boxes on two panels
 // (normal and LIMIT), all checked at first. Created once when the launcher starts
 // and only hidden when closed, so the choices last for the launcher's run; they are
@@ -17,11 +18,11 @@ namespace k3::launcher {
 
 class PictureButton;
 
-class TKTErweitertDialog : public TOwnFenster {
+class CategoryDialog : public TOwnFenster {
     Q_OBJECT
   public:
     // FormCreate: layout, every box checked, ppp at 23,47, centred.
-    explicit TKTErweitertDialog(const LauncherPictures& pictures, QWidget* parent = nullptr);
+    explicit CategoryDialog(const LauncherPictures& pictures, QWidget* parent = nullptr);
 
     // The box of a category (0..23 in file order: box i of the normal panel is
     // category i, box i of the LIMIT panel category 12 + i).

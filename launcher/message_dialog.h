@@ -1,4 +1,5 @@
-// TMeldungDialog: the launcher's message dialog, created once at start and reused
+// MessageDialog: the launcher's message dialog, created once at start and reused
+// Older name: TMeldungDialog, unit K3_Meldung.
 // for every message. It shows a text framed by three nested labels and either one
 // button or a yes and a no button.
 #pragma once
@@ -14,10 +15,10 @@ class PictureButton;
 
 enum class MessageResult { Yes, Cancel };
 
-class TMeldungDialog : public TOwnFenster {
+class MessageDialog : public TOwnFenster {
     Q_OBJECT
   public:
-    TMeldungDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
+    MessageDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                    QWidget* parent = nullptr);
 
     // Shows `text` under `title` modally with room for `lines` lines and returns

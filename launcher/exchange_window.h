@@ -1,4 +1,5 @@
-// TKTInternetForm: the highscore exchange window and its protocol.
+// ExchangeWindow: the highscore exchange window and its protocol.
+// Older name: TKTInternetForm, unit KTInternet.
 //
 // The player types a name and an e-mail address, may narrow the categories in the
 // category dialog, and starts the exchange with the maker's FTP server: download the
@@ -39,8 +40,8 @@ namespace k3::launcher {
 
 class LinkArea;
 class PictureButton;
-class TKTErweitertDialog;
-class TKTmain;
+class CategoryDialog;
+class LauncherMainWindow;
 
 // Names on the server and in the save folder.
 inline constexpr char kServerListFolder[] = "pub";
@@ -103,16 +104,16 @@ class NameLineEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
 };
 
-class TKTInternetForm : public TOwnFenster {
+class ExchangeWindow : public TOwnFenster {
     Q_OBJECT
   public:
     // FormCreate. `owner` supplies the folders, the release number, the texts and
     // the configuration (name, e-mail, list stamp); `categories` the chosen
     // categories; `settings` the server; `state` the run's exchange state.
-    TKTInternetForm(TKTmain& owner, TKTErweitertDialog& categories,
+    ExchangeWindow(LauncherMainWindow& owner, CategoryDialog& categories,
                     const LauncherSettings& settings, ExchangeState& state,
                     const records::DayClock& clock = records::SystemClock());
-    ~TKTInternetForm() override;
+    ~ExchangeWindow() override;
 
     // Start page.
     QWidget* Panel1() const { return Panel1_; }
@@ -176,7 +177,7 @@ class TKTInternetForm : public TOwnFenster {
     void FormClose();
     void setFehler(const QString& message, bool blink);
 
-    // The protocol (KTInternet_protocol.cpp).
+    // The protocol (exchange_window_protocol.cpp).
     void BeginExchange();
     void AdvanceExchange();
     void ProcessListAndSend();
@@ -194,8 +195,8 @@ class TKTInternetForm : public TOwnFenster {
     void checkBytesAfterTransfer();
     void showBytesMoved(qint64 bytes);
 
-    TKTmain& owner_;
-    TKTErweitertDialog& categories_;
+    LauncherMainWindow& owner_;
+    CategoryDialog& categories_;
     LauncherSettings settings_;
     ExchangeState& state_;
     const records::DayClock& clock_;

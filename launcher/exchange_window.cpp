@@ -1,14 +1,14 @@
 // The exchange window: pages, name and e-mail entry, start, category dialog, close.
-// The protocol is in KTInternet_protocol.cpp.
-#include "launcher/KTInternet.h"
+// The protocol is in exchange_window_protocol.cpp.
+#include "launcher/exchange_window.h"
 
-#include "launcher/K3_Meldung.h"
-#include "launcher/KTErweitert.h"
-#include "launcher/KThaupt.h"
+#include "launcher/message_dialog.h"
+#include "launcher/category_dialog.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/exchange_name.h"
 #include "launcher/frame_labels.h"
 #include "launcher/launcher_fonts.h"
-#include "launcher/message.h"
+#include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
 #include "launcher/windows1252.h"
 #include "records/atomic_file.h"
@@ -75,7 +75,7 @@ void NameLineEdit::focusInEvent(QFocusEvent* event) {
     end(false);
 }
 
-TKTInternetForm::TKTInternetForm(TKTmain& owner, TKTErweitertDialog& categories,
+ExchangeWindow::ExchangeWindow(LauncherMainWindow& owner, CategoryDialog& categories,
                                  const LauncherSettings& settings, ExchangeState& state,
                                  const records::DayClock& clock)
     : TOwnFenster(owner.pictures(), &owner),
@@ -98,7 +98,7 @@ TKTInternetForm::TKTInternetForm(TKTmain& owner, TKTErweitertDialog& categories,
     Ende1_->show();
 
     Timer_->setInterval(1000);
-    connect(Timer_, &QTimer::timeout, this, &TKTInternetForm::TimerTimer);
+    connect(Timer_, &QTimer::timeout, this, &ExchangeWindow::TimerTimer);
     blinkTimer_->setInterval(kBlinkIntervalMs);
     connect(blinkTimer_, &QTimer::timeout, this,
             [this] { Fehler_->setVisible(!Fehler_->isVisible()); });
@@ -107,18 +107,18 @@ TKTInternetForm::TKTInternetForm(TKTmain& owner, TKTErweitertDialog& categories,
     ftp_ = std::make_unique<FtpClient>();
     state_.FtpReady = ftp_->ready();
     if (!state_.FtpReady) hl9_->setText(text(1308));
-    connect(ftp_.get(), &FtpClient::connected, this, &TKTInternetForm::NFTPConnect);
-    connect(ftp_.get(), &FtpClient::succeeded, this, &TKTInternetForm::NFTPSuccess);
+    connect(ftp_.get(), &FtpClient::connected, this, &ExchangeWindow::NFTPConnect);
+    connect(ftp_.get(), &FtpClient::succeeded, this, &ExchangeWindow::NFTPSuccess);
     connect(ftp_.get(), &FtpClient::transactionStarted, this,
-            &TKTInternetForm::NFTPTransactionStart);
+            &ExchangeWindow::NFTPTransactionStart);
     connect(ftp_.get(), &FtpClient::transactionStopped, this,
-            &TKTInternetForm::NFTPTransactionStop);
-    connect(ftp_.get(), &FtpClient::packetSent, this, &TKTInternetForm::NFTPPacketSent);
-    connect(ftp_.get(), &FtpClient::packetReceived, this, &TKTInternetForm::NFTPPacketRecvd);
-    connect(ftp_.get(), &FtpClient::error, this, &TKTInternetForm::NFTPError);
-    connect(ftp_.get(), &FtpClient::failure, this, &TKTInternetForm::NFTPError);
-    connect(ftp_.get(), &FtpClient::authenticationFailed, this, &TKTInternetForm::NFTPError);
-    connect(ftp_.get(), &FtpClient::connectionFailed, this, &TKTInternetForm::NFTPError);
+            &ExchangeWindow::NFTPTransactionStop);
+    connect(ftp_.get(), &FtpClient::packetSent, this, &ExchangeWindow::NFTPPacketSent);
+    connect(ftp_.get(), &FtpClient::packetReceived, this, &ExchangeWindow::NFTPPacketRecvd);
+    connect(ftp_.get(), &FtpClient::error, this, &ExchangeWindow::NFTPError);
+    connect(ftp_.get(), &FtpClient::failure, this, &ExchangeWindow::NFTPError);
+    connect(ftp_.get(), &FtpClient::authenticationFailed, this, &ExchangeWindow::NFTPError);
+    connect(ftp_.get(), &FtpClient::connectionFailed, this, &ExchangeWindow::NFTPError);
     state_.ServerRelease = 0;
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
@@ -127,21 +127,21 @@ TKTInternetForm::TKTInternetForm(TKTmain& owner, TKTErweitertDialog& categories,
     showPage(Panel1_);
 }
 
-TKTInternetForm::~TKTInternetForm() {
+ExchangeWindow::~ExchangeWindow() {
     // Closing the window any other way than through done() still ends the connection.
     ftp_.reset();
     state_.FtpReady = false;
 }
 
-QString TKTInternetForm::text(int id) const {
+QString ExchangeWindow::text(int id) const {
     return ToolTextForDisplay(owner_.texts().ToolText(id));
 }
 
-QString TKTInternetForm::savePath(const char* name) const {
+QString ExchangeWindow::savePath(const char* name) const {
     return owner_.SaveDir() + QString::fromLatin1(name);
 }
 
-void TKTInternetForm::buildStartPage() {
+void ExchangeWindow::buildStartPage() {
     const LauncherPictures& pictures = owner_.pictures();
     Panel1_ = MakePage(ppp(), "Panel1", kStartPageSize);
 
@@ -155,7 +155,7 @@ void TKTInternetForm::buildStartPage() {
     LMDSimpleLabel6_->setFont(linkFont);
     SetTextColour(LMDSimpleLabel6_, Qt::white);
     LMDSimpleLabel6_->setText(text(1338));
-    connect(LMDSimpleLabel6_, &LinkArea::clicked, this, &TKTInternetForm::LinkLabelClick);
+    connect(LMDSimpleLabel6_, &LinkArea::clicked, this, &ExchangeWindow::LinkLabelClick);
 
     hl9_ =
         MakeLabel(Panel1_, "hl9", QRect(26, 42, 299, 52), Qt::white, Qt::AlignLeft | Qt::AlignTop);
@@ -166,7 +166,7 @@ void TKTInternetForm::buildStartPage() {
     NameEdit_->setGeometry(26, 118, 200, 21);
     NameEdit_->setMaxLength(static_cast<int>(records::ShortString<25>::kRoom));
     NameEdit_->setFont(TahomaFont(12));
-    connect(NameEdit_, &QLineEdit::textChanged, this, &TKTInternetForm::NameEditChange);
+    connect(NameEdit_, &QLineEdit::textChanged, this, &ExchangeWindow::NameEditChange);
 
     Label3_ = MakeLabel(Panel1_, "Label3", QRect(26, 104, 200, 14), Qt::white);
     Label3_->setTextFormat(Qt::AutoText);
@@ -176,14 +176,14 @@ void TKTInternetForm::buildStartPage() {
     Erweitertbutton_ = MakeButton(pictures, Panel1_, "Erweitertbutton", QRect(232, 116, 93, 25));
     Erweitertbutton_->setText(owner_.texts().ToolText(1542));
     connect(Erweitertbutton_, &QAbstractButton::clicked, this,
-            &TKTInternetForm::ErweitertButtonClick);
+            &ExchangeWindow::ErweitertButtonClick);
 
     EMailEdit_ = new QLineEdit(Panel1_);
     EMailEdit_->setObjectName(QStringLiteral("EMailEdit"));
     EMailEdit_->setGeometry(26, 158, 200, 21);
     EMailEdit_->setMaxLength(static_cast<int>(records::ShortString<100>::kRoom));
     EMailEdit_->setFont(TahomaFont(12));
-    connect(EMailEdit_, &QLineEdit::textChanged, this, &TKTInternetForm::EMailEditChange);
+    connect(EMailEdit_, &QLineEdit::textChanged, this, &ExchangeWindow::EMailEditChange);
 
     Label4_ = MakeLabel(Panel1_, "Label4", QRect(27, 143, 200, 15), Qt::white);
     Label4_->setTextFormat(Qt::AutoText);
@@ -200,13 +200,13 @@ void TKTInternetForm::buildStartPage() {
 
     startbutton_ = MakeButton(pictures, Panel1_, "startbutton", QRect(58, 297, 114, 25));
     startbutton_->setText(owner_.texts().ToolText(1009));
-    connect(startbutton_, &QAbstractButton::clicked, this, &TKTInternetForm::startbuttonClick);
+    connect(startbutton_, &QAbstractButton::clicked, this, &ExchangeWindow::startbuttonClick);
     cancelButton_ = MakeButton(pictures, Panel1_, "cancelButton", QRect(177, 297, 114, 25));
     cancelButton_->setText(owner_.texts().ToolText(1002));
     connect(cancelButton_, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void TKTInternetForm::buildProgressPage() {
+void ExchangeWindow::buildProgressPage() {
     panel2_ = MakePage(ppp(), "panel2", kProgressPageSize);
     HL8_ = new QLabel(panel2_);
     HL8_->setObjectName(QStringLiteral("HL8"));
@@ -234,7 +234,7 @@ void TKTInternetForm::buildProgressPage() {
     connect(closebutton2_, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void TKTInternetForm::buildResultPage() {
+void ExchangeWindow::buildResultPage() {
     panel3_ = MakePage(ppp(), "panel3", kResultPageSize);
     AddFrameLabels(panel3_, QRect(25, 18, 329, 153), QStringLiteral("EndeFrame"));
     Ende1_ = MakeLabel(panel3_, "Ende1", QRect(36, 29, 307, 22), Qt::black, Qt::AlignCenter);
@@ -249,13 +249,13 @@ void TKTInternetForm::buildResultPage() {
     connect(closebutton3_, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void TKTInternetForm::showPage(QWidget* page) {
+void ExchangeWindow::showPage(QWidget* page) {
     for (QWidget* each : {Panel1_, panel2_, panel3_}) each->setVisible(each == page);
     setContentSize(page->size());
     centreOnScreen();
 }
 
-void TKTInternetForm::showEvent(QShowEvent* event) {
+void ExchangeWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
         FormShow();
@@ -267,7 +267,7 @@ void TKTInternetForm::showEvent(QShowEvent* event) {
     TOwnFenster::showEvent(event);
 }
 
-void TKTInternetForm::FormShow() {
+void ExchangeWindow::FormShow() {
     // 1. The pages at 0,0 and the result texts.
     for (QWidget* page : {Panel1_, panel2_, panel3_}) page->move(0, 0);
     Ende1_->setText(text(1320));
@@ -287,7 +287,7 @@ void TKTInternetForm::FormShow() {
     EMailEdit_->setText(FromWindows1252(config.PlayerEMail.Text()));
 }
 
-void TKTInternetForm::FormActivate() {
+void ExchangeWindow::FormActivate() {
     ++activations_;
     // 1. The local highscores; an unreadable file allows no exchange.
     const std::filesystem::path saveDir = ToPath(owner_.SaveDir());
@@ -326,7 +326,7 @@ void TKTInternetForm::FormActivate() {
     }
 }
 
-void TKTInternetForm::NameEditChange() {
+void ExchangeWindow::NameEditChange() {
     if (nameChanging_) return;
     nameChanging_ = true;
     const QString typed = NameEdit_->text();
@@ -345,11 +345,11 @@ void TKTInternetForm::NameEditChange() {
     nameChanging_ = false;
 }
 
-void TKTInternetForm::EMailEditChange() {
+void ExchangeWindow::EMailEditChange() {
     owner_.ToolConfig().PlayerEMail.Assign(ToWindows1252(EMailEdit_->text()));
 }
 
-void TKTInternetForm::setFehler(const QString& message, bool blink) {
+void ExchangeWindow::setFehler(const QString& message, bool blink) {
     Fehler_->setText(message);
     Fehler_->show();
     SetTextColour(Fehler_, blink ? kErrorRed : kNavy);
@@ -360,7 +360,7 @@ void TKTInternetForm::setFehler(const QString& message, bool blink) {
     }
 }
 
-void TKTInternetForm::startbuttonClick() {
+void ExchangeWindow::startbuttonClick() {
     // 1. Nothing without readable local highscores.
     if (localStatus_ == records::RecordStatus::ReadFailed) return;
     // 2.
@@ -386,7 +386,7 @@ void TKTInternetForm::startbuttonClick() {
     Timer_->start();
 }
 
-void TKTInternetForm::TimerTimer() {
+void ExchangeWindow::TimerTimer() {
     Timer_->stop();
     if (state_.FtpReady) {
         BeginExchange();
@@ -395,7 +395,7 @@ void TKTInternetForm::TimerTimer() {
     }
 }
 
-void TKTInternetForm::ErweitertButtonClick() {
+void ExchangeWindow::ErweitertButtonClick() {
     categories_.setWindowTitle(owner_.texts().ToolText(1542));
     categories_.InternetHinweis()->setText(text(1342));
     categories_.Normalbutton()->setText(owner_.texts().ToolText(1343));
@@ -412,7 +412,7 @@ void TKTInternetForm::ErweitertButtonClick() {
     FormActivate();
 }
 
-void TKTInternetForm::LinkLabelClick() {
+void ExchangeWindow::LinkLabelClick() {
     // Only web addresses are handed to the browser.
     const QUrl address(owner_.texts().ToolText(1020).trimmed());
     if (address.isValid() &&
@@ -421,12 +421,12 @@ void TKTInternetForm::LinkLabelClick() {
     }
 }
 
-void TKTInternetForm::done(int result) {
+void ExchangeWindow::done(int result) {
     FormClose();
     TOwnFenster::done(result);
 }
 
-void TKTInternetForm::FormClose() {
+void ExchangeWindow::FormClose() {
     if (closed_) return;
     closed_ = true;
     // 1. Stop; ending the client ends any connection.
@@ -437,7 +437,7 @@ void TKTInternetForm::FormClose() {
     // 2. A newer release announced by a successful exchange: the news.
     if (!state_.ExchangeFailed && owner_.ReleaseNumber() < state_.ServerRelease &&
         !Erweitertbutton_->isHidden()) {
-        TInfoDialog news(owner_.pictures(), owner_.texts(), owner_.SaveDir(), this);
+        NewsDialog news(owner_.pictures(), owner_.texts(), owner_.SaveDir(), this);
         news.exec();
     }
 }

@@ -1,4 +1,4 @@
-#include "launcher/message.h"
+#include "launcher/news_dialog.h"
 
 #include "launcher/data_path.h"
 #include "launcher/launcher_fonts.h"
@@ -36,7 +36,7 @@ bool LoadRtfInto(QTextDocument& document, const QByteArray& rtf) {
     return true;
 }
 
-TInfoDialog::TInfoDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
+NewsDialog::NewsDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                          const QString& saveDir, QWidget* parent)
     : TOwnFenster(pictures, parent), saveDir_(saveDir) {
     setWindowTitle(QStringLiteral("Info"));
@@ -72,14 +72,14 @@ TInfoDialog::TInfoDialog(const LauncherPictures& pictures, const ToolTextTable& 
     centreOnScreen();
 }
 
-void TInfoDialog::loadNews() {
+void NewsDialog::loadNews() {
     QFile file(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)));
     QByteArray news;
     if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRtfBytes) news = file.readAll();
     LoadRtfInto(*Rich_->document(), news);
 }
 
-void TInfoDialog::showEvent(QShowEvent* event) {
+void NewsDialog::showEvent(QShowEvent* event) {
     loadNews();
     TOwnFenster::showEvent(event);
 }

@@ -1,4 +1,4 @@
-#include "launcher/K3_Meldung.h"
+#include "launcher/message_dialog.h"
 
 #include "launcher/launcher_fonts.h"
 #include "launcher/picture_button.h"
@@ -27,7 +27,7 @@ QLabel* MakeColouredLabel(QWidget* parent, const QColor& colour, const char* nam
 }
 }  // namespace
 
-TMeldungDialog::TMeldungDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
+MessageDialog::MessageDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                                QWidget* parent)
     : TOwnFenster(pictures, parent), texts_(texts) {
     QPalette panelPalette = ppp()->palette();
@@ -67,7 +67,7 @@ TMeldungDialog::TMeldungDialog(const LauncherPictures& pictures, const ToolTextT
     UPanel_->setGeometry(0, ppp()->height() - kUPanelHeight, kPanelWidth, kUPanelHeight);
 }
 
-void TMeldungDialog::prepare(const QString& text, const QString& title, bool yesNo, bool centred,
+void MessageDialog::prepare(const QString& text, const QString& title, bool yesNo, bool centred,
                              int lines) {
     Textfeld_->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     setWindowTitle(title);
@@ -97,13 +97,13 @@ void TMeldungDialog::prepare(const QString& text, const QString& title, bool yes
     }
 }
 
-MessageResult TMeldungDialog::Meldungsfenster(const QString& text, const QString& title, bool yesNo,
+MessageResult MessageDialog::Meldungsfenster(const QString& text, const QString& title, bool yesNo,
                                               bool centred, int lines) {
     prepare(text, title, yesNo, centred, lines);
     return exec() == QDialog::Accepted ? MessageResult::Yes : MessageResult::Cancel;
 }
 
-void TMeldungDialog::showEvent(QShowEvent* event) {
+void MessageDialog::showEvent(QShowEvent* event) {
     // FormShow: centred by the outer size of the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->geometry().size();
@@ -113,7 +113,7 @@ void TMeldungDialog::showEvent(QShowEvent* event) {
     TOwnFenster::showEvent(event);
 }
 
-void TMeldungDialog::keyPressEvent(QKeyEvent* event) {
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         typed == QLatin1String("J") || typed == QLatin1String("j")) {

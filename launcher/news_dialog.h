@@ -1,4 +1,5 @@
-// TInfoDialog: the news dialog. It shows the news text "k3info.rtf" that the
+// NewsDialog: the news dialog. It shows the news text "k3info.rtf" that the
+// Older name: TInfoDialog, unit message.
 // highscore exchange downloaded into the save folder, read-only and without a
 // caret. Created, shown modally and destroyed by the exchange window.
 #pragma once
@@ -17,11 +18,11 @@ class PictureButton;
 // The news file's name in the save folder.
 inline constexpr char kNewsFileName[] = "k3info.rtf";
 
-class TInfoDialog : public TOwnFenster {
+class NewsDialog : public TOwnFenster {
     Q_OBJECT
   public:
     // saveDir: the launcher's save folder (with or without a trailing '/').
-    TInfoDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
+    NewsDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                 const QString& saveDir, QWidget* parent = nullptr);
 
     QTextEdit* Rich() const { return Rich_; }

@@ -1,4 +1,5 @@
-// TK3Warten: the wait window shown while the game program starts. A plain
+// WaitDialog: the wait window shown while the game program starts. A plain
+// Older name: TK3Warten, unit K3_Warten.
 // borderless window holding the picture DATA/INTRO.DAT (a BMP file) at its own
 // size, centred on the screen. It stays up until the launcher process ends.
 #pragma once
@@ -18,7 +19,7 @@ constexpr int kWaitDesignHeight = 153;
 
 inline constexpr const char* kWaitPictureName = data_names::kWaitPicture;
 
-class TK3Warten : public QWidget {
+class WaitDialog : public QWidget {
     Q_OBJECT
   public:
     using ErrorBox = std::function<void(const QString& message)>;
@@ -26,7 +27,7 @@ class TK3Warten : public QWidget {
     // Loads the picture below `launcherDir`. When that fails, `showError` reports
     // the file error (a modal error box by default) and the window keeps its
     // design size without a picture and is not centred.
-    explicit TK3Warten(const QString& launcherDir, ErrorBox showError = {},
+    explicit WaitDialog(const QString& launcherDir, ErrorBox showError = {},
                        QWidget* parent = nullptr);
 
     QLabel* bild() const { return bild_; }
