@@ -39,6 +39,7 @@ CategoryDialog::CategoryDialog(const LauncherPictures& pictures, QWidget* parent
     InternetHinweis_->setGeometry(26, 13, 330, 66);
     InternetHinweis_->setAlignment(Qt::AlignCenter);
     InternetHinweis_->setWordWrap(true);
+    InternetHinweis_->setTextFormat(Qt::PlainText);
     InternetHinweis_->setFont(TahomaFont(11));
     SetTextColour(InternetHinweis_, Qt::black);
 
@@ -47,6 +48,7 @@ CategoryDialog::CategoryDialog(const LauncherPictures& pictures, QWidget* parent
     extralabel2_->setGeometry(23, 75, 342, 52);
     extralabel2_->setAlignment(Qt::AlignCenter);
     extralabel2_->setWordWrap(true);
+    extralabel2_->setTextFormat(Qt::PlainText);
     extralabel2_->setFont(TahomaFont(12, /*bold=*/true));
     SetTextColour(extralabel2_, Qt::white);
 

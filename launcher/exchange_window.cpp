@@ -104,21 +104,9 @@ ExchangeWindow::ExchangeWindow(LauncherMainWindow& owner, CategoryDialog& catego
             [this] { Fehler_->setVisible(!Fehler_->isVisible()); });
 
     // 3. The FTP client and its notifications; the random numbers of the upload names.
-    ftp_ = std::make_unique<FtpClient>();
-    state_.FtpReady = ftp_->ready();
+    transport_ = std::make_unique<exchange::CurlFtpTransport>();
+    state_.FtpReady = transport_->ready();
     if (!state_.FtpReady) hl9_->setText(text(1308));
-    connect(ftp_.get(), &FtpClient::connected, this, &ExchangeWindow::NFTPConnect);
-    connect(ftp_.get(), &FtpClient::succeeded, this, &ExchangeWindow::NFTPSuccess);
-    connect(ftp_.get(), &FtpClient::transactionStarted, this,
-            &ExchangeWindow::NFTPTransactionStart);
-    connect(ftp_.get(), &FtpClient::transactionStopped, this,
-            &ExchangeWindow::NFTPTransactionStop);
-    connect(ftp_.get(), &FtpClient::packetSent, this, &ExchangeWindow::NFTPPacketSent);
-    connect(ftp_.get(), &FtpClient::packetReceived, this, &ExchangeWindow::NFTPPacketRecvd);
-    connect(ftp_.get(), &FtpClient::error, this, &ExchangeWindow::NFTPError);
-    connect(ftp_.get(), &FtpClient::failure, this, &ExchangeWindow::NFTPError);
-    connect(ftp_.get(), &FtpClient::authenticationFailed, this, &ExchangeWindow::NFTPError);
-    connect(ftp_.get(), &FtpClient::connectionFailed, this, &ExchangeWindow::NFTPError);
     state_.ServerRelease = 0;
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
@@ -129,7 +117,7 @@ ExchangeWindow::ExchangeWindow(LauncherMainWindow& owner, CategoryDialog& catego
 
 ExchangeWindow::~ExchangeWindow() {
     // Closing the window any other way than through done() still ends the connection.
-    ftp_.reset();
+    stopExchange();
     state_.FtpReady = false;
 }
 
@@ -169,7 +157,6 @@ void ExchangeWindow::buildStartPage() {
     connect(NameEdit_, &QLineEdit::textChanged, this, &ExchangeWindow::NameEditChange);
 
     Label3_ = MakeLabel(Panel1_, "Label3", QRect(26, 104, 200, 14), Qt::white);
-    Label3_->setTextFormat(Qt::AutoText);
     Label3_->setText(owner_.texts().ToolText(1312));
     Label3_->setBuddy(NameEdit_);
 
@@ -186,7 +173,6 @@ void ExchangeWindow::buildStartPage() {
     connect(EMailEdit_, &QLineEdit::textChanged, this, &ExchangeWindow::EMailEditChange);
 
     Label4_ = MakeLabel(Panel1_, "Label4", QRect(27, 143, 200, 15), Qt::white);
-    Label4_->setTextFormat(Qt::AutoText);
     Label4_->setText(owner_.texts().ToolText(1522));
     Label4_->setBuddy(EMailEdit_);
 
@@ -432,7 +418,7 @@ void ExchangeWindow::FormClose() {
     // 1. Stop; ending the client ends any connection.
     Timer_->stop();
     blinkTimer_->stop();
-    ftp_.reset();
+    stopExchange();
     state_.FtpReady = false;
     // 2. A newer release announced by a successful exchange: the news.
     if (!state_.ExchangeFailed && owner_.ReleaseNumber() < state_.ServerRelease &&

@@ -13,12 +13,15 @@
 // record, deleted at the end). "K3.hsc" is rewritten only after the whole list has
 // arrived and passed its checks.
 //
-// The exchange is a sequence of FTP commands (ExchangeStep); each command's success
-// notification performs the next step. An error stops it where it is: the progress
-// page stays until the player closes the window.
+// The exchange itself runs in the exchange library (exchange/exchange_run.h) on a
+// worker thread, so the window stays responsive; the window shows its steps and
+// progress and ends every exchange on the result page: the completion texts, or what
+// failed and what that means for the player's highscores. Closing the window stops
+// a running exchange and waits for it to end.
 #pragma once
 
-#include "launcher/ftp_client.h"
+#include "exchange/curl_ftp_transport.h"
+#include "exchange/exchange_run.h"
 #include "launcher/k3_own.h"
 #include "launcher/launcher_settings.h"
 #include "records/day_clock.h"
@@ -34,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace k3::launcher {
@@ -43,51 +47,19 @@ class PictureButton;
 class CategoryDialog;
 class LauncherMainWindow;
 
-// Names on the server and in the save folder.
-inline constexpr char kServerListFolder[] = "pub";
-inline constexpr char kServerUploadFolder[] = "incoming";
-inline constexpr char kCentralListRemoteName[] = "master2.k3h";
-inline constexpr char kNewsRemoteName[] = "k3mn.rtf";
-inline constexpr char kCentralListTempName[] = "down.tmp";
-inline constexpr char kUploadTempName[] = "up.tmp";
-inline constexpr char kUploadExtension[] = ".k3u";
-// Tool text shown when the received tables could not be written into "K3.hsc".
-inline constexpr int kHighscoresNotWrittenText = 1303;
-
-// The login of the exchange.
+// The password of the anonymous login is a setting; the user is always this.
 inline constexpr char kExchangeUser[] = "anonymous";
 inline constexpr int kExchangeTimeOutMs = 60'000;
 // Port of a proxy named without one.
 inline constexpr int kDefaultProxyPort = 21;
-// Upload names are a random number from 0 to this, then ".k3u".
-constexpr int kLargestUploadNumber = 99'999'998;
-// Sizes the progress bar counts against.
-constexpr int32_t kExpectedListBytes = 14'424;
-constexpr int32_t kExpectedNewsBytes = 800;
-constexpr int32_t kExpectedUploadBytes = 1'024;
-// Downloads longer than these are broken off, so a faulty server cannot fill the disk.
-constexpr qint64 kMaxListDownloadBytes = 1 << 20;
-constexpr qint64 kMaxNewsDownloadBytes = 4 << 20;
 
-enum class ExchangeStep {
-    Idle,
-    Connected,
-    InPub,
-    ListReceived,
-    NewsReceived,
-    InParent,
-    InIncoming,
-    Uploaded,
-    Finishing,
-    Done,
-};
+using exchange::ExchangeStep;
 
 // The exchange state of the launcher's run, shared by every exchange window: all
 // zero when the launcher starts; the flags persist between windows.
 struct ExchangeState {
-    bool FtpReady = false;        // the FTP client of the current window exists
-    bool ExchangeFailed = false;  // set before connecting and by every error
-    bool InTransaction = false;   // a transfer is open
+    bool FtpReady = false;        // the FTP transport of the current window exists
+    bool ExchangeFailed = false;  // set before connecting, cleared only by a complete exchange
     ExchangeStep Step = ExchangeStep::Idle;
     int32_t BytesMoved = 0;     // bytes of the running transfer
     int32_t ExpectedBytes = 0;  // what the progress bar counts against
@@ -142,8 +114,12 @@ class ExchangeWindow : public TOwnFenster {
     PictureButton* closebutton3() const { return closebutton3_; }
 
     QTimer* Timer() const { return Timer_; }
-    // The FTP client; null once the window has closed.
-    FtpClient* ftpClient() const { return ftp_.get(); }
+    // The FTP transport; null once the window has closed.
+    exchange::FtpTransport* transport() const { return transport_.get(); }
+    // Whether an exchange runs (between the connection and the result page).
+    bool exchangeRunning() const { return worker_.joinable() && !reportApplied_; }
+    // The report of the last exchange of this window, once it has ended.
+    const std::optional<exchange::ExchangeReport>& lastReport() const { return report_; }
     // The local tables as last loaded, and whether that load failed.
     const records::THighscores& localTables() const { return local_; }
     bool localTablesUnreadable() const { return localStatus_ == records::RecordStatus::ReadFailed; }
@@ -178,22 +154,15 @@ class ExchangeWindow : public TOwnFenster {
     void setFehler(const QString& message, bool blink);
 
     // The protocol (exchange_window_protocol.cpp).
+    class Observer;
     void BeginExchange();
-    void AdvanceExchange();
-    void ProcessListAndSend();
-    void CloseExchange();
+    void stepStarted(ExchangeStep step);
+    void commandEnded(ExchangeStep step, bool ok);
+    void showBytesMoved(int64_t bytes, int32_t expected);
+    void applyReport();
+    void showFailure(const exchange::ExchangeReport& report);
     void ShowResultPage();
-    void ShowListFailure(int textId);
-    bool localFileChangedSinceLoad() const;
-    void NFTPConnect();
-    void NFTPSuccess(FtpCommand kind);
-    void NFTPTransactionStart();
-    void NFTPTransactionStop();
-    void NFTPPacketSent(qint64 bytes);
-    void NFTPPacketRecvd(qint64 bytes);
-    void NFTPError();
-    void checkBytesAfterTransfer();
-    void showBytesMoved(qint64 bytes);
+    void stopExchange();
 
     LauncherMainWindow& owner_;
     CategoryDialog& categories_;
@@ -201,7 +170,11 @@ class ExchangeWindow : public TOwnFenster {
     ExchangeState& state_;
     const records::DayClock& clock_;
 
-    std::unique_ptr<FtpClient> ftp_;
+    std::unique_ptr<exchange::CurlFtpTransport> transport_;
+    std::thread worker_;
+    // Written by the worker before it posts the end; read on this thread after that.
+    std::optional<exchange::ExchangeReport> report_;
+    bool reportApplied_ = false;
     std::mt19937 random_;
     records::THighscores local_;
     records::RecordStatus localStatus_ = records::RecordStatus::Ok;
@@ -211,7 +184,6 @@ class ExchangeWindow : public TOwnFenster {
     bool shownOnce_ = false;
     bool closed_ = false;
     bool nameChanging_ = false;
-    bool checkBytesPending_ = false;
     int activations_ = 0;
 
     QTimer* Timer_;

@@ -1,18 +1,15 @@
-// The exchange protocol of ExchangeWindow: the sequence of FTP commands, the
-// notification handlers and the processing of the central list.
+// The exchange of ExchangeWindow: the request from the window's fields, the worker
+// thread that runs it, and what the window shows of its steps and its end.
+#include "exchange/exchange_outcome.h"
+#include "exchange/proxy_ini.h"
+#include "exchange/server_address.h"
 #include "launcher/category_dialog.h"
+#include "launcher/data_path.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_main_window.h"
-#include "launcher/data_path.h"
-#include "launcher/news_dialog.h"
-#include "launcher/proxy_ini.h"
 #include "launcher/windows1252.h"
-#include "records/atomic_file.h"
-#include "records/central_list.h"
-#include "records/exchange_records.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -28,160 +25,156 @@ std::filesystem::path ToPath(const QString& file) {
 
 }  // namespace
 
+// Hands the library's notifications, made on the worker thread, to the window's thread;
+// they are dropped when the window is gone (it waits for the worker before then).
+class ExchangeWindow::Observer : public exchange::ExchangeObserver {
+  public:
+    explicit Observer(ExchangeWindow* window) : window_(window) {}
+    void StepStarted(ExchangeStep step) override {
+        post([step](ExchangeWindow& window) { window.stepStarted(step); });
+    }
+    void CommandEnded(ExchangeStep step, const exchange::FtpOutcome& outcome) override {
+        const bool ok = outcome.ok();
+        post([step, ok](ExchangeWindow& window) { window.commandEnded(step, ok); });
+    }
+    void TransferProgress(int64_t bytes, int32_t expected) override {
+        post([bytes, expected](ExchangeWindow& window) { window.showBytesMoved(bytes, expected); });
+    }
+
+  private:
+    template <typename Call>
+    void post(Call call) {
+        QMetaObject::invokeMethod(
+            window_, [window = window_, call] { call(*window); }, Qt::QueuedConnection);
+    }
+    ExchangeWindow* window_;
+};
+
 void ExchangeWindow::BeginExchange() {
-    if (!state_.FtpReady || ftp_ == nullptr || state_.Step != ExchangeStep::Idle) return;
+    if (!state_.FtpReady || transport_ == nullptr || state_.Step != ExchangeStep::Idle ||
+        worker_.joinable()) {
+        return;
+    }
     // 1. The proxy, read at every attempt.
-    const ProxySetting proxy =
-        ReadProxyIni(FindDataFile(owner_.LauncherDir(), QString::fromLatin1(kProxyFileName)));
-    ftp_->Proxy = proxy.host;
-    ftp_->ProxyPort = proxy.port != 0 ? proxy.port : kDefaultProxyPort;
-    if (!proxy.host.isEmpty()) setWindowTitle(windowTitle() + " Proxy: " + proxy.host);
+    const exchange::ProxySetting proxy = exchange::ReadProxyIni(ToPath(
+        FindDataFile(owner_.LauncherDir(), QString::fromLatin1(exchange::kProxyFileName))));
+    exchange::ExchangeRequest request;
+    exchange::FtpSettings& server = request.server;
+    if (!proxy.host.empty()) {
+        server.proxyHost = proxy.host;
+        setWindowTitle(windowTitle() + " Proxy: " + QString::fromStdString(proxy.host));
+    }
+    server.proxyPort = proxy.port != 0 ? proxy.port : kDefaultProxyPort;
     // 2.
     state_.ExchangeFailed = true;
     // 3. The server and the anonymous login.
-    const ServerAddress server = ParseServerAddress(settings_.exchangeServer);
-    ftp_->Host = server.host;
-    ftp_->Port = server.port;
-    ftp_->TimeOut = kExchangeTimeOutMs;
-    ftp_->UserID = QString::fromLatin1(kExchangeUser);
-    ftp_->Password = settings_.exchangePassword;
-    ftp_->PassiveMode = settings_.exchangePassiveMode;
-    // The transfer files need their folder.
-    QDir().mkpath(owner_.SaveDir());
-    ftp_->Connect();
+    const exchange::ServerAddress address =
+        exchange::ParseServerAddress(settings_.exchangeServer.toStdString());
+    server.host = address.host;
+    server.port = address.port;
+    server.timeOutMs = kExchangeTimeOutMs;
+    server.user = kExchangeUser;
+    server.password = settings_.exchangePassword.toStdString();
+    server.passive = settings_.exchangePassiveMode;
+
+    // What the exchange sends and merges: the tables as loaded at activation.
+    request.saveDir = ToPath(owner_.SaveDir());
+    request.local.tables = local_;
+    request.local.status = localStatus_;
+    request.local.fileAtLoad = localFileAtLoad_;
+    request.releaseNumber = owner_.ReleaseNumber();
+    request.playerName = ToWindows1252(NameEdit_->text());
+    request.playerEMail = ToWindows1252(EMailEdit_->text());
+    request.programRuns = programRuns_;
+    request.sent = categories_.checkedCategories();
+    request.now = clock_.Now();
+    request.uploadNumber = std::uniform_int_distribution<uint32_t>(
+        0, exchange::kLargestUploadNumber)(random_);
+
+    state_.Step = ExchangeStep::Connected;
+    report_.reset();
+    reportApplied_ = false;
+    exchange::FtpTransport& transport = *transport_;
+    worker_ = std::thread([this, request = std::move(request), &transport] {
+        Observer observer(this);
+        report_ = exchange::RunExchange(request, transport, observer);
+        QMetaObject::invokeMethod(this, [this] { applyReport(); }, Qt::QueuedConnection);
+    });
 }
 
-void ExchangeWindow::AdvanceExchange() {
-    if (ftp_ == nullptr) return;
-    bool issued = true;
-    switch (state_.Step) {
-        case ExchangeStep::Connected:
-            state_.Step = ExchangeStep::InPub;
-            issued = ftp_->ChangeDir(QString::fromLatin1(kServerListFolder));
-            break;
-        case ExchangeStep::InPub:
-            state_.ExpectedBytes = kExpectedListBytes;
-            wl_->setText(text(1329));
-            state_.BytesMoved = 0;
-            state_.Step = ExchangeStep::ListReceived;
-            checkBytesPending_ = true;
-            issued = ftp_->Download(QString::fromLatin1(kCentralListRemoteName),
-                                    savePath(kCentralListTempName), kMaxListDownloadBytes);
-            break;
+void ExchangeWindow::stepStarted(ExchangeStep step) {
+    if (closed_ || reportApplied_) return;
+    switch (step) {
         case ExchangeStep::ListReceived:
-            Balken_->setValue(0);
-            state_.ExpectedBytes = kExpectedNewsBytes;
-            wl_->setText(text(1810) + " " + text(1333));
-            state_.Step = ExchangeStep::NewsReceived;
-            issued = ftp_->Download(QString::fromLatin1(kNewsRemoteName), savePath(kNewsFileName),
-                                    kMaxNewsDownloadBytes);
+            state_.ExpectedBytes = exchange::kExpectedListBytes;
+            state_.BytesMoved = 0;
+            wl_->setText(text(1329));
             break;
         case ExchangeStep::NewsReceived:
-            state_.Step = ExchangeStep::InParent;
-            issued = ftp_->ChangeDir(QStringLiteral(".."));
-            break;
-        case ExchangeStep::InParent:
-            state_.Step = ExchangeStep::InIncoming;
-            issued = ftp_->ChangeDir(QString::fromLatin1(kServerUploadFolder));
-            break;
-        case ExchangeStep::InIncoming:
-            ProcessListAndSend();
+            Balken_->setValue(0);
+            state_.ExpectedBytes = exchange::kExpectedNewsBytes;
+            state_.BytesMoved = 0;
+            wl_->setText(text(1810) + " " + text(1333));
             break;
         case ExchangeStep::Uploaded:
-            CloseExchange();
+            Balken_->setValue(0);
+            state_.ExpectedBytes = exchange::kExpectedUploadBytes;
+            state_.BytesMoved = 0;
+            wl_->setText(text(1330));
             break;
         case ExchangeStep::Finishing:
-            ShowResultPage();
+            wl_->setText(text(1335));
             break;
-        case ExchangeStep::Idle:
         case ExchangeStep::Done:
+            return;  // the report follows
+        default:
             break;
     }
-    if (!issued) state_.ExchangeFailed = true;
+    state_.Step = step;
 }
 
-bool ExchangeWindow::localFileChangedSinceLoad() const {
-    const auto now = records::ReadFileBytes(ToPath(owner_.SaveDir()) / records::kHighscoreFileName,
-                                            records::kHighscoreFileSize + 1);
-    return now != localFileAtLoad_;
+void ExchangeWindow::commandEnded(ExchangeStep step, bool ok) {
+    // The connection is made: the exchange has not failed (yet).
+    if (step == ExchangeStep::Connected && ok) state_.ExchangeFailed = false;
 }
 
-void ExchangeWindow::ProcessListAndSend() {
-    // 1. The central list: whole, the local highscores unchanged, the right magic.
-    records::TCentralList list;
-    records::CentralListCheck check =
-        records::ReadCentralList(ToPath(savePath(kCentralListTempName)), local_, list);
-    // The tables in memory are those of the file; had the file changed since (the
-    // game wrote new results), storing them would lose those results.
-    if ((check == records::CentralListCheck::Valid ||
-         check == records::CentralListCheck::WrongMagic) &&
-        localFileChangedSinceLoad()) {
-        check = records::CentralListCheck::LocalTablesChanged;
-    }
-    if (check != records::CentralListCheck::Valid) {
-        ShowListFailure(check == records::CentralListCheck::LocalTablesChanged ? 1302 : 1301);
-        CloseExchange();
-        return;
-    }
-    owner_.ToolConfig().CentralListStamp = list.ListStamp;
-    state_.ServerRelease = list.ServerRelease;
-
-    // 2. to 4. The upload, the own results in the list, the list as worldwide block.
-    const std::string name = ToWindows1252(NameEdit_->text());
-    const std::string eMail = ToWindows1252(EMailEdit_->text());
-    records::UploadInput input;
-    input.ReleaseNumber = owner_.ReleaseNumber();
-    input.PlayerName = name;
-    input.PlayerEMail = eMail;
-    input.ProgramRuns = programRuns_;
-    input.Sent = categories_.checkedCategories();
-    input.Now = clock_.Now();
-    const records::TUploadRecord upload = records::BuildUpload(local_, input);
-    records::MergeOwnResults(list, upload, input.Now);
-    records::StoreCentralTables(list, local_);
-    records::RecordStatus saved = records::RecordStatus::Ok;
-    records::SaveHighscores(ToPath(owner_.SaveDir()), local_, saved);
-    if (saved != records::RecordStatus::Ok) {
-        // The worldwide tables did not reach the game; the old file stays as it was, and
-        // nothing is sent, so a later exchange can do it all again.
-        ShowListFailure(kHighscoresNotWrittenText);
-        CloseExchange();
-        return;
-    }
-    localFileAtLoad_ = records::ReadFileBytes(
-        ToPath(owner_.SaveDir()) / records::kHighscoreFileName, records::kHighscoreFileSize + 1);
-
-    // 5. The upload record.
-    state_.ExpectedBytes = kExpectedUploadBytes;
-    records::WriteUploadRecord(ToPath(savePath(kUploadTempName)), upload);
-
-    // 6., 7. Send it under a random name.
-    Balken_->setValue(0);
-    state_.Step = ExchangeStep::Uploaded;
-    wl_->setText(text(1330));
-    state_.BytesMoved = 0;
-    checkBytesPending_ = true;
-    std::uniform_int_distribution<int> number(0, kLargestUploadNumber);
-    const QString remoteName =
-        QString::number(number(random_)) + QString::fromLatin1(kUploadExtension);
-    if (!ftp_->Upload(savePath(kUploadTempName), remoteName)) state_.ExchangeFailed = true;
+void ExchangeWindow::showBytesMoved(int64_t bytes, int32_t expected) {
+    if (closed_ || reportApplied_) return;
+    state_.BytesMoved =
+        static_cast<int32_t>(std::clamp<int64_t>(bytes, 0, std::numeric_limits<int32_t>::max()));
+    if (expected <= 0) return;
+    const int64_t percent = int64_t{state_.BytesMoved} * 100 / expected;
+    Balken_->setValue(static_cast<int>(std::min<int64_t>(percent, Balken_->maximum())));
 }
 
-void ExchangeWindow::ShowListFailure(int textId) {
+void ExchangeWindow::applyReport() {
+    if (reportApplied_ || !report_) return;
+    reportApplied_ = true;
+    const exchange::ExchangeReport& report = *report_;
+    if (report.listAccepted) {
+        owner_.ToolConfig().CentralListStamp = report.listStamp;
+        state_.ServerRelease = report.serverRelease;
+    }
+    if (report.storedTables && report.storedFile) {
+        // What the window holds is what the file now holds.
+        local_ = *report.storedTables;
+        localFileAtLoad_ = report.storedFile;
+    }
+    state_.ExchangeFailed = !report.succeeded();
+    if (closed_ || report.failure == exchange::ExchangeFailure::Cancelled) return;
+    if (!report.succeeded()) showFailure(report);
+    ShowResultPage();
+}
+
+void ExchangeWindow::showFailure(const exchange::ExchangeReport& report) {
+    // What failed at the top, in bold; below it what that means for the highscores.
+    // The completion texts do not go with a failure.
     Ende1_->hide();
-    // The body text tells of a list received; it does not go with a failure.
-    Ende2_->hide();
     ende3_->move(ende3_->x(), Ende1_->y());
-    ende3_->setText(text(textId));
-}
-
-void ExchangeWindow::CloseExchange() {
-    QFile::remove(savePath(kCentralListTempName));
-    QFile::remove(savePath(kUploadTempName));
-    state_.Step = ExchangeStep::Finishing;
-    wl_->setText(text(1335));
-    if (ftp_ != nullptr) ftp_->Disconnect();
-    AdvanceExchange();
+    ende3_->setText(text(exchange::FailureTextId(report.failure)));
+    Ende2_->move(Ende2_->x(), ende3_->y() + ende3_->height() + 6);
+    Ende2_->resize(Ende2_->width(), 80);
+    Ende2_->setText(text(exchange::ConsequenceTextId(report.highscores)));
 }
 
 void ExchangeWindow::ShowResultPage() {
@@ -191,65 +184,12 @@ void ExchangeWindow::ShowResultPage() {
     repaint();
 }
 
-void ExchangeWindow::NFTPConnect() {
-    if (state_.Step != ExchangeStep::Idle) return;
-    state_.ExchangeFailed = false;
-    state_.Step = ExchangeStep::Connected;
-    AdvanceExchange();
-}
-
-void ExchangeWindow::NFTPSuccess(FtpCommand kind) {
-    if (state_.InTransaction) return;
-    switch (kind) {
-        case FtpCommand::Download:
-        case FtpCommand::Upload:
-            checkBytesAfterTransfer();
-            AdvanceExchange();
-            break;
-        case FtpCommand::ChangeDir:
-            AdvanceExchange();
-            break;
-        case FtpCommand::Connect:
-        case FtpCommand::Disconnect:
-            break;
-    }
-}
-
-void ExchangeWindow::checkBytesAfterTransfer() {
-    // A list or upload that moved nothing counts as a failed exchange.
-    if (!checkBytesPending_) return;
-    checkBytesPending_ = false;
-    if (state_.BytesMoved == 0) state_.ExchangeFailed = true;
-}
-
-void ExchangeWindow::NFTPTransactionStart() {
-    state_.InTransaction = true;
-}
-
-void ExchangeWindow::NFTPTransactionStop() {
-    state_.InTransaction = false;
-}
-
-void ExchangeWindow::NFTPPacketSent(qint64 bytes) {
-    showBytesMoved(bytes);
-}
-
-void ExchangeWindow::NFTPPacketRecvd(qint64 bytes) {
-    showBytesMoved(bytes);
-}
-
-void ExchangeWindow::showBytesMoved(qint64 bytes) {
-    state_.BytesMoved =
-        static_cast<int32_t>(std::clamp<qint64>(bytes, 0, std::numeric_limits<int32_t>::max()));
-    if (state_.ExpectedBytes <= 0) return;
-    const qint64 percent = qint64{state_.BytesMoved} * 100 / state_.ExpectedBytes;
-    Balken_->setValue(static_cast<int>(std::min<qint64>(percent, Balken_->maximum())));
-}
-
-void ExchangeWindow::NFTPError() {
-    // The exchange stops where it is; the player closes the window.
-    state_.ExchangeFailed = true;
-    checkBytesPending_ = false;
+void ExchangeWindow::stopExchange() {
+    if (transport_ != nullptr) transport_->Cancel();
+    if (worker_.joinable()) worker_.join();
+    // The report of an exchange that ended while the window closed still counts.
+    applyReport();
+    transport_.reset();
 }
 
 }  // namespace k3::launcher

@@ -34,6 +34,7 @@ std::filesystem::path ToPath(const QString& folder) {
 }  // namespace
 
 LinkArea::LinkArea(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
 }
 

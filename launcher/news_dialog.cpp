@@ -3,7 +3,7 @@
 #include "launcher/data_path.h"
 #include "launcher/launcher_fonts.h"
 #include "launcher/picture_button.h"
-#include "launcher/rtf_text.h"
+#include "exchange/rtf_text.h"
 
 #include <QFile>
 #include <QTextBlockFormat>
@@ -20,19 +20,23 @@ const QColor kTextBackground(255, 255, 203);
 
 bool LoadRtfInto(QTextDocument& document, const QByteArray& rtf) {
     document.clear();
-    const std::optional<RtfDocument> converted = ConvertRtf(rtf);
+    const std::optional<exchange::RtfDocument> converted =
+        exchange::ConvertRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
     if (!converted) return false;
     QTextCursor cursor(&document);
+    // One edit: the document is laid out once at the end, not after every run.
+    cursor.beginEditBlock();
     bool first = true;
-    for (const RtfParagraph& paragraph : converted->paragraphs) {
+    for (const exchange::RtfParagraph& paragraph : converted->paragraphs) {
         if (!first) cursor.insertBlock();
         first = false;
-        for (const RtfRun& run : paragraph.runs) {
+        for (const exchange::RtfRun& run : paragraph.runs) {
             QTextCharFormat format;
             format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-            cursor.insertText(run.text, format);
+            cursor.insertText(QString::fromStdString(run.text), format);
         }
     }
+    cursor.endEditBlock();
     return true;
 }
 
@@ -75,7 +79,10 @@ NewsDialog::NewsDialog(const LauncherPictures& pictures, const ToolTextTable& te
 void NewsDialog::loadNews() {
     QFile file(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)));
     QByteArray news;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRtfBytes) news = file.readAll();
+    // A news text over the cap is refused like a damaged one.
+    if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(exchange::kMaxNewsBytes)) {
+        news = file.readAll();
+    }
     LoadRtfInto(*Rich_->document(), news);
 }
 

@@ -4,6 +4,7 @@
 // caret. Created, shown modally and destroyed by the exchange window.
 #pragma once
 
+#include "exchange/exchange_run.h"
 #include "launcher/K3_ToolText.h"
 #include "launcher/k3_own.h"
 
@@ -16,7 +17,7 @@ namespace k3::launcher {
 class PictureButton;
 
 // The news file's name in the save folder.
-inline constexpr char kNewsFileName[] = "k3info.rtf";
+inline constexpr const char* kNewsFileName = exchange::kNewsFileName;
 
 class NewsDialog : public TOwnFenster {
     Q_OBJECT
@@ -41,8 +42,8 @@ class NewsDialog : public TOwnFenster {
 };
 
 // Fills `document` with the paragraphs, line breaks and bold runs of `rtf`; an
-// input that is not a complete RTF document leaves it empty. Returns whether the
-// text could be read.
+// input that is not a complete RTF document, or is larger than the news cap
+// (exchange::kMaxNewsBytes), leaves it empty. Returns whether the text could be read.
 bool LoadRtfInto(QTextDocument& document, const QByteArray& rtf);
 
 }  // namespace k3::launcher

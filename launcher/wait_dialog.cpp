@@ -27,7 +27,10 @@ WaitDialog::WaitDialog(const QString& launcherDir, ErrorBox showError, QWidget* 
         if (showError) {
             showError(message);
         } else {
-            QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+            QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                            message, QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
         }
         return;
     }
