@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QSettings>
-#include <QUrl>
 
 namespace k3::launcher {
 
@@ -26,23 +25,6 @@ LauncherSettings LauncherSettings::Load(const QString& launcherDir) {
     const QString server = qEnvironmentVariable(kExchangeServerVariable);
     if (!server.isEmpty()) settings.exchangeServer = server;
     return settings;
-}
-
-ServerAddress ParseServerAddress(const QString& address) {
-    const QString trimmed = address.trimmed();
-    const QUrl url(trimmed.contains(QLatin1String("://")) ? trimmed
-                                                          : QStringLiteral("ftp://") + trimmed);
-    ServerAddress server;
-    if (!url.isValid() || url.scheme() != QLatin1String("ftp") || url.host().isEmpty() ||
-        (!url.path().isEmpty() && url.path() != QLatin1String("/")) || url.hasQuery() ||
-        !url.userInfo().isEmpty()) {
-        return server;
-    }
-    const int port = url.port(21);
-    if (port < 1 || port > 65535) return server;
-    server.host = url.host();
-    server.port = port;
-    return server;
 }
 
 }  // namespace k3::launcher

@@ -28,14 +28,4 @@ struct LauncherSettings {
 inline constexpr char kLauncherSettingsFile[] = "DATA/K3Tool.ini";
 inline constexpr char kExchangeServerVariable[] = "K3_EXCHANGE_SERVER";
 
-// A server address split into host and port.
-struct ServerAddress {
-    QString host;  // empty when the address could not be read
-    int port = 21;
-};
-
-// Reads "ftp://host[:port][/]" or "host[:port]"; another scheme, a path or a port
-// outside 1..65535 give an empty host.
-ServerAddress ParseServerAddress(const QString& address);
-
 }  // namespace k3::launcher

@@ -1,8 +1,8 @@
 // The launcher k3: the program the user starts. It reads no arguments.
-#include "launcher/K3_Meldung.h"
-#include "launcher/KTErweitert.h"
-#include "launcher/KTInternet.h"
-#include "launcher/KThaupt.h"
+#include "launcher/message_dialog.h"
+#include "launcher/category_dialog.h"
+#include "launcher/exchange_window.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/box_reporter.h"
 #include "launcher/data_path.h"
 #include "launcher/launcher_pictures.h"
@@ -31,20 +31,20 @@ int main(int argc, char* argv[]) {
 
     // Created in this order: main window, message dialog, category dialog. The
     // category dialog lives as long as the launcher, so its choices last the run.
-    TKTmain mainWindow(launcherDir, texts, pictures, settings, boxes, registry);
-    TMeldungDialog messageDialog(pictures, texts);
-    TKTErweitertDialog categoryDialog(pictures);
+    LauncherMainWindow mainWindow(launcherDir, texts, pictures, settings, boxes, registry);
+    MessageDialog messageDialog(pictures, texts);
+    CategoryDialog categoryDialog(pictures);
     mainWindow.setMessageDialog(&messageDialog);
 
     // "Highscores": the exchange window, modal, destroyed when closed.
     ExchangeState exchangeState;
-    mainWindow.setExchangeWindowHook([&](TKTmain& owner) {
-        TKTInternetForm exchangeWindow(owner, categoryDialog, settings, exchangeState);
+    mainWindow.setExchangeWindowHook([&](LauncherMainWindow& owner) {
+        ExchangeWindow exchangeWindow(owner, categoryDialog, settings, exchangeState);
         exchangeWindow.setWindowTitle(texts.ToolText(1212));
         exchangeWindow.exec();
     });
     mainWindow.setSingleInstance(&singleInstance);
-    QObject::connect(&mainWindow, &TKTmain::launcherFinished, &app, &QCoreApplication::quit,
+    QObject::connect(&mainWindow, &LauncherMainWindow::launcherFinished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
     if (!mainWindow.showLauncher()) return 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers apart: SDL headers only in platform/ (and the shooter's own
-# platform glue in bonusgame/), Qt headers only in launcher/, and the rules and
-# records free of both.
+# platform glue in bonusgame/), Qt headers only in launcher/, and the rules, the
+# records and the exchange library free of both (the exchange also of launcher/).
 set -u
 root="${1:-.}"
 cd "$root" || exit 2
@@ -19,6 +19,10 @@ fi
 pure=$(sources | grep -E '^(game/rules|records)/' | xargs -r grep -l -E '#\s*include\s*[<"](platform/|game/shell/|SDL|Q[A-Z])' 2>/dev/null)
 if [ -n "$pure" ]; then
   echo "rules or records depend on presentation or platform:"; echo "$pure"; status=1
+fi
+exchange=$(sources | grep -E '^(exchange|tools/k3exchange)/' | xargs -r grep -l -E '#\s*include\s*[<"](launcher/|platform/|game/|SDL|Q[A-Za-z]+)' 2>/dev/null)
+if [ -n "$exchange" ]; then
+  echo "the exchange library or k3exchange depends on Qt, SDL, the launcher or the game:"; echo "$exchange"; status=1
 fi
 [ $status -eq 0 ] && echo "layering ok"
 exit $status

@@ -4,10 +4,10 @@
 // The launcher folder is used as it is (its DATA/SAVE receives the exchange's
 // files); the registry is a file in that folder. The result page comes from a real
 // exchange with the server, e.g. "ftp://127.0.0.1:2121".
-#include "launcher/K3_Meldung.h"
-#include "launcher/KTErweitert.h"
-#include "launcher/KTInternet.h"
-#include "launcher/KThaupt.h"
+#include "launcher/message_dialog.h"
+#include "launcher/category_dialog.h"
+#include "launcher/exchange_window.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/box_reporter.h"
 #include "launcher/data_path.h"
 #include "launcher/picture_button.h"
@@ -29,15 +29,15 @@ int main(int argc, char* argv[]) {
     const k3::records::Registry registry(std::filesystem::path((dir + "registry").toStdString()));
     ScreenBoxReporter boxes;
     ToolTextTable texts;
-    TKTmain owner(dir, texts, pictures, settings, boxes, registry);
+    LauncherMainWindow owner(dir, texts, pictures, settings, boxes, registry);
     if (!owner.showLauncher()) return 1;
     owner.move(2000, 2000);
-    TMeldungDialog messages(pictures, texts);
+    MessageDialog messages(pictures, texts);
     owner.setMessageDialog(&messages);
-    TKTErweitertDialog categories(pictures);
+    CategoryDialog categories(pictures);
     ExchangeState state;
 
-    TKTInternetForm start(owner, categories, settings, state);
+    ExchangeWindow start(owner, categories, settings, state);
     start.setWindowTitle(texts.ToolText(1212));
     start.show();
     start.NameEdit()->setText(QStringLiteral("ANNA & CO"));
@@ -45,11 +45,11 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(300, [&] { start.startbutton()->click(); });  // the error line
 
     ExchangeState progressState;
-    TKTInternetForm progress(owner, categories, settings, progressState);
+    ExchangeWindow progress(owner, categories, settings, progressState);
     progress.setWindowTitle(texts.ToolText(1212));
 
     ExchangeState resultState;
-    TKTInternetForm result(owner, categories, settings, resultState);
+    ExchangeWindow result(owner, categories, settings, resultState);
     result.setWindowTitle(texts.ToolText(1212));
 
     categories.setWindowTitle(texts.ToolText(1542));

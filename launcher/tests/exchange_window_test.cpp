@@ -2,11 +2,11 @@
 // down, own results merged, worldwide block stored, upload of 1,024 bytes in
 // "incoming"), the ways it stops without touching "K3.hsc", the proxy login, the news
 // at closing, and the start page's rules for name, activation and categories.
-#include "launcher/K3_Meldung.h"
-#include "launcher/KTErweitert.h"
-#include "launcher/KTInternet.h"
-#include "launcher/KThaupt.h"
-#include "launcher/message.h"
+#include "launcher/message_dialog.h"
+#include "launcher/category_dialog.h"
+#include "launcher/exchange_window.h"
+#include "launcher/launcher_main_window.h"
+#include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
 #include "launcher/tests/ftp_test_server.h"
 #include "records/central_list.h"
@@ -59,6 +59,17 @@ const QList<QByteArray> kTexts = {"1001 KLAAR",
                                   "1312 &Naam:",
                                   "1315 HINWEIS",
                                   "1320 KLAAR KOP",
+                                  "1350 SERVER NIET BEREIKT",
+                                  "1351 AANMELDING GEWEIGERD",
+                                  "1352 LIJST NIET GEVONDEN",
+                                  "1353 NIEUWS NIET GEVONDEN",
+                                  "1354 AFGEBROKEN",
+                                  "1355 GEEN ANTWOORD",
+                                  "1356 VERSTUREN GEWEIGERD",
+                                  "1357 SERVER VREEMD",
+                                  "1358 BESTAND FOUT",
+                                  "1360 EIGEN HIGHSCORES ONVERANDERD",
+                                  "1361 LIJST OPGESLAGEN NIET VERSTUURD",
                                   "1321 KLAAR TEKST",
                                   "1329 LIJST KOMT",
                                   "1330 VERSTUREN",
@@ -141,20 +152,20 @@ class ModalAnswerer : public QObject {
         timer_.start(10);
     }
     // Called with a category dialog before it is closed with OK.
-    std::function<void(TKTErweitertDialog&)> onCategories;
+    std::function<void(CategoryDialog&)> onCategories;
     QStringList seen;
 
   private:
     void answer() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
-        if (auto* news = qobject_cast<TInfoDialog*>(dialog)) {
+        if (auto* news = qobject_cast<NewsDialog*>(dialog)) {
             seen << "news: " + news->Rich()->toPlainText();
             news->okbutton()->click();
-        } else if (auto* message = qobject_cast<TMeldungDialog*>(dialog)) {
+        } else if (auto* message = qobject_cast<MessageDialog*>(dialog)) {
             seen << "message: " + message->windowTitle() + " / " + message->Textfeld()->text();
             message->neinbutton()->click();
-        } else if (auto* categories = qobject_cast<TKTErweitertDialog*>(dialog)) {
+        } else if (auto* categories = qobject_cast<CategoryDialog*>(dialog)) {
             seen << "categories: " + categories->extralabel2()->text();
             if (onCategories) onCategories(*categories);
             categories->okbutton()->click();
@@ -213,9 +224,9 @@ class Launcher {
     }
 
     // The main window as shown at launcher start.
-    TKTmain& main() {
+    LauncherMainWindow& main() {
         if (!main_) {
-            main_ = std::make_unique<TKTmain>(dir_, texts, pictures, settings, boxes, *registry_);
+            main_ = std::make_unique<LauncherMainWindow>(dir_, texts, pictures, settings, boxes, *registry_);
             main_->setMessageDialog(&messages_);
             if (!main_->showLauncher()) qFatal("main window did not show");
         }
@@ -224,8 +235,8 @@ class Launcher {
 
     // A new exchange window, shown as the Highscores button shows it. The second
     // between the start button and the connection is shortened to keep tests quick.
-    std::unique_ptr<TKTInternetForm> openExchange() {
-        auto window = std::make_unique<TKTInternetForm>(main(), categories, settings, state, clock);
+    std::unique_ptr<ExchangeWindow> openExchange() {
+        auto window = std::make_unique<ExchangeWindow>(main(), categories, settings, state, clock);
         if (window->Timer()->interval() != 1000) qFatal("the start delay is not one second");
         window->Timer()->setInterval(20);
         window->setWindowTitle(texts.ToolText(1212));
@@ -240,18 +251,18 @@ class Launcher {
     RecordingBoxes boxes;
     records::FixedDayClock clock{kNow};
     ExchangeState state;
-    TKTErweitertDialog categories{pictures};
+    CategoryDialog categories{pictures};
 
   private:
     QTemporaryDir temp_;
     QString dir_;
     std::unique_ptr<records::Registry> registry_;
-    TMeldungDialog messages_{pictures, texts};
-    std::unique_ptr<TKTmain> main_;
+    MessageDialog messages_{pictures, texts};
+    std::unique_ptr<LauncherMainWindow> main_;
 };
 
 // Types the name and e-mail and presses the start button.
-void StartExchange(TKTInternetForm& window, const QString& name, const QString& eMail) {
+void StartExchange(ExchangeWindow& window, const QString& name, const QString& eMail) {
     window.NameEdit()->clear();
     QTest::keyClicks(window.NameEdit(), name);
     window.EMailEdit()->clear();
@@ -259,15 +270,10 @@ void StartExchange(TKTInternetForm& window, const QString& name, const QString& 
     QTest::mouseClick(window.startbutton(), Qt::LeftButton);
 }
 
-// Waits until the sequence has ended or stopped: the start delay is over and no FTP
-// command runs (each success issues the next command at once).
-bool WaitUntilSettled(TKTInternetForm& window) {
+// Waits until the exchange has ended: the start delay is over and no exchange runs.
+bool WaitUntilSettled(ExchangeWindow& window) {
     return QTest::qWaitFor(
-        [&] {
-            return !window.Timer()->isActive() && window.ftpClient() != nullptr &&
-                   !window.ftpClient()->busy();
-        },
-        20000);
+        [&] { return !window.Timer()->isActive() && !window.exchangeRunning(); }, 20000);
 }
 
 }  // namespace
@@ -279,8 +285,8 @@ class ExchangeWindowTest : public QObject {
 
     void wholeExchange();
     void newsOnlyWithANewerReleaseAndScoresToShow();
-    void stopsWithoutTouchingTheHighscores_data();
-    void stopsWithoutTouchingTheHighscores();
+    void failuresEndOnTheResultPage_data();
+    void failuresEndOnTheResultPage();
     void rejectedListIsNotStored_data();
     void rejectedListIsNotStored();
     void unwritableHighscoresSendNothing();
@@ -294,6 +300,7 @@ class ExchangeWindowTest : public QObject {
     void categoryButtonAndBoxCaptions();
     void categoryChoicesLastForTheRun();
     void closeButtonsEscapeAndCloseBox();
+    void toolTextsShowAsPlainText();
 };
 
 void ExchangeWindowTest::wholeExchange() {
@@ -451,23 +458,39 @@ void ExchangeWindowTest::newsOnlyWithANewerReleaseAndScoresToShow() {
     }
 }
 
-void ExchangeWindowTest::stopsWithoutTouchingTheHighscores_data() {
+void ExchangeWindowTest::failuresEndOnTheResultPage_data() {
     QTest::addColumn<QString>("server");
-    QTest::newRow("nothing listens") << "closed port";
-    QTest::newRow("no central list") << "no list";
-    QTest::newRow("no news") << "no news";
-    QTest::newRow("no incoming folder") << "no incoming";
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("consequence");
+    QTest::newRow("nothing listens") << "closed port"
+                                     << "SERVER NIET BEREIKT"
+                                     << "EIGEN HIGHSCORES ONVERANDERD";
+    QTest::newRow("no central list") << "no list"
+                                     << "LIJST NIET GEVONDEN"
+                                     << "EIGEN HIGHSCORES ONVERANDERD";
+    QTest::newRow("no news") << "no news"
+                             << "NIEUWS NIET GEVONDEN"
+                             << "EIGEN HIGHSCORES ONVERANDERD";
+    QTest::newRow("no incoming folder") << "no incoming"
+                                        << "VERSTUREN GEWEIGERD"
+                                        << "EIGEN HIGHSCORES ONVERANDERD";
+    QTest::newRow("upload refused") << "refused upload"
+                                    << "VERSTUREN GEWEIGERD"
+                                    << "LIJST OPGESLAGEN NIET VERSTUURD";
 }
 
-void ExchangeWindowTest::stopsWithoutTouchingTheHighscores() {
+void ExchangeWindowTest::failuresEndOnTheResultPage() {
     QFETCH(QString, server);
+    QFETCH(QString, failure);
+    QFETCH(QString, consequence);
     FtpTestServer ftp;
     if (server != "no list") {
         ftp.putPub("master2.k3h", ToBytes(records::EncodeCentralList(CentralList(24))));
     }
     if (server != "no news") ftp.putPub("k3mn.rtf", "{\\rtf1 nieuws}");
     if (server == "no incoming") QVERIFY(QDir(ftp.root() + "/incoming").removeRecursively());
-    QVERIFY(ftp.start());
+    QVERIFY(ftp.start({}, server == "refused upload" ? QStringList{"--fault", "STOR=reply:553"}
+                                                     : QStringList{}));
 
     Launcher launcher;
     launcher.writeLocalResults();
@@ -481,17 +504,28 @@ void ExchangeWindowTest::stopsWithoutTouchingTheHighscores() {
     StartExchange(*window, "ANNA", "");
     QVERIFY(WaitUntilSettled(*window));
 
-    // The progress page stays until the player closes the window.
-    QVERIFY(window->panel2()->isVisible());
-    QVERIFY(!window->panel3()->isVisible());
+    // The result page says what failed and what it means for the highscores.
+    QTRY_VERIFY(window->panel3()->isVisible());
+    QVERIFY(!window->panel2()->isVisible());
+    QVERIFY(window->Ende1()->isHidden());
+    QCOMPARE(window->ende3()->text(), failure);
+    QCOMPARE(window->ende3()->y(), window->Ende1()->y());
+    QCOMPARE(window->Ende2()->text(), consequence);
+    QVERIFY(window->Ende2()->y() >= window->ende3()->y() + window->ende3()->height());
+    QCOMPARE(window->wl()->text(), QString("KLAAR"));
     QVERIFY(launcher.state.ExchangeFailed);
-    QVERIFY(launcher.state.Step != ExchangeStep::Done);
-    QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
+    QVERIFY(launcher.state.Step == ExchangeStep::Done);
+    if (consequence == "EIGEN HIGHSCORES ONVERANDERD") {
+        QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
+    } else {
+        QCOMPARE(launcher.loadScores().Table(records::kWorldBlock, kConstructEasy)[3].Name.Text(),
+                 std::string("ANNA"));
+    }
     QVERIFY(ftp.incomingFiles().isEmpty());
     if (server == "no news") {
         QCOMPARE(ReadBytes(launcher.savePath("k3info.rtf")), QByteArray("{\\rtf1 oud nieuws}"));
     }
-    QTest::mouseClick(window->closebutton2(), Qt::LeftButton);
+    QTest::mouseClick(window->closebutton3(), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(answerer.seen.isEmpty());  // no news after a failed exchange
 }
@@ -540,7 +574,7 @@ void ExchangeWindowTest::rejectedListIsNotStored() {
     QVERIFY(window->Ende1()->isHidden());
     QCOMPARE(window->ende3()->text(), message);
     QCOMPARE(window->ende3()->y(), window->Ende1()->y());
-    QVERIFY(window->Ende2()->isHidden());
+    QCOMPARE(window->Ende2()->text(), QString("EIGEN HIGHSCORES ONVERANDERD"));
     QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     QVERIFY(server.incomingFiles().isEmpty());
     QVERIFY(!QFile::exists(launcher.savePath("down.tmp")));
@@ -579,7 +613,7 @@ void ExchangeWindowTest::unwritableHighscoresSendNothing() {
     QVERIFY(finished);
 
     QCOMPARE(window->ende3()->text(), QString("HSC NIET OPGESLAGEN"));
-    QVERIFY(window->Ende2()->isHidden());
+    QCOMPARE(window->Ende2()->text(), QString("EIGEN HIGHSCORES ONVERANDERD"));
     QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     QVERIFY(server.incomingFiles().isEmpty());
     window->close();
@@ -647,9 +681,7 @@ void ExchangeWindowTest::exchangeThroughAnFtpProxyRelay() {
     auto window = launcher.openExchange();
     QVERIFY(window);
     StartExchange(*window, "ANNA", "");
-    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible() ||
-                                 (!window->Timer()->isActive() && !window->ftpClient()->busy()),
-                             20000);
+    QVERIFY(WaitUntilSettled(*window));
     QVERIFY(window->panel3()->isVisible());
     QVERIFY(!launcher.state.ExchangeFailed);
     QCOMPARE(server.incomingFiles().size(), 1);
@@ -790,7 +822,7 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
     for (int c = 0; c < 24; ++c) QVERIFY(launcher.categories.categoryBox(c)->isChecked());
     ModalAnswerer answerer;
     QStringList panels;
-    answerer.onCategories = [&](TKTErweitertDialog& dialog) {
+    answerer.onCategories = [&](CategoryDialog& dialog) {
         const auto shown = [&] {
             return QString("%1%2")
                 .arg(dialog.Panel1()->isVisible())
@@ -850,9 +882,42 @@ void ExchangeWindowTest::closeButtonsEscapeAndCloseBox() {
                               CloseBoxRect(window->width()).center());
         }
         QVERIFY2(!window->isVisible(), qPrintable(way));
-        QVERIFY(window->ftpClient() == nullptr);
+        QVERIFY(window->transport() == nullptr);
         QVERIFY(!launcher.state.FtpReady);
     }
+}
+
+void ExchangeWindowTest::toolTextsShowAsPlainText() {
+    // Markup in a tool text is text: no picture is loaded, no font changes.
+    Launcher launcher;
+    QVERIFY(WriteBytes(launcher.dir() + "DATA/K3TOOL.NL",
+                       PlainToolTextFile(kTexts + QList<QByteArray>{
+                                                     "1339 <img src=\"x.png\"> INFO",
+                                                     "1342 <font size=7>KIES</font>",
+                                                     "1215 <b>VENSTER</b>"})));
+    auto window = launcher.openExchange();
+    QVERIFY(window);
+    QCOMPARE(window->hl9()->text(), QString("<img src=\"x.png\"> INFO"));
+    ModalAnswerer answerer;
+    QTest::mouseClick(window->Erweitertbutton(), Qt::LeftButton);
+    QCOMPARE(launcher.categories.InternetHinweis()->text(), QString("<font size=7>KIES</font>"));
+    int labels = 0;
+    for (QWidget* root : std::initializer_list<QWidget*>{window.get(), &launcher.categories,
+                                                         &launcher.main()}) {
+        for (const QLabel* label : root->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;  // frames and pictures
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            ++labels;
+        }
+    }
+    QVERIFY(labels >= 8);
+    // The name label keeps its accelerator: Alt+N goes to the name field.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->EMailEdit()->setFocus();
+    QTRY_VERIFY(window->EMailEdit()->hasFocus());
+    QTest::keyClick(window->EMailEdit(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(window->NameEdit()->hasFocus());
 }
 
 QTEST_MAIN(ExchangeWindowTest)

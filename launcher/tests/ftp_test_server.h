@@ -25,11 +25,13 @@ class FtpTestServer {
         QVERIFY(WriteBytes(root() + "/pub/" + name, bytes));
     }
 
-    // Starts the server; `users` are extra logins "name:password". False when it did
-    // not come up.
-    bool start(const QStringList& users = {}) {
+    // Starts the server; `users` are extra logins "name:password", `extra` further
+    // arguments such as faults ("--fault", "STOR=reply:553"). False when it did not
+    // come up.
+    bool start(const QStringList& users = {}, const QStringList& extra = {}) {
         QStringList arguments{QStringLiteral(K3_FTP_TEST_SERVER), root(), "--log", logPath()};
         for (const QString& user : users) arguments << "--user" << user;
+        arguments << extra;
         process_.setProgram(QStringLiteral("/usr/bin/python3"));
         process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::SeparateChannels);

@@ -2,8 +2,8 @@
 // "K3Tool.cfg" at show and close, the keys and buttons, and the start of the game
 // from a folder with blanks (checked by a stand-in program that records its
 // command line).
-#include "launcher/K3_Warten.h"
-#include "launcher/KThaupt.h"
+#include "launcher/wait_dialog.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/picture_button.h"
 #include "launcher/single_instance.h"
 #include "launcher/tests/test_support.h"
@@ -23,7 +23,7 @@
 
 using k3::launcher::LauncherPictures;
 using k3::launcher::LauncherSettings;
-using k3::launcher::TKTmain;
+using k3::launcher::LauncherMainWindow;
 using k3::launcher::ToolTextTable;
 using k3::launcher::test::PlainToolTextFile;
 using k3::launcher::test::ReadBytes;
@@ -69,8 +69,8 @@ class LauncherFolder {
     }
 
     // A main window as at launcher start (created, then shown).
-    std::unique_ptr<TKTmain> open(const LauncherSettings& settings = LauncherSettings{}) {
-        auto window = std::make_unique<TKTmain>(dir_, texts, pictures, settings, boxes, *registry_);
+    std::unique_ptr<LauncherMainWindow> open(const LauncherSettings& settings = LauncherSettings{}) {
+        auto window = std::make_unique<LauncherMainWindow>(dir_, texts, pictures, settings, boxes, *registry_);
         if (!window->showLauncher()) return nullptr;
         return window;
     }
@@ -276,7 +276,7 @@ void MainWindowTest::escapeAndQuitButtonClose() {
         LauncherFolder folder;
         auto window = folder.open();
         QVERIFY(window);
-        QSignalSpy finished(window.get(), &TKTmain::launcherFinished);
+        QSignalSpy finished(window.get(), &LauncherMainWindow::launcherFinished);
         if (byEscape) {
             QTest::keyClick(window.get(), Qt::Key_Escape);
         } else {
@@ -296,7 +296,7 @@ void MainWindowTest::highscoresButtonCallsTheExchangeHook() {
     QVERIFY(window->isVisible());
 
     int calls = 0;
-    window->setExchangeWindowHook([&](TKTmain& owner) {
+    window->setExchangeWindowHook([&](LauncherMainWindow& owner) {
         ++calls;
         QCOMPARE(&owner, window.get());
     });
@@ -321,7 +321,7 @@ void MainWindowTest::startsGameFromFolderWithBlanks() {
     auto window = folder.open();
     QVERIFY(window);
     window->Fenstercheck()->setChecked(windowMode);
-    QSignalSpy finished(window.get(), &TKTmain::launcherFinished);
+    QSignalSpy finished(window.get(), &LauncherMainWindow::launcherFinished);
     QTest::mouseClick(window->Startbutton(), Qt::LeftButton);
 
     QCOMPARE(finished.count(), 1);
@@ -348,7 +348,7 @@ void MainWindowTest::missingGameProgramStillEndsTheLauncher() {
     LauncherFolder folder;
     auto window = folder.open();
     QVERIFY(window);
-    QSignalSpy finished(window.get(), &TKTmain::launcherFinished);
+    QSignalSpy finished(window.get(), &LauncherMainWindow::launcherFinished);
     QTest::mouseClick(window->Startbutton(), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
     QVERIFY(QFile::exists(folder.savePath("K3Tool.cfg")));
@@ -362,14 +362,14 @@ void MainWindowTest::waitWindowShowsIntroPicture() {
     QVERIFY(intro.save(folder.filePath("DATA/INTRO.DAT"), "BMP"));
 
     QStringList errors;
-    k3::launcher::TK3Warten wait(folder.path(), [&](const QString& e) { errors << e; });
+    k3::launcher::WaitDialog wait(folder.path(), [&](const QString& e) { errors << e; });
     QVERIFY(errors.isEmpty());
     QVERIFY(wait.pictureLoaded());
     QCOMPARE(wait.size(), QSize(300, 120));
     QCOMPARE(wait.bild()->pos(), QPoint(0, 0));
 
     QVERIFY(WriteBytes(folder.filePath("DATA/INTRO.DAT"), "BM broken"));
-    k3::launcher::TK3Warten fallback(folder.path(), [&](const QString& e) { errors << e; });
+    k3::launcher::WaitDialog fallback(folder.path(), [&](const QString& e) { errors << e; });
     QCOMPARE(errors.size(), 1);
     QVERIFY(!fallback.pictureLoaded());
     QCOMPARE(fallback.size(), QSize(353, 153));
@@ -379,7 +379,7 @@ void MainWindowTest::secondLauncherBringsFirstToFrontAndDoesNotShow() {
     QTemporaryDir runtime;
     LauncherFolder folder;
     k3::launcher::SingleInstance firstGuard(runtime.filePath("k3"));
-    auto first = std::make_unique<TKTmain>(folder.dir(), folder.texts, folder.pictures,
+    auto first = std::make_unique<LauncherMainWindow>(folder.dir(), folder.texts, folder.pictures,
                                            LauncherSettings{}, folder.boxes, folder.registry());
     first->setSingleInstance(&firstGuard);
     QVERIFY(first->showLauncher());
@@ -387,7 +387,7 @@ void MainWindowTest::secondLauncherBringsFirstToFrontAndDoesNotShow() {
     QTRY_VERIFY(first->isMinimized());
 
     k3::launcher::SingleInstance secondGuard(runtime.filePath("k3"));
-    TKTmain second(folder.dir(), folder.texts, folder.pictures, LauncherSettings{}, folder.boxes,
+    LauncherMainWindow second(folder.dir(), folder.texts, folder.pictures, LauncherSettings{}, folder.boxes,
                    folder.registry());
     second.setSingleInstance(&secondGuard);
     QVERIFY(!second.showLauncher());

@@ -1,6 +1,6 @@
 // The message dialog: its geometry for a number of lines, its buttons in the two
 // modes and the results of keys, buttons and the close box.
-#include "launcher/K3_Meldung.h"
+#include "launcher/message_dialog.h"
 #include "launcher/picture_button.h"
 
 #include <QTest>
@@ -11,7 +11,7 @@
 
 using k3::launcher::LauncherPictures;
 using k3::launcher::MessageResult;
-using k3::launcher::TMeldungDialog;
+using k3::launcher::MessageDialog;
 using k3::launcher::ToolTextTable;
 
 Q_DECLARE_METATYPE(MessageResult)
@@ -32,7 +32,7 @@ class MessageDialogTest : public QObject {
   private:
     // The result of a shown message after `act`; nothing when `act` left it open.
     std::optional<MessageResult> runWith(bool yesNo,
-                                         const std::function<void(TMeldungDialog&)>& act);
+                                         const std::function<void(MessageDialog&)>& act);
 
     LauncherPictures pictures_;
     ToolTextTable texts_;
@@ -45,7 +45,7 @@ void MessageDialogTest::initTestCase() {
 }
 
 void MessageDialogTest::geometryForThreeLines() {
-    TMeldungDialog dialog(pictures_, texts_);
+    MessageDialog dialog(pictures_, texts_);
     dialog.prepare("Het bestand kan niet worden gelezen.", "Fout", false, false, 3);
     QCOMPARE(dialog.ppp()->geometry(), QRect(23, 47, 441, 127));  // 3 * 22 + 43 + 18
     QCOMPARE(dialog.Textfeld()->geometry(), QRect(23, 19, 394, 62));
@@ -68,7 +68,7 @@ void MessageDialogTest::geometryForThreeLines() {
 }
 
 void MessageDialogTest::oneButtonMessage() {
-    TMeldungDialog dialog(pictures_, texts_);
+    MessageDialog dialog(pictures_, texts_);
     dialog.prepare("Tekst", "Titel", false, true, 3);
     QVERIFY(dialog.jabutton()->isHidden());
     QVERIFY(!dialog.jabutton()->isEnabled());
@@ -77,7 +77,7 @@ void MessageDialogTest::oneButtonMessage() {
 }
 
 void MessageDialogTest::yesNoQuestion() {
-    TMeldungDialog dialog(pictures_, texts_);
+    MessageDialog dialog(pictures_, texts_);
     dialog.prepare("Doorgaan?", "Vraag", true, true, 2);
     QVERIFY(!dialog.jabutton()->isHidden());
     QVERIFY(dialog.jabutton()->isEnabled());
@@ -88,8 +88,8 @@ void MessageDialogTest::yesNoQuestion() {
 }
 
 std::optional<MessageResult> MessageDialogTest::runWith(
-    bool yesNo, const std::function<void(TMeldungDialog&)>& act) {
-    TMeldungDialog dialog(pictures_, texts_);
+    bool yesNo, const std::function<void(MessageDialog&)>& act) {
+    MessageDialog dialog(pictures_, texts_);
     bool leftOpen = false;
     QTimer::singleShot(0, &dialog, [&] { act(dialog); });
     QTimer::singleShot(5000, &dialog, [&] {
@@ -124,7 +124,7 @@ void MessageDialogTest::keysGiveTheirResult() {
     QFETCH(MessageResult, result);
     // The keys act the same with one button and with two.
     for (const bool yesNo : {false, true}) {
-        const auto got = runWith(yesNo, [&](TMeldungDialog& dialog) {
+        const auto got = runWith(yesNo, [&](MessageDialog& dialog) {
             QTest::keyClick(&dialog, Qt::Key(key), modifiers);
         });
         QVERIFY2(got.has_value(), "the key did not close the message");
@@ -143,7 +143,7 @@ void MessageDialogTest::buttonsAndCloseBox_data() {
 void MessageDialogTest::buttonsAndCloseBox() {
     QFETCH(QString, what);
     QFETCH(MessageResult, result);
-    const auto got = runWith(true, [&](TMeldungDialog& dialog) {
+    const auto got = runWith(true, [&](MessageDialog& dialog) {
         if (what == "ja") QTest::mouseClick(dialog.jabutton(), Qt::LeftButton);
         if (what == "nein") QTest::mouseClick(dialog.neinbutton(), Qt::LeftButton);
         if (what == "close") {
@@ -157,7 +157,7 @@ void MessageDialogTest::buttonsAndCloseBox() {
 void MessageDialogTest::reusedDialogFollowsEachCall() {
     // One dialog serves every message: a question after a one-button message shows
     // both buttons again, and a one-button message after it hides the yes button.
-    TMeldungDialog dialog(pictures_, texts_);
+    MessageDialog dialog(pictures_, texts_);
     dialog.prepare("a", "b", false, true, 5);
     dialog.prepare("c", "d", true, false, 2);
     QVERIFY(!dialog.jabutton()->isHidden());

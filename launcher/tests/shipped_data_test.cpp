@@ -3,7 +3,7 @@
 // size the windows are laid out for, the edge pieces repeat without a seam and the
 // button faces are transparent around their rounded shape.
 #include "launcher/K3_ToolText.h"
-#include "launcher/K3_Warten.h"
+#include "launcher/wait_dialog.h"
 #include "launcher/k3_own.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/tests/test_support.h"
@@ -98,7 +98,7 @@ void ShippedDataTest::buttonFacesAreTransparentAroundTheirShape() {
 
 void ShippedDataTest::waitPictureLoads() {
     QStringList errors;
-    TK3Warten wait(kDist, [&](const QString& e) { errors << e; });
+    WaitDialog wait(kDist, [&](const QString& e) { errors << e; });
     QCOMPARE(errors, QStringList{});
     QVERIFY(wait.pictureLoaded());
     QCOMPARE(wait.size(), QSize(353, 153));

@@ -3,7 +3,10 @@
 #include "launcher/K3_ToolText.h"
 #include "launcher/tests/test_support.h"
 
+#include <QApplication>
 #include <QMap>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,7 @@ class ToolTextTest : public QObject {
     void randomFilesNeverCrash();
     void fillPlaceholder_data();
     void fillPlaceholder();
+    void screenBoxesShowTheirTextAsPlainText();
 };
 
 void ToolTextTest::decodesLinesAndReportsInOrder_data() {
@@ -245,5 +249,26 @@ void ToolTextTest::fillPlaceholder() {
     QCOMPARE(FillPlaceholder(text, value), filled);
 }
 
-QTEST_GUILESS_MAIN(ToolTextTest)
+void ToolTextTest::screenBoxesShowTheirTextAsPlainText() {
+    // A faulty line of the text file is shown in a box as it is, markup included.
+    QList<Qt::TextFormat> formats;
+    QStringList texts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            formats << box->textFormat();
+            texts << box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    k3::launcher::ScreenBoxReporter boxes;
+    boxes.messageBox("<img src=\"x.png\">Error! ToolText Line: 3");
+    boxes.errorBox("<font size=9>File-Error</font>");
+    QCOMPARE(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
+    QCOMPARE(texts, (QStringList{"<img src=\"x.png\">Error! ToolText Line: 3",
+                                 "<font size=9>File-Error</font>"}));
+}
+
+QTEST_MAIN(ToolTextTest)
 #include "tool_text_test.moc"

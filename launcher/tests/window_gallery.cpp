@@ -2,11 +2,11 @@
 // for looking at them on a real display (or under Xvfb):
 //   k3_window_gallery <launcher folder> [seconds]
 // The news dialog reads <launcher folder>/DATA/SAVE/k3info.rtf.
-#include "launcher/K3_Meldung.h"
-#include "launcher/K3_Warten.h"
+#include "launcher/message_dialog.h"
+#include "launcher/wait_dialog.h"
 #include "launcher/box_reporter.h"
 #include "launcher/data_path.h"
-#include "launcher/message.h"
+#include "launcher/news_dialog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,21 +23,21 @@ int main(int argc, char* argv[]) {
     ScreenBoxReporter boxes;
     ReadToolTexts(dir + "DATA", "K3TOOL.NL", texts, boxes);
 
-    TMeldungDialog question(pictures, texts);
+    MessageDialog question(pictures, texts);
     question.prepare(texts.ToolText(1302), texts.ToolText(1212), true, true, 3);
     question.move(8, 8);
     question.show();
 
-    TMeldungDialog message(pictures, texts);
+    MessageDialog message(pictures, texts);
     message.prepare(texts.ToolText(1309), texts.ToolText(1010), false, false, 3);
     message.move(8, 230);
     message.show();
 
-    TInfoDialog news(pictures, texts, dir + "DATA/SAVE/");
+    NewsDialog news(pictures, texts, dir + "DATA/SAVE/");
     news.move(520, 8);
     news.show();
 
-    TK3Warten wait(dir, [](const QString&) {});
+    WaitDialog wait(dir, [](const QString&) {});
     wait.move(520, 380);
     wait.show();
     // Shown after their own show handlers, which centre them.

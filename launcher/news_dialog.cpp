@@ -1,0 +1,94 @@
+#include "launcher/news_dialog.h"
+
+#include "launcher/data_path.h"
+#include "launcher/launcher_fonts.h"
+#include "launcher/picture_button.h"
+#include "exchange/rtf_text.h"
+
+#include <QFile>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace k3::launcher {
+
+namespace {
+const QColor kPanelColour(88, 130, 173);
+const QColor kTextBackground(255, 255, 203);
+}  // namespace
+
+bool LoadRtfInto(QTextDocument& document, const QByteArray& rtf) {
+    document.clear();
+    const std::optional<exchange::RtfDocument> converted =
+        exchange::ConvertRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
+    if (!converted) return false;
+    QTextCursor cursor(&document);
+    // One edit: the document is laid out once at the end, not after every run.
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const exchange::RtfParagraph& paragraph : converted->paragraphs) {
+        if (!first) cursor.insertBlock();
+        first = false;
+        for (const exchange::RtfRun& run : paragraph.runs) {
+            QTextCharFormat format;
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            cursor.insertText(QString::fromStdString(run.text), format);
+        }
+    }
+    cursor.endEditBlock();
+    return true;
+}
+
+NewsDialog::NewsDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
+                         const QString& saveDir, QWidget* parent)
+    : TOwnFenster(pictures, parent), saveDir_(saveDir) {
+    setWindowTitle(QStringLiteral("Info"));
+    QPalette panelPalette = ppp()->palette();
+    panelPalette.setColor(QPalette::Window, kPanelColour);
+    ppp()->setPalette(panelPalette);
+
+    Rich_ = new QTextEdit(ppp());
+    Rich_->setObjectName(QStringLiteral("Rich"));
+    Rich_->setGeometry(13, 11, 398, 213);
+    Rich_->setReadOnly(true);
+    Rich_->setFrameStyle(QFrame::NoFrame);
+    Rich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Rich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without the focus the view never shows a caret; it still scrolls by wheel
+    // and scroll bar.
+    Rich_->setFocusPolicy(Qt::NoFocus);
+    Rich_->setTextInteractionFlags(Qt::NoTextInteraction);
+    Rich_->viewport()->setCursor(Qt::ArrowCursor);
+    Rich_->setFont(TahomaFont(13));
+    QPalette textPalette = Rich_->palette();
+    textPalette.setColor(QPalette::Base, kTextBackground);
+    textPalette.setColor(QPalette::Text, Qt::black);
+    Rich_->setPalette(textPalette);
+
+    okbutton_ = new PictureButton(pictures, ppp());
+    okbutton_->setObjectName(QStringLiteral("okbutton"));
+    okbutton_->setGeometry(155, 237, 114, 25);
+    okbutton_->setText(texts.ToolText(1001));
+    connect(okbutton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
+
+    setContentSize(QSize(425, 274));
+    centreOnScreen();
+}
+
+void NewsDialog::loadNews() {
+    QFile file(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)));
+    QByteArray news;
+    // A news text over the cap is refused like a damaged one.
+    if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(exchange::kMaxNewsBytes)) {
+        news = file.readAll();
+    }
+    LoadRtfInto(*Rich_->document(), news);
+}
+
+void NewsDialog::showEvent(QShowEvent* event) {
+    loadNews();
+    TOwnFenster::showEvent(event);
+}
+
+}  // namespace k3::launcher
