@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"last word of an entry set", [](TUploadRecord& r) { r.Entries[4].Zero = 1; }, "reserved"},
         // An unsent category keeps whatever the local table held; only its score is 0.
         FieldCase{"unsent category with odd fields", [](TUploadRecord& r) {
-            r.Entries[kConstructEasy + 1] = TUploadEntry{0, 1e300, -7, 0, -9, 0, 0}; }, nullptr}),
+            r.Entries[kContinueMiddle + 1] = TUploadEntry{0, 1e300, -7, 0, -9, 0, 0}; }, nullptr}),
     [](const ::testing::TestParamInfo<FieldCase>& param) {
         std::string name;
         for (const char* p = param.param.what; *p; ++p)
