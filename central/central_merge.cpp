@@ -18,25 +18,22 @@ bool Better(const TUploadEntry& candidate, const TUploadEntry& held) {
 
 }  // namespace
 
-std::vector<TUploadRecord> BestPerPlayer(const std::vector<TUploadRecord>& accepted) {
-    std::vector<TUploadRecord> best;
-    std::unordered_map<std::string, size_t> index;
-    for (const TUploadRecord& upload : accepted) {
-        const auto [it, fresh] = index.emplace(upload.PlayerName.Text(), best.size());
-        if (fresh) {
-            best.push_back(upload);
-            continue;
-        }
-        TUploadRecord& held = best[it->second];
+bool MergeUploads(TCentralList& list, std::vector<TUploadRecord> accepted, double now) {
+    // Fold each player's later uploads into the first one, best result per category.
+    std::vector<bool> folded(accepted.size(), false);
+    std::unordered_map<std::string, size_t> first;
+    first.reserve(accepted.size());
+    for (size_t i = 0; i < accepted.size(); ++i) {
+        const auto [it, fresh] = first.emplace(accepted[i].PlayerName.Text(), i);
+        if (fresh) continue;
+        TUploadRecord& held = accepted[it->second];
         for (int c = 0; c < kCategories; ++c)
-            if (Better(upload.Entries[c], held.Entries[c])) held.Entries[c] = upload.Entries[c];
+            if (Better(accepted[i].Entries[c], held.Entries[c])) held.Entries[c] = accepted[i].Entries[c];
+        folded[i] = true;
     }
-    return best;
-}
-
-bool MergeUploads(TCentralList& list, const std::vector<TUploadRecord>& accepted, double now) {
     const auto before = list.Tables;
-    for (const TUploadRecord& player : BestPerPlayer(accepted)) MergeOwnResults(list, player, now);
+    for (size_t i = 0; i < accepted.size(); ++i)
+        if (!folded[i]) MergeOwnResults(list, accepted[i], now);
     for (int c = 0; c < kCategories; ++c)
         for (int r = 0; r < kRanks; ++r) {
             const THighscoreEntry& a = before[c][r].Entry;

@@ -16,13 +16,9 @@
 
 namespace k3::central {
 
-// Returns true when any table changed.
+// Returns true when any table changed. A player's later uploads are folded into the
+// first one inside `accepted` (move a large batch in: no record is copied).
 bool MergeUploads(k3::records::TCentralList& list,
-                  const std::vector<k3::records::TUploadRecord>& accepted, double now);
-
-// Each player's best result per category from `accepted`, in the order of the players'
-// first upload.
-std::vector<k3::records::TUploadRecord> BestPerPlayer(
-    const std::vector<k3::records::TUploadRecord>& accepted);
+                  std::vector<k3::records::TUploadRecord> accepted, double now);
 
 }  // namespace k3::central

@@ -27,9 +27,14 @@ struct Candidate {
     fs::file_time_type Changed;
 };
 
+// What the log needs of a processed upload; the record itself goes to the merge.
 struct Processed {
     const Candidate* Upload = nullptr;
-    UploadVerdict Verdict;
+    bool Accepted = false;
+    bool Decoded = false;
+    std::string Name;
+    uint32_t Sent = 0;  // bit c: category c was sent
+    std::string Reason;
 };
 
 const fs::perms kOwnerOnly = fs::perms::owner_all;
@@ -42,11 +47,10 @@ std::string DayFolderName(double now) {
     return text;
 }
 
-// Moves `from` into `folder`, keeping its name unless that is taken (upload names are
-// random numbers and repeat over time).
+// Moves `from` into the existing `folder`, keeping its name unless that is taken
+// (upload names are random numbers and repeat over time).
 bool MoveInto(const fs::path& from, const fs::path& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
     const std::string stem = from.stem().string();
     const std::string ext = from.extension().string();
     fs::path to = folder / from.filename();
@@ -76,11 +80,11 @@ void PruneDayFolders(const fs::path& folder, double now, int keepDays) {
     for (const fs::path& p : old) fs::remove_all(p, ec);
 }
 
-std::vector<std::string> SentCategories(const TUploadRecord& record) {
-    std::vector<std::string> names;
+uint32_t SentCategories(const TUploadRecord& record) {
+    uint32_t sent = 0;
     for (int c = 0; c < kCategories; ++c)
-        if (record.Entries[c].Score != 0) names.push_back(CategoryName(c));
-    return names;
+        if (record.Entries[c].Score != 0) sent |= 1u << c;
+    return sent;
 }
 
 }  // namespace
@@ -160,15 +164,25 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
     std::vector<Processed> processed;
     std::vector<TUploadRecord> accepted;
     processed.reserve(candidates.size());
+    accepted.reserve(candidates.size());
     for (const Candidate& candidate : candidates) {
         const auto bytes = ReadFileBytes(candidate.Path, kUploadRecordSize + 1);
         if (!bytes) {
             ++result.Left;  // vanished or unreadable now; looked at again next run
             continue;
         }
-        Processed p{&candidate, CheckUpload(bytes->data(), bytes->size(), now)};
-        if (p.Verdict.Accepted) {
-            accepted.push_back(p.Verdict.Record);
+        UploadVerdict verdict = CheckUpload(bytes->data(), bytes->size(), now);
+        Processed p;
+        p.Upload = &candidate;
+        p.Accepted = verdict.Accepted;
+        p.Decoded = verdict.Decoded;
+        p.Reason = std::move(verdict.Reason);
+        if (verdict.Decoded) {
+            p.Name = verdict.Record.PlayerName.Text();
+            p.Sent = SentCategories(verdict.Record);
+        }
+        if (verdict.Accepted) {
+            accepted.push_back(verdict.Record);
             ++result.Accepted;
         } else {
             ++result.Refused;
@@ -176,9 +190,7 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
         processed.push_back(std::move(p));
     }
     bool changed = !haveList;
-    changed = MergeUploads(list, accepted, now) || changed;
-    accepted.clear();
-    accepted.shrink_to_fit();
+    changed = MergeUploads(list, std::move(accepted), now) || changed;
     if (options.SoftwareRelease && *options.SoftwareRelease != list.ServerRelease) {
         list.ServerRelease = *options.SoftwareRelease;
         changed = true;
@@ -218,13 +230,15 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
     const std::string time = FormatDayCount(now);
     std::vector<std::string> lines;
     lines.reserve(processed.size());
-    for (size_t r = 0; r < options.Roots.size(); ++r) {
-        EnsurePrivateFolder(options.Roots[r] / "archive");
-        EnsurePrivateFolder(options.Roots[r] / "rejected");
+    for (size_t r = 0; r < options.Roots.size() && !processed.empty(); ++r) {
+        for (const char* kind : {"archive", "rejected"}) {
+            EnsurePrivateFolder(options.Roots[r] / kind);
+            fs::create_directories(options.Roots[r] / kind / day, ec);
+        }
     }
     for (const Processed& p : processed) {
         const fs::path& root = options.Roots[p.Upload->Root];
-        const fs::path folder = root / (p.Verdict.Accepted ? "archive" : "rejected") / day;
+        const fs::path folder = root / (p.Accepted ? "archive" : "rejected") / day;
         if (!MoveInto(p.Upload->Path, folder)) {
             result.Status = MergeStatus::WriteFailed;
             result.Message += (result.Message.empty() ? "" : "; ") + std::string("cannot move ") +
@@ -234,13 +248,12 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
         line.Time = time;
         line.Root = root.string();
         line.File = p.Upload->Path.filename().string();
-        line.HasName = p.Verdict.Decoded;
-        if (p.Verdict.Decoded) {
-            line.Name = p.Verdict.Record.PlayerName.Text();
-            line.Categories = SentCategories(p.Verdict.Record);
-        }
-        line.Accepted = p.Verdict.Accepted;
-        line.Reason = p.Verdict.Reason;
+        line.HasName = p.Decoded;
+        line.Name = p.Name;
+        for (int c = 0; c < kCategories; ++c)
+            if (p.Sent & (1u << c)) line.Categories.push_back(CategoryName(c));
+        line.Accepted = p.Accepted;
+        line.Reason = p.Reason;
         lines.push_back(FormatLogLine(line));
     }
     UploadLog log(LogFileFor(options), options.LogMaxBytes);
