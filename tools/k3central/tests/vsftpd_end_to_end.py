@@ -149,9 +149,11 @@ def refused_store_into_pub(server):
     return False
 
 
-def merge(args, server):
-    run = subprocess.run([args.k3central, "merge", "--root", server.root, "--settle-seconds", "0"],
-                         capture_output=True, text=True, timeout=60)
+def merge(args, server, news=None):
+    command = [args.k3central, "merge", "--root", server.root, "--settle-seconds", "0"]
+    if news:
+        command += ["--news", news]
+    run = subprocess.run(command, capture_output=True, text=True, timeout=60)
     print(run.stdout + run.stderr, end="")
     if run.returncode != 0:
         fail("k3central merge ended with %d" % run.returncode)
@@ -219,7 +221,10 @@ def run_with_k3exchange(args, work, server):
         os.makedirs(os.path.join(d, "DATA", "SAVE"))
     fixture(args, "highscores", os.path.join(a_dir, "DATA", "SAVE"), "ANNA", CATEGORY, 31337)
     fixture(args, "highscores", os.path.join(b_dir, "DATA", "SAVE"), "BERT", CATEGORY, 100)
-    merge(args, server)  # the first list, empty
+    news = os.path.join(work, "news.rtf")
+    with open(news, "w") as f:
+        f.write("{\\rtf1 Nieuws van de server.}")
+    merge(args, server, news)  # the first list, empty, and the news the exchange fetches
     exchange(args, server, a_dir, "Anna")
     forge(args, work, server)
     merge(args, server)
@@ -230,7 +235,11 @@ def run_with_k3exchange(args, work, server):
     # B's own result is merged into B's copy right away, below A's.
     if ("BERT", 100) not in table:
         fail("B's own result is missing from B's worldwide table: %r" % table)
+    merge(args, server)  # B's upload
     check_outcome(server, table, 31337)
+    final = central_table(download_list(server), CATEGORY)
+    if final[:2] != [("ANNA", 31337), ("BERT", 100)]:
+        fail("the central list after B's upload starts with %r" % final[:2])
 
 
 def main():
