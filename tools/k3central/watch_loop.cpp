@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "central/publish.h"
@@ -87,7 +88,16 @@ bool PublishNewsReported(const CentralCommand& command, std::ostream& out, std::
 
 int MergeOnce(const CentralCommand& command, const k3::records::DayClock& clock,
               std::ostream& out, std::ostream& err, std::string* lastError, bool* uploadsLeft) {
-    const auto result = k3::central::RunMerge(command.Merge, clock.Now());
+    k3::central::MergeResult result;
+    try {
+        result = k3::central::RunMerge(command.Merge, clock.Now());
+    } catch (const std::exception& e) {
+        // A file-system error the run did not foresee. The list is published before any
+        // upload moves, and an upload merged twice changes nothing, so the next run can
+        // simply go on.
+        result.Status = MergeStatus::WriteFailed;
+        result.Message = std::string("merge broken off: ") + e.what();
+    }
     if (uploadsLeft) *uploadsLeft = result.Left > 0;
     if (result.Accepted + result.Refused > 0 || result.ListPublished || !lastError) {
         out << "k3central: " << result.Accepted << " accepted, " << result.Refused
