@@ -15,7 +15,7 @@ K3_PACKAGES=(
   # tools
   nlohmann-json3-dev libpng-dev liblzma-dev
   # tests: FTP server, real-window screenshots, sound checks
-  python3-pyftpdlib ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
+  python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
 )
 
 k3_install_missing_packages() {

@@ -1,0 +1,43 @@
+// The upload log: one JSON line per processed upload (when, which file, the player's
+// name, the categories sent, accepted or the reason for refusal). The log is capped so
+// the service can run for months: when the next line would take the file beyond its
+// limit, the file becomes "<log>.1" (replacing the older one) and a new file begins, so
+// at most twice the limit is ever kept on disk.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace k3::central {
+
+struct UploadLogLine {
+    std::string Time;  // "YYYY-MM-DD HH:MM:SS"
+    std::string Root;  // the FTP root the upload came from
+    std::string File;  // the upload's name in incoming/
+    bool HasName = false;
+    std::string Name;  // Windows-1252
+    std::vector<std::string> Categories;
+    bool Accepted = false;
+    std::string Reason;
+};
+
+// The line as one JSON object, without the newline. Texts are written as UTF-8 with
+// every control character escaped.
+std::string FormatLogLine(const UploadLogLine& line);
+
+class UploadLog {
+  public:
+    UploadLog(std::filesystem::path file, uint64_t maxBytes);
+    // Appends each line and a newline, rotating whenever the limit would be passed.
+    // Returns false when the log could not be written (the service goes on; the log is
+    // a record, not the data).
+    bool Append(const std::vector<std::string>& lines);
+
+  private:
+    std::filesystem::path file_;
+    uint64_t maxBytes_;
+};
+
+}  // namespace k3::central

@@ -1,0 +1,152 @@
+#include "tools/k3central/command_line.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "records/day_clock.h"
+
+namespace k3::tools {
+
+const char* const kCentralUsage =
+    "usage: k3central merge --root DIR [--root DIR ...] [options]\n"
+    "       k3central watch --root DIR [--root DIR ...] [options]\n"
+    "\n"
+    "merge  checks every complete upload in each DIR/incoming/, merges the accepted\n"
+    "       results into the central list and publishes it as DIR/pub/master2.k3h of\n"
+    "       every root; uploads go to DIR/archive/ or DIR/rejected/, one log line each.\n"
+    "watch  merges whenever an upload arrives, until ended by SIGTERM or SIGINT.\n"
+    "\n"
+    "--root DIR               an FTP root with pub/ and incoming/ (repeat for several\n"
+    "                         front ends: one merge, the same list published to each)\n"
+    "--news FILE              publish FILE as pub/k3mn.rtf (at most 65,536 bytes);\n"
+    "                         watch publishes it again whenever it changes\n"
+    "--software-release N     the newest software release written into the list;\n"
+    "                         launchers of an older release show the news\n"
+    "--settle-seconds S       an upload changed less than S seconds ago is still being\n"
+    "                         written and waits (default 5)\n"
+    "--stale-seconds S        a short upload older than S seconds is refused as cut\n"
+    "                         off (default 600)\n"
+    "--max-uploads N          uploads taken per run (default 10000)\n"
+    "--log FILE               the upload log (default DIR/k3central.log of the first root)\n"
+    "--log-max-bytes N        the log is rotated to FILE.1 beyond N bytes (default 8 MiB)\n"
+    "--keep-days N            archive/ and rejected/ keep N days (default 180; 0 = all)\n"
+    "--rescan-seconds S       watch: look at incoming/ at least every S seconds (default 60)\n"
+    "--now DAYS               the date as a day count since 1899-12-30 (for tests)\n"
+    "\n"
+    "Exit status: 0 done, 1 wrong command line, 2 a root is unusable or the existing list\n"
+    "is damaged (nothing changed), 3 the list, the news or a move could not be written.\n";
+
+namespace {
+
+std::optional<double> NumberArg(const std::string& text, double low, double high) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || errno != 0 || !std::isfinite(v) || v < low || v > high)
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<CentralCommand> ParseCentralCommand(int argc, const char* const* argv,
+                                                  std::string& error) {
+    CentralCommand command;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            command.Verb = "help";
+            return command;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            if (!command.Verb.empty()) {
+                error = "unexpected '" + arg + "'";
+                return std::nullopt;
+            }
+            if (arg != "merge" && arg != "watch") {
+                error = "unknown command '" + arg + "'";
+                return std::nullopt;
+            }
+            command.Verb = arg;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        auto number = [&](double low, double high) -> std::optional<double> {
+            auto v = NumberArg(value, low, high);
+            if (!v) error = arg + " wants a number, not '" + value + "'";
+            return v;
+        };
+        auto whole = [&](double low, double high) -> std::optional<double> {
+            auto v = number(low, high);
+            if (v && std::floor(*v) != *v) {
+                error = arg + " wants a whole number, not '" + value + "'";
+                return std::nullopt;
+            }
+            return v;
+        };
+        constexpr double kHuge = 1e12;
+        if (arg == "--root") {
+            if (value.empty()) {
+                error = "--root needs a folder";
+                return std::nullopt;
+            }
+            command.Merge.Roots.emplace_back(value);
+        } else if (arg == "--news") {
+            command.NewsFile = value;
+        } else if (arg == "--log") {
+            command.Merge.LogFile = value;
+        } else if (arg == "--software-release") {
+            auto v = whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+            if (!v) return std::nullopt;
+            command.Merge.SoftwareRelease = static_cast<int32_t>(*v);
+        } else if (arg == "--settle-seconds" || arg == "--stale-seconds" ||
+                   arg == "--rescan-seconds") {
+            auto v = number(0, kHuge);
+            if (!v) return std::nullopt;
+            if (arg == "--settle-seconds") command.Merge.SettleSeconds = *v;
+            if (arg == "--stale-seconds") command.Merge.StaleSeconds = *v;
+            if (arg == "--rescan-seconds") command.RescanSeconds = std::max(*v, 0.1);
+        } else if (arg == "--max-uploads") {
+            auto v = whole(1, kHuge);
+            if (!v) return std::nullopt;
+            command.Merge.MaxUploads = static_cast<size_t>(*v);
+        } else if (arg == "--log-max-bytes") {
+            auto v = whole(1024, kHuge);
+            if (!v) return std::nullopt;
+            command.Merge.LogMaxBytes = static_cast<uint64_t>(*v);
+        } else if (arg == "--keep-days") {
+            auto v = whole(0, 1e6);
+            if (!v) return std::nullopt;
+            command.Merge.KeepDays = static_cast<int>(*v);
+        } else if (arg == "--now") {
+            auto v = number(-1e7, 1e7);
+            if (!v || !k3::records::DecodeDayCount(*v)) {
+                error = "--now wants a day count such as 45000.5, not '" + value + "'";
+                return std::nullopt;
+            }
+            command.Now = *v;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (command.Verb.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    if (command.Merge.Roots.empty()) {
+        error = command.Verb + " needs at least one --root DIR";
+        return std::nullopt;
+    }
+    return command;
+}
+
+}  // namespace k3::tools

@@ -1,0 +1,209 @@
+#include "tools/k3central/watch_loop.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <vector>
+
+#include "central/publish.h"
+
+namespace k3::tools {
+
+namespace fs = std::filesystem;
+using Steady = std::chrono::steady_clock;
+using k3::central::MergeStatus;
+
+namespace {
+
+constexpr int kExitUnusable = 2;
+constexpr int kExitWriteFailed = 3;
+
+int ExitStatusOf(MergeStatus status) {
+    switch (status) {
+        case MergeStatus::Done: return 0;
+        case MergeStatus::RootUnusable:
+        case MergeStatus::ListDamaged: return kExitUnusable;
+        case MergeStatus::WriteFailed: return kExitWriteFailed;
+    }
+    return kExitWriteFailed;
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// Reads every pending event; tells whether one concerned incoming/ and whether one
+// concerned the news file.
+void DrainEvents(int fd, const std::vector<int>& incomingWatches, int newsWatch,
+                 const std::string& newsName, bool& upload, bool& news) {
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) return;  // EAGAIN: drained
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->mask & IN_Q_OVERFLOW) {
+                upload = true;
+                news = newsWatch >= 0;
+                continue;
+            }
+            if (std::find(incomingWatches.begin(), incomingWatches.end(), event->wd) !=
+                incomingWatches.end())
+                upload = true;
+            if (event->wd == newsWatch && event->len > 0 && newsName == event->name) news = true;
+        }
+    }
+}
+
+bool PublishNewsReported(const CentralCommand& command, std::ostream& out, std::ostream& err) {
+    const std::string error = k3::central::PublishNews(command.NewsFile, command.Merge.Roots);
+    if (!error.empty()) {
+        err << "k3central: news not published: " << error << '\n';
+        return false;
+    }
+    out << "k3central: news published from " << command.NewsFile << '\n';
+    return true;
+}
+
+}  // namespace
+
+int MergeOnce(const CentralCommand& command, const k3::records::DayClock& clock,
+              std::ostream& out, std::ostream& err, std::string* lastError, bool* uploadsLeft) {
+    k3::central::MergeResult result;
+    try {
+        result = k3::central::RunMerge(command.Merge, clock.Now());
+    } catch (const std::exception& e) {
+        // A file-system error the run did not foresee. The list is published before any
+        // upload moves, and an upload merged twice changes nothing, so the next run can
+        // simply go on.
+        result.Status = MergeStatus::WriteFailed;
+        result.Message = std::string("merge broken off: ") + e.what();
+    }
+    if (uploadsLeft) *uploadsLeft = result.Left > 0;
+    if (result.Accepted + result.Refused > 0 || result.ListPublished || !lastError) {
+        out << "k3central: " << result.Accepted << " accepted, " << result.Refused
+            << " refused, " << result.Left << " left for a later run";
+        if (result.ListPublished) out << "; list " << result.ListCount << " published";
+        out << '\n';
+    }
+    if (!result.Message.empty()) {
+        if (!lastError || *lastError != result.Message) err << "k3central: " << result.Message << '\n';
+    }
+    if (lastError) *lastError = result.Message;
+    return ExitStatusOf(result.Status);
+}
+
+int RunWatch(const CentralCommand& command, const k3::records::DayClock& clock,
+             std::ostream& out, std::ostream& err) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
+        err << "k3central: cannot block signals\n";
+        return kExitUnusable;
+    }
+    FileDescriptor signalFd(signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC));
+    FileDescriptor notifyFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (signalFd.get() < 0 || notifyFd.get() < 0) {
+        err << "k3central: cannot watch for uploads: " << std::strerror(errno) << '\n';
+        return kExitUnusable;
+    }
+    std::vector<int> incomingWatches;
+    for (const fs::path& root : command.Merge.Roots) {
+        const fs::path incoming = root / "incoming";
+        const int wd = inotify_add_watch(notifyFd.get(), incoming.c_str(),
+                                         IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE);
+        if (wd < 0) {
+            err << "k3central: cannot watch " << incoming.string() << ": " << std::strerror(errno)
+                << '\n';
+            return kExitUnusable;
+        }
+        incomingWatches.push_back(wd);
+    }
+    int newsWatch = -1;
+    std::string newsName;
+    if (!command.NewsFile.empty()) {
+        const fs::path news = fs::absolute(command.NewsFile);
+        newsName = news.filename().string();
+        newsWatch = inotify_add_watch(notifyFd.get(), news.parent_path().c_str(),
+                                      IN_CLOSE_WRITE | IN_MOVED_TO);
+        if (newsWatch < 0) {
+            err << "k3central: cannot watch " << news.parent_path().string() << '\n';
+            return kExitUnusable;
+        }
+        PublishNewsReported(command, out, err);
+    }
+
+    const auto settle = std::chrono::duration_cast<Steady::duration>(
+        std::chrono::duration<double>(std::clamp(command.Merge.SettleSeconds, 0.2, 30.0)));
+    const auto rescan = std::chrono::duration_cast<Steady::duration>(
+        std::chrono::duration<double>(command.RescanSeconds));
+    std::string lastError;
+    bool mergePending = true;
+    Steady::time_point mergeDue = Steady::now();
+    Steady::time_point nextRescan = Steady::now() + rescan;
+    out << "k3central: watching " << command.Merge.Roots.size() << " root(s)\n" << std::flush;
+
+    for (;;) {
+        const auto now = Steady::now();
+        if (now >= nextRescan) {
+            mergePending = true;
+            mergeDue = now;
+        }
+        if (mergePending && now >= mergeDue) {
+            bool left = false;
+            MergeOnce(command, clock, out, err, &lastError, &left);
+            out.flush();
+            err.flush();
+            mergePending = left;
+            mergeDue = Steady::now() + settle;
+            nextRescan = Steady::now() + rescan;
+        }
+        const auto wakeAt = mergePending ? std::min(mergeDue, nextRescan) : nextRescan;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - Steady::now());
+        pollfd fds[2] = {{signalFd.get(), POLLIN, 0}, {notifyFd.get(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, static_cast<int>(std::clamp<long long>(wait.count() + 1, 0, 60'000)));
+        if (ready < 0 && errno != EINTR) {
+            err << "k3central: waiting failed: " << std::strerror(errno) << '\n';
+            return kExitUnusable;
+        }
+        if (ready <= 0) continue;
+        if (fds[0].revents & POLLIN) {
+            out << "k3central: ending\n" << std::flush;
+            return 0;
+        }
+        if (fds[1].revents & POLLIN) {
+            bool upload = false;
+            bool news = false;
+            DrainEvents(notifyFd.get(), incomingWatches, newsWatch, newsName, upload, news);
+            if (news) PublishNewsReported(command, out, err);
+            // The first arrival sets the time; later ones within the settle time ride along.
+            if (upload && !mergePending) {
+                mergePending = true;
+                mergeDue = Steady::now() + settle;
+            }
+        }
+    }
+}
+
+}  // namespace k3::tools
