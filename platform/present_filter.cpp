@@ -15,10 +15,12 @@ bool SamePixels(const Surface& a, const Surface& b) {
 }  // namespace
 
 bool PresentFilter::ShouldPresent(const Surface& frame) {
-    if (valid_ && SamePixels(frame, last_)) {
+    if (valid_ && (frame.version() == last_version_ || SamePixels(frame, last_))) {
+        last_version_ = frame.version();
         ++skipped_;
         return false;
     }
+    last_version_ = frame.version();
     if (last_.width() != frame.width() || last_.height() != frame.height()) {
         last_ = frame;
     } else {

@@ -6,7 +6,9 @@
 // size or pixels differ from the last frame it was true for, and for the first
 // frame after Invalidate() (the window was uncovered, resized or recreated and its
 // contents are lost). Otherwise it is false. The comparison is of whole pixel
-// buffers, so any drawing, however small, reaches the screen on the same tick.
+// buffers, so any drawing, however small, reaches the screen on the same tick; a
+// frame whose version stamp (surface.h) equals that of the last frame compared is
+// known to be unchanged without comparing, which makes a still screen nearly free.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,7 @@ class PresentFilter {
 
   private:
     Surface last_;
+    std::uint64_t last_version_ = 0;  // stamp of the last frame known to equal last_
     bool valid_ = false;
     std::uint64_t presented_ = 0;
     std::uint64_t skipped_ = 0;

@@ -89,6 +89,10 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
     }
     if (!options.full_screen) SDL_SetWindowMinimumSize(window_, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
     if (kind == RendererKind::kSoftware) {
+        // The software renderer draws into the window's surface; SDL would back that
+        // surface with a GL texture of its own (loading GL after all and creating
+        // the window again) unless told not to.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
