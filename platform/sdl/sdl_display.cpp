@@ -99,8 +99,12 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_) {
-        texture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // The software renderer scales quickly only between surfaces of the window's
+        // own 32-bit format, so its texture holds that format and each presented
+        // frame is converted once; a GPU takes the 16-bit pixels as they are.
+        texture_format_ = kind == RendererKind::kSoftware ? SDL_PIXELFORMAT_RGB888
+                                                          : SDL_PIXELFORMAT_RGB565;
+        texture_ = SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, w, h);
     }
     if (!renderer_ || !texture_) {
         if (error) *error = std::string("cannot create renderer: ") + SDL_GetError();
@@ -176,7 +180,16 @@ void SdlDisplay::Present(const Surface& frame) {
         padded_.Copy(frame, frame.bounds(), 0, 0);
         source = &padded_;
     }
-    SDL_UpdateTexture(texture_, nullptr, source->pixels(), source->stride() * 2);
+    if (texture_format_ == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(texture_, nullptr, source->pixels(), source->stride() * 2);
+    } else {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB565, source->pixels(), source->stride() * 2,
+                          texture_format_, pixels, pitch);
+        SDL_UnlockTexture(texture_);
+    }
     texture_filled_ = true;
     Draw();
     if (after_first_) {

@@ -60,6 +60,7 @@ class SdlDisplay : public Display {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    Uint32 texture_format_ = SDL_PIXELFORMAT_RGB565;
     Surface padded_;  // a frame of another size, copied into the logical size
     PresentFilter filter_;
     ScreenFit output_fit_;  // in renderer output pixels (drawing)
