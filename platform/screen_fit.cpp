@@ -24,16 +24,14 @@ ScreenFit FitPicture(int out_w, int out_h, int logical_w, int logical_h) {
     if (wide >= tall) {
         // Height is filled; bars left and right.
         fit.h = out_h;
-        fit.w = static_cast<int>((static_cast<std::int64_t>(out_h) * fit.logical_w +
-                                  fit.logical_h / 2) /
-                                 fit.logical_h);
+        fit.w = static_cast<int>(
+            (static_cast<std::int64_t>(out_h) * fit.logical_w + fit.logical_h / 2) / fit.logical_h);
         fit.w = std::clamp(fit.w, 1, out_w);
     } else {
         // Width is filled; bars above and below.
         fit.w = out_w;
-        fit.h = static_cast<int>((static_cast<std::int64_t>(out_w) * fit.logical_h +
-                                  fit.logical_w / 2) /
-                                 fit.logical_w);
+        fit.h = static_cast<int>(
+            (static_cast<std::int64_t>(out_w) * fit.logical_h + fit.logical_w / 2) / fit.logical_w);
         fit.h = std::clamp(fit.h, 1, out_h);
     }
     fit.x = (out_w - fit.w) / 2;

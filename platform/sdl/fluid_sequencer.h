@@ -60,7 +60,7 @@ class FluidSequencer : public MidiPlayer {
     bool synth_ready_ = false;
     bool synth_failed_ = false;
     bool background_load_ = false;
-    int quiet_frames_ = 0;  // audio thread: frames rendered since the last voice ended
+    int quiet_frames_ = 0;              // audio thread: frames rendered since the last voice ended
     fluid_player_t* player_ = nullptr;  // guarded by the audio device lock
     SDL_AudioDeviceID device_ = 0;
     bool audio_subsystem_ = false;

@@ -87,7 +87,8 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
         if (error) *error = std::string("cannot open window: ") + SDL_GetError();
         return false;
     }
-    if (!options.full_screen) SDL_SetWindowMinimumSize(window_, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
+    if (!options.full_screen)
+        SDL_SetWindowMinimumSize(window_, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
     if (kind == RendererKind::kSoftware) {
         // The software renderer draws into the window's surface; SDL would back that
         // surface with a GL texture of its own (loading GL after all and creating
@@ -102,8 +103,8 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
         // The software renderer scales quickly only between surfaces of the window's
         // own 32-bit format, so its texture holds that format and each presented
         // frame is converted once; a GPU takes the 16-bit pixels as they are.
-        texture_format_ = kind == RendererKind::kSoftware ? SDL_PIXELFORMAT_RGB888
-                                                          : SDL_PIXELFORMAT_RGB565;
+        texture_format_ =
+            kind == RendererKind::kSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
         texture_ = SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, w, h);
     }
     if (!renderer_ || !texture_) {

@@ -30,8 +30,8 @@ const FitCase kFits[] = {
 
 TEST(ScreenFitTest, LargestAspectKeptScaleWithBarsOnOneAxisOnly) {
     for (const FitCase& c : kFits) {
-        SCOPED_TRACE(testing::Message() << c.logical_w << "x" << c.logical_h << " on " << c.out_w
-                                        << "x" << c.out_h);
+        SCOPED_TRACE(testing::Message()
+                     << c.logical_w << "x" << c.logical_h << " on " << c.out_w << "x" << c.out_h);
         const ScreenFit fit = FitPicture(c.out_w, c.out_h, c.logical_w, c.logical_h);
         EXPECT_EQ(fit.x, c.x);
         EXPECT_EQ(fit.y, c.y);

@@ -268,13 +268,17 @@ TEST(SurfaceVersionTest, EveryDrawingStepGivesANewStampAndCopiesKeepTheirs) {
     const Surface source(4, 4);
     const std::function<void(Surface&)> steps[] = {
         [](Surface& s) { s.Fill(kWhite); },
-        [](Surface& s) { s.FillRect(Rect{1, 1, 2, 2}, kBlack); },
+        [](Surface& s) {
+            s.FillRect(Rect{1, 1, 2, 2}, kBlack);
+        },
         [](Surface& s) { s.SetPixel(3, 3, 0x1234); },
         [&](Surface& s) { s.Copy(source, source.bounds(), 0, 0); },
         [&](Surface& s) { s.CopyKeyed(source, source.bounds(), 0, 0, kWhite); },
         [&](Surface& s) { s.CopyBlended(source, source.bounds(), 0, 0, 100); },
         [&](Surface& s) { s.CopyBlendedKeyed(source, source.bounds(), 0, 0, 100, kWhite); },
-        [&](Surface& s) { s.CopyScaled(source, source.bounds(), Rect{0, 0, 8, 8}); },
+        [&](Surface& s) {
+            s.CopyScaled(source, source.bounds(), Rect{0, 0, 8, 8});
+        },
         [](Surface& s) { s.pixels()[0] = 7; },
         [](Surface& s) { s.row(2)[1] = 7; },
         [](Surface& s) { s.Resize(16, 16); },

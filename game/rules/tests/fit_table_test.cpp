@@ -10,8 +10,8 @@ namespace {
 // The rule as described: motif (below NO_MOTIF) or touching colours equal or GREY.
 bool RuleAccepts(const TStone& neighbour, const TStone& stone, int d) {
     if (stone.Motif < NO_MOTIF && neighbour.Motif == stone.Motif) return true;
-    const int32_t theirs[4] = {neighbour.RightColour, neighbour.LeftColour,
-                               neighbour.BottomColour, neighbour.TopColour};
+    const int32_t theirs[4] = {neighbour.RightColour, neighbour.LeftColour, neighbour.BottomColour,
+                               neighbour.TopColour};
     const int32_t ours[4] = {stone.LeftColour, stone.RightColour, stone.TopColour,
                              stone.BottomColour};
     return theirs[d] == ours[d] || theirs[d] == GREY || ours[d] == GREY;
