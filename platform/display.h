@@ -1,6 +1,7 @@
 // The window (or full screen) the games present their back buffer in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/surface.h"
@@ -11,9 +12,10 @@ struct DisplayOptions {
     std::string title;
     int logical_width = 800;
     int logical_height = 600;
-    // Desktop full screen with the buffer scaled to fit, aspect kept, by a whole
-    // factor when one fits (no video mode switch). Otherwise a window of exactly
-    // logical size, centred on the desktop.
+    // Desktop full screen (no video mode switch) with the buffer at the largest
+    // scale that fits the monitor, aspect kept (see screen_fit.h). Otherwise a
+    // window of exactly logical size, centred on the desktop, that the user may
+    // resize; the buffer then fits the window by the same rule.
     bool full_screen = false;
     bool show_system_pointer = true;
 };
@@ -36,8 +38,12 @@ class Display {
     virtual bool IsOpen() const = 0;
 
     // Shows the surface: its top-left logical_width x logical_height part fills
-    // the window (black where the surface is smaller). Does nothing when closed.
+    // the window (black where the surface is smaller). Does nothing when closed,
+    // and nothing when the surface equals the frame shown last: an unchanged
+    // frame costs a comparison, not a present.
     virtual void Present(const Surface& frame) = 0;
+    // Frames really shown since the start (unchanged frames not counted).
+    virtual std::uint64_t PresentCount() const = 0;
 
     virtual void ShowSystemPointer(bool visible) = 0;
     virtual void SetTitle(const std::string& title) = 0;

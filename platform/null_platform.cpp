@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/image_files.h"
+#include "platform/present_filter.h"
 #include "platform/process.h"
 #include "platform/wave_length.h"
 
@@ -95,20 +96,20 @@ class NullDisplay : public Display {
     void Close() override;
     bool IsOpen() const override { return open_; }
     void Present(const Surface& frame) override;
+    std::uint64_t PresentCount() const override { return filter_.presented(); }
     void ShowSystemPointer(bool visible) override;
     void SetTitle(const std::string& title) override;
     DesktopInfo Desktop() const override { return desktop_; }
 
-    const Surface& last_frame() const { return last_frame_; }
-    std::uint64_t present_count() const { return present_count_; }
+    const Surface& last_frame() const { return filter_.last(); }
 
   private:
     NullPlatformImpl& owner_;
     DesktopInfo desktop_;
     DisplayOptions options_;
     bool open_ = false;
-    Surface last_frame_;
-    std::uint64_t present_count_ = 0;
+    // The same rule as the real window: an unchanged frame is not presented.
+    PresentFilter filter_;
 };
 
 class NullMidi : public MidiPlayer {
@@ -253,7 +254,7 @@ class NullPlatformImpl : public NullPlatform {
         return lines;
     }
     const Surface& LastFrame() const override { return display_.last_frame(); }
-    std::uint64_t PresentCount() const override { return display_.present_count(); }
+    std::uint64_t PresentCount() const override { return display_.PresentCount(); }
     bool DumpFrame(const std::string& png_path, std::string* error) const override {
         if (display_.last_frame().empty()) {
             if (error) *error = "no frame has been presented";
@@ -352,6 +353,7 @@ void NullDriver::BeforeFrame(std::uint64_t frame_number, EventLoop& loop) {
 bool NullDisplay::Open(const DisplayOptions& options, std::string*) {
     options_ = options;
     open_ = true;
+    filter_.Invalidate();
     owner_.Record("display open " + std::to_string(options.logical_width) + " " +
                   std::to_string(options.logical_height) + " " +
                   (options.full_screen ? "fullscreen" : "window") + " " + Quote(options.title));
@@ -366,8 +368,7 @@ void NullDisplay::Close() {
 
 void NullDisplay::Present(const Surface& frame) {
     if (!open_) return;
-    last_frame_ = frame;
-    ++present_count_;
+    filter_.ShouldPresent(frame);
 }
 
 void NullDisplay::ShowSystemPointer(bool visible) {

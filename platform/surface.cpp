@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace k3::platform {
@@ -56,11 +57,22 @@ inline std::uint16_t BlendPixel(std::uint16_t s, std::uint16_t d, unsigned a) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<std::uint64_t> g_next_version{1};
+
+}  // namespace
+
 Surface::Surface(int width, int height) {
     Resize(width, height);
 }
 
+void Surface::Touch() {
+    version_ = g_next_version.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Surface::Resize(int width, int height) {
+    Touch();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
@@ -73,43 +85,48 @@ Colour Surface::GetPixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Colour c) {
+    Touch();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    row(y)[x] = c;
+    WritableRow(y)[x] = c;
 }
 
 void Surface::Fill(Colour c) {
+    Touch();
     std::fill(pixels_.begin(), pixels_.end(), c);
 }
 
 void Surface::FillRect(const Rect& area, Colour c) {
+    Touch();
     const long long x0 = std::max<long long>(area.x, 0);
     const long long y0 = std::max<long long>(area.y, 0);
     const long long x1 = std::min<long long>(static_cast<long long>(area.x) + area.w, width_);
     const long long y1 = std::min<long long>(static_cast<long long>(area.y) + area.h, height_);
     if (area.w <= 0 || area.h <= 0 || x0 >= x1 || y0 >= y1) return;
     for (long long y = y0; y < y1; ++y) {
-        std::uint16_t* p = row(static_cast<int>(y));
+        std::uint16_t* p = WritableRow(static_cast<int>(y));
         std::fill(p + x0, p + x1, c);
     }
 }
 
 void Surface::Copy(const Surface& src, const Rect& src_rect, int dx, int dy) {
+    Touch();
     const ClippedCopy c = Clip(src, src_rect, *this, dx, dy);
     if (c.empty()) return;
     const std::size_t bytes = static_cast<std::size_t>(c.w) * sizeof(std::uint16_t);
     if (&src == this && c.dy > c.sy) {
         // Overlapping rows: walk bottom-up so no source row is overwritten first.
         for (int y = c.h - 1; y >= 0; --y) {
-            std::memmove(row(c.dy + y) + c.dx, src.row(c.sy + y) + c.sx, bytes);
+            std::memmove(WritableRow(c.dy + y) + c.dx, src.row(c.sy + y) + c.sx, bytes);
         }
         return;
     }
     for (int y = 0; y < c.h; ++y) {
-        std::memmove(row(c.dy + y) + c.dx, src.row(c.sy + y) + c.sx, bytes);
+        std::memmove(WritableRow(c.dy + y) + c.dx, src.row(c.sy + y) + c.sx, bytes);
     }
 }
 
 void Surface::CopyKeyed(const Surface& src, const Rect& src_rect, int dx, int dy, Colour key) {
+    Touch();
     if (&src == this) {
         const Surface copy = src;
         CopyKeyed(copy, src_rect, dx, dy, key);
@@ -118,7 +135,7 @@ void Surface::CopyKeyed(const Surface& src, const Rect& src_rect, int dx, int dy
     const ClippedCopy c = Clip(src, src_rect, *this, dx, dy);
     for (int y = 0; y < c.h; ++y) {
         const std::uint16_t* s = src.row(c.sy + y) + c.sx;
-        std::uint16_t* d = row(c.dy + y) + c.dx;
+        std::uint16_t* d = WritableRow(c.dy + y) + c.dx;
         for (int x = 0; x < c.w; ++x) {
             const std::uint16_t p = s[x];
             d[x] = (p == key) ? d[x] : p;
@@ -127,6 +144,7 @@ void Surface::CopyKeyed(const Surface& src, const Rect& src_rect, int dx, int dy
 }
 
 void Surface::CopyBlended(const Surface& src, const Rect& src_rect, int dx, int dy, int strength) {
+    Touch();
     if (strength <= 0) return;
     if (strength >= 255) {
         Copy(src, src_rect, dx, dy);
@@ -141,13 +159,14 @@ void Surface::CopyBlended(const Surface& src, const Rect& src_rect, int dx, int 
     const ClippedCopy c = Clip(src, src_rect, *this, dx, dy);
     for (int y = 0; y < c.h; ++y) {
         const std::uint16_t* s = src.row(c.sy + y) + c.sx;
-        std::uint16_t* d = row(c.dy + y) + c.dx;
+        std::uint16_t* d = WritableRow(c.dy + y) + c.dx;
         for (int x = 0; x < c.w; ++x) d[x] = BlendPixel(s[x], d[x], a);
     }
 }
 
 void Surface::CopyBlendedKeyed(const Surface& src, const Rect& src_rect, int dx, int dy,
                                int strength, Colour key) {
+    Touch();
     if (strength <= 0) return;
     if (strength >= 255) {
         CopyKeyed(src, src_rect, dx, dy, key);
@@ -162,7 +181,7 @@ void Surface::CopyBlendedKeyed(const Surface& src, const Rect& src_rect, int dx,
     const ClippedCopy c = Clip(src, src_rect, *this, dx, dy);
     for (int y = 0; y < c.h; ++y) {
         const std::uint16_t* s = src.row(c.sy + y) + c.sx;
-        std::uint16_t* d = row(c.dy + y) + c.dx;
+        std::uint16_t* d = WritableRow(c.dy + y) + c.dx;
         for (int x = 0; x < c.w; ++x) {
             // Blend every pixel and select afterwards: branch-free, so it vectorises.
             const std::uint16_t mixed = BlendPixel(s[x], d[x], a);
@@ -172,6 +191,7 @@ void Surface::CopyBlendedKeyed(const Surface& src, const Rect& src_rect, int dx,
 }
 
 void Surface::CopyScaled(const Surface& src, const Rect& src_rect, const Rect& dst_rect) {
+    Touch();
     if (src_rect.w <= 0 || src_rect.h <= 0 || dst_rect.w <= 0 || dst_rect.h <= 0) return;
     if (&src == this) {
         const Surface copy = src;
@@ -191,7 +211,7 @@ void Surface::CopyScaled(const Surface& src, const Rect& src_rect, const Rect& d
             src_rect.y + ((2 * (y - dst_rect.y) + 1) * src_rect.h) / (2LL * dst_rect.h);
         if (sy < 0 || sy >= src.height()) continue;
         const std::uint16_t* s = src.row(static_cast<int>(sy));
-        std::uint16_t* d = row(static_cast<int>(y));
+        std::uint16_t* d = WritableRow(static_cast<int>(y));
         for (long long x = x0; x < x1; ++x) {
             const long long sx =
                 src_rect.x + ((2 * (x - dst_rect.x) + 1) * src_rect.w) / (2LL * dst_rect.w);

@@ -59,9 +59,16 @@ class Surface {
     // Pixels per row in memory (equal to width here; use it when walking rows).
     int stride() const { return width_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
-    std::uint16_t* pixels() { return pixels_.data(); }
+    // Writable access counts as a change (see version()).
+    std::uint16_t* pixels() {
+        Touch();
+        return pixels_.data();
+    }
     const std::uint16_t* pixels() const { return pixels_.data(); }
-    std::uint16_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint16_t* row(int y) {
+        Touch();
+        return WritableRow(y);
+    }
     const std::uint16_t* row(int y) const {
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -91,14 +98,26 @@ class Surface {
     // Stretches src_rect onto dst_rect (nearest neighbour); empty rects do nothing.
     void CopyScaled(const Surface& src, const Rect& src_rect, const Rect& dst_rect);
 
+    // A stamp of the pixels' state: every operation that may change a pixel (and
+    // every writable access) gives the surface a stamp no other state has had, and
+    // a copy carries its source's stamp. Equal stamps therefore mean equal pixels;
+    // different stamps may still hold equal pixels.
+    std::uint64_t version() const { return version_; }
+
     friend bool operator==(const Surface& a, const Surface& b) {
         return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
     }
 
   private:
+    void Touch();
+    std::uint16_t* WritableRow(int y) {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint16_t> pixels_;
+    std::uint64_t version_ = 0;  // 0: never drawn on (empty)
 };
 
 }  // namespace k3::platform

@@ -31,10 +31,9 @@ bool BonusProgram::Start(std::string* error) {
     kp::EventLoop& loop = platform_.loop();
 
     // The music plays once; without a synthesiser or the file it is simply missing.
-    kp::MidiPlayer& midi = platform_.mixer().Midi();
-    if (midi.Open(kMusicPath)) {
-        if (!midi.Play()) midi.Close();
-    }
+    // Its synthesiser is built while the first picture is shown: the track starts
+    // right after the first frame instead of delaying the window.
+    music_waiting_ = platform_.mixer().Midi().Open(kMusicPath);
 
     // Created empty; nothing is written into it.
     std::ofstream(kLogPath, std::ios::trunc);
@@ -142,6 +141,11 @@ void BonusProgram::OnFrame() {
     game_.Frame(*canvas_);
     pressed_since_frame_.clear();
     platform_.display().Present(canvas_->backBuffer());
+    if (music_waiting_) {
+        music_waiting_ = false;
+        kp::MidiPlayer& midi = platform_.mixer().Midi();
+        if (!midi.Play()) midi.Close();
+    }
     if (options_.after_frame) options_.after_frame(platform_.loop().FrameCount() - 1);
     QuitIfDone();
 }

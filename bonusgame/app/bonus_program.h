@@ -32,7 +32,8 @@ class BonusProgram : private MiniGameHost {
     BonusProgram(k3::platform::Platform& platform, BonusOptions options);
     ~BonusProgram() override;
 
-    // Start-up: reads "font.des", starts the music, creates "log.txt", opens the
+    // Start-up: reads "font.des", opens the music (it starts playing right after the
+    // first frame has been shown), creates "log.txt", opens the
     // window, loads every picture and "high.dat", starts the second timer. All paths
     // are relative to the current folder. Returns false with a message when the
     // window cannot be opened or a picture is missing.
@@ -69,6 +70,7 @@ class BonusProgram : private MiniGameHost {
     // A key that went down and up again between two frames still counts as held in
     // the next frame, so a short tap of an arrow key scrolls one step.
     std::set<int> pressed_since_frame_;
+    bool music_waiting_ = false;  // opened at start-up, played after the first frame
     k3::platform::TimerId second_timer_ = -1;
     k3::platform::TimerId credits1_timer_ = -1;
     k3::platform::TimerId credits2_timer_ = -1;

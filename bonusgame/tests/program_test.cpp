@@ -63,9 +63,15 @@ TEST_F(ProgramTest, StartsInOrderAndPacesFramesAt26Ms) {
     const auto log = platform->LogLines();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], "midi open \"data/shuhn.mid\" ok");
-    EXPECT_EQ(log[1].rfind("midi play", 0), 0u) << log[1];
-    EXPECT_EQ(platform->LogLines("display open"),
-              std::vector<std::string>{"display open 640 480 fullscreen \"Sidescroller\""});
+    EXPECT_EQ(log[1], "display open 640 480 fullscreen \"Sidescroller\"");
+    EXPECT_EQ(platform->LogLines("display open").size(), 1u);
+    // The music starts right after the first picture has been shown (its
+    // synthesiser is built meanwhile), once.
+    std::vector<std::uint64_t> plays;
+    for (const kp::LogEntry& entry : platform->Log()) {
+        if (entry.text.rfind("midi play", 0) == 0) plays.push_back(entry.frame);
+    }
+    EXPECT_EQ(plays, std::vector<std::uint64_t>{1});
     EXPECT_TRUE(fs::exists("log.txt"));
     EXPECT_EQ(fs::file_size("log.txt"), 0u);
     EXPECT_EQ(program.game().state, GameState::LOGO);
@@ -96,6 +102,26 @@ TEST_F(ProgramTest, LogoFrameShowsThePictureOnBlack) {
     EXPECT_EQ(frame.GetPixel(639, 479), kp::kBlack);
     // The logo's badge fills its middle.
     EXPECT_NE(frame.GetPixel(320, 240), kp::kBlack);
+}
+
+// The logo stands still: after its first frame nothing more is presented until a
+// key brings the name entry, whose frame is presented on that tick and, being
+// still too, not again.
+TEST_F(ProgramTest, StillScreensAreNotPresentedAgain) {
+    auto platform = MakePlatform("60 key A\n", 120);
+    std::vector<std::uint64_t> presented_at;
+    std::uint64_t seen = 0;
+    BonusOptions options;
+    options.after_frame = [&](std::uint64_t tick) {
+        if (platform->PresentCount() != seen) presented_at.push_back(tick);
+        seen = platform->PresentCount();
+    };
+    BonusProgram program(*platform, options);
+    ASSERT_TRUE(program.Start(nullptr));
+    program.Run();
+    EXPECT_EQ(program.game().state, GameState::NAME_ENTRY);
+    EXPECT_EQ(presented_at, (std::vector<std::uint64_t>{0, 60}));
+    EXPECT_EQ(platform->PresentCount(), 2u);
 }
 
 TEST_F(ProgramTest, ScriptedPlayHitsOpaquePixelsAndMissesTransparentOnes) {

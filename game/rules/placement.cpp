@@ -3,56 +3,34 @@
 #include <cstdlib>
 
 #include "game/rules/fit.h"
+#include "game/rules/fit_table.h"
 #include "game/rules/game_rules.h"
 #include "game/rules/levels.h"
 
 namespace k3::rules {
-namespace {
-
-constexpr int kDx[4] = {-1, 1, 0, 0};
-constexpr int kDy[4] = {0, 0, -1, 1};
-
-// Whether a laid neighbour accepts stone `stone` on its side `direction` (0 left
-// neighbour, 1 right, 2 upper, 3 lower).
-bool NeighbourAccepts(const TStone& neighbour, const TStone& stone, int direction) {
-    if (stone.Motif < NO_MOTIF && neighbour.Motif == stone.Motif) return true;
-    int32_t theirs = 0;
-    int32_t ours = 0;
-    switch (direction) {
-        case 0:
-            theirs = neighbour.RightColour, ours = stone.LeftColour;
-            break;
-        case 1:
-            theirs = neighbour.LeftColour, ours = stone.RightColour;
-            break;
-        case 2:
-            theirs = neighbour.BottomColour, ours = stone.TopColour;
-            break;
-        default:
-            theirs = neighbour.TopColour, ours = stone.BottomColour;
-            break;
-    }
-    return theirs == ours || theirs == GREY || ours == GREY;
-}
-
-}  // namespace
 
 bool StoneFits(const TGameState& state, int x, int y, int32_t stone, int* neighbours) {
     if (neighbours != nullptr) *neighbours = 0;
     if (IsStar(stone) || !IsValidStoneNumber(stone) || !OnBoard(x, y)) return false;
-    const TStone& candidate = StoneTable()[stone];
+    const int field = FieldIndex(x, y);
+    // Without a neighbour count wanted, a laid field needs no further look.
+    if (neighbours == nullptr && state.Board[field].Occupied()) return false;
+    const TFitTable& table = FitTable();
     int occupied = 0;
     bool accepted = true;
     for (int d = 0; d < 4; ++d) {
-        const int nx = x + kDx[d], ny = y + kDy[d];
-        if (!OnBoard(nx, ny)) continue;
-        const TStone& neighbour = state.Field(nx, ny);
+        const int n = table.Neighbour[field][d];
+        if (n < 0) continue;
+        const TStone& neighbour = state.Board[n];
         if (!neighbour.Occupied()) continue;
         ++occupied;
-        if (!NeighbourAccepts(neighbour, candidate, d)) accepted = false;
+        if (accepted && !NeighbourAcceptsStone(table, neighbour, stone, d)) {
+            if (neighbours == nullptr) return false;
+            accepted = false;
+        }
     }
     if (neighbours != nullptr) *neighbours = occupied;
-    return occupied > 0 && !state.Field(x, y).Occupied() && accepted;
+    return occupied > 0 && !state.Board[field].Occupied() && accepted;
 }
 
 bool GameRules::FitTest(int x, int y, int32_t stone) {

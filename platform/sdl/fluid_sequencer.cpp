@@ -1,6 +1,8 @@
 #include "platform/sdl/fluid_sequencer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/image_files.h"
 #include "platform/sdl/volume.h"
@@ -17,29 +19,16 @@ void QuietLog(int, const char*, void*) {}
 
 }  // namespace
 
-FluidSequencer::FluidSequencer(EventLoop& loop, const std::string& sound_font) : loop_(loop) {
+FluidSequencer::FluidSequencer(EventLoop& loop, const std::string& sound_font)
+    : loop_(loop), sound_font_(sound_font) {
     fluid_set_log_function(FLUID_PANIC, QuietLog, nullptr);
     fluid_set_log_function(FLUID_ERR, QuietLog, nullptr);
     fluid_set_log_function(FLUID_WARN, QuietLog, nullptr);
     fluid_set_log_function(FLUID_INFO, QuietLog, nullptr);
     fluid_set_log_function(FLUID_DBG, QuietLog, nullptr);
 
-    settings_ = new_fluid_settings();
-    if (!settings_) {
-        error_ = "cannot create synthesiser settings";
-        return;
-    }
-    fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(settings_, "synth.gain", kFullGain);
-    // The player advances with the rendered samples, so it ends exactly when the
-    // last event has been rendered.
-    fluid_settings_setstr(settings_, "player.timing-source", "sample");
-    synth_ = new_fluid_synth(settings_);
-    if (!synth_) {
-        error_ = "cannot create synthesiser";
-        return;
-    }
-    if (fluid_synth_sfload(synth_, sound_font.c_str(), 1) == FLUID_FAILED) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(sound_font, ec)) {
         error_ = sound_font + ": cannot load sound font";
         return;
     }
@@ -61,10 +50,10 @@ FluidSequencer::FluidSequencer(EventLoop& loop, const std::string& sound_font) :
         error_ = std::string("no audio device: ") + SDL_GetError();
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
 }
 
 FluidSequencer::~FluidSequencer() {
+    if (loading_.valid()) loading_.wait();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);  // the callback no longer runs after this
         device_ = 0;
@@ -75,13 +64,65 @@ FluidSequencer::~FluidSequencer() {
     if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void FluidSequencer::AllowBackgroundLoad() {
+    background_load_ = true;
+    if (!path_.empty()) StartLoading();
+}
+
+void FluidSequencer::StartLoading() {
+    if (!Available() || synth_ready_ || synth_failed_ || loading_.valid()) return;
+    // The thread owns settings_ and synth_ until SynthReady() has waited for it.
+    loading_ = std::async(std::launch::async, [this]() -> std::string {
+        settings_ = new_fluid_settings();
+        if (!settings_) return "cannot create synthesiser settings";
+        fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+        fluid_settings_setnum(settings_, "synth.gain", kFullGain);
+        // The player advances with the rendered samples, so it ends exactly when
+        // the last event has been rendered.
+        fluid_settings_setstr(settings_, "player.timing-source", "sample");
+        synth_ = new_fluid_synth(settings_);
+        if (!synth_) return "cannot create synthesiser";
+        if (fluid_synth_sfload(synth_, sound_font_.c_str(), 1) == FLUID_FAILED) {
+            return sound_font_ + ": cannot load sound font";
+        }
+        return {};
+    });
+}
+
+bool FluidSequencer::SynthReady() {
+    if (synth_ready_) return true;
+    if (synth_failed_ || !Available()) return false;
+    StartLoading();
+    const std::string failure = loading_.get();
+    if (!failure.empty()) {
+        error_ = failure;
+        synth_failed_ = true;
+        return false;
+    }
+    synth_ready_ = true;
+    SetVolume(volume_);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
 void FluidSequencer::AudioCallback(void* self, Uint8* stream, int len) {
     static_cast<FluidSequencer*>(self)->Render(stream, len);
 }
 
-// Audio thread: renders the synthesiser and notices the end of the track.
+// Audio thread: renders the synthesiser and notices the end of the track. Once no
+// voice has sounded for two seconds (the reverb has died away), silence is
+// written without running the synthesiser, so an idle program costs nothing here.
 void FluidSequencer::Render(Uint8* stream, int len) {
     const int frames = len / 4;
+    if (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0) {
+        if (quiet_frames_ >= 2 * kSampleRate) {
+            std::memset(stream, 0, static_cast<std::size_t>(len));
+            return;
+        }
+        quiet_frames_ += frames;
+    } else {
+        quiet_frames_ = 0;
+    }
     fluid_synth_write_s16(synth_, frames, stream, 0, 2, stream, 1, 2);
     // The player's own status turns to done only seconds after the last event;
     // the tick count shows the true end of the track.
@@ -98,6 +139,7 @@ void FluidSequencer::Render(Uint8* stream, int len) {
 }
 
 void FluidSequencer::DeletePlayer() {
+    if (!synth_ready_) return;  // no player can exist yet
     SDL_LockAudioDevice(device_);
     playing_ = false;
     if (player_) {
@@ -119,6 +161,7 @@ bool FluidSequencer::Open(const std::string& path) {
         return false;
     }
     path_ = resolved;
+    if (background_load_) StartLoading();
     return true;
 }
 
@@ -127,6 +170,7 @@ bool FluidSequencer::Play() {
         error_ = "no track open";
         return false;
     }
+    if (!SynthReady()) return false;
     ++generation_;
     DeletePlayer();
     SDL_LockAudioDevice(device_);
@@ -161,7 +205,7 @@ bool FluidSequencer::IsPlaying() const {
 
 void FluidSequencer::SetVolume(int hundredths_db) {
     volume_ = std::clamp(hundredths_db, -4000, 0);
-    if (synth_) {
+    if (synth_ready_) {
         fluid_synth_set_gain(synth_,
                              static_cast<float>(kFullGain * AmplitudeFromHundredthsDb(volume_)));
     }

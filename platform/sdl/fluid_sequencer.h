@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "platform/event_loop.h"
@@ -14,10 +15,15 @@
 
 namespace k3::platform::sdl {
 
+// The synthesiser with its sound font is built only when the player is going to be
+// used: on a worker thread once a track is open and AllowBackgroundLoad() has been
+// called (after the first frame), or at the latest by Play(), which waits for it.
+// Its audio device stays paused until then, and while nothing sounds any more the
+// callback writes silence instead of running the synthesiser.
 class FluidSequencer : public MidiPlayer {
   public:
-    // Loads the sound font and opens an audio device; Available() tells whether
-    // both worked.
+    // Checks the sound font file and opens a (paused) audio device; Available()
+    // tells whether both worked.
     FluidSequencer(EventLoop& loop, const std::string& sound_font);
     ~FluidSequencer() override;
     FluidSequencer(const FluidSequencer&) = delete;
@@ -34,14 +40,27 @@ class FluidSequencer : public MidiPlayer {
     void SetEndHandler(std::function<void()> on_end) override { on_end_ = std::move(on_end); }
     std::string LastError() const override { return error_; }
 
+    // From now on an open track gets its synthesiser built in the background.
+    void AllowBackgroundLoad();
+
   private:
     static void AudioCallback(void* self, Uint8* stream, int len);
     void Render(Uint8* stream, int len);
     void DeletePlayer();
+    void StartLoading();
+    // Waits for the synthesiser; false (reason in error_) when it cannot be built.
+    bool SynthReady();
 
     EventLoop& loop_;
+    std::string sound_font_;
+    // Built by the loading thread; used only once synth_ready_ is set.
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
+    std::future<std::string> loading_;  // the build's error text, empty on success
+    bool synth_ready_ = false;
+    bool synth_failed_ = false;
+    bool background_load_ = false;
+    int quiet_frames_ = 0;              // audio thread: frames rendered since the last voice ended
     fluid_player_t* player_ = nullptr;  // guarded by the audio device lock
     SDL_AudioDeviceID device_ = 0;
     bool audio_subsystem_ = false;

@@ -1,9 +1,26 @@
-// The SDL window: a streaming RGB565 texture scaled into the window.
+// The SDL window: the back buffer goes into a streaming RGB565 texture that is
+// drawn at the largest aspect-kept scale the window or monitor allows (see
+// screen_fit.h), with black bars on the long side only.
+//
+// Only frames that differ from the last shown one are presented (present_filter.h);
+// an uncovered or resized window is repainted from the texture at once, without
+// waiting for the program's next change.
+//
+// Renderer: on a machine with a GPU (a DRM render node exists) SDL's accelerated
+// renderer; without one SDL's software renderer, which draws into the window's own
+// buffer and so avoids loading a software GL rasteriser (tens of MB and a pool of
+// threads). K3_RENDERER=software|gpu, or SDL_RENDER_DRIVER, override the choice.
+// K3_SCALING=sharp|smooth chooses the drawing of fractional scales (default smooth;
+// whole scales are always sharp).
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "platform/display.h"
+#include "platform/present_filter.h"
+#include "platform/screen_fit.h"
 
 namespace k3::platform::sdl {
 
@@ -18,22 +35,39 @@ class SdlDisplay : public Display {
     void Close() override;
     bool IsOpen() const override { return window_ != nullptr; }
     void Present(const Surface& frame) override;
+    std::uint64_t PresentCount() const override { return filter_.presented(); }
     void ShowSystemPointer(bool visible) override;
     void SetTitle(const std::string& title) override;
     DesktopInfo Desktop() const override;
 
     // The window, for parenting message boxes (null when closed).
     SDL_Window* window() const { return window_; }
+    // Where the picture lies in the window, in window coordinates (mouse events).
+    const ScreenFit& window_fit() const { return window_fit_; }
+    // Window events that change what must be shown: size changes and exposure.
+    void HandleWindowEvent(const SDL_Event& event);
+    // Runs once, right after the first frame has reached the screen.
+    void SetAfterFirstPresent(std::function<void()> work) { after_first_ = std::move(work); }
+    // The renderer in use ("software", "opengl", ...), empty when closed.
+    std::string RendererName() const;
 
   private:
     bool EnsureVideo(std::string* error) const;
-    void ApplyScaling();
+    void UpdateFit();
+    void Draw();
 
     DisplayOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    Uint32 texture_format_ = SDL_PIXELFORMAT_RGB565;
     Surface padded_;  // a frame of another size, copied into the logical size
+    PresentFilter filter_;
+    ScreenFit output_fit_;  // in renderer output pixels (drawing)
+    ScreenFit window_fit_;  // in window coordinates (mouse)
+    ScaleFilter scale_filter_ = ScaleFilter::kSmooth;
+    bool texture_filled_ = false;
+    std::function<void()> after_first_;
     mutable bool video_ready_ = false;
 };
 

@@ -63,7 +63,17 @@ Key KeyFromSdl(SDL_Keycode sym) {
     }
 }
 
-void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out) {
+void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out, const ScreenFit* fit) {
+    const auto place = [fit](InputEvent& e, int x, int y) {
+        if (fit == nullptr) {
+            e.x = x;
+            e.y = y;
+            return;
+        }
+        const LogicalPoint p = OutputToLogical(*fit, x, y);
+        e.x = p.x;
+        e.y = p.y;
+    };
     InputEvent e;
     switch (event.type) {
         case SDL_QUIT:
@@ -115,8 +125,7 @@ void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out) {
         }
         case SDL_MOUSEMOTION:
             e.type = InputEventType::kMouseMove;
-            e.x = event.motion.x;
-            e.y = event.motion.y;
+            place(e, event.motion.x, event.motion.y);
             out.push_back(e);
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -128,8 +137,7 @@ void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out) {
                                                        : InputEventType::kMouseUp;
             e.button =
                 event.button.button == SDL_BUTTON_LEFT ? MouseButton::kLeft : MouseButton::kRight;
-            e.x = event.button.x;
-            e.y = event.button.y;
+            place(e, event.button.x, event.button.y);
             out.push_back(e);
             break;
         default:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input_event.h"
+#include "platform/screen_fit.h"
 
 namespace k3::platform::sdl {
 
@@ -15,6 +16,9 @@ Key KeyFromSdl(SDL_Keycode sym);
 // Appends the input events one SDL event stands for (none for most events).
 // Key downs of Backspace, Tab, Return and Escape are followed by the character
 // codes 8, 9, 13 and 27, since those keys produce no text input of their own.
-void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out);
+// Mouse positions arrive in window pixels; with `fit` they are mapped into the
+// picture's own pixels (clamped to it), without it they are passed on unchanged.
+void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out,
+                    const ScreenFit* fit = nullptr);
 
 }  // namespace k3::platform::sdl

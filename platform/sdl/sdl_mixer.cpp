@@ -46,17 +46,50 @@ bool SdlMixerMidi::Open(const std::string& path) {
         error_ = path + ": file not found";
         return false;
     }
-    music_ = Mix_LoadMUS(resolved.c_str());
-    if (!music_) {
-        error_ = resolved + ": " + Mix_GetError();
-        return false;
-    }
+    pending_path_ = resolved;
+    if (background_load_) StartBackgroundLoad();
     return true;
 }
 
+namespace {
+
+// Runs on a worker thread: SDL_mixer builds the track's own synthesiser and touches
+// no state that the main or the audio thread uses meanwhile. SDL's error text is
+// per thread, so it travels back with the result.
+std::pair<Mix_Music*, std::string> LoadTrack(const std::string& path) {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    return {music, music ? std::string() : path + ": " + Mix_GetError()};
+}
+
+}  // namespace
+
+void SdlMixerMidi::AllowBackgroundLoad() {
+    background_load_ = true;
+    StartBackgroundLoad();
+}
+
+void SdlMixerMidi::StartBackgroundLoad() {
+    if (pending_path_.empty() || loading_.valid()) return;
+    loading_ = std::async(std::launch::async, LoadTrack, pending_path_);
+}
+
+bool SdlMixerMidi::FinishLoad() {
+    if (pending_path_.empty()) return music_ != nullptr;
+    const LoadResult result = loading_.valid() ? loading_.get() : LoadTrack(pending_path_);
+    pending_path_.clear();
+    music_ = result.first;
+    if (!music_) error_ = result.second;
+    return music_ != nullptr;
+}
+
 bool SdlMixerMidi::Play() {
-    if (!available_ || !music_) {
+    if (!available_) {
         error_ = "no track open";
+        return false;
+    }
+    const bool had_track = music_ != nullptr || !pending_path_.empty();
+    if (!FinishLoad()) {
+        if (!had_track) error_ = "no track open";
         return false;
     }
     Halt();
@@ -86,6 +119,11 @@ void SdlMixerMidi::Stop() {
 void SdlMixerMidi::Close() {
     if (!available_) return;
     Stop();
+    if (loading_.valid()) {
+        const LoadResult abandoned = loading_.get();
+        if (abandoned.first) Mix_FreeMusic(abandoned.first);
+    }
+    pending_path_.clear();
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
 }

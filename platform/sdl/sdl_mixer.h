@@ -6,7 +6,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <string>
+#include <utility>
 
 #include "platform/event_loop.h"
 #include "platform/mixer.h"
@@ -16,6 +18,12 @@ namespace k3::platform::sdl {
 // Path of the General MIDI sound font the music is played with.
 extern const char* const kSoundFontPath;
 
+// Loading a track means building a synthesiser with the whole sound font, which
+// takes long enough to delay the first window. Open() therefore only checks that
+// the file exists and remembers it; the track is built on a worker thread once
+// AllowBackgroundLoad() has been called (after the first frame), or at the latest
+// by Play(), which waits for it. A file that exists but cannot be loaded is
+// reported by Play() instead of Open().
 class SdlMixerMidi : public MidiPlayer {
   public:
     SdlMixerMidi(EventLoop& loop, bool available) : loop_(loop), available_(available) {}
@@ -33,13 +41,22 @@ class SdlMixerMidi : public MidiPlayer {
 
     // Called by SDL_mixer's music-finished hook on the audio thread.
     void OnMusicFinished();
+    // From now on an opened track is loaded in the background at once.
+    void AllowBackgroundLoad();
 
   private:
+    using LoadResult = std::pair<Mix_Music*, std::string>;
     void Halt();
+    void StartBackgroundLoad();
+    // Makes the opened track ready (waiting for its load); false when it failed.
+    bool FinishLoad();
 
     EventLoop& loop_;
     bool available_;
     Mix_Music* music_ = nullptr;
+    std::string pending_path_;  // opened but not yet loaded
+    std::future<LoadResult> loading_;
+    bool background_load_ = false;
     int volume_ = 0;
     std::atomic<bool> halting_{false};
     std::atomic<std::uint64_t> generation_{0};
@@ -73,6 +90,10 @@ class SdlMixer : public Mixer {
 
     // Called by SDL_mixer's channel-finished hook on the audio thread.
     void OnChannelFinished(int channel);
+    // After the first frame: an opened MIDI track is loaded in the background.
+    void AllowBackgroundLoads() {
+        if (midi_) midi_->AllowBackgroundLoad();
+    }
 
   private:
     bool Valid(int channel) const { return channel >= 0 && channel < kChannelCount; }

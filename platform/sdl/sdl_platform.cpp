@@ -22,7 +22,9 @@ using sdl::SdlMixer;
 // Real time, waiting in SDL's event queue so that input wakes the loop at once.
 class SdlDriver : public LoopDriver {
   public:
-    SdlDriver() { wake_event_ = SDL_RegisterEvents(1); }
+    explicit SdlDriver(SdlDisplay& display) : display_(display) {
+        wake_event_ = SDL_RegisterEvents(1);
+    }
 
     std::uint64_t NowMs() const override { return SDL_GetTicks64(); }
 
@@ -31,7 +33,9 @@ class SdlDriver : public LoopDriver {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 pending_.clear();
-                sdl::TranslateEvent(event, pending_);
+                display_.HandleWindowEvent(event);
+                sdl::TranslateEvent(event, pending_,
+                                    display_.IsOpen() ? &display_.window_fit() : nullptr);
                 for (const InputEvent& e : pending_) {
                     loop.DeliverInput(e);
                     if (loop.QuitRequested()) return true;
@@ -56,13 +60,22 @@ class SdlDriver : public LoopDriver {
     }
 
   private:
+    SdlDisplay& display_;
     Uint32 wake_event_;
     std::vector<InputEvent> pending_;
 };
 
 class SdlPlatform : public Platform {
   public:
-    SdlPlatform() : loop_(driver_) {}
+    SdlPlatform() : driver_(display_), loop_(driver_) {
+        // What the first picture does not need (the music synthesisers) is built
+        // after it has been shown, in the background.
+        display_.SetAfterFirstPresent([this] {
+            first_frame_shown_ = true;
+            if (mixer_) mixer_->AllowBackgroundLoads();
+            if (sequencer_) sequencer_->AllowBackgroundLoad();
+        });
+    }
     ~SdlPlatform() override {
         sequencer_.reset();
         mixer_.reset();
@@ -73,14 +86,20 @@ class SdlPlatform : public Platform {
     Display& display() override { return display_; }
     EventLoop& loop() override { return loop_; }
     Mixer& mixer() override {
-        if (!mixer_) mixer_ = std::make_unique<SdlMixer>(loop_);
+        if (!mixer_) {
+            mixer_ = std::make_unique<SdlMixer>(loop_);
+            if (first_frame_shown_) mixer_->AllowBackgroundLoads();
+        }
         return *mixer_;
     }
     // The mixer always opens the audio device first: some drivers (the dummy one among
     // them) give out a single device, and the effects matter more than the second path.
     MidiPlayer& sequencer() override {
         mixer();
-        if (!sequencer_) sequencer_ = std::make_unique<FluidSequencer>(loop_, sdl::kSoundFontPath);
+        if (!sequencer_) {
+            sequencer_ = std::make_unique<FluidSequencer>(loop_, sdl::kSoundFontPath);
+            if (first_frame_shown_) sequencer_->AllowBackgroundLoad();
+        }
         return *sequencer_;
     }
 
@@ -125,11 +144,13 @@ class SdlPlatform : public Platform {
     LocalDateTime LocalNow() override { return SystemLocalNow(); }
 
   private:
+    // Declared first: the driver refers to it.
+    SdlDisplay display_;
     SdlDriver driver_;
     EventLoop loop_;
-    SdlDisplay display_;
     std::unique_ptr<SdlMixer> mixer_;
     std::unique_ptr<FluidSequencer> sequencer_;
+    bool first_frame_shown_ = false;
 };
 
 }  // namespace

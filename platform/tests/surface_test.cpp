@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace k3::platform {
@@ -252,6 +254,48 @@ TEST(SurfaceTest, OverlappingCopyWithinOneSurfaceActsAsIfCopiedAside) {
         k.CopyKeyed(k, Rect{1, 1, 3, 3}, 1 + dx, 1 + dy, 0xFFFF);
         EXPECT_EQ(k, expected) << "keyed " << dx << "," << dy;
     }
+}
+
+}  // namespace
+}  // namespace k3::platform
+
+namespace k3::platform {
+namespace {
+
+// The stamp tells a display that nothing was drawn since it last looked.
+TEST(SurfaceVersionTest, EveryDrawingStepGivesANewStampAndCopiesKeepTheirs) {
+    Surface a(16, 16);
+    const Surface source(4, 4);
+    const std::function<void(Surface&)> steps[] = {
+        [](Surface& s) { s.Fill(kWhite); },
+        [](Surface& s) {
+            s.FillRect(Rect{1, 1, 2, 2}, kBlack);
+        },
+        [](Surface& s) { s.SetPixel(3, 3, 0x1234); },
+        [&](Surface& s) { s.Copy(source, source.bounds(), 0, 0); },
+        [&](Surface& s) { s.CopyKeyed(source, source.bounds(), 0, 0, kWhite); },
+        [&](Surface& s) { s.CopyBlended(source, source.bounds(), 0, 0, 100); },
+        [&](Surface& s) { s.CopyBlendedKeyed(source, source.bounds(), 0, 0, 100, kWhite); },
+        [&](Surface& s) {
+            s.CopyScaled(source, source.bounds(), Rect{0, 0, 8, 8});
+        },
+        [](Surface& s) { s.pixels()[0] = 7; },
+        [](Surface& s) { s.row(2)[1] = 7; },
+        [](Surface& s) { s.Resize(16, 16); },
+    };
+    std::vector<std::uint64_t> seen{a.version()};
+    for (const auto& step : steps) {
+        step(a);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), a.version()), 0);
+        seen.push_back(a.version());
+    }
+    const Surface copy = a;
+    EXPECT_EQ(copy.version(), a.version());
+    const Surface& still = a;
+    (void)still.pixels();
+    (void)still.row(1);
+    (void)still.GetPixel(1, 1);
+    EXPECT_EQ(still.version(), seen.back());
 }
 
 }  // namespace

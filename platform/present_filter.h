@@ -1,0 +1,39 @@
+// Decides which frames a display really shows. A frame tick that changed nothing on
+// the back buffer must not cost a present: showing an unchanged 800 x 600 picture
+// sixty times a second is what keeps an idle program busy.
+//
+// Contract: ShouldPresent(frame) is true for the first frame, for every frame whose
+// size or pixels differ from the last frame it was true for, and for the first
+// frame after Invalidate() (the window was uncovered, resized or recreated and its
+// contents are lost). Otherwise it is false. The comparison is of whole pixel
+// buffers, so any drawing, however small, reaches the screen on the same tick; a
+// frame whose version stamp (surface.h) equals that of the last frame compared is
+// known to be unchanged without comparing, which makes a still screen nearly free.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace k3::platform {
+
+class PresentFilter {
+  public:
+    bool ShouldPresent(const Surface& frame);
+    void Invalidate() { valid_ = false; }
+
+    // The frame last passed (empty before the first).
+    const Surface& last() const { return last_; }
+    // Frames that were shown / left out so far.
+    std::uint64_t presented() const { return presented_; }
+    std::uint64_t skipped() const { return skipped_; }
+
+  private:
+    Surface last_;
+    std::uint64_t last_version_ = 0;  // stamp of the last frame known to equal last_
+    bool valid_ = false;
+    std::uint64_t presented_ = 0;
+    std::uint64_t skipped_ = 0;
+};
+
+}  // namespace k3::platform
