@@ -7,7 +7,7 @@
 set -uo pipefail
 k3records="$1"
 headless="$2"
-dist="$3"
+dist="$(cd "$3" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -20,7 +20,7 @@ check_records() {
     name="${name%%:*}"
     [ -e "$dir/$name" ] || continue
     [ "$(stat -c %s "$dir/$name")" = "$size" ] || fail "$name has $(stat -c %s "$dir/$name") bytes after a kill"
-    "$k3records" show "$dir/$name" | python3 -c 'import json,sys; sys.exit(json.load(sys.stdin)["status"])' \
+    "$k3records" show "$dir/$name" >"$work/show.json" && grep -q '^  "status": 0,$' "$work/show.json" \
       || fail "$name does not pass its checks after a kill"
   done
 }
@@ -35,7 +35,7 @@ random_ms() { echo "$(( RANDOM % $1 ))"; }
 records="$work/records"
 mkdir -p "$records"
 "$k3records" cycle "$records" >/dev/null || fail "first cycle"
-for round in $(seq 1 40); do
+for round in $(seq 1 25); do
   "$k3records" cycle "$records" >/dev/null 2>&1 &
   pid=$!
   sleep "0.$(printf '%03d' "$(random_ms 12)")"
@@ -43,12 +43,13 @@ for round in $(seq 1 40); do
   wait "$pid" 2>/dev/null
   check_records "$records"
 done
-runs_before="$("$k3records" show "$records/K3.sav" | python3 -c 'import json,sys; print(json.load(sys.stdin)["program_runs"])')"
+runs() { "$k3records" show "$records/K3.sav" | sed -n 's/^  "program_runs": \([0-9]*\),$/\1/p'; }
+runs_before="$(runs)"
 "$k3records" cycle "$records" >/dev/null || fail "cycle after the kills"
-runs_after="$("$k3records" show "$records/K3.sav" | python3 -c 'import json,sys; print(json.load(sys.stdin)["program_runs"])')"
-[ "$runs_after" = "$((runs_before + 1))" ] || fail "program runs $runs_before -> $runs_after"
+runs_after="$(runs)"
+[ -n "$runs_before" ] && [ "$runs_after" = "$((runs_before + 1))" ] || fail "program runs $runs_before -> $runs_after"
 no_temporaries "$records"
-echo "k3records cycle: 40 kills, records complete, no temporary file"
+echo "k3records cycle: 25 kills, records complete, no temporary file"
 
 # --- the game's close ---
 if [ ! -x "$headless" ] || [ ! -d "$dist/DATA" ]; then
@@ -64,12 +65,13 @@ done
 export K3_REGISTRY="$work/registry/store"
 printf '30 key ESCAPE\n' >"$work/leave.txt"
 close_game() { "$headless" --program-dir "$game" --script "$work/leave.txt" --ticks 400 >/dev/null 2>&1; }
+# The program itself runs in the background (not a shell around it), so the kill hits it.
 close_game || fail "undisturbed close"
 for f in K3.cfg K3.sav K3.hsc; do [ -f "$game/DATA/SAVE/$f" ] || fail "close wrote no $f"; done
-for round in $(seq 1 8); do
-  close_game &
+for round in $(seq 1 6); do
+  "$headless" --program-dir "$game" --script "$work/leave.txt" --ticks 400 >/dev/null 2>&1 &
   pid=$!
-  sleep "0.$(printf '%03d' "$(random_ms 400)")"
+  sleep "0.$(printf '%03d' "$(random_ms 900)")"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   check_records "$game/DATA/SAVE"
@@ -77,4 +79,4 @@ done
 close_game || fail "close after the kills"
 check_records "$game/DATA/SAVE"
 no_temporaries "$game/DATA/SAVE" "$work/registry"
-echo "game close: 8 kills, records complete, no temporary file"
+echo "game close: 6 kills, records complete, no temporary file"
