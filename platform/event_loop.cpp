@@ -14,6 +14,8 @@ struct Timer {
     std::function<void()> on_timer;
     bool running = false;
     std::uint64_t due = 0;
+    bool paused = false;
+    std::uint64_t left_ms = 0;  // of the interval, while paused
 };
 
 }  // namespace
@@ -130,12 +132,37 @@ TimerId EventLoop::AddTimer(std::uint32_t interval_ms, std::function<void()> on_
 void EventLoop::StartTimer(TimerId id) {
     if (Timer* t = impl_->Find(id)) {
         t->running = true;
+        t->paused = false;
         t->due = NowMs() + t->interval_ms;
     }
 }
 
 void EventLoop::StopTimer(TimerId id) {
-    if (Timer* t = impl_->Find(id)) t->running = false;
+    if (Timer* t = impl_->Find(id)) {
+        t->running = false;
+        t->paused = false;
+    }
+}
+
+void EventLoop::PauseTimer(TimerId id) {
+    Timer* t = impl_->Find(id);
+    if (t == nullptr || !t->running) return;
+    const std::uint64_t now = NowMs();
+    t->running = false;
+    t->paused = true;
+    t->left_ms = t->due > now ? t->due - now : 0;
+}
+
+void EventLoop::ResumeTimer(TimerId id) {
+    Timer* t = impl_->Find(id);
+    if (t == nullptr || t->running) return;
+    if (!t->paused) {
+        StartTimer(id);
+        return;
+    }
+    t->running = true;
+    t->paused = false;
+    t->due = NowMs() + t->left_ms;
 }
 
 bool EventLoop::TimerRunning(TimerId id) const {

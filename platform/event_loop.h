@@ -54,6 +54,11 @@ class EventLoop {
     TimerId AddTimer(std::uint32_t interval_ms, std::function<void()> on_timer);
     void StartTimer(TimerId id);
     void StopTimer(TimerId id);
+    // Stops a running timer keeping what is left of its interval; ResumeTimer then runs
+    // it that much later (a clock that stands still and goes on). Resuming a timer that
+    // was not paused starts it like StartTimer. StartTimer and StopTimer forget a pause.
+    void PauseTimer(TimerId id);
+    void ResumeTimer(TimerId id);
     bool TimerRunning(TimerId id) const;
     void SetTimerInterval(TimerId id, std::uint32_t interval_ms);  // restarts a running timer
 

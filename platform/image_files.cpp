@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 
 namespace k3::platform {
@@ -63,9 +64,15 @@ bool CheckBmpHeader(const std::vector<std::uint8_t>& bytes, std::string& reason)
         return false;
     }
     if (height < 0) height = -height;
-    constexpr long long kMaxSide = 16384;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    if (width <= 0 || height <= 0) {
         reason = "BMP size out of range";
+        return false;
+    }
+    // A compressed picture can claim any size in a few bytes; decoding it would cost
+    // that much memory and time before anything could fail.
+    if (width > kMaxBmpSide || height > kMaxBmpSide || width * height > kMaxBmpPixels) {
+        reason = "BMP size " + std::to_string(width) + " x " + std::to_string(height) +
+                 " is beyond what the program can use";
         return false;
     }
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
@@ -163,6 +170,13 @@ bool LoadBmp(const std::string& path, Surface& out, std::string* error) {
     const std::string resolved = ResolvePathIgnoringCase(path);
     if (resolved.empty()) {
         SetError(error, path + ": file not found");
+        return false;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(resolved, ec);
+    if (!ec && size > kMaxBmpFileBytes) {
+        SetError(error, resolved + ": BMP file of " + std::to_string(size) +
+                            " bytes is beyond what the program can use");
         return false;
     }
     std::ifstream in(resolved, std::ios::binary);

@@ -15,6 +15,13 @@ namespace k3::platform {
 // takes the exact match first, then the first in name order.
 std::string ResolvePathIgnoringCase(const std::string& path);
 
+// The largest picture the programs load: the biggest sheet is 1495 x 1560. A header
+// that declares more, or a file larger than such a picture can be, is refused as
+// damaged before anything is decoded or allocated for it.
+constexpr long long kMaxBmpSide = 4096;
+constexpr long long kMaxBmpPixels = 4096LL * 2048;
+constexpr unsigned long long kMaxBmpFileBytes = 4 * kMaxBmpPixels + (1 << 20);
+
 // Loads a BMP file (1/4/8-bit palette, 16, 24 or 32 bits; bottom-up or top-down)
 // into out, converted to RGB565 by dropping low bits. The file name is resolved
 // with ResolvePathIgnoringCase. On failure returns false, leaves out unchanged and

@@ -219,4 +219,38 @@ ScriptParseResult LoadInputScript(const std::string& path) {
     return result;
 }
 
+std::uint8_t CharacterOfKey(Key key) {
+    switch (key) {
+        case Key::kBackspace:
+            return 0x08;
+        case Key::kTab:
+            return 0x09;
+        case Key::kReturn:
+            return 0x0D;
+        case Key::kEscape:
+            return 0x1B;
+        case Key::kSpace:
+            return 0x20;
+        default:
+            return 0;
+    }
+}
+
+void AddKeyCharacters(InputScript& script) {
+    std::vector<ScriptEvent> events;
+    events.reserve(script.events.size());
+    for (const ScriptEvent& e : script.events) {
+        events.push_back(e);
+        if (e.event.type != InputEventType::kKeyDown) continue;
+        const std::uint8_t character = CharacterOfKey(e.event.key);
+        if (character == 0) continue;
+        ScriptEvent typed;
+        typed.tick = e.tick;
+        typed.event.type = InputEventType::kCharacter;
+        typed.event.character = character;
+        events.push_back(typed);
+    }
+    script.events = std::move(events);
+}
+
 }  // namespace k3::platform

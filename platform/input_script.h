@@ -35,6 +35,16 @@ struct ScriptParseResult {
 };
 
 ScriptParseResult ParseInputScript(const std::string& text);
+
+// The character a key types on its own in the real window, which delivers it right
+// after the key-down: RETURN 0x0D, SPACE 0x20, BACKSPACE 0x08, TAB 0x09, ESCAPE 0x1B;
+// 0 for every other key (letters and digits depend on the keyboard and are scripted
+// with "char").
+std::uint8_t CharacterOfKey(Key key);
+// Adds after every scripted key-down whose key types a character (CharacterOfKey) that
+// character, at the same tick, so that "key RETURN" confirms a name entry as in the
+// real window.
+void AddKeyCharacters(InputScript& script);
 // Reads and parses a file; a missing file gives !ok with error_line 0.
 ScriptParseResult LoadInputScript(const std::string& path);
 

@@ -3,7 +3,9 @@
 // A record file is written to a fresh temporary file in the same folder and then
 // renamed over the old one, so a crash, a full disk or an I/O error never leaves a
 // truncated record behind: either the new file is complete or the old one is
-// untouched.
+// untouched. The new bytes and the rename are flushed to the disk before a write
+// reports success. A temporary file that a killed write left behind is removed by the
+// next write of the same file (once its process has ended).
 #pragma once
 
 #include <cstddef>

@@ -14,7 +14,8 @@ using registry_store::Store;
 
 namespace {
 
-// Store files larger than this are not ours; they read as an empty store.
+// Store files larger than this are not ours: they read as an empty store and are never
+// rewritten.
 constexpr size_t kMaxStoreBytes = 1 << 20;
 
 std::string_view RootName(RootKey root) {
@@ -35,15 +36,20 @@ Store LoadStore(const fs::path& file) {
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
+// Sets one value and keeps the rest of the store file as it is, line by line: lines we
+// do not understand belong to someone else. A store we cannot read whole (unreadable,
+// not a regular file, larger than we read) is left untouched and the write fails.
 bool WriteValue(const fs::path& file, const std::string& keyPath, registry_store::Value value) {
     if (file.empty()) return false;
     std::error_code ec;
-    // A store that exists but is not a readable file must not be replaced blindly.
-    if (fs::exists(file, ec) && !ReadFileBytes(file, 0)) return false;
-    Store store = LoadStore(file);
-    registry_store::SetValue(store.FindOrAddKey(keyPath), std::move(value));
+    std::string text;
+    if (fs::exists(fs::symlink_status(file, ec)) || fs::exists(file, ec)) {
+        auto bytes = ReadFileBytes(file, kMaxStoreBytes + 1);
+        if (!bytes || bytes->size() > kMaxStoreBytes) return false;
+        text.assign(bytes->begin(), bytes->end());
+    }
+    text = registry_store::SetValueInText(text, keyPath, value);
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    std::string text = registry_store::Serialise(store);
     return WriteFileAtomically(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 

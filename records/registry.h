@@ -6,8 +6,10 @@
 // registry names do. The store file is found through `DefaultRegistryPath`.
 //
 // Robustness: a store file that cannot be read, or lines of it that are damaged, read
-// as missing keys and values (never as an error); a write replaces the file atomically,
-// keeping every readable value, so a crash never leaves a half-written store.
+// as missing keys and values (never as an error). A write changes only the line of its
+// value and keeps every other line as it stands, also lines it does not understand; a
+// store that cannot be read whole (unreadable, over 1 MiB) is never rewritten. The
+// file is replaced atomically, so a crash never leaves a half-written store.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <optional>
 
 namespace k3::records::registry_store {
 
@@ -108,6 +109,26 @@ std::optional<Value> ParseValueLine(std::string_view line) {
     return value;
 }
 
+// The canonical key path of a "[key]" line; nullopt for a damaged one.
+std::optional<std::string> ParseKeyLine(std::string_view line) {
+    if (line.size() < 3 || line.front() != '[' || line.back() != ']') return std::nullopt;
+    auto path = Unescape(line.substr(1, line.size() - 2));
+    if (!path) return std::nullopt;
+    std::string canonical = CanonicalKeyPath("", *path);
+    if (canonical.empty()) return std::nullopt;
+    return canonical.substr(1);
+}
+
+std::string KeyLine(std::string_view path) {
+    return '[' + Escape(path) + "]\n";
+}
+
+std::string ValueLine(const Value& value) {
+    if (value.isInteger)
+        return "i " + Escape(value.name) + '=' + std::to_string(value.number) + '\n';
+    return "s " + Escape(value.name) + '=' + Escape(value.text) + '\n';
+}
+
 }  // namespace
 
 const Key* Store::FindKey(std::string_view path) const {
@@ -182,12 +203,9 @@ Store Parse(std::string_view text) {
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[') {
             current = kNoKey;
-            if (line.size() < 3 || line.back() != ']') continue;
-            auto path = Unescape(line.substr(1, line.size() - 2));
+            const auto path = ParseKeyLine(line);
             if (!path) continue;
-            std::string canonical = CanonicalKeyPath("", *path);
-            if (canonical.empty()) continue;
-            Key& key = store.FindOrAddKey(std::string_view(canonical).substr(1));
+            Key& key = store.FindOrAddKey(*path);
             current = static_cast<size_t>(&key - store.keys.data());
             continue;
         }
@@ -200,15 +218,64 @@ Store Parse(std::string_view text) {
 std::string Serialise(const Store& store) {
     std::string out = "# K3 registry store: [key] lines, then s name=text or i name=number\n";
     for (const Key& key : store.keys) {
-        out += '[' + Escape(key.path) + "]\n";
-        for (const Value& value : key.values) {
-            if (value.isInteger) {
-                out += "i " + Escape(value.name) + '=' + std::to_string(value.number) + '\n';
-            } else {
-                out += "s " + Escape(value.name) + '=' + Escape(value.text) + '\n';
+        out += KeyLine(key.path);
+        for (const Value& value : key.values) out += ValueLine(value);
+    }
+    return out;
+}
+
+std::string SetValueInText(std::string_view text, std::string_view keyPath, const Value& value) {
+    // Lines with their line ends, exactly as they stand.
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    const std::string newLine = ValueLine(value);
+    std::string out;
+    out.reserve(text.size() + newLine.size() + keyPath.size() + 8);
+    bool inKey = false;
+    bool replaced = false;
+    bool sawKey = false;
+    size_t insertAfter = 0;  // lines of `out` up to the end of the key's first section
+    size_t insertAt = std::string::npos;
+    for (std::string_view raw : lines) {
+        std::string_view line = raw;
+        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == '[') {
+            const auto path = ParseKeyLine(line);
+            inKey = path && EqualsIgnoringCase(*path, keyPath);
+            if (inKey && !sawKey) {
+                sawKey = true;
+                insertAfter = out.size() + raw.size();
+            }
+        } else if (inKey && !line.empty() && line.front() != '#') {
+            const auto parsed = ParseValueLine(line);
+            if (parsed && EqualsIgnoringCase(parsed->name, value.name)) {
+                out += newLine;
+                replaced = true;
+                continue;
             }
         }
+        out += raw;
+        if (inKey && insertAt == std::string::npos && sawKey && !line.empty())
+            insertAfter = out.size();
+        if (!inKey && sawKey && insertAt == std::string::npos) insertAt = insertAfter;
     }
+    if (replaced) return out;
+    if (sawKey) {
+        if (insertAt == std::string::npos) insertAt = insertAfter;
+        std::string line = newLine;
+        if (insertAt > 0 && out[insertAt - 1] != '\n') line.insert(line.begin(), '\n');
+        out.insert(insertAt, line);
+        return out;
+    }
+    if (out.empty()) out = Serialise(Store{});
+    if (out.back() != '\n') out += '\n';
+    out += KeyLine(keyPath) + newLine;
     return out;
 }
 

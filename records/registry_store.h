@@ -9,7 +9,8 @@
 // One "[key]" line per key, followed by its values: "s" for a string, "i" for a signed
 // 32-bit integer. In key paths, names and values the bytes below 0x20, 0x7F and the
 // characters % = [ ] are written as %XX. A line that does not follow this form is
-// ignored, and so are the values under a key line that does not.
+// ignored when reading, and so are the values under a key line that does not; writing
+// a value keeps such lines (SetValueInText).
 #pragma once
 
 #include <cstdint>
@@ -50,5 +51,12 @@ std::string CanonicalKeyPath(std::string_view rootName, std::string_view path);
 
 Store Parse(std::string_view text);
 std::string Serialise(const Store& store);
+
+// The store text with `value` set under key `keyPath` (canonical, as FindKey takes it),
+// changing nothing else: every other line, also one Parse does not keep (a comment, a
+// damaged or foreign line, a value under a damaged key line), stays as it is. A value
+// line of that name under the key is replaced; otherwise the line is added to the key's
+// first section, or a new section is appended.
+std::string SetValueInText(std::string_view text, std::string_view keyPath, const Value& value);
 
 }  // namespace k3::records::registry_store

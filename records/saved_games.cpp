@@ -1,5 +1,6 @@
 #include "records/saved_games.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "records/atomic_file.h"
@@ -50,6 +51,7 @@ RecordStatus LoadSavedGamesFromBytes(const std::vector<uint8_t>& bytes, TSavedGa
                 p += 4;
             }
         if (SavedGamesChecksum(read) == read.Checksum && HasMagic(bytes.data(), kSavedGamesMagic)) {
+            read.ProgramRuns = std::clamp(read.ProgramRuns, int32_t{1}, kMaxProgramRuns);
             games = read;
             return RecordStatus::Ok;
         }

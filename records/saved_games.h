@@ -49,7 +49,8 @@ int32_t SavedGamesChecksum(const TSavedGames& games);
 std::vector<uint8_t> EncodeSavedGames(const TSavedGames& games);
 
 // The load algorithm on the first bytes of a saved-game file. Ok when 33,772 bytes are
-// there, the checksum matches and the magic is right. Otherwise ReadFailed and the
+// there, the checksum matches and the magic is right (a program-run count outside
+// 1..kMaxProgramRuns is then brought to the nearer end). Otherwise ReadFailed and the
 // record is made afresh: created now, program runs 1, every slot empty (all words 0).
 RecordStatus LoadSavedGamesFromBytes(const std::vector<uint8_t>& bytes, TSavedGames& games,
                                      double now);
@@ -62,10 +63,14 @@ void LoadSavedGames(const std::filesystem::path& dir, TSavedGames& games, Record
 // WriteFailed (the file on disk is then unchanged).
 void SaveSavedGames(const std::filesystem::path& dir, TSavedGames& games, RecordStatus& status);
 
-// Counts one run of the game program (at its close); the count wraps around rather than
-// overflowing.
+// Program runs no player can reach (a run a second for 30 years is below it). The
+// checksum does not cover the count, so a file may bring anything; a loaded count is
+// kept within 1..kMaxProgramRuns so that counting the next run never overflows.
+constexpr int32_t kMaxProgramRuns = 1000000000;
+
+// Counts one run of the game program (at its close); the count stops at its maximum.
 inline void CountProgramRun(TSavedGames& games) {
-    games.ProgramRuns = static_cast<int32_t>(static_cast<uint32_t>(games.ProgramRuns) + 1u);
+    if (games.ProgramRuns < kMaxProgramRuns) ++games.ProgramRuns;
 }
 
 // The program-run count at offset 20 of a saved-game file as the launcher reads it:

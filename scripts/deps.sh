@@ -16,6 +16,8 @@ K3_PACKAGES=(
   nlohmann-json3-dev libpng-dev liblzma-dev
   # tests: FTP server, real-window screenshots, sound checks
   python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
+  # tests: fuzz targets (libFuzzer with address and undefined-behaviour sanitizers)
+  clang
 )
 
 k3_install_missing_packages() {

@@ -24,6 +24,11 @@ void GameRules::SwitchZeittimer(bool on) {
     host_.SetZeittimer(on);
 }
 
+void GameRules::HoldZeittimer(bool hold) {
+    zeittimerOn_ = !hold;
+    host_.HoldZeittimer(hold);
+}
+
 void GameRules::SwitchSekundenTimer(bool on) {
     sekundenTimerOn_ = on;
     host_.SetSekundenTimer(on);
@@ -31,6 +36,7 @@ void GameRules::SwitchSekundenTimer(bool on) {
 
 void GameRules::SetUpConstructLevel() {
     state_.TimeWarned = 0;
+    state_.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
     state_.StonesOnBoard = 0;
     const ConstructLevel& level = ConstructLevels()[state_.LevelIndex];
     if (state_.PlayMode == NORMAL) state_.TimeLeft = level.LevelTime;
@@ -55,6 +61,7 @@ void GameRules::SetUpConstructLevel() {
 
 void GameRules::SetUpClearLevel() {
     state_.TimeWarned = 0;
+    state_.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
     state_.StonesOnBoard = 0;
 
     // The pool: normal stones 0..71 and again 0..10, then the special stones, each part
@@ -138,10 +145,7 @@ void GameRules::OfferFirstStone() {
     // Showing the offered stone includes the panel, so that the count of marked fields
     // or stones left is the new board's from the start.
     ShowOfferedStone();
-    if (LevelClockApplies()) {
-        state_.TimeoutPenaltyTaken = 0;
-        SwitchZeittimer(true);
-    }
+    if (LevelClockApplies()) SwitchZeittimer(true);
     SwitchSekundenTimer(true);
     RestartSpeedGauge();
 }

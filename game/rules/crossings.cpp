@@ -17,7 +17,7 @@ int32_t GameRules::DetectCrossing(int x, int y) {
     const int32_t kind = fullColumn && fullRow ? CROSSING_DOUBLE
                          : fullColumn          ? CROSSING_COLUMN
                                                : CROSSING_ROW;
-    if (LevelClockApplies()) SwitchZeittimer(false);
+    if (LevelClockApplies()) HoldZeittimer(true);
 
     auto add = [&s](int cx, int cy) {
         s.CrossingList[s.CrossingCount] = TCrossingEntry{s.Field(cx, cy).StoneId, cx, cy};
@@ -149,7 +149,7 @@ void GameRules::EndCrossing() {
         host_.DrawField(s.CrossingList[i].Column, s.CrossingList[i].Row);
     if (s.Variant == CONTINUE || s.Variant == CLEAR) s.StonesOnBoard -= s.CrossingCount;
     if (phase_ != GamePhase::Playing) return;
-    if (LevelClockApplies()) SwitchZeittimer(true);
+    if (LevelClockApplies()) HoldZeittimer(false);
     FinishMove();
 }
 

@@ -162,6 +162,7 @@ class GameRules {
     void ClearBoard();
     bool LevelClockApplies() const;  // LIMIT mode, or CONSTRUCT and CLEAR
     void SwitchZeittimer(bool on);
+    void HoldZeittimer(bool hold);  // stands still keeping the running second's part
     void SwitchSekundenTimer(bool on);
 
     // stock

@@ -8,7 +8,7 @@ void GameRules::GiveBack() {
     if (InputBlocked()) return;
     TGameState& s = state_;
     s.SpeedGaugeRunning = 0;
-    if (LevelClockApplies()) SwitchZeittimer(false);
+    if (LevelClockApplies()) HoldZeittimer(true);
     const int fitting = CountFittingFields(true);
     if (fitting > 0) {
         s.Credits -= 3;
@@ -57,7 +57,7 @@ void GameRules::EndGiveBackPause() {
         return;
     }
     const bool byPlayer = s.ReturnByPlayer != 0;
-    if (LevelClockApplies()) SwitchZeittimer(true);
+    if (LevelClockApplies()) HoldZeittimer(false);
     if (byPlayer) {
         host_.HidePreview();
         ++s.ReturnsInRow;
@@ -69,7 +69,13 @@ void GameRules::EndGiveBackPause() {
         return;
     }
     if (byPlayer) PutBackOfferedStone();
-    if (s.StonesOnBoard <= 0) {
+    // A star or crossing still running (the level time-out pause can end inside one)
+    // finishes its own move: its after-move checks start the board once its fields are
+    // empty. Starting it here would lay the new joker on a field the animation is about
+    // to empty, leaving StonesOnBoard above the stones really laid.
+    const bool moveRunning = s.Busy.SingleStar || s.Busy.TripleStar || s.Busy.Crossing ||
+                             s.Busy.StoneFlying;
+    if (s.StonesOnBoard <= 0 && !moveRunning) {
         s.StonesOnBoard = 0;
         StartBoard();
     } else if (byPlayer) {

@@ -54,9 +54,15 @@ class RulesHost {
     virtual void DrawSpeedGauge(int fill) = 0;
     virtual void DrawSpeedGaugeTo(int fill) = 0;
 
-    // The two one-second timers.
+    // The two one-second timers. Switching one on starts a full second.
     virtual void SetZeittimer(bool on) = 0;
     virtual void SetSekundenTimer(bool on) = 0;
+    // The level clock stands still (give-back, crossing) and goes on: holding keeps the
+    // part of the running second already elapsed, so that releasing it continues that
+    // second instead of starting a full one (otherwise every give-back would give the
+    // player back up to a second). Releasing a clock that was not held starts a full
+    // second. A host without a pausable timer falls back to switching it off and on.
+    virtual void HoldZeittimer(bool hold) { SetZeittimer(!hold); }
 
     virtual void StopMusic() = 0;
 

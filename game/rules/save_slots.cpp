@@ -14,6 +14,17 @@ namespace {
 constexpr int kBossSlotIndex = k3::records::kBossSlot;
 constexpr int32_t kBossNoTie = 99;
 
+// Bounds of the slot words a game can bring: the clock shows two digits of minutes, the
+// panel 8 digits of score (a level bonus may stand on top until the next drawing) and
+// 2 of credits (a finished level may add one; a pause may end below 0); a level number
+// of 99,999 would take far beyond the stored 12,600,000 playing seconds.
+constexpr int32_t kMaxSlotTimeLeft = 99 * 60 + 59;
+constexpr int32_t kMaxSlotScore = 199999999;
+constexpr int32_t kMinSlotCredits = -99;
+constexpr int32_t kMaxSlotCredits = 100;
+constexpr int32_t kMaxSlotLevelNumber = 99999;
+constexpr int32_t kMaxSlotCounter = 99999999;
+
 void PutDouble(SaveSlotWords& slot, int word, double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -42,11 +53,20 @@ bool SlotIsPlayable(const SaveSlotWords& slot) {
     const int32_t level = slot[w::LevelIndex];
     if (variant == CONSTRUCT && (level < 0 || level >= kConstructLevels)) return false;
     if (variant == CLEAR && (level < 0 || level >= kClearLevels)) return false;
-    if (slot[w::TimeLeft] < 0 || slot[w::Score] < 0 || slot[w::LevelNumber] < 0) return false;
     for (int word : {w::StonesOnBoard, w::MarkedStonesLeft, w::MarkedFieldsLeft}) {
         if (slot[word] < 0 || slot[word] > kFields) return false;
     }
-    return true;
+    // Counters no game can reach: the checksum lets a hostile file bring any value, and
+    // values near the ends of the 32-bit range would overflow in the next addition.
+    const auto within = [&slot](int word, int32_t low, int32_t high) {
+        return slot[word] >= low && slot[word] <= high;
+    };
+    return within(w::TimeLeft, 0, kMaxSlotTimeLeft) && within(w::Score, 0, kMaxSlotScore) &&
+           within(w::Credits, kMinSlotCredits, kMaxSlotCredits) &&
+           within(w::LevelNumber, 0, kMaxSlotLevelNumber) &&
+           within(w::ReturnsInRow, 0, kMaxSlotCounter) &&
+           within(w::SaveCount, 0, kMaxSlotCounter) &&
+           within(w::PlayingSeconds, 0, static_cast<int32_t>(kMaxSavedPlayingSeconds));
 }
 
 }  // namespace
@@ -103,8 +123,14 @@ SlotLoadResult GameRules::LoadFromSlot(int slotIndex, const SaveSlotWords& slot,
     TGameState& s = state_;
     s.ReturnsInRow = slot[w::ReturnsInRow];
     if (menu != nullptr) {
-        menu->Variant = slot[w::MenuVariant];
-        menu->Difficulty = slot[w::MenuDifficulty];
+        // The menu's choice only preselects; one the menu does not offer becomes the game's.
+        const int32_t menuVariant = slot[w::MenuVariant];
+        const int32_t menuDifficulty = slot[w::MenuDifficulty];
+        menu->Variant = menuVariant >= CONSTRUCT && menuVariant <= CLASSIC ? menuVariant
+                                                                            : slot[w::Variant];
+        menu->Difficulty = menuDifficulty >= EENVOUDIG && menuDifficulty <= MOEILIJK
+                               ? menuDifficulty
+                               : slot[w::Difficulty];
     }
     s.CurrentStone = slot[w::CurrentStone];
     s.PreviousStone = slot[w::PreviousStone];
@@ -164,8 +190,11 @@ bool GameRules::ResumeFromBossSlot(SaveSlotWords& bossSlot, MenuSelection* menu)
     const int32_t tie = tieWord / 100;
     tiedSlot_ = (tie >= 0 && tie < k3::records::kSlotCount) ? tie : kNoTiedSlot;
     s.PlayMode = tieWord % 100 == LIMIT ? LIMIT : NORMAL;
-    if (bossSlot[w::BossTimeLeft] >= 0) s.TimeLeft = bossSlot[w::BossTimeLeft];
-    if (LevelClockApplies()) s.TimeoutPenaltyTaken = 0;
+    const int32_t bossTimeLeft = bossSlot[w::BossTimeLeft];
+    if (bossTimeLeft >= 0 && bossTimeLeft <= kMaxSlotTimeLeft) s.TimeLeft = bossTimeLeft;
+    // The slot does not hold whether the level's time-out penalty was taken; a level
+    // whose clock stands at 0 in normal mode has taken it (that is how it got there).
+    if (LevelClockApplies()) s.TimeoutPenaltyTaken = s.PlayMode == NORMAL && s.TimeLeft == 0;
     ResumeGameScreen();
     return true;
 }

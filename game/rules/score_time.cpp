@@ -22,7 +22,7 @@ void GameRules::ZeitTimerTimer() {
     }
     if (s.TimeLeft == 0 && !s.TimeoutPenaltyTaken) {
         s.TimeoutPenaltyTaken = 1;
-        SwitchZeittimer(false);
+        HoldZeittimer(true);
         s.Credits -= 5;
         host_.PlaySoundCue(13);
         DrawPanel();

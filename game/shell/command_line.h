@@ -8,7 +8,7 @@
 namespace k3::shell {
 
 inline constexpr const char* kLaunchMarker = "DAVLO";
-inline constexpr const char* kLaunchRefusalText = "Use 'K3.EXE' to start the game.";
+inline constexpr const char* kLaunchRefusalText = "Use 'k3' to start the game.";
 
 struct TLaunchWords {
     bool Accepted = false;         // word 1 is exactly the marker (case-sensitive)

@@ -12,28 +12,41 @@ namespace {
 constexpr const char* kHeader = "KORVANE 3 - log of unexpected errors";
 constexpr const char* kEntryMark = "Error #";
 
+// The running number at the start of `digits`: its decimal digits, stopping at its
+// largest value when there are more than it holds; 0 without a digit.
+uint64_t ReadRunningNumber(const std::string& text, size_t from) {
+    uint64_t number = 0;
+    for (size_t i = from; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const uint64_t digit = static_cast<uint64_t>(text[i] - '0');
+        if (number > (kMaxRunningNumber - digit) / 10) return kMaxRunningNumber;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
 // The highest running number already in the log, read line by line.
-int LastRunningNumber(const std::string& path) {
+uint64_t LastRunningNumber(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    int last = 0;
+    uint64_t last = 0;
     std::string line;
+    const size_t markLength = std::string(kEntryMark).size();
     while (std::getline(in, line)) {
         if (line.rfind(kEntryMark, 0) != 0) continue;
-        const int number = std::atoi(line.c_str() + std::string(kEntryMark).size());
-        last = std::max(last, number);
+        last = std::max(last, ReadRunningNumber(line, markLength));
     }
     return last;
 }
 
 }  // namespace
 
-int AppendExceptionLog(const std::string& programDir, const std::string& localTime,
-                       const std::string& message) {
+uint64_t AppendExceptionLog(const std::string& programDir, const std::string& localTime,
+                            const std::string& message) {
     const std::string path = programDir + "/" + kExceptionLogName;
     std::ifstream probe(path, std::ios::binary);
     const bool exists = probe.good();
     probe.close();
-    const int number = (exists ? LastRunningNumber(path) : 0) + 1;
+    const uint64_t last = exists ? LastRunningNumber(path) : 0;
+    const uint64_t number = last < kMaxRunningNumber ? last + 1 : kMaxRunningNumber;
 
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out) return 0;
@@ -58,7 +71,8 @@ std::string ExceptionMessageFor(const std::string& errorMessage) {
     } else {
         text << "An error occured.\n"
              << "Please report it to " << kSupportAddress << ".\n"
-             << "Read the file K3.LOG (in the KORVANE directory) for the exact error message.";
+             << "Read the file " << kExceptionLogName
+             << " (in the KORVANE directory) for the exact error message.";
     }
     return text.str();
 }

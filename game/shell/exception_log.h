@@ -4,6 +4,7 @@
 // messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace k3::shell {
@@ -15,13 +16,18 @@ inline constexpr const char* kGameTitle = "KORVANE 3";
 inline constexpr const char* kGraphicsDriverAddress = "https://www.libsdl.org/";
 inline constexpr const char* kSupportAddress = "support@davlo.example";
 
+// Running numbers count on from the highest one in the log and stop at this value; a
+// number in the log with more digits than that reads as this value.
+inline constexpr uint64_t kMaxRunningNumber = UINT64_MAX;
+
 // Appends one entry; returns the running number it was given (0 when the log could
 // not be written). `localTime` is the time text written with the entry.
-int AppendExceptionLog(const std::string& programDir, const std::string& localTime,
-                       const std::string& message);
+uint64_t AppendExceptionLog(const std::string& programDir, const std::string& localTime,
+                            const std::string& message);
 
 // The text shown to the player for an error message: the display-driver text when the
-// message contains "DIRECT" in any letter case, else the general one.
+// message contains "DIRECT" in any letter case, else the general one, which names the
+// log file by its real name.
 std::string ExceptionMessageFor(const std::string& errorMessage);
 
 }  // namespace k3::shell

@@ -102,6 +102,28 @@ TEST(EventLoopTest, RestartingATimerCountsItsIntervalFromNow) {
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{100, 250, 350, 450, 550}));
 }
 
+// A paused timer goes on with the part of its interval that was left; a stopped and
+// started one begins a full interval; resuming one never paused starts it.
+TEST(EventLoopTest, PausedTimerKeepsTheRestOfItsInterval) {
+    auto platform = CreateNullPlatform();
+    EventLoop& loop = platform->loop();
+    std::vector<std::uint64_t> fired;
+    const TimerId t = loop.AddTimer(100, [&] { fired.push_back(loop.NowMs()); });
+    loop.SetFrameInterval(30);
+    loop.SetFrameHandler([&] {
+        const std::uint64_t now = loop.NowMs();
+        if (now == 60) loop.PauseTimer(t);    // 40 ms of the first interval left
+        if (now == 150) loop.ResumeTimer(t);  // next at 190
+        if (now == 330) loop.StopTimer(t);
+        if (now == 360) loop.ResumeTimer(t);  // not paused: a full interval, next at 460
+        if (now >= 500) loop.RequestQuit();
+    });
+    loop.StartTimer(t);
+    loop.SetFrameTimerEnabled(true);
+    loop.Run();
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{190, 290, 460}));
+}
+
 TEST(EventLoopTest, OneShotTimersAndTimersStartedByTimers) {
     // Like the shooter's credits pages: the first timer stops itself and starts
     // the second; nothing else is scheduled, so Run() ends by itself.

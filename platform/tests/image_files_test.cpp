@@ -144,6 +144,42 @@ TEST(LoadBmpTest, DamagedBytesFailWithReasonAndKeepTheSurface) {
     }
 }
 
+// A few bytes of RLE header can claim a picture of a gigabyte; it is refused from its
+// header, as is a file larger than any picture the programs use, before any decoding.
+TEST(LoadBmpTest, RefusesPicturesBeyondWhatTheProgramsUse) {
+    std::vector<std::uint8_t> bomb = MakeBmp(2, 2, 8, {0, 0, 0, 0}, false, {0, 0xFFFFFF});
+    Put32(bomb, 18, 15872);
+    Put32(bomb, 22, 16384);
+    Put32(bomb, 30, 1);  // RLE8
+    bomb.resize(55);
+    std::vector<std::uint8_t> wide = bomb;
+    Put32(wide, 18, 5000);
+    Put32(wide, 22, 1);
+    std::vector<std::uint8_t> many = bomb;
+    Put32(many, 18, 4096);
+    Put32(many, 22, 4096);
+    for (const auto& bytes : {bomb, wide, many}) {
+        Surface s;
+        std::string error;
+        EXPECT_FALSE(LoadBmpFromMemory(bytes, s, &error, "Menu.dat"));
+        EXPECT_NE(error.find("beyond what the program can use"), std::string::npos) << error;
+        EXPECT_TRUE(s.empty());
+    }
+    ScratchDir dir;
+    WriteBytes(dir / "logo.bmp", MakeBmp(3, 2, 24, kRgbPixels));
+    std::filesystem::resize_file(dir / "logo.bmp", kMaxBmpFileBytes + 1);  // sparse
+    Surface s;
+    std::string error;
+    EXPECT_FALSE(LoadBmp(dir / "logo.bmp", s, &error));
+    EXPECT_NE(error.find("beyond what the program can use"), std::string::npos) << error;
+    // The biggest sheet of the suite still loads.
+    const int w = 1495, h = 1560;
+    EXPECT_TRUE(LoadBmpFromMemory(MakeBmp(w, h, 8, std::vector<std::uint32_t>(w * h, 1), false,
+                                          {0, 0xFFFFFF}),
+                                  s, &error))
+        << error;
+}
+
 TEST(LoadBmpTest, RandomDamageNeverCrashes) {
     const std::vector<std::uint8_t> good =
         MakeBmp(5, 4, 8, std::vector<std::uint32_t>(20, 1), false, {0, 0xFFFFFF});

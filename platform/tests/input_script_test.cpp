@@ -131,6 +131,28 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
     }
 }
 
+// The real window delivers the character of RETURN, SPACE and the other typing keys
+// right after their key-down; a script gets the same when asked for it.
+TEST(InputScriptTest, KeysThatTypeACharacterCarryIt) {
+    ScriptParseResult r = ParseInputScript("1 key RETURN\n2 key SPACE\n3 key F5\n4 keyup RETURN\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    AddKeyCharacters(r.script);
+    const auto& e = r.script.events;
+    ASSERT_EQ(e.size(), 9u);
+    const std::vector<InputEventType> types = {
+        InputEventType::kKeyDown, InputEventType::kCharacter, InputEventType::kKeyUp,
+        InputEventType::kKeyDown, InputEventType::kCharacter, InputEventType::kKeyUp,
+        InputEventType::kKeyDown, InputEventType::kKeyUp,     InputEventType::kKeyUp};
+    for (std::size_t i = 0; i < e.size(); ++i) EXPECT_EQ(e[i].event.type, types[i]) << i;
+    EXPECT_EQ(e[1].event.character, 0x0D);
+    EXPECT_EQ(e[1].tick, 1u);
+    EXPECT_EQ(e[4].event.character, 0x20);
+    EXPECT_EQ(e[4].tick, 2u);
+    EXPECT_EQ(CharacterOfKey(Key::kEscape), 0x1B);
+    EXPECT_EQ(CharacterOfKey(Key::kBackspace), 0x08);
+    EXPECT_EQ(CharacterOfKey(FunctionKey(2)), 0);
+}
+
 TEST(InputScriptTest, LoadsFromFileAndReportsMissingFile) {
     testing::ScratchDir dir;
     const std::string path = dir / "script.txt";

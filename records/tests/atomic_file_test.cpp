@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 
 #include "records/highscores.h"
@@ -18,6 +22,48 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(WriteFileAtomically(path, std::vector<uint8_t>(92, 2)));
     EXPECT_EQ(dir.Read("K3.cfg"), std::vector<uint8_t>(92, 2));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"K3.cfg"});
+}
+
+// A write killed between creating its temporary file and the rename leaves that file;
+// the next write of the same record removes it once its process has ended, and leaves
+// everything else alone: a write still running elsewhere, other records' files, names
+// that only look alike.
+TEST(AtomicFile, NextWriteRemovesTemporaryFilesOfEndedWrites) {
+    TempFolder dir;
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string running = std::to_string(getppid());
+    const std::vector<std::string> stale = {
+        ".K3.sav.tmp-" + ended + "-0123456789ab",
+        ".K3.sav.tmp-" + ended + "-ffffffffffff",
+    };
+    const std::vector<std::string> kept = {
+        ".K3.sav.tmp-" + running + "-0123456789ab",  // its writer is alive
+        ".K3.hsc.tmp-" + ended + "-0123456789ab",    // another record's
+        ".K3.sav.tmp-" + ended + "-notours",
+        "K3.sav.tmp-" + ended + "-0123456789ab",
+        ".K3.sav.tmp-0123456789ab",  // an owner-less one, but fresh
+    };
+    for (const auto& name : stale) dir.Write(name, {1});
+    for (const auto& name : kept) dir.Write(name, {1});
+    ASSERT_TRUE(WriteFileAtomically(dir.path() / "K3.sav", std::vector<uint8_t>(10, 3)));
+    std::vector<std::string> expected = kept;
+    expected.push_back("K3.sav");
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
+
+    // An owner-less temporary file of an earlier version goes once it is old.
+    const auto old = dir.path() / ".K3.sav.tmp-0123456789ab";
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() -
+                                              std::chrono::hours(1));
+    ASSERT_TRUE(WriteFileAtomically(dir.path() / "K3.sav", std::vector<uint8_t>(10, 4)));
+    EXPECT_FALSE(std::filesystem::exists(old));
 }
 
 TEST(AtomicFile, FailsWhereTheFileCannotBeCreated) {

@@ -101,6 +101,50 @@ TEST_F(RegistryTest, DamagedLinesReadAsMissingAndGoodOnesSurviveAWrite) {
     EXPECT_EQ(Read("NProgram"), "/g");
 }
 
+// What we did not write is not ours to drop: a write changes the line of its value and
+// keeps every other line, understood or not, byte for byte.
+TEST_F(RegistryTest, WriteKeepsLinesItDoesNotUnderstand) {
+    const std::string before =
+        "# kept comment\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
+        "s Foreign=1\n"
+        "x unknown kind of line\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\DAVLO\\Korvane 3]\r\n"
+        "s Release=22\r\n"
+        "garbage line\n"
+        "[broken key\n"
+        "s underBroken=1\n"
+        "\x01\xff binary";
+    WriteStore(before);
+    ASSERT_TRUE(registry.WriteString(kRoot, kRegistryBasePath, kRegistrySubKey, "Release", "23"));
+    std::string expected = before;
+    expected.replace(expected.find("s Release=22\r\n"), 14, "s Release=23\n");
+    EXPECT_EQ(dir.ReadText("registry"), expected);
+
+    ASSERT_TRUE(registry.WriteString(kRoot, kRegistryBasePath, kRegistrySubKey, "NProgram", "/g"));
+    expected.insert(expected.find("garbage line\n") + 13, "s NProgram=/g\n");
+    EXPECT_EQ(dir.ReadText("registry"), expected);
+    EXPECT_EQ(Read("Release"), "23");
+    EXPECT_EQ(Read("NProgram"), "/g");
+}
+
+// A store we cannot read whole is left as it is; reads give the defaults.
+TEST_F(RegistryTest, OversizedOrUnreadableStoreIsNeverReplaced) {
+    const std::string big = "[HKEY_LOCAL_MACHINE\\Software\\DAVLO\\Korvane 3]\n" +
+                            std::string((1 << 20) + 10, '#') + "\n";
+    WriteStore(big);
+    EXPECT_EQ(Read("Release"), "dflt");
+    EXPECT_FALSE(registry.WriteString(kRoot, kRegistryBasePath, kRegistrySubKey, "Release", "23"));
+    EXPECT_EQ(dir.ReadText("registry"), big);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"registry"});
+
+    std::filesystem::remove(dir.path() / "registry");
+    std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "registry");
+    EXPECT_FALSE(registry.WriteString(kRoot, kRegistryBasePath, kRegistrySubKey, "Release", "23"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "registry"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+}
+
 TEST_F(RegistryTest, RandomBytesReadAsAnEmptyStore) {
     std::string noise;
     std::mt19937 random(7);

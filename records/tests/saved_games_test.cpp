@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "records/tests/fixture_bytes.h"
@@ -81,6 +83,27 @@ TEST(SavedGameFile, ValidFileLoadsEveryWordFromItsOffset) {
     EXPECT_EQ(loaded.games.Slots[7][slot_word::Score], 7 * 12345);
     EXPECT_EQ(loaded.games.Slots[0][slot_word::Variant], 0);
     EXPECT_EQ(EncodeSavedGames(loaded.games), file.data);
+}
+
+// The checksum does not cover the program-run count: a file may bring any value. One
+// no player can reach is brought into range (the slots stay), so that counting the
+// next run cannot overflow.
+TEST(SavedGameFile, UnreachableProgramRunCountIsBroughtIntoRange) {
+    struct Case {
+        int32_t stored;
+        int32_t loaded;
+    };
+    for (const Case& c : {Case{INT32_MAX, kMaxProgramRuns}, Case{kMaxProgramRuns, kMaxProgramRuns},
+                          Case{0, 1}, Case{INT32_MIN, 1}, Case{5, 5}}) {
+        auto file = SavFixture();
+        file.I32(20, c.stored);
+        Loaded loaded = LoadWith(&file.data);
+        ASSERT_EQ(loaded.status, RecordStatus::Ok) << c.stored;
+        EXPECT_EQ(loaded.games.ProgramRuns, c.loaded) << c.stored;
+        EXPECT_EQ(loaded.games.Slots[7][slot_word::Score], 7 * 12345);
+        CountProgramRun(loaded.games);
+        EXPECT_EQ(loaded.games.ProgramRuns, std::min(c.loaded + 1, kMaxProgramRuns)) << c.stored;
+    }
 }
 
 TEST(SavedGameFile, MissingOrBrokenFileGivesElevenEmptySlots) {

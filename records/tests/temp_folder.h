@@ -40,6 +40,11 @@ class TempFolder {
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
     }
 
+    std::string ReadText(const std::string& name) const {
+        const std::vector<uint8_t> bytes = Read(name);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
     // Names of the entries in the folder (to find left-over temporary files).
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;

@@ -77,6 +77,9 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
             return 2;
         }
         nullOptions.script = parsed.script;
+        // As in the real window, a key that types a character (RETURN, SPACE, ...) also
+        // delivers that character.
+        platform::AddKeyCharacters(nullOptions.script);
     }
     std::unique_ptr<platform::NullPlatform> null = platform::CreateNullPlatform(nullOptions);
     ReportingPlatform reporting(*null, out);

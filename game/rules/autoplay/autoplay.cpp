@@ -74,11 +74,24 @@ void HeadlessSession::Start() {
 }
 
 void HeadlessSession::SyncTimers() {
-    // A timer switched on (again) fires its first event one interval later.
-    if (host_.ZeittimerStarts != seenZeitStarts_) {
-        seenZeitStarts_ = host_.ZeittimerStarts;
-        nextZeitMs_ = nowMs_ + kTimerIntervalMs;
+    // A timer switched on fires its first event one interval later; a held level clock
+    // keeps what was left of its running second and goes on with that part.
+    for (const RecordingHost::ClockChange change : host_.ZeittimerChanges) {
+        switch (change) {
+            case RecordingHost::ClockChange::Start:
+                nextZeitMs_ = nowMs_ + kTimerIntervalMs;
+                break;
+            case RecordingHost::ClockChange::Hold:
+                zeitLeftMs_ = nextZeitMs_ > nowMs_ ? nextZeitMs_ - nowMs_ : 0;
+                break;
+            case RecordingHost::ClockChange::Release:
+                nextZeitMs_ = nowMs_ + zeitLeftMs_;
+                break;
+            case RecordingHost::ClockChange::Stop:
+                break;
+        }
     }
+    host_.ZeittimerChanges.clear();
     if (host_.SekundenTimerStarts != seenSekundenStarts_) {
         seenSekundenStarts_ = host_.SekundenTimerStarts;
         nextSekundenMs_ = nowMs_ + kTimerIntervalMs;

@@ -98,7 +98,7 @@ class HeadlessSession {
     int64_t nowMs_ = 0;
     int64_t nextZeitMs_ = 0;
     int64_t nextSekundenMs_ = 0;
-    int seenZeitStarts_ = 0;
+    int64_t zeitLeftMs_ = 0;  // of the held level clock's running second
     int seenSekundenStarts_ = 0;
     int moves_ = 0;
     int stonesLaid_ = 0;

@@ -27,6 +27,11 @@ class RecordingHost : public RulesHost {
     bool Zeittimer = false;
     bool SekundenTimer = false;
     int ZeittimerStarts = 0;  // switches from off to on
+    bool ZeittimerHeld = false;  // standing still, keeping its running second
+    // Every start, stop, hold and release of Zeittimer in order, for a driver that runs
+    // the timer on a clock; the driver empties it.
+    enum class ClockChange { Start, Stop, Hold, Release };
+    std::vector<ClockChange> ZeittimerChanges;
     int SekundenTimerStarts = 0;
     bool PreviewShown = false;
     int PreviewPicture = -1;
@@ -61,6 +66,7 @@ class RecordingHost : public RulesHost {
     void DrawSpeedGaugeTo(int fill) override { GaugeFill = fill; }
     void SetZeittimer(bool on) override;
     void SetSekundenTimer(bool on) override;
+    void HoldZeittimer(bool hold) override;
     void StopMusic() override { MusicStopped = true; }
     void OpenLevelEndBox(const BoxLines& lines) override {
         LastLevelEndBox = lines;

@@ -1,6 +1,7 @@
 // Save slots: the words a game is stored in, loading them back, damaged slots, and the
 // boss-key slot with its tie, play mode and time.
 #include <cstring>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,23 @@ TEST_F(SaveSlotTest, EmptyAndDamagedSlotsChangeNothing) {
         {"level row past the table", w::LevelIndex, 165, SlotLoadResult::Damaged},
         {"negative time", w::TimeLeft, -1, SlotLoadResult::Damaged},
         {"stone count past the board", w::StonesOnBoard, 97, SlotLoadResult::Damaged},
+        // Counters no game can reach; the next step on them would overflow.
+        {"level number at the top", w::LevelNumber, INT32_MAX, SlotLoadResult::Damaged},
+        {"level number past any game", w::LevelNumber, 100000, SlotLoadResult::Damaged},
+        {"score at the top", w::Score, INT32_MAX, SlotLoadResult::Damaged},
+        {"time at the top", w::TimeLeft, INT32_MAX, SlotLoadResult::Damaged},
+        {"credits at the bottom", w::Credits, INT32_MIN, SlotLoadResult::Damaged},
+        {"credits at the top", w::Credits, INT32_MAX, SlotLoadResult::Damaged},
+        {"save count at the top", w::SaveCount, INT32_MAX, SlotLoadResult::Damaged},
+        {"give-backs at the top", w::ReturnsInRow, INT32_MAX, SlotLoadResult::Damaged},
+        {"negative playing seconds", w::PlayingSeconds, -1, SlotLoadResult::Damaged},
+        {"playing seconds past the stored limit", w::PlayingSeconds, 12600001,
+         SlotLoadResult::Damaged},
+        // The ends a game can reach still load.
+        {"level number of a long game", w::LevelNumber, 99999, SlotLoadResult::Loaded},
+        {"credits below 0 in a pause", w::Credits, -5, SlotLoadResult::Loaded},
+        {"playing seconds at the stored limit", w::PlayingSeconds, 12600000,
+         SlotLoadResult::Loaded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +202,7 @@ TEST_F(SaveSlotTest, EmptyAndDamagedSlotsChangeNothing) {
         GameRules other(otherHost, otherRandom);
         other.State().Score = 4242;
         EXPECT_EQ(other.LoadFromSlot(2, slot, nullptr), c.result);
+        if (c.result == SlotLoadResult::Loaded) continue;
         EXPECT_EQ(other.State().Score, 4242);
         EXPECT_EQ(other.TiedSlot(), kNoTiedSlot);
     }
@@ -193,6 +212,13 @@ TEST_F(SaveSlotTest, EmptyAndDamagedSlotsChangeNothing) {
     odd[w::Board + 1] = -9;  // an empty field with a strange motif
     odd[w::Board] = 999;
     EXPECT_EQ(rules.LoadFromSlot(2, odd, nullptr), SlotLoadResult::Loaded);
+    // A menu choice the menu does not offer becomes the game's own.
+    odd[w::MenuVariant] = INT32_MAX;
+    odd[w::MenuDifficulty] = -3;
+    MenuSelection menu{CLEAR, MOEILIJK};
+    EXPECT_EQ(rules.LoadFromSlot(2, odd, &menu), SlotLoadResult::Loaded);
+    EXPECT_EQ(menu.Variant, odd[w::Variant]);
+    EXPECT_EQ(menu.Difficulty, odd[w::Difficulty]);
 }
 
 TEST_F(SaveSlotTest, BossKeyRoundTripKeepsLimitModeTimeAndTie) {

@@ -10,6 +10,8 @@ TEST(LaunchWords, RefusesWithoutTheExactMarker) {
     EXPECT_FALSE(ParseLaunchWords({"davlo", "/opt/k3"}).Accepted);
     EXPECT_FALSE(ParseLaunchWords({"DAVLO2"}).Accepted);
     EXPECT_TRUE(ParseLaunchWords({"DAVLO"}).Accepted);
+    // The refusal names the launcher by the name of its file.
+    EXPECT_STREQ(kLaunchRefusalText, "Use 'k3' to start the game.");
 }
 
 TEST(LaunchWords, LauncherFolderGetsItsBlanksBackAndAFinalSlash) {

@@ -30,6 +30,32 @@ TEST(ExceptionLog, HeaderOnceThenRunningNumbersAcrossRuns) {
     EXPECT_EQ(AppendExceptionLog(dir + "/missing/folder", "t", "x"), 0);
 }
 
+// The running number goes on from any number a log holds, also one past the 32-bit
+// range or with more digits than a number holds (it then stays at the largest).
+TEST(ExceptionLog, RunningNumberReadsLargeNumbersSafely) {
+    struct Case {
+        std::string lastEntry;
+        uint64_t next;
+    };
+    const Case cases[] = {
+        {"Error #2147483647  t  m", 2147483648u},
+        {"Error #41  t  m\nError #7  t  m", 42},
+        {"Error #18446744073709551614  t  m", kMaxRunningNumber},
+        {"Error #99999999999999999999  t  m", kMaxRunningNumber},
+        {"Error #123456789012345678901234567890  t  m", kMaxRunningNumber},
+        {"Error #-5  t  m", 1},
+        {"Error #  t  m", 1},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = fs::temp_directory_path() /
+                             ("k3shell-log-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        std::ofstream(dir / "k3.log") << "header\n" << c.lastEntry << "\n";
+        EXPECT_EQ(AppendExceptionLog(dir.string(), "t", "x"), c.next) << c.lastEntry;
+        fs::remove_all(dir);
+    }
+}
+
 TEST(ExceptionLog, DisplayErrorsGetTheDutchMessage) {
     EXPECT_EQ(ExceptionMessageFor("DirectDraw surface lost")
                   .rfind("U heeft DirectX 6.1 of hoger nodig!", 0),
@@ -38,6 +64,9 @@ TEST(ExceptionLog, DisplayErrorsGetTheDutchMessage) {
     const std::string general = ExceptionMessageFor("cannot read picture");
     EXPECT_EQ(general.rfind("An error occured.", 0), 0u);
     EXPECT_NE(general.find("for the exact error message."), std::string::npos);
+    // The files of this system are "k3" and "k3.log"; letter case matters here.
+    EXPECT_NE(general.find("Read the file k3.log "), std::string::npos);
+    EXPECT_EQ(general.find("K3.LOG"), std::string::npos);
 }
 
 }  // namespace

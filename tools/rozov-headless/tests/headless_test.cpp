@@ -95,7 +95,7 @@ TEST_F(HeadlessRun, WithoutTheMarkerTheRefusalIsReported) {
     HeadlessOptions options;
     options.WordsGiven = true;
     EXPECT_EQ(Run(options), 0);
-    EXPECT_EQ(out.str(), "tick 0 box ROZOV: Use 'K3.EXE' to start the game.\ntick 0 end refused\n");
+    EXPECT_EQ(out.str(), "tick 0 box ROZOV: Use 'k3' to start the game.\ntick 0 end refused\n");
 }
 
 TEST_F(HeadlessRun, ABadScriptOrDumpPathIsAnError) {

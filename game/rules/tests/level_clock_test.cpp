@@ -1,0 +1,122 @@
+// The level clock against the moves that run while it ticks: the level time-out ending
+// inside a star's animation, the once-per-level penalty, and the part of a second that a
+// give-back or a crossing must not give back to the player.
+#include "game/rules/autoplay/autoplay.h"
+#include "game/rules/tests/test_support.h"
+
+namespace k3::rules {
+namespace {
+
+class LevelClockTest : public RulesFixture {
+  protected:
+    // A CONSTRUCT game whose only laid stone is the starting joker, with a star offered.
+    void StarOnTheStartingJoker(int32_t timeLeft) {
+        StartGame(CONSTRUCT);
+        ASSERT_EQ(s.StonesOnBoard, 1);
+        ASSERT_EQ(OccupiedFields(), 1);
+        s.TimeLeft = timeLeft;
+        Offer(STAR);
+        rules.BoardClick(s.StartX, s.StartY);
+        ASSERT_TRUE(s.Busy.SingleStar);
+    }
+    void ExpectBoardConsistent() {
+        EXPECT_EQ(s.StonesOnBoard, OccupiedFields());
+        EXPECT_GE(s.StonesOnBoard, 1) << "a board without stones can never be played";
+    }
+};
+
+// The time-out's pause ends inside the star animation on the last stone: the board is
+// started once, by the star's own after-move checks, and its joker stays.
+TEST_F(LevelClockTest, TimeOutDuringStarOnTheLastStoneStartsOneBoard) {
+    StarOnTheStartingJoker(1);
+    const int32_t credits = s.Credits;
+    Ticks(5);
+    rules.ZeitTimerTimer();
+    EXPECT_EQ(s.TimeLeft, 0);
+    EXPECT_EQ(s.Credits, credits - 5);
+    Settle();
+    ExpectBoardConsistent();
+    EXPECT_TRUE(s.Field(s.StartX, s.StartY).Occupied());
+    EXPECT_FALSE(rules.InputBlocked());
+    // The clock goes on at 0 without a second penalty.
+    for (int i = 0; i < 5; ++i) rules.ZeitTimerTimer();
+    EXPECT_EQ(s.Credits, credits - 5);
+}
+
+// A star that empties the board after the time-out starts a new board, not a new level:
+// the penalty of this level has been taken.
+TEST_F(LevelClockTest, BoardStartedAfterTheTimeOutTakesNoSecondPenalty) {
+    StartGame(CONSTRUCT);
+    s.TimeLeft = 1;
+    const int32_t credits = s.Credits;
+    rules.ZeitTimerTimer();
+    Settle();
+    ASSERT_EQ(s.Credits, credits - 5);
+    Offer(STAR);
+    rules.BoardClick(s.StartX, s.StartY);
+    Settle();
+    ExpectBoardConsistent();
+    for (int i = 0; i < 5; ++i) rules.ZeitTimerTimer();
+    EXPECT_EQ(s.Credits, credits - 5);
+}
+
+TEST_F(LevelClockTest, NextLevelCanBeChargedAgain) {
+    StartGame(CONSTRUCT);
+    s.TimeLeft = 1;
+    rules.ZeitTimerTimer();
+    Settle();
+    GameRulesTestAccess::EndLevelNow(rules);
+    Settle();
+    rules.AdvanceToNextLevel();
+    Settle();
+    const int32_t credits = s.Credits;
+    s.TimeLeft = 1;
+    rules.ZeitTimerTimer();
+    EXPECT_EQ(s.Credits, credits - 5);
+}
+
+// A game put aside by the boss key after its level time ran out comes back without
+// owing the penalty a second time.
+TEST_F(LevelClockTest, BossKeyResumeAtZeroTimeTakesNoSecondPenalty) {
+    StartGame(CONSTRUCT);
+    s.TimeLeft = 1;
+    rules.ZeitTimerTimer();
+    Settle();
+    const int32_t credits = s.Credits;
+    k3::records::SaveSlotWords boss{};
+    rules.PutAsideForBossKey(boss, 45000.0, MenuSelection{});
+    RecordingHost otherHost;
+    GameRules resumed(otherHost, random);
+    ASSERT_TRUE(resumed.ResumeFromBossSlot(boss, nullptr));
+    for (int i = 0; i < 3; ++i) resumed.ZeitTimerTimer();
+    EXPECT_EQ(resumed.State().Credits, credits);
+}
+
+// Give-backs of a star every 55 frame ticks (880 ms): with each one restarting a full
+// second the LIMIT clock would never run; held and released it runs whenever no
+// give-back pause holds it.
+TEST(LevelClockHoldTest, GiveBacksDoNotStopTheClock) {
+    AutoplayOptions options;
+    options.Variant = CONSTRUCT;
+    options.PlayMode = LIMIT;
+    HeadlessSession session(options);
+    session.Start();
+    TGameState& s = session.Rules().State();
+    while (session.Rules().InputBlocked()) session.TickOnce();
+    const int32_t start = s.TimeLeft;
+    const int64_t startMs = session.ElapsedMs();
+    for (int round = 0; round < 60; ++round) {
+        for (int t = 0; t < 53; ++t) session.TickOnce();
+        s.Credits = 40;
+        s.CurrentStone = STAR;
+        session.Rules().GiveBack();
+        while (session.Rules().InputBlocked()) session.TickOnce();
+    }
+    const int64_t seconds = (session.ElapsedMs() - startMs) / 1000;
+    // The clock stands for 2 ticks of every 55; about 50 of the 52 seconds are counted.
+    EXPECT_GE(start - s.TimeLeft, seconds - 4);
+    EXPECT_LE(start - s.TimeLeft, seconds);
+}
+
+}  // namespace
+}  // namespace k3::rules
