@@ -374,7 +374,7 @@ void GameProgram::FormClose() {
     // A highscore name being typed is finished as if confirmed (with the highscore
     // screen); the program-run count goes up by one.
     parts_.View.HighscoreSheet.ConfirmPendingName();
-    ++parts_.Records.SavedGames.ProgramRuns;
+    records::CountProgramRun(parts_.Records.SavedGames);
     if (facts.WindowMode) parts_.Records.Settings.OwnPointer = facts.SavedOwnPointer;
     WriteRecordFiles();
     WriteRegistry();

@@ -163,7 +163,7 @@ TEST(LastResort, AnUnexpectedErrorIsLoggedWithARunningNumberAndTold) {
     const std::vector<std::string> boxes = h.LogLines("box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("An error occured."), std::string::npos);
-    EXPECT_NE(boxes[0].find("Read the file K3.LOG (in the KORVANE directory) for the exact error "
+    EXPECT_NE(boxes[0].find("Read the file k3.log (in the KORVANE directory) for the exact error "
                             "message."),
               std::string::npos);
     const std::string log = ReadText(h.ProgramDir() + "/k3.log");

@@ -74,8 +74,8 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
     EXPECT_TRUE(h.program().GameInProgress());
     const layout::Rect& pausePanel = menu::PauseMenuPanel;
-    EXPECT_EQ(FramePixel(h, {132 + 8, 360}),
-              h.program().Parts().View.Surfaces.menuSheet.GetPixel(pausePanel.x + 8, pausePanel.y + 360));
+    EXPECT_EQ(FramePixel(h, {132 + 8, 360}), h.program().Parts().View.Surfaces.menuSheet.GetPixel(
+                                                 pausePanel.x + 8, pausePanel.y + 360));
     EXPECT_EQ(FramePixel(h, FieldPixel(10, 6)), kBoardColour) << "the board beside the panel";
     h.Ticks(200);  // paused: the playing seconds stand still
     EXPECT_EQ(s.SecondsPlayed, seconds);
@@ -110,8 +110,38 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Highscores);
     EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
     EXPECT_FALSE(h.program().GameInProgress());
-    h.TicksUntil([&h] { return !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active; }, 400);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active) << "the panel has arrived";
+    h.TicksUntil(
+        [&h] { return !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active; }, 400);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active)
+        << "the panel has arrived";
+}
+
+}  // namespace
+}  // namespace k3::shell::testing
+
+namespace k3::shell::testing {
+namespace {
+
+// The level clock stands still during a give-back and then goes on with the second that
+// was running: give-backs 40 ticks apart (less than a second of running clock each) must
+// not keep the level time from running down.
+TEST(FullGame, GiveBacksHoldTheLevelClockWithoutRestartingItsSecond) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    const rules::TGameState& s = h.program().Rules().State();
+    ASSERT_TRUE(OpenGameSetup(h));
+    ClickButton(h, layout::buttons::GameSetup, 2);
+    ASSERT_TRUE(UntilPlayIdle(h));
+    ASSERT_EQ(s.Variant, rules::CONSTRUCT);
+    const int32_t timeAtStart = s.TimeLeft;
+    constexpr int kGiveBacks = 8;
+    for (int i = 0; i < kGiveBacks && s.Credits > 3; ++i) {
+        RightClickAt(h, 400, 300);
+        ASSERT_TRUE(UntilPlayIdle(h));
+        h.Ticks(40);
+    }
+    // About 8 x 40 ticks of 16 ms ran on the clock: at least three whole seconds.
+    EXPECT_LE(s.TimeLeft, timeAtStart - 3) << "started at " << timeAtStart;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(StartUp, RefusesToRunWithoutTheLaunchersMarkerWord) {
         EXPECT_EQ(h.program().Ending(), EndReason::Refused);
         const std::vector<std::string> boxes = h.LogLines("box");
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], "box ok \"ROZOV\" \"Use 'K3.EXE' to start the game.\" -> ok");
+        EXPECT_EQ(boxes[0], "box ok \"ROZOV\" \"Use 'k3' to start the game.\" -> ok");
         EXPECT_TRUE(h.LogLines("display open").empty()) << "no screen of the game follows";
     }
 }

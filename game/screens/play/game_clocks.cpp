@@ -7,6 +7,14 @@ void GameClocks::Set(platform::TimerId timer, bool on) {
     if (!on) loop_.StopTimer(timer);
 }
 
+void GameClocks::HoldLevelClock(bool hold) {
+    if (hold) {
+        loop_.PauseTimer(levelClock_);
+    } else {
+        loop_.ResumeTimer(levelClock_);
+    }
+}
+
 void GameClocks::RestartLevelClock(bool on) {
     if (on) {
         loop_.StartTimer(levelClock_);

@@ -15,13 +15,18 @@ class GameClocks {
     // Adds both timers (stopped) to the loop; `guard` runs each second's work.
     template <typename Guard>
     void Install(rules::GameRules& rules, Guard guard) {
-        levelClock_ = loop_.AddTimer(1000, [&rules, guard] { guard([&rules] { rules.LevelClockSecond(); });
-        });
-        secondTimer_ = loop_.AddTimer(1000, [&rules, guard] { guard([&rules] { rules.PlayingSecond(); }); });
+        levelClock_ = loop_.AddTimer(
+            1000, [&rules, guard] { guard([&rules] { rules.LevelClockSecond(); }); });
+        secondTimer_ =
+            loop_.AddTimer(1000, [&rules, guard] { guard([&rules] { rules.PlayingSecond(); }); });
     }
     // Starts the level clock when it is not running; stops it.
     void SetLevelClock(bool on) { Set(levelClock_, on); }
     void SetSecondTimer(bool on) { Set(secondTimer_, on); }
+    // Holding the level clock keeps the part of its running second already elapsed;
+    // releasing it continues that second (the clock stands still during a give-back or
+    // a crossing). Releasing a clock that was not held starts a full second.
+    void HoldLevelClock(bool hold);
     // Switching it on restarts its second, as re-enabling a form timer does.
     void RestartLevelClock(bool on);
     bool LevelClockRunning() const;

@@ -29,6 +29,7 @@ class RulesPresenter final : public rules::RulesHost {
     void DrawSpeedGaugeTo(int fill) override { c_.PlayView.DrawSpeedGaugeTo(fill); }
     void SetZeittimer(bool on) override { clocks_.SetLevelClock(on); }
     void SetSekundenTimer(bool on) override { clocks_.SetSecondTimer(on); }
+    void HoldZeittimer(bool hold) override { clocks_.HoldLevelClock(hold); }
     void StopMusic() override;
     void OpenLevelEndBox(const rules::BoxLines& lines) override;
     void OpenGameOverBox(const rules::BoxLines& lines) override;
