@@ -4,6 +4,7 @@
 #include "launcher/KTInternet.h"
 #include "launcher/KThaupt.h"
 #include "launcher/data_path.h"
+#include "launcher/launcher_folders.h"
 #include "launcher/message.h"
 #include "launcher/proxy_ini.h"
 #include "launcher/windows1252.h"
@@ -32,7 +33,7 @@ void TKTInternetForm::BeginExchange() {
     if (!state_.FtpReady || ftp_ == nullptr || state_.Step != ExchangeStep::Idle) return;
     // 1. The proxy, read at every attempt.
     const ProxySetting proxy =
-        ReadProxyIni(FindDataFile(owner_.LauncherDir(), QString::fromLatin1(kProxyFileName)));
+        ReadProxyIni(FindDataFile(BesideProgramRecordDir(owner_.LauncherDir()), QString::fromLatin1(kProxyFileName)));
     ftp_->Proxy = proxy.host;
     ftp_->ProxyPort = proxy.port != 0 ? proxy.port : kDefaultProxyPort;
     if (!proxy.host.isEmpty()) setWindowTitle(windowTitle() + " Proxy: " + proxy.host);

@@ -3,6 +3,7 @@
 #include "launcher/K3_Warten.h"
 #include "launcher/data_path.h"
 #include "launcher/game_command.h"
+#include "launcher/launcher_folders.h"
 #include "launcher/launcher_fonts.h"
 #include "launcher/picture_button.h"
 #include "launcher/single_instance.h"
@@ -108,7 +109,7 @@ TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const Launche
     }
 
     // 3. The tool texts, 4. the captions.
-    ReadToolTexts(FindDataFile(launcherDir_, QString::fromLatin1(data_names::kToolTextFolder)),
+    ReadToolTexts(FindDataFile(ReadOnlyDataDir(launcherDir_), QString::fromLatin1(data_names::kToolTextFolder)),
                   QString::fromLatin1(kToolTextFileName), texts_, boxes_);
     Startbutton_->setText(texts_.ToolText(1201));
     HighButton_->setText(texts_.ToolText(1212));
@@ -139,7 +140,7 @@ bool TKTmain::showLauncher() {
 }
 
 void TKTmain::FormShow() {
-    SaveDir_ = WithTrailingSlash(FindDataFile(launcherDir_, QStringLiteral("DATA/SAVE")));
+    SaveDir_ = RecordDir(launcherDir_);
     records::LoadToolConfig(ToPath(SaveDir_), ToolConfig_);
     ReadReleaseNumber();
     move((screenWidth_ - width()) / 2, (screenHeight_ - height()) / 2);
@@ -166,7 +167,7 @@ void TKTmain::StartbuttonClick() {
 
     // 2. The wait window; it stays up until the launcher ends.
     waitWindow_ = std::make_unique<TK3Warten>(
-        launcherDir_, [this](const QString& message) { boxes_.errorBox(message); });
+        ReadOnlyDataDir(launcherDir_), [this](const QString& message) { boxes_.errorBox(message); });
     waitWindow_->show();
     QCoreApplication::processEvents();
 

@@ -16,6 +16,8 @@ K3_PACKAGES=(
   nlohmann-json3-dev libpng-dev liblzma-dev
   # tests: FTP server, real-window screenshots, sound checks
   python3-pyftpdlib ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
+  # install: menu entries and AppStream data checks, the Debian package (scripts/package.sh)
+  desktop-file-utils appstream debhelper dpkg-dev lintian
 )
 
 k3_install_missing_packages() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers apart: SDL headers only in platform/ (and the shooter's own
 # platform glue in bonusgame/), Qt headers only in launcher/, and the rules and
-# records free of both.
+# records and the data location free of both.
 set -u
 root="${1:-.}"
 cd "$root" || exit 2
@@ -16,7 +16,7 @@ qt=$(sources | grep -v -E '^launcher/' | xargs -r grep -l -E '#\s*include\s*<Q[A
 if [ -n "$qt" ]; then
   echo "Qt included outside launcher/:"; echo "$qt"; status=1
 fi
-pure=$(sources | grep -E '^(game/rules|records)/' | xargs -r grep -l -E '#\s*include\s*[<"](platform/|game/shell/|SDL|Q[A-Z])' 2>/dev/null)
+pure=$(sources | grep -E '^(game/rules|records|location)/' | xargs -r grep -l -E '#\s*include\s*[<"](platform/|game/shell/|SDL|Q[A-Z])' 2>/dev/null)
 if [ -n "$pure" ]; then
   echo "rules or records depend on presentation or platform:"; echo "$pure"; status=1
 fi

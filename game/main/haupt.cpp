@@ -8,6 +8,7 @@
 #include "game/layout/screen.h"
 #include "game/shell/exception_log.h"
 #include "game/shell/settings_ranges.h"
+#include "location/data_location.h"
 #include "platform/locale_formats.h"
 #include "platform/process.h"
 #include "records/day_clock.h"
@@ -135,10 +136,16 @@ bool THaupt::FormCreate() {
         // 4.-6. Launcher restart, random numbers, folders.
         random_.Seed(options_.Seed ? *options_.Seed : SeedFromClock(platform_));
         programDir_ = options_.ProgramDir.empty() ? platform::ProgramDir() : options_.ProgramDir;
+        // Read-only data beside the program or in the installed share folder; the record
+        // files in DATA/SAVE/ or, when that cannot be written, in the user's data folder.
+        const location::TFolders folders =
+            location::LocateFolders(programDir_, location::SuiteLayout());
+        programDir_ = folders.ReadOnlyDir;
+        logDir_ = folders.BesideProgramDir;
         while (programDir_.size() > 1 && programDir_.back() == '/') programDir_.pop_back();
         dataDir_ = programDir_ + "/DATA/";
         soundDir_ = dataDir_ + "SOUND/";
-        saveDir_ = dataDir_ + "SAVE/";
+        saveDir_ = folders.RecordDir;
         // 7. The optional extension, with the presence of every design (step 12 below).
         presence_ = CheckDesignPresence(programDir_);
         // 8. The game is tied to no save slot; the first wrong click explains itself.
@@ -271,7 +278,8 @@ void THaupt::EndProgram(EndReason reason) {
 void THaupt::HandleException(const std::string& message) {
     if (ending_ != EndReason::Running) return;
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
-    AppendExceptionLog(programDir_.empty() ? platform::ProgramDir() : programDir_, when, message);
+    const std::string logDir = !logDir_.empty() ? logDir_ : platform::ProgramDir();
+    AppendExceptionLog(logDir, when, message);
     ShowSystemBox(ExceptionMessageFor(message));
     EndProgram(EndReason::Exception);
 }

@@ -283,6 +283,7 @@ class THaupt : public rules::RulesHost, public sound::TSoundHost {
     std::string dataDir_;
     std::string soundDir_;
     std::string saveDir_;
+    std::string logDir_;  // k3.log: beside the program, or in the user's data folder
     TLaunchWords launch_;
     TLocaleValues locale_;
     TDesignPresence presence_;
