@@ -14,15 +14,15 @@ cp -r "$dist/DATA" "$work/" && rm -rf "$work/DATA/SAVE"
 {
     printf '30 move 200 150\n31 down left\n33 up left\n110 move 480 520\n111 down left\n113 up left\n'
     t=240
-    for field in "6 4" "4 4" "5 3" "5 5" "6 3" "4 5" "7 4" "3 4" "6 5" "4 3"; do
+    for field in "4 2" "6 2" "5 3" "4 3" "6 3" "3 2" "7 2" "5 4" "4 2" "6 2" "3 2" "7 2" "2 2" "8 2"; do
         set -- $field
         printf '%d move %d %d\n%d down left\n%d up left\n' "$t" $((72 + 55 * $1 + 26)) \
             $((127 + 55 * $2 + 26)) $((t + 1)) $((t + 3))
         t=$((t + 70))
     done
 } > "$work/game.script"
-"$dist/tools/rozov-headless" --program-dir "$work" --ticks 1000 --seed 3 --script "$work/game.script" \
-    --dump 999:"$here/game.png" > /dev/null
+"$dist/tools/rozov-headless" --program-dir "$work" --ticks 1300 --seed 3 --script "$work/game.script" \
+    --dump 1299:"$here/game.png" > /dev/null
 
 # The shooter during play.
 cp -r "$dist/bonusgame" "$work/bonus" && rm -f "$work/bonus/high.dat" "$work/bonus/log.txt"

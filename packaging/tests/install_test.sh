@@ -12,7 +12,7 @@ cleanup() {
     chmod -R u+w "$work" 2> /dev/null || true
     rm -rf "$work"
 }
-trap cleanup EXIT
+[ -n "${K3_KEEP_WORK:-}" ] || trap cleanup EXIT
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -66,20 +66,24 @@ json() {  # json FILE EXPRESSION: a value of the state file
     python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$1" "$2"
 }
 
-# 1. New game from the main menu, wrong clicks into an empty corner until the credits
-#    are gone, a name for the highscore entry, then the window is closed.
+# 1. New game from the main menu on MOEILIJK (20 credits), wrong clicks into an empty
+#    corner until the credits are gone, a name for the highscore entry, then the window
+#    is closed.
 script="30 move 200 150
 31 down left
 33 up left
-110 move 480 520
-111 down left
-113 up left"
-for i in $(seq 0 44); do
-    t=$((200 + 24 * i))
+100 move 289 453
+101 down left
+103 up left
+130 move 480 520
+131 down left
+133 up left"
+for i in $(seq 0 21); do
+    t=$((250 + 45 * i))
     script+=$'\n'"$t move 95 530"$'\n'"$((t + 1)) down left"$'\n'"$((t + 3)) up left"
 done
-script+=$'\n'"1800 char Z"$'\n'"1801 char Y"$'\n'"1802 char X"$'\n'"1803 key RETURN"$'\n'"1900 quit"
-game result 1950 "$script"
+script+=$'\n'"1600 char Z"$'\n'"1602 char Y"$'\n'"1604 char X"$'\n'"1606 key RETURN"$'\n'"1700 quit"
+game result 1750 "$script"
 [ "$(json "$work/result.json" 'd["Ending"]')" = closed ] || { cat "$work/result.out"; fail "run 1 did not close"; }
 [ -f "$records/K3.hsc" ] && [ -f "$records/K3.sav" ] && [ -f "$records/K3.cfg" ] ||
     fail "the record files are not in \$XDG_DATA_HOME/k3: $(ls "$records" 2>&1)"
@@ -98,38 +102,33 @@ game aside 400 "30 move 200 150
 253 up left
 340 key F2"
 [ "$(json "$work/aside.json" 'd["Ending"]')" = bosskey ] || { cat "$work/aside.out"; fail "run 2 ended otherwise"; }
-score="$(json "$work/aside.json" 'd["GameState"]["Score"]')"
+aside="$(json "$work/aside.json" '[d["GameState"][k] for k in ("Score", "Credits", "StonesOnBoard", "Difficulty")]')"
+[ "$(json "$work/aside.json" 'd["GameState"]["StonesOnBoard"]')" -ge 1 ] || fail "run 2 had no game"
 
 # 3. The next start resumes the game put aside, and the result is still there.
 game resumed 60 ""
 [ "$(json "$work/resumed.json" 'd["ScreenState"]')" = 2 ] || fail "the game put aside was not resumed"
-[ "$(json "$work/resumed.json" 'd["GameState"]["Score"]')" = "$score" ] ||
-    fail "the resumed game's score differs from the one put aside ($score)"
-"$usr/bin/k3records" show "$records/K3.hsc" | grep -q '"ZYX' || fail "the result did not survive"
+resumed="$(json "$work/resumed.json" '[d["GameState"][k] for k in ("Score", "Credits", "StonesOnBoard", "Difficulty")]')"
+[ "$resumed" = "$aside" ] || fail "the resumed game $resumed differs from the one put aside $aside"
+"$usr/bin/k3records" show "$records/K3.hsc" > "$work/hsc3.json"
+grep -q '"ZYX' "$work/hsc3.json" || fail "the result did not survive"
 
-# 4. The shooter: a name, a game with shots, Escape, the highscore table; then a second
-#    start that reads the table back.
-cat > "$work/bonus.script" << 'SCRIPT'
-2 key SPACE
-4 key Z
-5 key Y
-6 key X
-9 key RETURN
-10 move 300 100
-12 down left
-13 up left
-20 move 300 200
-SCRIPT
-for i in $(seq 0 40); do
-    t=$((21 + 30 * i))
-    printf '%d move %d %d\n%d down left\n%d up left\n' "$t" $((150 + (i * 37) % 340)) \
-        $((120 + (i * 53) % 200)) $((t + 1)) $((t + 2)) >> "$work/bonus.script"
-done
+# 4. The shooter: a name, a game that sweeps the screen with shots (reloading with the
+#    right button), Escape; then a second start that reads the table back.
+{
+    printf '2 key SPACE\n4 key Z\n5 key Y\n6 key X\n9 key RETURN\n10 move 300 100\n12 down left\n13 up left\n'
+    for i in $(seq 0 459); do
+        t=$((20 + 3 * i))
+        printf '%d move %d %d\n%d down left\n%d up left\n%d down right\n%d up right\n' "$t" \
+            $((20 + (i * 40) % 600)) $((30 + (i * 40 / 600 * 40) % 380)) "$t" $((t + 1)) $((t + 1)) $((t + 2))
+    done
+    printf '1400 key ESCAPE\n'
+} > "$work/bonus.script"
 bonus() {  # bonus NAME TICKS [SCRIPT]
     "$usr/bin/bonusgame-headless" --dir "$usr/bin" --ticks "$2" --seed 11 --state "$work/$1.json" \
         ${3:+--script "$3"} > "$work/$1.out" 2>&1 || { cat "$work/$1.out"; fail "the shooter run $1"; }
 }
-bonus shooter 4800 "$work/bonus.script"
+bonus shooter 1405 "$work/bonus.script"
 [ -f "$records/high.dat" ] || fail "high.dat is not in \$XDG_DATA_HOME/k3"
 [ -f "$records/log.txt" ] || fail "log.txt is not in \$XDG_DATA_HOME/k3"
 bonus again 5

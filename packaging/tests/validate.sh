@@ -12,7 +12,7 @@ for entry in "$src"/packaging/*.desktop; do
 done
 metainfo="$src/packaging/example.davlo.korvane3.metainfo.xml"
 appstreamcli validate --no-net "$metainfo"
-shots=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed 's|<image>.*/||; s|</image>||')
+shots=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed 's|</image>||; s|.*/||')
 [ -n "$shots" ] || { echo "no screenshots named"; exit 1; }
 for shot in $shots; do
     file="$src/docs/screenshots/$shot"
