@@ -32,8 +32,8 @@ std::filesystem::path ToPath(const QString& file) {
 void TKTInternetForm::BeginExchange() {
     if (!state_.FtpReady || ftp_ == nullptr || state_.Step != ExchangeStep::Idle) return;
     // 1. The proxy, read at every attempt.
-    const ProxySetting proxy =
-        ReadProxyIni(FindDataFile(BesideProgramRecordDir(owner_.LauncherDir()), QString::fromLatin1(kProxyFileName)));
+    const ProxySetting proxy = ReadProxyIni(FindDataFile(
+        BesideProgramRecordDir(owner_.LauncherDir()), QString::fromLatin1(kProxyFileName)));
     ftp_->Proxy = proxy.host;
     ftp_->ProxyPort = proxy.port != 0 ? proxy.port : kDefaultProxyPort;
     if (!proxy.host.isEmpty()) setWindowTitle(windowTitle() + " Proxy: " + proxy.host);

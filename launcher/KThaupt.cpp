@@ -109,7 +109,8 @@ TKTmain::TKTmain(const QString& launcherDir, ToolTextTable& texts, const Launche
     }
 
     // 3. The tool texts, 4. the captions.
-    ReadToolTexts(FindDataFile(ReadOnlyDataDir(launcherDir_), QString::fromLatin1(data_names::kToolTextFolder)),
+    ReadToolTexts(FindDataFile(ReadOnlyDataDir(launcherDir_),
+                               QString::fromLatin1(data_names::kToolTextFolder)),
                   QString::fromLatin1(kToolTextFileName), texts_, boxes_);
     Startbutton_->setText(texts_.ToolText(1201));
     HighButton_->setText(texts_.ToolText(1212));
@@ -166,8 +167,9 @@ void TKTmain::StartbuttonClick() {
     QCoreApplication::processEvents();
 
     // 2. The wait window; it stays up until the launcher ends.
-    waitWindow_ = std::make_unique<TK3Warten>(
-        ReadOnlyDataDir(launcherDir_), [this](const QString& message) { boxes_.errorBox(message); });
+    waitWindow_ =
+        std::make_unique<TK3Warten>(ReadOnlyDataDir(launcherDir_),
+                                    [this](const QString& message) { boxes_.errorBox(message); });
     waitWindow_->show();
     QCoreApplication::processEvents();
 

@@ -9,8 +9,8 @@ namespace {
 
 location::TFolders Locate(const QString& launcherDir) {
     const QByteArray utf8 = launcherDir.toUtf8();
-    return location::LocateFolders(
-        std::string(utf8.constData(), static_cast<size_t>(utf8.size())), location::SuiteLayout());
+    return location::LocateFolders(std::string(utf8.constData(), static_cast<size_t>(utf8.size())),
+                                   location::SuiteLayout());
 }
 
 QString FromUtf8(const std::string& text) {

@@ -26,9 +26,9 @@ enum class RecordMode { Portable, User };
 
 // The shape of one program's portable folder.
 struct TProgramLayout {
-    std::string DataFolder;    // the read-only data folder below P that marks the layout
-    std::string SaveFolder;    // where record files live below P in portable mode ("" = P)
-    std::string ShareFolder;   // the read-only folder below <prefix>/share when installed
+    std::string DataFolder;   // the read-only data folder below P that marks the layout
+    std::string SaveFolder;   // where record files live below P in portable mode ("" = P)
+    std::string ShareFolder;  // the read-only folder below <prefix>/share when installed
 };
 
 // The game program and the launcher: DATA/ and DATA/SAVE/, installed as share/k3/.
@@ -49,8 +49,8 @@ struct TEnvironment {
 // Every folder below ends in exactly one '/'.
 struct TFolders {
     RecordMode Mode = RecordMode::Portable;
-    std::string ReadOnlyDir;     // holds DATA/ (or data/, font.des): P or the share folder
-    std::string RecordDir;       // K3.cfg, K3.hsc, K3.sav, K3Tool.cfg, the exchange's files
+    std::string ReadOnlyDir;       // holds DATA/ (or data/, font.des): P or the share folder
+    std::string RecordDir;         // K3.cfg, K3.hsc, K3.sav, K3Tool.cfg, the exchange's files
     std::string BesideProgramDir;  // k3.log, PROXY.INI, high.dat, log.txt
 };
 

@@ -105,8 +105,8 @@ bool WritePng(const RgbaImage& image, const std::string& path, std::string* erro
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.size; ++y) {
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&image.pixels[static_cast<size_t>(
-                               y * image.size)]));
+        png_write_row(png, reinterpret_cast<png_const_bytep>(
+                               &image.pixels[static_cast<size_t>(y * image.size)]));
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -124,8 +124,7 @@ std::string ToSvg(const IconDesign& design) {
         switch (s.kind) {
             case ShapeKind::RoundRect:
                 out << "  <rect x=\"" << s.x << "\" y=\"" << s.y << "\" width=\"" << s.w
-                    << "\" height=\"" << s.h << "\" rx=\"" << s.radius << "\" " << fill
-                    << "/>\n";
+                    << "\" height=\"" << s.h << "\" rx=\"" << s.radius << "\" " << fill << "/>\n";
                 break;
             case ShapeKind::Circle:
                 out << "  <circle cx=\"" << s.x << "\" cy=\"" << s.y << "\" r=\"" << s.radius
@@ -133,8 +132,8 @@ std::string ToSvg(const IconDesign& design) {
                 break;
             case ShapeKind::Ring:
                 out << "  <circle cx=\"" << s.x << "\" cy=\"" << s.y << "\" r=\"" << s.radius
-                    << "\" fill=\"none\" stroke=\"" << Hex(s.colour) << "\" stroke-width=\""
-                    << s.w << "\"/>\n";
+                    << "\" fill=\"none\" stroke=\"" << Hex(s.colour) << "\" stroke-width=\"" << s.w
+                    << "\"/>\n";
                 break;
             case ShapeKind::Polygon: {
                 out << "  <polygon points=\"";

@@ -69,27 +69,29 @@ IconDesign SuiteIcon() {
     // Four stones, each with its motif, the two in each row matching in colour or motif
     // as laid stones must.
     const double size = 98, gap = 10, left = (kCanvas - 2 * size - gap) / 2;
-    const Rgba colours[4] = {{214, 48, 46, 255}, {242, 190, 40, 255}, {44, 156, 72, 255},
-                             {44, 108, 214, 255}};
+    const Rgba colours[4] = {
+        {214, 48, 46, 255}, {242, 190, 40, 255}, {44, 156, 72, 255}, {44, 108, 214, 255}};
     for (int i = 0; i < 4; ++i) {
         const double x = left + (i % 2) * (size + gap);
         const double y = left + (i / 2) * (size + gap);
         s.push_back(RoundRect(x + 3, y + 5, size, size, 14, {6, 10, 30, 150}));
         s.push_back(RoundRect(x, y, size, size, 14, colours[i]));
-        s.push_back(RoundRect(x + 8, y + 8, size - 16, size - 16, 10,
-                              {255, 255, 255, 40}));
+        s.push_back(RoundRect(x + 8, y + 8, size - 16, size - 16, 10, {255, 255, 255, 40}));
         const Point2 c{x + size / 2, y + size / 2};
         switch (i) {
-            case 0: s.push_back(Circle(c.x, c.y, 26, kWhite)); break;
-            case 1:
-                s.push_back(Polygon({{c.x, c.y - 32}, {c.x + 28, c.y}, {c.x, c.y + 32},
-                                     {c.x - 28, c.y}},
-                                    kWhite));
+            case 0:
+                s.push_back(Circle(c.x, c.y, 26, kWhite));
                 break;
-            case 2: s.push_back(Polygon(Star(c, 5, 34, 14), kWhite)); break;
+            case 1:
+                s.push_back(Polygon(
+                    {{c.x, c.y - 32}, {c.x + 28, c.y}, {c.x, c.y + 32}, {c.x - 28, c.y}}, kWhite));
+                break;
+            case 2:
+                s.push_back(Polygon(Star(c, 5, 34, 14), kWhite));
+                break;
             default:
-                s.push_back(Polygon({{c.x, c.y - 30}, {c.x + 30, c.y + 24}, {c.x - 30, c.y + 24}},
-                                    kWhite));
+                s.push_back(
+                    Polygon({{c.x, c.y - 30}, {c.x + 30, c.y + 24}, {c.x - 30, c.y + 24}}, kWhite));
                 break;
         }
     }
@@ -103,8 +105,8 @@ IconDesign ShooterIcon() {
     s.push_back(RoundRect(8, 8, 240, 240, 40, {70, 160, 232, 255}));
     s.push_back(Circle(196, 62, 26, {255, 226, 90, 255}));
     // Two hills, clipped to the rounded square by staying inside its straight part.
-    std::vector<Point2> far{{8, 176}, {60, 140}, {120, 164}, {180, 128}, {248, 168}, {248, 208},
-                            {8, 208}};
+    std::vector<Point2> far{{8, 176},   {60, 140},  {120, 164}, {180, 128},
+                            {248, 168}, {248, 208}, {8, 208}};
     s.push_back(Polygon(far, {58, 140, 70, 255}));
     s.push_back(RoundRect(8, 176, 240, 72, 40, {40, 110, 50, 255}));
     s.push_back(Polygon({{8, 176}, {248, 176}, {248, 200}, {8, 200}}, {40, 110, 50, 255}));

@@ -36,7 +36,7 @@ struct Shape {
 };
 
 struct IconDesign {
-    std::string name;  // the icon's theme name, also the file name without extension
+    std::string name;           // the icon's theme name, also the file name without extension
     std::vector<Shape> shapes;  // painted in order
 };
 

@@ -16,7 +16,8 @@ int main(int /*argc*/, char** /*argv*/) {
     std::error_code ec;
     // Pictures and sounds beside the program or in the installed share folder; high.dat
     // and log.txt beside the program or, when that cannot be written, in the user's folder.
-    const auto folders = k3::location::LocateFolders(kp::ProgramDir(), k3::location::ShooterLayout());
+    const auto folders =
+        k3::location::LocateFolders(kp::ProgramDir(), k3::location::ShooterLayout());
     std::filesystem::current_path(folders.ReadOnlyDir, ec);
 
     std::string error;

@@ -105,8 +105,8 @@ TEST_F(DataLocationTest, InstalledProgramsReadTheShareFolderAndWriteOnlyTheUserF
 
 TEST_F(DataLocationTest, ShooterPortableFolderKeepsItsRecordsBesideTheProgram) {
     Make("bonusgame/data");
-    const TFolders f = LocateFolders((root_ / "bonusgame").string() + "//", ShooterLayout(),
-                                     Env(true));
+    const TFolders f =
+        LocateFolders((root_ / "bonusgame").string() + "//", ShooterLayout(), Env(true));
     EXPECT_EQ(f.Mode, RecordMode::Portable);
     EXPECT_EQ(f.ReadOnlyDir, Dir("bonusgame"));
     EXPECT_EQ(f.RecordDir, Dir("bonusgame"));

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
 
     // The program folder is read as the shooter reads its own (data/ there or in the
     // installed share folder; records there or in the user's folder).
-    const auto folders = k3::location::LocateFolders(Absolute(options.dir), k3::location::ShooterLayout());
+    const auto folders =
+        k3::location::LocateFolders(Absolute(options.dir), k3::location::ShooterLayout());
     std::error_code ec;
     fs::current_path(folders.ReadOnlyDir, ec);
     if (ec) {

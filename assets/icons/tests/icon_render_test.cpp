@@ -85,9 +85,9 @@ TEST(IconRenderTest, EveryIconHasTransparentCornersAndAnOpaqueInsideAtEverySize)
 
 TEST(IconRenderTest, PngReadsBackPixelForPixel) {
     const RgbaImage image = Render(SuiteIcon(), 32);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("k3icon-" + std::to_string(::getpid()) + ".png"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("k3icon-" + std::to_string(::getpid()) + ".png"))
+            .string();
     std::string error;
     ASSERT_TRUE(WritePng(image, path, &error)) << error;
 
