@@ -16,6 +16,7 @@
 #include <filesystem>
 
 using namespace k3::launcher;
+using namespace k3::launcher::test;
 
 class LauncherFoldersTest : public QObject {
     Q_OBJECT
