@@ -6,6 +6,7 @@
 #include "launcher/category_dialog.h"
 #include "launcher/data_path.h"
 #include "launcher/exchange_window.h"
+#include "launcher/launcher_folders.h"
 #include "launcher/launcher_main_window.h"
 #include "launcher/windows1252.h"
 
@@ -56,8 +57,9 @@ void ExchangeWindow::BeginExchange() {
         return;
     }
     // 1. The proxy, read at every attempt.
-    const exchange::ProxySetting proxy = exchange::ReadProxyIni(ToPath(
-        FindDataFile(owner_.LauncherDir(), QString::fromLatin1(exchange::kProxyFileName))));
+    const exchange::ProxySetting proxy =
+        exchange::ReadProxyIni(ToPath(FindDataFile(BesideProgramRecordDir(owner_.LauncherDir()),
+                                                   QString::fromLatin1(exchange::kProxyFileName))));
     exchange::ExchangeRequest request;
     exchange::FtpSettings& server = request.server;
     if (!proxy.host.empty()) {
@@ -88,8 +90,8 @@ void ExchangeWindow::BeginExchange() {
     request.programRuns = programRuns_;
     request.sent = categories_.checkedCategories();
     request.now = clock_.Now();
-    request.uploadNumber = std::uniform_int_distribution<uint32_t>(
-        0, exchange::kLargestUploadNumber)(random_);
+    request.uploadNumber =
+        std::uniform_int_distribution<uint32_t>(0, exchange::kLargestUploadNumber)(random_);
 
     state_.Step = ExchangeStep::Connected;
     report_.reset();
@@ -98,7 +100,8 @@ void ExchangeWindow::BeginExchange() {
     worker_ = std::thread([this, request = std::move(request), &transport] {
         Observer observer(this);
         report_ = exchange::RunExchange(request, transport, observer);
-        QMetaObject::invokeMethod(this, [this] { applyReport(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { applyReport(); }, Qt::QueuedConnection);
     });
 }
 

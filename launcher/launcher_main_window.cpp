@@ -1,11 +1,12 @@
 #include "launcher/launcher_main_window.h"
 
-#include "launcher/wait_dialog.h"
 #include "launcher/data_path.h"
 #include "launcher/game_command.h"
+#include "launcher/launcher_folders.h"
 #include "launcher/launcher_fonts.h"
 #include "launcher/picture_button.h"
 #include "launcher/single_instance.h"
+#include "launcher/wait_dialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,9 +44,10 @@ void LinkArea::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable& texts, const LauncherPictures& pictures,
-                 const LauncherSettings& settings, BoxReporter& boxes,
-                 const records::Registry& registry, QWidget* parent)
+LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable& texts,
+                                       const LauncherPictures& pictures,
+                                       const LauncherSettings& settings, BoxReporter& boxes,
+                                       const records::Registry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       launcherDir_(WithTrailingSlash(launcherDir)),
       texts_(texts),
@@ -109,7 +111,8 @@ LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable
     }
 
     // 3. The tool texts, 4. the captions.
-    ReadToolTexts(FindDataFile(launcherDir_, QString::fromLatin1(data_names::kToolTextFolder)),
+    ReadToolTexts(FindDataFile(ReadOnlyDataDir(launcherDir_),
+                               QString::fromLatin1(data_names::kToolTextFolder)),
                   QString::fromLatin1(kToolTextFileName), texts_, boxes_);
     Startbutton_->setText(texts_.ToolText(1201));
     HighButton_->setText(texts_.ToolText(1212));
@@ -129,8 +132,8 @@ bool LauncherMainWindow::showLauncher() {
     jumplabel_->setText(QString());
     if (singleInstance_ != nullptr) {
         if (!singleInstance_->claim()) return false;
-        connect(singleInstance_, &SingleInstance::activationRequested, this, &LauncherMainWindow::bringToFront,
-                Qt::UniqueConnection);
+        connect(singleInstance_, &SingleInstance::activationRequested, this,
+                &LauncherMainWindow::bringToFront, Qt::UniqueConnection);
     }
     FormShow();
     show();
@@ -140,7 +143,7 @@ bool LauncherMainWindow::showLauncher() {
 }
 
 void LauncherMainWindow::FormShow() {
-    SaveDir_ = WithTrailingSlash(FindDataFile(launcherDir_, QStringLiteral("DATA/SAVE")));
+    SaveDir_ = RecordDir(launcherDir_);
     records::LoadToolConfig(ToPath(SaveDir_), ToolConfig_);
     ReadReleaseNumber();
     move((screenWidth_ - width()) / 2, (screenHeight_ - height()) / 2);
@@ -166,8 +169,9 @@ void LauncherMainWindow::StartbuttonClick() {
     QCoreApplication::processEvents();
 
     // 2. The wait window; it stays up until the launcher ends.
-    waitWindow_ = std::make_unique<WaitDialog>(
-        launcherDir_, [this](const QString& message) { boxes_.errorBox(message); });
+    waitWindow_ =
+        std::make_unique<WaitDialog>(ReadOnlyDataDir(launcherDir_),
+                                     [this](const QString& message) { boxes_.errorBox(message); });
     waitWindow_->show();
     QCoreApplication::processEvents();
 

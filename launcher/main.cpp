@@ -5,6 +5,7 @@
 #include "launcher/launcher_main_window.h"
 #include "launcher/box_reporter.h"
 #include "launcher/data_path.h"
+#include "launcher/launcher_folders.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/single_instance.h"
@@ -22,8 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString launcherDir = WithTrailingSlash(QCoreApplication::applicationDirPath());
-    const LauncherPictures pictures = LauncherPictures::Load(launcherDir);
-    const LauncherSettings settings = LauncherSettings::Load(launcherDir);
+    const LauncherPictures pictures = LauncherPictures::Load(ReadOnlyDataDir(launcherDir));
+    const LauncherSettings settings = LauncherSettings::Load(ReadOnlyDataDir(launcherDir));
     const k3::records::Registry registry;
     ScreenBoxReporter boxes;
     ToolTextTable texts;

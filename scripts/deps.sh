@@ -18,6 +18,8 @@ K3_PACKAGES=(
   python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
   # tests: fuzz targets (libFuzzer with address and undefined-behaviour sanitizers)
   clang
+  # install: menu entries and AppStream data checks, the Debian package (scripts/package.sh)
+  desktop-file-utils appstream debhelper dpkg-dev lintian
 )
 
 k3_install_missing_packages() {

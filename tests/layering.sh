@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the layers apart: SDL headers only in platform/ (and the shooter's own
 # platform glue in bonusgame/), Qt headers only in launcher/, and the rules, the
-# records and the exchange library free of both (the exchange also of launcher/).
+# records, the data location and the exchange library free of both (the exchange also
+# of launcher/).
 set -u
 root="${1:-.}"
 cd "$root" || exit 2
@@ -16,7 +17,7 @@ qt=$(sources | grep -v -E '^launcher/' | xargs -r grep -l -E '#\s*include\s*<Q[A
 if [ -n "$qt" ]; then
   echo "Qt included outside launcher/:"; echo "$qt"; status=1
 fi
-pure=$(sources | grep -E '^(game/rules|records)/' | xargs -r grep -l -E '#\s*include\s*[<"](platform/|game/shell/|SDL|Q[A-Z])' 2>/dev/null)
+pure=$(sources | grep -E '^(game/rules|records|location)/' | xargs -r grep -l -E '#\s*include\s*[<"](platform/|game/shell/|SDL|Q[A-Z])' 2>/dev/null)
 if [ -n "$pure" ]; then
   echo "rules or records depend on presentation or platform:"; echo "$pure"; status=1
 fi

@@ -20,6 +20,7 @@ constexpr int kLabelFontWidth = 15;
 
 BonusProgram::BonusProgram(kp::Platform& platform, BonusOptions options)
     : platform_(platform), options_(std::move(options)), game_(*this, options_.seed) {
+    game_.highscorePath = options_.record_folder + kHighscorePath;
     // Set before anything else runs: the name is empty, the table holds ten empty
     // entries and the font description is read.
     LoadFontDescription(kFontDescriptionPath, game_.font);
@@ -36,7 +37,7 @@ bool BonusProgram::Start(std::string* error) {
     music_waiting_ = platform_.mixer().Midi().Open(kMusicPath);
 
     // Created empty; nothing is written into it.
-    std::ofstream(kLogPath, std::ios::trunc);
+    std::ofstream(options_.record_folder + kLogPath, std::ios::trunc);
 
     game_.state = GameState::LOGO;
 

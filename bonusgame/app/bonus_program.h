@@ -23,6 +23,8 @@ constexpr const char* kWindowTitle = "Sidescroller";
 struct BonusOptions {
     std::uint32_t seed = 1;
     bool full_screen = true;
+    // Folder of "high.dat" and "log.txt" ending in '/'; empty: the current folder.
+    std::string record_folder;
     // Runs after each frame has been drawn and presented; `tick` counts frames from 0.
     std::function<void(std::uint64_t tick)> after_frame;
 };

@@ -1,19 +1,24 @@
 // bonusgame: the side-scrolling shooter. Runs from its own folder (data/, font.des,
-// high.dat, log.txt live beside the program) and reads no arguments.
+// high.dat, log.txt live beside the program) or from an installed share folder (records
+// in the user's folder, see location/data_location.h) and reads no arguments.
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "bonusgame/app/bonus_program.h"
+#include "location/data_location.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     namespace kp = k3::platform;
     std::error_code ec;
-    const std::string folder = kp::ProgramDir();
-    if (!folder.empty()) std::filesystem::current_path(folder, ec);
+    // Pictures and sounds beside the program or in the installed share folder; high.dat
+    // and log.txt beside the program or, when that cannot be written, in the user's folder.
+    const auto folders =
+        k3::location::LocateFolders(kp::ProgramDir(), k3::location::ShooterLayout());
+    std::filesystem::current_path(folders.ReadOnlyDir, ec);
 
     std::string error;
     auto platform = kp::CreateSdlPlatform(&error);
@@ -22,6 +27,7 @@ int main(int /*argc*/, char** /*argv*/) {
         return 1;
     }
     bonus::BonusOptions options;
+    options.record_folder = folders.BesideProgramDir;
     options.seed =
         static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())

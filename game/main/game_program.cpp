@@ -1,6 +1,8 @@
 // Start-up, close, loss of activation, boss key and the last-resort error handler.
 #include "game/main/game_program.h"
 
+#include "location/data_location.h"
+
 #include <exception>
 #include <filesystem>
 
@@ -106,7 +108,8 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
       screens_(context_),
-      soundHost_(context_, clocks_, [this](const std::string& message) { HandleException(message); }) {
+      soundHost_(context_, clocks_,
+                 [this](const std::string& message) { HandleException(message); }) {
     screens::ScreenRouter& router = parts_.Screens.Router;
     router.SetProgramKeys(*this);
     router.Register(ScreenId::MainMenu, screens_.MainMenu);
@@ -178,10 +181,15 @@ bool GameProgram::FormCreate() {
         random_.Seed(options_.Seed ? *options_.Seed : SeedFromClock(platform_));
         std::string& dir = facts.ProgramDir;
         dir = options_.ProgramDir.empty() ? platform::ProgramDir() : options_.ProgramDir;
+        // Read-only data beside the program or in the installed share folder; the record
+        // files in DATA/SAVE/ or, when that cannot be written, in the user's data folder.
+        const location::TFolders folders = location::LocateFolders(dir, location::SuiteLayout());
+        dir = folders.ReadOnlyDir;
+        facts.LogDir = folders.BesideProgramDir;
         while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
         facts.DataDir = dir + "/DATA/";
         facts.SoundDir = facts.DataDir + "SOUND/";
-        facts.SaveDir = facts.DataDir + "SAVE/";
+        facts.SaveDir = folders.RecordDir;
         // 7. The optional extension, with the presence of every design (step 12 below).
         facts.Presence = CheckDesignPresence(dir);
         // 8. The game is tied to no save slot; the first wrong click explains itself.
@@ -191,8 +199,8 @@ bool GameProgram::FormCreate() {
         PrepareWindowMode();
         // 10. Locale values for numbers and dates.
         const platform::LocaleFormats formats = platform::ReadLocaleFormats();
-        facts.Locale = PrepareLocaleValues(formats.thousands_separator,
-                                           formats.short_date_format, formats.date_separator);
+        facts.Locale = PrepareLocaleValues(formats.thousands_separator, formats.short_date_format,
+                                           formats.date_separator);
         // 11. Menu branch of the frame tick, nothing shown yet.
         rules_.HaltPlay();
         parts_.Screens.Router.Aim(ScreenId::Starting);
@@ -329,7 +337,7 @@ void GameProgram::EndForDisplayCheck() {
 void GameProgram::HandleException(const std::string& message) {
     if (ending_ != EndReason::Running) return;
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
-    const std::string& dir = parts_.Facts.ProgramDir;
+    const std::string& dir = parts_.Facts.LogDir;
     AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
     ShowSystemBox(ExceptionMessageFor(message));
     EndProgram(EndReason::Exception);

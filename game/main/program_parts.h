@@ -33,6 +33,7 @@ struct StartFacts {
     std::string DataDir;
     std::string SoundDir;
     std::string SaveDir;
+    std::string LogDir;  // k3.log: beside the program, or in the user's data folder
     TLaunchWords Launch;
     TLocaleValues Locale;
     TDesignPresence Presence;

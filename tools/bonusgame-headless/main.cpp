@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bonusgame/app/bonus_program.h"
+#include "location/data_location.h"
 #include "platform/image_files.h"
 #include "platform/input_script.h"
 #include "platform/null_platform.h"
@@ -59,8 +60,12 @@ int main(int argc, char** argv) {
         null_options.script = parsed.script;
     }
 
+    // The program folder is read as the shooter reads its own (data/ there or in the
+    // installed share folder; records there or in the user's folder).
+    const auto folders =
+        k3::location::LocateFolders(Absolute(options.dir), k3::location::ShooterLayout());
     std::error_code ec;
-    fs::current_path(options.dir, ec);
+    fs::current_path(folders.ReadOnlyDir, ec);
     if (ec) {
         std::cerr << "bonusgame-headless: cannot enter " << options.dir << ": " << ec.message()
                   << '\n';
@@ -72,6 +77,7 @@ int main(int argc, char** argv) {
     bonus::BonusProgram* running = nullptr;
     bonus::BonusOptions program_options;
     program_options.seed = options.seed;
+    program_options.record_folder = folders.BesideProgramDir;
     program_options.after_frame = [&](std::uint64_t tick) {
         const auto it = options.dumps.find(tick);
         if (it == options.dumps.end()) return;

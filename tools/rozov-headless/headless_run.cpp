@@ -1,6 +1,7 @@
 #include "tools/rozov-headless/headless_run.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -61,9 +62,16 @@ std::string JoinLines(const rules::BoxLines& lines) {
 }  // namespace
 
 std::string DefaultProgramDir() {
-    std::string dir = platform::ProgramDir();  // .../dist/tools
+    const std::string own = platform::ProgramDir();  // .../dist/tools, or an installed bin/
+    std::string dir = own;
     const size_t slash = dir.find_last_of('/');
     if (slash != std::string::npos && slash > 0) dir = dir.substr(0, slash);
+    // An installed tool sits beside the installed game, whose data is in ../share/k3/.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir + "/DATA", ec) &&
+        std::filesystem::is_directory(own + "/../share/k3/DATA", ec)) {
+        return own;
+    }
     return dir;
 }
 
