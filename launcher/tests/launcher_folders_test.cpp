@@ -2,7 +2,7 @@
 // and keeps its configuration in the user's data folder; a portable folder keeps
 // everything where it was, also under another letter case.
 #include "launcher/launcher_folders.h"
-#include "launcher/KThaupt.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/picture_button.h"
 #include "launcher/tests/test_support.h"
 #include "records/registry.h"
@@ -60,7 +60,7 @@ void LauncherFoldersTest::installedLauncherReadsShareAndWritesTheUserFolder() {
     RecordingBoxes boxes;
     const k3::records::Registry registry(std::filesystem::path((root_ + "registry").toStdString()));
     {
-        TKTmain window(bin, texts, pictures, LauncherSettings{}, boxes, registry);
+        LauncherMainWindow window(bin, texts, pictures, LauncherSettings{}, boxes, registry);
         QVERIFY(window.showLauncher());
         QCOMPARE(window.Startbutton()->text(), QStringLiteral("Start"));
         QCOMPARE(window.SaveDir(), user);
