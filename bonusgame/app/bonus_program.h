@@ -23,6 +23,8 @@ constexpr const char* kWindowTitle = "Sidescroller";
 struct BonusOptions {
     std::uint32_t seed = 1;
     bool full_screen = true;
+    // The language of the bitmap-font texts (German, the game's own, by default).
+    TextLanguage language = TextLanguage::kGerman;
     // Runs after each frame has been drawn and presented; `tick` counts frames from 0.
     std::function<void(std::uint64_t tick)> after_frame;
 };

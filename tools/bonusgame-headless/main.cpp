@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bonusgame/app/bonus_program.h"
+#include "bonusgame/app/player_language.h"
 #include "platform/image_files.h"
 #include "platform/input_script.h"
 #include "platform/null_platform.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     bonus::BonusProgram* running = nullptr;
     bonus::BonusOptions program_options;
     program_options.seed = options.seed;
+    program_options.language = bonus::PlayerTextLanguage();
     program_options.after_frame = [&](std::uint64_t tick) {
         const auto it = options.dumps.find(tick);
         if (it == options.dumps.end()) return;
