@@ -6,9 +6,11 @@
 
 namespace k3::launcher::data_names {
 
-// The tool texts (Dutch build).
+// The tool texts: the Dutch file, always shipped and the one read by default, and
+// the English file beside it with the same numbers.
 inline constexpr char kToolTextFolder[] = "DATA";
 inline constexpr char kToolTextFile[] = "K3TOOL.NL";
+inline constexpr char kToolTextFileEnglish[] = "K3TOOL.EN";
 
 // The wait window's picture (a BMP file).
 inline constexpr char kWaitPicture[] = "DATA/INTRO.DAT";

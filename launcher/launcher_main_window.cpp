@@ -4,6 +4,7 @@
 #include "launcher/game_command.h"
 #include "launcher/launcher_folders.h"
 #include "launcher/launcher_fonts.h"
+#include "launcher/launcher_language.h"
 #include "launcher/picture_button.h"
 #include "launcher/single_instance.h"
 #include "launcher/wait_dialog.h"
@@ -17,7 +18,10 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <QSignalBlocker>
+
 #include <filesystem>
+#include <iostream>
 
 namespace k3::launcher {
 
@@ -26,6 +30,8 @@ namespace {
 constexpr int kClientWidth = 516;
 constexpr int kClientHeight = 409;
 const QColor kNavy(0, 0, 128);
+// Left of the window-mode box (207,374), on its line.
+const QRect kLanguageChoiceRect(84, 372, 110, 22);
 
 std::filesystem::path ToPath(const QString& folder) {
     const QByteArray utf8 = folder.toUtf8();
@@ -95,6 +101,16 @@ LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable
     checkPalette.setColor(QPalette::WindowText, Qt::white);
     Fenstercheck_->setPalette(checkPalette);
 
+    // The language choice, left of the window-mode box on the same line. Its items name
+    // each language in that language, so a player finds theirs whatever is shown.
+    languageChoice_ = new QComboBox(this);
+    languageChoice_->setObjectName(QStringLiteral("languageChoice"));
+    languageChoice_->setGeometry(kLanguageChoiceRect);
+    languageChoice_->setFont(TahomaFont(11));
+    languageChoice_->setFocusPolicy(Qt::NoFocus);
+    languageChoice_->addItem(LanguageDisplayName(records::Language::Dutch));
+    languageChoice_->addItem(LanguageDisplayName(records::Language::English));
+
     jumplabel_ = new LinkArea(this);
     jumplabel_->setObjectName(QStringLiteral("jumplabel"));
     jumplabel_->setGeometry(384, 351, 127, 53);
@@ -103,6 +119,7 @@ LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable
     connect(HighButton_, &QAbstractButton::clicked, this, &LauncherMainWindow::HighButtonClick);
     connect(BeendenButton_, &QAbstractButton::clicked, this, &QWidget::close);
     connect(jumplabel_, &LinkArea::clicked, this, &LauncherMainWindow::jumplabelClick);
+    connect(languageChoice_, &QComboBox::activated, this, &LauncherMainWindow::languageChosen);
 
     // 2. The screen size, used to centre the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -110,14 +127,13 @@ LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable
         screenHeight_ = screen->geometry().height();
     }
 
-    // 3. The tool texts, 4. the captions.
-    ReadToolTexts(FindDataFile(ReadOnlyDataDir(launcherDir_),
-                               QString::fromLatin1(data_names::kToolTextFolder)),
-                  QString::fromLatin1(kToolTextFileName), texts_, boxes_);
-    Startbutton_->setText(texts_.ToolText(1201));
-    HighButton_->setText(texts_.ToolText(1212));
-    BeendenButton_->setText(texts_.ToolText(1202));
-    Fenstercheck_->setText(texts_.ToolText(1215));
+    // 3. The tool texts of the chosen language, 4. the captions.
+    const records::Language chosen = records::ChosenLanguage(registry_);
+    applyLanguage(chosen);
+    {
+        const QSignalBlocker quiet(languageChoice_);
+        languageChoice_->setCurrentIndex(chosen == records::Language::English ? 1 : 0);
+    }
 
     // 5. The window-mode box: checked exactly when the stored value is "1".
     WindowModeValue_ = QString::fromStdString(
@@ -127,6 +143,26 @@ LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable
 }
 
 LauncherMainWindow::~LauncherMainWindow() = default;
+
+void LauncherMainWindow::applyLanguage(records::Language language) {
+    shownLanguage_ =
+        ReadToolTextsFor(FindDataFile(ReadOnlyDataDir(launcherDir_),
+                                      QString::fromLatin1(data_names::kToolTextFolder)),
+                         language, texts_, boxes_, std::cerr);
+    Startbutton_->setText(texts_.ToolText(1201));
+    HighButton_->setText(texts_.ToolText(1212));
+    BeendenButton_->setText(texts_.ToolText(1202));
+    Fenstercheck_->setText(texts_.ToolText(1215));
+}
+
+void LauncherMainWindow::languageChosen(int index) {
+    const records::Language language =
+        index == 1 ? records::Language::English : records::Language::Dutch;
+    // Stored for the launcher's next start and for the game; shown at once. The texts
+    // of the dialogs come from the same table, so they follow as well.
+    records::StoreLanguage(registry_, language);
+    applyLanguage(language);
+}
 
 bool LauncherMainWindow::showLauncher() {
     jumplabel_->setText(QString());

@@ -2,7 +2,10 @@
 // Older name: TKTmain, unit KThaupt.
 // buttons "Start" (starts the game program and ends the launcher), "Highscores"
 // (opens the highscore exchange window) and quit, a window-mode check box and an
-// invisible link area that opens the maker's web site.
+// invisible link area that opens the maker's web site. Beside the window-mode box a
+// small language choice (Nederlands / English) stores the player's language in the
+// registry store ("Language") and switches every caption of the launcher at once:
+// the tool text table is read again from the file of that language.
 //
 // It owns the launcher's configuration "K3Tool.cfg" (loaded when the window is
 // shown, written when it closes) and the registry value "windowmode" (written at
@@ -13,10 +16,12 @@
 #include "launcher/box_reporter.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"
+#include "records/language.h"
 #include "records/registry.h"
 #include "records/tool_config.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -91,6 +96,10 @@ class LauncherMainWindow : public QWidget {
     PictureButton* HighButton() const { return HighButton_; }
     PictureButton* BeendenButton() const { return BeendenButton_; }
     QCheckBox* Fenstercheck() const { return Fenstercheck_; }
+    // The language choice: item 0 Dutch, item 1 English.
+    QComboBox* languageChoice() const { return languageChoice_; }
+    // The language whose texts are shown (Dutch when the English file could not be used).
+    records::Language shownLanguage() const { return shownLanguage_; }
     LinkArea* jumplabel() const { return jumplabel_; }
     QLabel* image() const { return image_; }
 
@@ -112,6 +121,9 @@ class LauncherMainWindow : public QWidget {
     void jumplabelClick();
     void FormClose();
     void bringToFront();
+    // Reads the tool texts for `language` and sets the captions of this window.
+    void applyLanguage(records::Language language);
+    void languageChosen(int index);
 
     QString launcherDir_;
     ToolTextTable& texts_;
@@ -125,6 +137,8 @@ class LauncherMainWindow : public QWidget {
     PictureButton* HighButton_;
     PictureButton* BeendenButton_;
     QCheckBox* Fenstercheck_;
+    QComboBox* languageChoice_;
+    records::Language shownLanguage_ = records::Language::Dutch;
     LinkArea* jumplabel_;
 
     QString SaveDir_;

@@ -1,4 +1,5 @@
-// Writes the launcher's data below the given folder: DATA/K3TOOL.NL, the wait
+// Writes the launcher's data below the given folder: DATA/K3TOOL.NL and
+// DATA/K3TOOL.EN, the wait
 // picture DATA/INTRO.DAT, the button faces with the main window's background
 // (DATA/TOOL/BUTTON0..4.BMP) and the frame pieces (DATA/TOOL/FRAME0..7.BMP).
 // Deterministic: the same files on every run.
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path root = argv[1];
     bool ok = WriteText(root, std::string(names::kToolTextFolder) + "/" + names::kToolTextFile,
                         ToolTextFileDutch());
+    ok &= WriteText(root, std::string(names::kToolTextFolder) + "/" + names::kToolTextFileEnglish,
+                    ToolTextFileEnglish());
 
     const ButtonFace faces[] = {ButtonFace::Normal, ButtonFace::Pressed, ButtonFace::MouseOver,
                                 ButtonFace::Disabled};

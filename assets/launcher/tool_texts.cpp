@@ -2,11 +2,13 @@
 
 #include "records/windows1252.h"
 
+#include <cstddef>
+
 namespace k3::assets::launcher_art {
 namespace {
 
 // Lines in UTF-8; "|" is a line break in a text, "/*" starts a comment.
-constexpr const char* kLines[] = {
+constexpr const char* kDutchLines[] = {
     "K3TOOL.NL - ERSTE ZEILE - Nederlandse teksten van de launcher",
     "/* Vier cijfers, een spatie, dan de tekst. | = nieuwe regel, ### = invulplek.",
     "",
@@ -74,15 +76,87 @@ constexpr const char* kLines[] = {
     "1810 Even geduld:",
 };
 
-}  // namespace
 
-std::string ToolTextFileDutch() {
+constexpr const char* kEnglishLines[] = {
+    "K3TOOL.EN - ERSTE ZEILE - English texts of the launcher",
+    "/* Four digits, a blank, then the text. | = new line, ### = filled in by the launcher.",
+    "",
+    "[General]",
+    "1001 OK",
+    "1002 Cancel",
+    "1013 Yes",
+    "1014 No",
+    "",
+    "[Main window]",
+    "1201 Start game",
+    "1202 Quit",
+    "1212 Highscores",
+    "1215 Play in a window",
+    "",
+    "[World ranking]",
+    "1009 Start",
+    "1010 Highscores",
+    "1012 Close",
+    "1020 https://www.davlo.example/highscores/",
+    "1301 The world ranking received is not valid.|Nothing was sent.",
+    "1302 Your own highscores changed during the comparison.|Nothing was sent.",
+    "1303 The highscore file could not be saved.|Nothing was sent.",
+    "1305 The character ### may not be used in your name.",
+    "1308 The internet connection could not be prepared. Comparing is not possible now.",
+    "1309 The highscore file cannot be read.|Play a game first and then try again.",
+    "1312 &Name:",
+    "1315 Your best results are compared with players from all over the world. This needs "
+    "an internet connection.",
+    "1320 The comparison is done!",
+    "1321 The world ranking is now in the game as well, under Highscores.|Thank you for "
+    "taking part!",
+    "1329 Receiving the world ranking...",
+    "1330 Sending your results...",
+    "1333 receiving the news...",
+    "1335 Closing the connection...",
+    "1338 Visit the website of the world ranking",
+    "1339 Fill in your name and your e-mail address and click Start to compare your results "
+    "with the world ranking.",
+    "1340 You have not filled in a name yet.",
+    "1341 Categories for ###:",
+    "1342 Choose the categories whose results go to the world ranking.",
+    "1343 Normal",
+    "1344 Limit",
+    "1345 All",
+    "1346 None",
+    "/* Result page after a failed comparison: what went wrong, and what that means",
+    "/* for your own highscores.",
+    "1350 The server of the world ranking could not be reached. Is there an internet "
+    "connection?",
+    "1351 The server of the world ranking refused the login.",
+    "1352 The world ranking was not found on the server.",
+    "1353 The news was not found on the server.",
+    "1354 The connection to the server was broken off.",
+    "1355 The server no longer answers; the time is up.",
+    "1356 The server refused your results.",
+    "1357 The server gave an unexpected answer.",
+    "1358 A file in the folder DATA/SAVE could not be read or written.",
+    "1360 Your own highscores have not changed and nothing was sent.|Try again later.",
+    "1361 The world ranking is in the game, but your results were not sent.|Try again later.",
+    "1522 &E-mail:",
+    "1542 Categories",
+    "1810 Please wait:",
+};
+
+template <size_t N>
+std::string FileOf(const char* const (&lines)[N]) {
     std::string file;
-    for (const char* line : kLines) {
+    for (const char* line : lines) {
         file += records::Utf8ToWindows1252(line);
         file += "\r\n";
     }
     return file;
 }
+
+}  // namespace
+
+std::string ToolTextFileDutch() { return FileOf(kDutchLines); }
+
+std::string ToolTextFileEnglish() { return FileOf(kEnglishLines); }
 
 }  // namespace k3::assets::launcher_art

@@ -24,6 +24,7 @@ BonusProgram::BonusProgram(kp::Platform& platform, BonusOptions options)
     // Set before anything else runs: the name is empty, the table holds ten empty
     // entries and the font description is read.
     LoadFontDescription(kFontDescriptionPath, game_.font);
+    game_.texts = &ScreenTextsFor(options_.language);
 }
 
 BonusProgram::~BonusProgram() = default;

@@ -25,6 +25,8 @@ struct BonusOptions {
     bool full_screen = true;
     // Folder of "high.dat" and "log.txt" ending in '/'; empty: the current folder.
     std::string record_folder;
+    // The language of the bitmap-font texts (German, the game's own, by default).
+    TextLanguage language = TextLanguage::kGerman;
     // Runs after each frame has been drawn and presented; `tick` counts frames from 0.
     std::function<void(std::uint64_t tick)> after_frame;
 };

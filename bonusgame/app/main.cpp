@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bonusgame/app/bonus_program.h"
+#include "bonusgame/app/player_language.h"
 #include "location/data_location.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -32,6 +33,7 @@ int main(int /*argc*/, char** /*argv*/) {
         static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
                                        .count());
+    options.language = bonus::PlayerTextLanguage();
     bonus::BonusProgram program(*platform, options);
     if (!program.Start(&error)) {
         platform->ShowMessageBox(bonus::kWindowTitle, error, kp::MessageBoxButtons::kOk);

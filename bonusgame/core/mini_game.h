@@ -17,6 +17,7 @@
 #include "bonusgame/core/play_objects.h"
 #include "bonusgame/core/player_name.h"
 #include "bonusgame/core/random_source.h"
+#include "bonusgame/core/screen_texts.h"
 
 namespace bonus {
 
@@ -97,6 +98,8 @@ class MiniGame {
     HighscoreTable table;
     PlayerName name;
     BitmapFont font;
+    // The bitmap-font texts of the screens: German unless the player chose English.
+    const ScreenTexts* texts = &kGermanScreenTexts;
     int colourPhase = 50;
     std::string highscorePath = kHighscorePath;
     // Set while the newest results could not be written: they live for this run
@@ -129,13 +132,14 @@ class MiniGame {
     bool damagedFileUnkept_ = false;
 };
 
-// The credits pages: a heading and name lines at their places.
+// The name lines of the credits pages at their places; the headings come from the
+// screen texts of the language.
 struct CreditsLine {
     const char* text;
     int x;
     int y;
 };
-extern const std::array<CreditsLine, 7> kCreditsPage1;
-extern const std::array<CreditsLine, 10> kCreditsPage2;
+extern const std::array<CreditsLine, 6> kCreditsPage1;
+extern const std::array<CreditsLine, 9> kCreditsPage2;
 
 }  // namespace bonus

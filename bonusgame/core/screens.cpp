@@ -19,14 +19,12 @@ constexpr int kTableTop = 135;
 constexpr int kTableRowStep = 30;
 // A name ends this far before the score column, however wide its characters.
 constexpr int kTableNameRoom = kTableScoreX - kTableNameX - 8;
-// Shown above the heading while the newest results could not be written.
-constexpr const char* kUnsavedNotice = "HIGHSCORES NICHT GESPEICHERT";
+// The notice that the newest results could not be written stands here, above the heading.
 constexpr int kUnsavedNoticeY = 30;
 
 }  // namespace
 
-const std::array<CreditsLine, 7> kCreditsPage1{{
-    {"SPIELEENTWICKLER", 200, 20},
+const std::array<CreditsLine, 6> kCreditsPage1{{
     {"JONAS WERTH AKA PIXELBUG", 150, 100},
     {"MARLA KESSEN AKA FEDERKIEL", 135, 150},
     {"TILO BRANDT AKA SOUNDHOF", 150, 200},
@@ -35,8 +33,7 @@ const std::array<CreditsLine, 7> kCreditsPage1{{
     {"KONSTANTIN MEYERHOFF AKA TOASTER", 90, 350},
 }};
 
-const std::array<CreditsLine, 10> kCreditsPage2{{
-    {"GREETZ TO", 250, 10},
+const std::array<CreditsLine, 9> kCreditsPage2{{
     {"LARS BODENSTEIN AKA GRAUPELZ", 120, 90},
     {"EVA TRUMM AKA BLINKER", 170, 130},
     {"FRIEDRICH LANGBEIN AKA DOPPLER", 110, 170},
@@ -55,7 +52,8 @@ void MiniGame::LogoFrame(Canvas& canvas) {
 
 void MiniGame::NameEntryFrame(Canvas& canvas) {
     canvas.Blit(Sheet::kMenu, WholeSheet(Sheet::kMenu), 0, 0, false);
-    DrawFontText(canvas, font, 223, 200, "NAME EINGEBEN");
+    const PlacedText& prompt = texts->nameEntryPrompt;
+    DrawFontText(canvas, font, prompt.x, prompt.y, prompt.text);
     DrawFontText(canvas, font, name.nameX, PlayerName::kY, name.characters.data(), name.nameLength);
 }
 
@@ -108,7 +106,7 @@ void MiniGame::HighscoreFrame(Canvas& canvas) {
         canvas.DrawGdiText(std::to_string(entry.score), kTableScoreX, y, colour);
     }
     if (highscoresUnsaved) {
-        const std::string notice = kUnsavedNotice;
+        const std::string notice = texts->unsavedNotice;
         const int width = static_cast<int>(notice.size()) * font.width;
         DrawFontText(canvas, font, (kScreenWidth - width) / 2, kUnsavedNoticeY, notice);
     }
@@ -116,13 +114,14 @@ void MiniGame::HighscoreFrame(Canvas& canvas) {
 
 void MiniGame::CreditsFrame(Canvas& canvas) {
     canvas.Blit(Sheet::kMenu, WholeSheet(Sheet::kMenu), 0, 0, false);
-    auto draw = [&](const auto& page) {
+    auto draw = [&](const PlacedText& heading, const auto& page) {
+        DrawFontText(canvas, font, heading.x, heading.y, heading.text);
         for (const CreditsLine& line : page) DrawFontText(canvas, font, line.x, line.y, line.text);
     };
     if (state == GameState::CREDITS_1) {
-        draw(kCreditsPage1);
+        draw(texts->developersHeading, kCreditsPage1);
     } else {
-        draw(kCreditsPage2);
+        draw(texts->greetingsHeading, kCreditsPage2);
     }
 }
 

@@ -234,5 +234,22 @@ TEST_F(ProgramTest, QuitButtonAndTwoKeysEndTheLoop) {
     EXPECT_LT(platform->loop().FrameCount(), 12u);
 }
 
+// The shipped font writes every character of the screen texts of both languages.
+TEST(ShippedFontTest, HasAGlyphForEveryCharacterOfBothLanguages) {
+    BitmapFont font;
+    ASSERT_TRUE(LoadFontDescription(std::string(BONUS_DATA_DIR) + "/font.des", font).complete);
+    for (const ScreenTexts* texts : {&kGermanScreenTexts, &kEnglishScreenTexts}) {
+        for (const char* text : {texts->nameEntryPrompt.text, texts->developersHeading.text,
+                                 texts->greetingsHeading.text, texts->unsavedNotice}) {
+            for (const char* c = text; *c != '\0'; ++c) {
+                if (*c == ' ') continue;
+                bool found = false;
+                for (const Glyph& glyph : font.glyphs) found |= glyph.code == std::uint8_t(*c);
+                EXPECT_TRUE(found) << "no glyph for '" << *c << "' of " << text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bonus

@@ -7,6 +7,7 @@
 #include "launcher/picture_button.h"
 #include "launcher/single_instance.h"
 #include "launcher/tests/test_support.h"
+#include "records/language.h"
 #include "records/registry.h"
 #include "records/tool_config.h"
 
@@ -36,6 +37,8 @@ namespace {
 
 const QList<QByteArray> kCaptions = {"1201 Start", "1202 Stoppen", "1212 Highscores",
                                      "1215 Venstermodus"};
+const QList<QByteArray> kEnglishCaptions = {"1201 Start game", "1202 Quit", "1212 Highscores",
+                                            "1215 Play in a window"};
 
 // A launcher folder with its texts and save folder, a registry store and a main
 // window over them.
@@ -107,6 +110,12 @@ class MainWindowTest : public QObject {
     void secondLauncherBringsFirstToFrontAndDoesNotShow();
     void linkAreaOpensTheMakersWebAddressOnly();
     void makerAddressComesFromTheSettingsFile();
+    void englishCaptionsFromTheEnglishFile();
+    void englishFallsBackToDutchFile_data();
+    void englishFallsBackToDutchFile();
+    void languageChoiceSwitchesAtOnceAndIsStored();
+    void init() { qunsetenv("K3_LANGUAGE"); }
+    void cleanup() { qunsetenv("K3_LANGUAGE"); }
 };
 
 // Receives the addresses the launcher hands to the browser.
@@ -425,6 +434,91 @@ void MainWindowTest::makerAddressComesFromTheSettingsFile() {
                        "[Maker]\nWebAddress=https://www.maker.example/\n"));
     QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
              QStringLiteral("https://www.maker.example/"));
+}
+
+void MainWindowTest::englishCaptionsFromTheEnglishFile() {
+    LauncherFolder folder;
+    QVERIFY(WriteBytes(folder.dir() + "DATA/K3TOOL.EN", PlainToolTextFile(kEnglishCaptions)));
+    qputenv("K3_LANGUAGE", "en");
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(folder.boxes.boxes, QStringList{});
+    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start game"));
+    QCOMPARE(window->BeendenButton()->text(), QStringLiteral("Quit"));
+    QCOMPARE(window->Fenstercheck()->text(), QStringLiteral("Play in a window"));
+    QCOMPARE(folder.texts.ToolText(1215), QStringLiteral("Play in a window"));
+    QCOMPARE(window->shownLanguage(), k3::records::Language::English);
+    QCOMPARE(window->languageChoice()->currentText(), QStringLiteral("English"));
+
+    // Without the override the stored choice (none: Dutch) decides.
+    qunsetenv("K3_LANGUAGE");
+    auto dutch = folder.open();
+    QVERIFY(dutch);
+    QCOMPARE(dutch->Startbutton()->text(), QStringLiteral("Start"));
+    QCOMPARE(dutch->languageChoice()->currentText(), QStringLiteral("Nederlands"));
+}
+
+void MainWindowTest::englishFallsBackToDutchFile_data() {
+    QTest::addColumn<QByteArray>("english");  // empty: no K3TOOL.EN
+    QTest::addColumn<bool>("dutchPresent");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("no English file") << QByteArray() << true << QStringList{};
+    QTest::newRow("English file with a faulty line")
+        << PlainToolTextFile({"1201 Start game", "12a1 Quit", "1215 Play in a window"}) << true
+        << QStringList{};
+    QTest::newRow("English file with a number out of range")
+        << PlainToolTextFile({"1201 Start game", "0999 Quit"}) << true << QStringList{};
+    // Only the Dutch file's own problem reaches the player.
+    QTest::newRow("neither file") << QByteArray() << false
+                                  << QStringList{"E:File not found: K3TOOL.NL"};
+}
+
+void MainWindowTest::englishFallsBackToDutchFile() {
+    QFETCH(QByteArray, english);
+    QFETCH(bool, dutchPresent);
+    QFETCH(QStringList, boxes);
+    LauncherFolder folder;
+    if (!english.isEmpty()) QVERIFY(WriteBytes(folder.dir() + "DATA/K3TOOL.EN", english));
+    if (!dutchPresent) QVERIFY(QFile::remove(folder.dir() + "DATA/K3TOOL.NL"));
+    qputenv("K3_LANGUAGE", "en");
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(folder.boxes.boxes, boxes);
+    QCOMPARE(window->shownLanguage(), k3::records::Language::Dutch);
+    // The whole Dutch file, nothing of the English one left in the table.
+    QCOMPARE(window->Startbutton()->text(), dutchPresent ? QStringLiteral("Start") : QString());
+    QCOMPARE(window->Fenstercheck()->text(),
+             dutchPresent ? QStringLiteral("Venstermodus") : QString());
+    // The player's choice stays English.
+    QCOMPARE(window->languageChoice()->currentText(), QStringLiteral("English"));
+}
+
+void MainWindowTest::languageChoiceSwitchesAtOnceAndIsStored() {
+    LauncherFolder folder;
+    QVERIFY(WriteBytes(folder.dir() + "DATA/K3TOOL.EN", PlainToolTextFile(kEnglishCaptions)));
+    auto window = folder.open();
+    QVERIFY(window);
+    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start"));
+
+    QComboBox* choice = window->languageChoice();
+    QCOMPARE(choice->count(), 2);
+    choice->setCurrentIndex(1);
+    emit choice->activated(1);
+    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start game"));
+    QCOMPARE(window->HighButton()->text(), QStringLiteral("Highscores"));
+    QCOMPARE(folder.texts.ToolText(1202), QStringLiteral("Quit"));
+    QCOMPARE(k3::records::ChosenLanguage(folder.registry()), k3::records::Language::English);
+    QCOMPARE(folder.boxes.boxes, QStringList{});
+    window->close();
+
+    // The next start opens in English, and back to Dutch the same way.
+    auto next = folder.open();
+    QVERIFY(next);
+    QCOMPARE(next->BeendenButton()->text(), QStringLiteral("Quit"));
+    next->languageChoice()->setCurrentIndex(0);
+    emit next->languageChoice()->activated(0);
+    QCOMPARE(next->BeendenButton()->text(), QStringLiteral("Stoppen"));
+    QCOMPARE(k3::records::ChosenLanguage(folder.registry()), k3::records::Language::Dutch);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,9 +5,15 @@
 #include "launcher/K3_ToolText.h"
 #include "launcher/wait_dialog.h"
 #include "launcher/k3_own.h"
+#include "launcher/launcher_main_window.h"
+#include "launcher/picture_button.h"
+#include "records/registry.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/tests/test_support.h"
 
+#include <QDir>
+#include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -44,6 +50,10 @@ class ShippedDataTest : public QObject {
     void edgePiecesRepeatWithoutSeam();
     void buttonFacesAreTransparentAroundTheirShape();
     void waitPictureLoads();
+    void englishFileMatchesTheDutchOne();
+    void mainWindowCaptionsFitInBothLanguages_data();
+    void mainWindowCaptionsFitInBothLanguages();
+    void cleanup() { qunsetenv("K3_LANGUAGE"); }
 };
 
 void ShippedDataTest::textFileHoldsEveryUsedText() {
@@ -102,6 +112,81 @@ void ShippedDataTest::waitPictureLoads() {
     QCOMPARE(errors, QStringList{});
     QVERIFY(wait.pictureLoaded());
     QCOMPARE(wait.size(), QSize(353, 153));
+}
+
+void ShippedDataTest::englishFileMatchesTheDutchOne() {
+    ToolTextTable dutch;
+    ToolTextTable english;
+    test::RecordingBoxes boxes;
+    ReadToolTexts(kDist + "DATA", "K3TOOL.NL", dutch, boxes);
+    ReadToolTexts(kDist + "DATA", "K3TOOL.EN", english, boxes);
+    QCOMPARE(boxes.boxes, QStringList{});
+    int translated = 0;
+    for (int id = kFirstToolTextId; id <= kLastToolTextId; ++id) {
+        const QString context = QString("text %1").arg(id);
+        QVERIFY2(dutch.holdsText(id) == english.holdsText(id), qPrintable(context));
+        if (!dutch.holdsText(id)) continue;
+        // Placeholders and line breaks stand where the launcher expects them.
+        QVERIFY2(dutch.ToolText(id).count("###") == english.ToolText(id).count("###"),
+                 qPrintable(context));
+        QVERIFY2(dutch.ToolText(id).count('\r') == english.ToolText(id).count('\r'),
+                 qPrintable(context));
+        if (dutch.ToolText(id) != english.ToolText(id)) ++translated;
+    }
+    // Only words both languages share (OK, Start, Highscores, Limit, E-mail, the address)
+    // may read the same.
+    for (const int id : {1002, 1201, 1202, 1215, 1309, 1321, 1339, 1810}) {
+        QVERIFY2(dutch.ToolText(id) != english.ToolText(id), qPrintable(QString::number(id)));
+    }
+    QVERIFY(translated > 40);
+}
+
+void ShippedDataTest::mainWindowCaptionsFitInBothLanguages_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("startCaption");
+    QTest::newRow("Dutch") << QByteArray("nl") << "Spel starten";
+    QTest::newRow("English") << QByteArray("en") << "Start game";
+}
+
+// Opens the main window on the shipped data and checks that every caption fits its
+// control. With K3_SCREENSHOT_DIR set, the window is also saved there as a picture.
+void ShippedDataTest::mainWindowCaptionsFitInBothLanguages() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, startCaption);
+    qputenv("K3_LANGUAGE", language);
+    QTemporaryDir registryDir;
+    const k3::records::Registry registry(
+        std::filesystem::path((registryDir.path() + "/registry").toStdString()));
+    ToolTextTable texts;
+    test::RecordingBoxes boxes;
+    const LauncherPictures pictures = LauncherPictures::Load(kDist);
+    LauncherMainWindow window(kDist, texts, pictures, LauncherSettings{}, boxes, registry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(boxes.boxes, QStringList{});
+    QCOMPARE(window.Startbutton()->text(), startCaption);
+
+    for (PictureButton* button : {window.Startbutton(), window.HighButton(),
+                                  window.BeendenButton()}) {
+        const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        QVERIFY2(textWidth + 24 <= button->width(), qPrintable(button->text()));
+    }
+    for (QWidget* box : {static_cast<QWidget*>(window.Fenstercheck()),
+                         static_cast<QWidget*>(window.languageChoice())}) {
+        QVERIFY2(box->sizeHint().width() <= box->width(),
+                 qPrintable(box->objectName() + QString(" needs %1").arg(box->sizeHint().width())));
+    }
+    // The language choice and the window-mode box lie side by side inside the window.
+    QVERIFY(!window.languageChoice()->geometry().intersects(window.Fenstercheck()->geometry()));
+    QVERIFY(window.rect().contains(window.languageChoice()->geometry()));
+
+    const QByteArray shots = qgetenv("K3_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(shots));
+        QVERIFY(window.grab().save(QString::fromLocal8Bit(shots) + "/launcher-main-" +
+                                   QString::fromLatin1(language) + ".png"));
+    }
+    window.close();
 }
 
 QTEST_MAIN(ShippedDataTest)

@@ -27,6 +27,7 @@ const char* const kUsage =
     "in the program folder DIR (data/, font.des, high.dat), feeding the scripted\n"
     "input; --dump writes the frame drawn at tick TICK (0 is the first) as PNG,\n"
     "--state the final values as JSON. --seed sets the random numbers (default 1).\n"
+    "The texts are German, or English when K3_LANGUAGE=en (or the stored choice) says so.\n"
     "\n"
     "Script: one event per line, \"TICK EVENT\"; the events of tick N arrive, in\n"
     "file order, before frame N is drawn. Ticks must not decrease. Blank lines and\n"

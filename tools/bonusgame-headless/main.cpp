@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bonusgame/app/bonus_program.h"
+#include "bonusgame/app/player_language.h"
 #include "location/data_location.h"
 #include "platform/image_files.h"
 #include "platform/input_script.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     bonus::BonusOptions program_options;
     program_options.seed = options.seed;
     program_options.record_folder = folders.BesideProgramDir;
+    program_options.language = bonus::PlayerTextLanguage();
     program_options.after_frame = [&](std::uint64_t tick) {
         const auto it = options.dumps.find(tick);
         if (it == options.dumps.end()) return;
