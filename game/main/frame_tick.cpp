@@ -36,7 +36,8 @@ void GameProgram::FrameTick() {
     if (ending_ != EndReason::Running) return;
     // A track that ended by itself (or F8) is followed by the same or the next one once
     // play runs and no animation or points label shows.
-    sound_->HandleTrackEnd();
+    soundDecisions_.CarryOut(sound_->HandleTrackEnd(soundDecisions_.PlayFacts()), *sound_,
+                             parts_.Records.Settings);
     if (m.Questions.Active()) m.Questions.Tick();
     if (parts_.View.Buttons.Active()) ServeButtons();
     if (ending_ != EndReason::Running) return;
@@ -58,7 +59,7 @@ void GameProgram::ServeButtons() {
 
 void GameProgram::DrawPointerAndPresent() {
     if (!platform_.display().IsOpen()) return;
-    const records::TSettings& settings = parts_.Records.Settings;
+    const records::TSettings& settings = parts_.Records.Settings.Record();
     ScreenMachinery& m = parts_.Screens;
     if (settings.OwnPointer) {
         parts_.View.PointerSprite.Draw(parts_.View.Surfaces, m.Pointer.X(), m.Pointer.Y(),

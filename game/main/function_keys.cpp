@@ -7,8 +7,6 @@ namespace {
 
 using platform::Key;
 
-constexpr int kLastPointerShadow = 2;
-
 bool Is(Key key, int number) {
     return key == platform::FunctionKey(number);
 }
@@ -18,31 +16,29 @@ bool Is(Key key, int number) {
 void GameProgram::FunctionKey(Key key) {
     const bool playRuns = !PlayHalted();
     TIndicator& indicator = parts_.View.Indicator;
+    GameSettings& settings = parts_.Records.Settings;
     if (Is(key, 6)) {
         if (playRuns) screens_.Play.SwitchClock();
     } else if (Is(key, 7)) {
-        if (!playRuns) return;
-        if (sound_ && sound_->ToggleMusicVariation()) indicator.Show(kIndicatorMusicVariation);
+        if (!playRuns || !sound_) return;
+        settings.ToggleMusicVariation();
+        indicator.Show(kIndicatorMusicVariation);
     } else if (Is(key, 8)) {
         if (playRuns && sound_) sound_->RequestNextTrack();
     } else if (Is(key, 5)) {
-        int32_t& shadow = parts_.Records.Settings.PointerShadow;
-        shadow = shadow >= kLastPointerShadow ? 0 : shadow + 1;
+        settings.NextPointerShadow();
         indicator.Show(kIndicatorPointerShadow);
     } else if (Is(key, 9) || Is(key, 10)) {
         if (!sound_) return;
-        if (Is(key, 9)) {
-            sound_->LowerEffectVolume();
-        } else {
-            sound_->RaiseEffectVolume();
-        }
+        settings.StepEffectVolume(Is(key, 9) ? -sound::kVolumeStep : sound::kVolumeStep);
+        sound_->EffectVolumeChanged();
         indicator.Show(kIndicatorEffectVolume);
     } else if (Is(key, 11) || Is(key, 12)) {
         // Only while the music plays through the mixer's MIDI channel.
-        if (!sound_) return;
-        const std::optional<int> volume =
-            Is(key, 11) ? sound_->LowerMusicVolume() : sound_->RaiseMusicVolume();
-        if (volume) indicator.Show(kIndicatorMusicVolume);
+        if (!sound_ || !sound_->MixerMusicPlaying()) return;
+        settings.StepMusicVolume(Is(key, 11) ? -sound::kVolumeStep : sound::kVolumeStep);
+        sound_->ApplyMusicVolume();
+        indicator.Show(kIndicatorMusicVolume);
     }
 }
 

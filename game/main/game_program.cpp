@@ -82,6 +82,7 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
       context_{platform,
                *this,
                rules_,
+               parts_.Records.Settings.Record(),
                parts_.Records.Settings,
                parts_.Records.Highscores,
                parts_.Records.SavedGames,
@@ -108,8 +109,7 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
       screens_(context_),
-      soundHost_(context_, clocks_,
-                 [this](const std::string& message) { HandleException(message); }) {
+      soundDecisions_(context_, clocks_) {
     screens::ScreenRouter& router = parts_.Screens.Router;
     router.SetProgramKeys(*this);
     router.Register(ScreenId::MainMenu, screens_.MainMenu);
@@ -214,10 +214,13 @@ bool GameProgram::FormCreate() {
         ReadStartFiles();
         // 18. The stone table is built once by the rules. 19. Sound: a wave file that
         // cannot be used reaches the last-resort handler.
-        sound_ = std::make_unique<sound::TSoundSystem>(platform_, parts_.Records.Settings,
-                                                       facts.SoundDir, soundHost_);
+        sound_ = std::make_unique<sound::TSoundSystem>(
+            platform_, parts_.Records.Settings.Record(), facts.SoundDir,
+            [this](const sound::TSoundError& error) { HandleException(error.Message()); });
         if (cueObserver_) sound_->SetCueObserver(cueObserver_);
-        for (const sound::TSoundError& error : sound_->SetUpSound()) {
+        const sound::TSoundSetUp setUp = sound_->SetUpSound();
+        if (setUp.noSoundDevice) parts_.Records.Settings.SwitchSoundAndMusicOff();
+        for (const sound::TSoundError& error : setUp.errors) {
             HandleException(error.Message());
             return;
         }
@@ -237,17 +240,17 @@ bool GameProgram::FormCreate() {
 void GameProgram::ReadStartFiles() {
     StartFacts& facts = parts_.Facts;
     ProgramRecords& rec = parts_.Records;
-    records::TSettings& settings = rec.Settings;
+    GameSettings& owner = rec.Settings;
+    const records::TSettings& settings = owner.Record();
     // 13. Settings and record files.
-    records::ReadSettings(facts.SaveDir, settings);
-    KeepSettingsInRange(settings);
+    owner.Load(facts.SaveDir);
     const PlatformDayClock clock(platform_);
     records::LoadHighscores(facts.SaveDir, rec.Highscores, rec.HighscoreStatus, clock);
     records::LoadSavedGames(facts.SaveDir, rec.SavedGames, rec.SavedGamesStatus, clock);
     // 14. In a window the system pointer is used.
     if (facts.WindowMode) {
         facts.SavedOwnPointer = settings.OwnPointer;
-        settings.OwnPointer = 0;
+        owner.SetOwnPointer(false);
     }
     // 15. The selections of the last run.
     rules_.ChooseGame(settings.SelectedVariant, settings.SelectedDifficulty,
@@ -256,9 +259,9 @@ void GameProgram::ReadStartFiles() {
     parts_.Screens.Session.MenuSelection = rules::MenuSelection{s.Variant, s.Difficulty};
     // 16. A chosen design that is not installed gives way to the first one that is.
     if (!facts.Presence.BoardPresent(settings.BoardDesign))
-        settings.BoardDesign = facts.Presence.FirstBoard;
+        owner.SetBoardDesign(facts.Presence.FirstBoard);
     if (!facts.Presence.TilesPresent(settings.TileSetNo))
-        settings.TileSetNo = facts.Presence.FirstTiles;
+        owner.SetTileSet(facts.Presence.FirstTiles);
     // 17. A game put aside by the boss key waits in its slot.
     facts.ResumeAtStart =
         rules::GameRules::BossSlotAsksResume(rec.SavedGames.Slots[records::kBossSlot]);
@@ -291,7 +294,7 @@ void GameProgram::PrepareWindowMode() {
 }
 
 void GameProgram::InitialiseDisplay() {
-    const records::TSettings& settings = parts_.Records.Settings;
+    const records::TSettings& settings = parts_.Records.Settings.Record();
     platform::DisplayOptions display;
     display.title = kApplicationTitle;
     display.logical_width = layout::screen::Width;
@@ -349,7 +352,7 @@ void GameProgram::WriteRecordFiles() {
     std::error_code ignored;
     std::filesystem::create_directories(saveDir, ignored);
     const rules::TGameState& s = rules_.State();
-    records::WriteSettings(saveDir, rec.Settings, s.Variant, s.Difficulty, s.PlayMode);
+    rec.Settings.Save(saveDir, s.Variant, s.Difficulty, s.PlayMode);
     records::SaveSavedGames(saveDir, rec.SavedGames, rec.SavedGamesStatus);
     records::SaveHighscores(saveDir, rec.Highscores, rec.HighscoreStatus);
 }
@@ -383,7 +386,7 @@ void GameProgram::FormClose() {
     // screen); the program-run count goes up by one.
     parts_.View.HighscoreSheet.ConfirmPendingName();
     records::CountProgramRun(parts_.Records.SavedGames);
-    if (facts.WindowMode) parts_.Records.Settings.OwnPointer = facts.SavedOwnPointer;
+    if (facts.WindowMode) parts_.Records.Settings.SetOwnPointer(facts.SavedOwnPointer != 0);
     WriteRecordFiles();
     WriteRegistry();
     if (facts.Launch.RestartLauncher) {
@@ -423,7 +426,7 @@ void GameProgram::BossKey(bool byKey) {
     parts_.Facts.MenuShown = false;
     platform_.loop().SetFrameTimerEnabled(false);
     TSurfaces& surfaces = parts_.View.Surfaces;
-    if (parts_.Records.Settings.OwnPointer) parts_.View.PointerSprite.Hide(surfaces);
+    if (parts_.Records.Settings.Record().OwnPointer) parts_.View.PointerSprite.Hide(surfaces);
     if (sound_) sound_->StartOrStopMusic(false);
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces.screen);
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/main/program_parts.h"
-#include "game/main/sound_host_adapter.h"
+#include "game/main/sound_decisions.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/play/game_clocks.h"
 #include "game/screens/play/rules_presenter.h"
@@ -80,8 +80,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     bool PlayHalted() const { return rules_.State().PlayHalted != 0; }
     const rules::GameRules& Rules() const { return rules_; }
     rules::GameRules& Rules() { return rules_; }
-    records::TSettings& Settings() { return parts_.Records.Settings; }
-    const records::TSettings& Settings() const { return parts_.Records.Settings; }
+    const records::TSettings& Settings() const { return parts_.Records.Settings.Record(); }
+    GameSettings& SettingsOwner() { return parts_.Records.Settings; }
     bool GameInProgress() const { return parts_.Screens.Session.GameInProgress; }
     bool ClockOn() const { return screens_.Play.ClockOn(); }
     uint64_t FrameCount() const { return platform_.loop().FrameCount(); }
@@ -141,7 +141,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     screens::RulesPresenter presenter_;
     rules::GameRules rules_;
     ProgramScreens screens_;
-    SoundHostAdapter soundHost_;
+    SoundDecisions soundDecisions_;
     std::unique_ptr<sound::TSoundSystem> sound_;
     std::function<void(int)> cueObserver_;
     int introTicks_ = 0;

@@ -21,6 +21,7 @@
 #include "game/screens/router.h"
 #include "game/screens/save_lists/save_list_screen.h"
 #include "game/shell/command_line.h"
+#include "game/shell/game_settings.h"
 #include "platform/platform.h"
 #include "records/highscores.h"
 #include "records/saved_games.h"
@@ -46,7 +47,7 @@ struct StartFacts {
 };
 
 struct ProgramRecords {
-    records::TSettings Settings;
+    GameSettings Settings;  // the one owner of the settings record
     records::THighscores Highscores;
     records::TSavedGames SavedGames;
     records::RecordStatus HighscoreStatus = records::RecordStatus::Ok;

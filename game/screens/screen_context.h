@@ -1,6 +1,6 @@
 // Everything a screen works with, handed to each screen once by the game program that
-// owns it all: the rules, the settings and records, the drawing surfaces and the shared
-// screen machinery (panels, message box, buttons, router, pointer). A screen changes the
+// owns it all: the rules, the settings (read through a const view, changed through their
+// one owner), the records, the drawing surfaces and the shared screen machinery (panels, message box, buttons, router, pointer). A screen changes the
 // program only through these parts and the ProgramServices below.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "game/screens/session.h"
 #include "game/shell/credits_roll.h"
 #include "game/shell/design_choice.h"
+#include "game/shell/game_settings.h"
 #include "game/shell/graphics.h"
 #include "game/shell/help_pages.h"
 #include "game/shell/highscore_screen.h"
@@ -64,7 +65,8 @@ struct ScreenContext {
     platform::Platform& Platform;
     ProgramServices& Program;
     rules::GameRules& Rules;
-    records::TSettings& Settings;
+    const records::TSettings& Settings;  // read here; changed only through SettingsOwner
+    shell::GameSettings& SettingsOwner;
     records::THighscores& Highscores;
     records::TSavedGames& SavedGames;
     const shell::TLocaleValues& Locale;

@@ -57,11 +57,12 @@ layout::Point ToSheet(layout::Point shown) {
 }  // namespace
 
 THighscoreScreen::THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text,
-                                   records::TSettings& settings, records::THighscores& highscores,
+                                   GameSettings& settings, records::THighscores& highscores,
                                    const TLocaleValues& locale, CueFn cue)
     : surfaces_(surfaces),
       text_(text),
-      settings_(settings),
+      owner_(settings),
+      settings_(settings.Record()),
       highscores_(highscores),
       locale_(locale),
       cue_(std::move(cue)) {}
@@ -89,10 +90,10 @@ void THighscoreScreen::EnterResult(const rules::TGameState& state, double now) {
     shownVariant_ = 0;
     shownDifficulty_ = 0;
     shownTable_ = 0;
-    settings_.HighscoreTable = 1;
-    settings_.HighscorePlayMode = Clamped(state.PlayMode, 1, 2);
-    settings_.HighscoreVariant = Clamped(state.Variant, 1, 4);
-    settings_.HighscoreDifficulty = Clamped(state.Difficulty, 1, 3);
+    owner_.SetHighscoreTable(1);
+    owner_.SetHighscorePlayMode(Clamped(state.PlayMode, 1, 2));
+    owner_.SetHighscoreVariant(Clamped(state.Variant, 1, 4));
+    owner_.SetHighscoreDifficulty(Clamped(state.Difficulty, 1, 3));
     entryCategory_ = ShownCategory();
     records::THighscoreTable& table = highscores_.Table(records::kLocalBlock, entryCategory_);
     entryRank_ = RankResult(table, state.Score, state.PlayMode == rules::LIMIT, now);
@@ -267,7 +268,7 @@ void THighscoreScreen::Choose(int action) {
     if (nameEntry_) name_.SetKey(kNameEnter);
     if (playMode) {
         cue_(kCueSwitch);
-        settings_.HighscorePlayMode = 3 - Clamped(settings_.HighscorePlayMode, 1, 2);
+        owner_.SetHighscorePlayMode(3 - Clamped(settings_.HighscorePlayMode, 1, 2));
         StampLimitMark(true);
         WriteTable();
         PresentTable();
@@ -275,19 +276,19 @@ void THighscoreScreen::Choose(int action) {
     }
     bool changed = false;
     if (action <= 221) {
-        settings_.HighscoreVariant = 222 - action;
+        owner_.SetHighscoreVariant(222 - action);
         if (settings_.HighscoreVariant != shownVariant_) {
             StampVariant(true);
             changed = true;
         }
     } else if (action <= 224) {
-        settings_.HighscoreDifficulty = action - 221;
+        owner_.SetHighscoreDifficulty(action - 221);
         if (settings_.HighscoreDifficulty != shownDifficulty_) {
             StampDifficulty(true);
             changed = true;
         }
     } else {
-        settings_.HighscoreTable = action - 224;
+        owner_.SetHighscoreTable(action - 224);
         if (settings_.HighscoreTable != shownTable_) {
             StampTable(true);
             changed = true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/rules/game_state.h"
+#include "game/shell/game_settings.h"
 #include "game/shell/highscore_name.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/surfaces.h"
@@ -43,8 +44,8 @@ class THighscoreScreen {
     using CueFn = std::function<void(int cue)>;
 
     // The shown category is the settings' HighscoreTable, HighscoreVariant,
-    // HighscoreDifficulty and HighscorePlayMode.
-    THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text, records::TSettings& settings,
+    // HighscoreDifficulty and HighscorePlayMode; the sheet changes them through `settings`.
+    THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text, GameSettings& settings,
                      records::THighscores& highscores, const TLocaleValues& locale, CueFn cue);
 
     // A finished game: the local table of its category is shown, and its result is
@@ -120,7 +121,8 @@ class THighscoreScreen {
 
     TSurfaces& surfaces_;
     TTextDrawer& text_;
-    records::TSettings& settings_;
+    GameSettings& owner_;
+    const records::TSettings& settings_;  // the owner's record
     records::THighscores& highscores_;
     const TLocaleValues& locale_;
     CueFn cue_;

@@ -34,7 +34,7 @@ void TSoundSystem::StartTrack() {
         mixerMusicReady_ = m1_.Open(path) && m1_.Play();
     } else if (sequencerPresent_) {
         if (!mp_.Open(path) || !mp_.Play()) {
-            host_.ReportSoundError(TSoundError{"mp", path, mp_.LastError()});
+            if (onError_) onError_(TSoundError{"mp", path, mp_.LastError()});
         }
     }
 }
@@ -56,61 +56,43 @@ void TSoundSystem::mpNotify(bool success) {
     if (trackEnded_ == TTrackEnd::kNone) trackEnded_ = TTrackEnd::kFinished;
 }
 
-bool TSoundSystem::LevelClockPausesForMusic() const {
-    const int variant = host_.Variant();
-    return host_.PlayMode() == kPlayModeLimit || variant == kVariantConstruct ||
-           variant == kVariantClear;
+bool TSoundSystem::LevelClockPausesForMusic(const TPlayFacts& facts) {
+    return facts.playMode == kPlayModeLimit || facts.variant == kVariantConstruct ||
+           facts.variant == kVariantClear;
 }
 
-void TSoundSystem::HandleTrackEnd() {
-    if (trackEnded_ == TTrackEnd::kNone) return;
+std::optional<TTrackChange> TSoundSystem::HandleTrackEnd(const TPlayFacts& facts) {
+    if (trackEnded_ == TTrackEnd::kNone) return std::nullopt;
     // Retried at every tick until play runs and the board is at rest.
-    if (host_.PlayHalted() || host_.PlayAnimationRunning() || host_.PointsLabelsShowing()) {
-        return;
+    if (facts.playHalted || facts.playAnimationRunning || facts.pointsLabelsShowing) {
+        return std::nullopt;
     }
     const bool asked = trackEnded_ == TTrackEnd::kAsked;
     trackEnded_ = TTrackEnd::kNone;
-    const bool clockWasRunning = host_.LevelClockRunning();
-    const bool clockPauses = LevelClockPausesForMusic();
-    if (!asked && clockPauses) host_.SwitchLevelClock(false);
-
     const bool variation = settings_.MusicVariation == kVariationOn;
-    if (variation || asked) settings_.Track = NextTrack(settings_.Track);
-    if (asked && !host_.IndicatorShowsMusicVariation()) host_.ShowTrackIndicator();
 
+    TTrackChange change;
+    change.pauseLevelClock = !asked && LevelClockPausesForMusic(facts);
+    change.advanceTrack = variation || asked;
+    change.announceTrack = asked;
     if (!settings_.MidiThroughMixer || !(variation || asked)) {
-        StartOrStopMusic(true);
+        change.startMusic = true;
     } else if (mixerMusicReady_) {
-        // Loading another track through the mixer takes a moment: show the wait sign.
-        host_.ShowWaitSign();
-        StartOrStopMusic(true);
-        host_.HideWaitSign(true);
+        // Loading another track through the mixer takes a moment: the wait sign shows.
+        change.startMusic = true;
+        change.behindWaitSign = true;
     }
-
-    // A clock that still runs is left alone: switching it on again would restart its
-    // second.
-    if (clockWasRunning && clockPauses && !host_.LevelClockRunning()) {
-        host_.SwitchLevelClock(true);
-    }
+    return change;
 }
 
-std::optional<int> TSoundSystem::ToggleMusicVariation() {
-    if (host_.PlayHalted()) return std::nullopt;
-    settings_.MusicVariation =
-        settings_.MusicVariation == kVariationOff ? kVariationOn : kVariationOff;
-    return settings_.MusicVariation;
-}
-
-bool TSoundSystem::RequestNextTrack() {
-    if (host_.PlayHalted()) return false;
+void TSoundSystem::RequestNextTrack() {
     trackEnded_ = TTrackEnd::kAsked;
-    return true;
 }
 
-void TSoundSystem::LeaveOptions() {
+void TSoundSystem::LeaveOptions(bool gameInProgress) {
     if (noSoundDevice_) return;
     if (!settings_.SoundOn) StopMenuLoop();
-    if (!host_.GameInProgress()) return;
+    if (!gameInProgress) return;
     if (!settings_.MusicOn) {
         StopMusic(true);
     } else if (!(settings_.MidiThroughMixer && m1_.IsPlaying())) {
@@ -119,22 +101,18 @@ void TSoundSystem::LeaveOptions() {
     }
 }
 
-void TSoundSystem::ApplyMusicDeviceChange(bool midiThroughMixer) {
-    if ((settings_.MidiThroughMixer != 0) == midiThroughMixer) return;
-    settings_.MidiThroughMixer = midiThroughMixer ? 1 : 0;
-    host_.ShowWaitSign();
+void TSoundSystem::MoveMusicToChosenPath(bool gameInProgress) {
     if (!noSoundDevice_) {
-        if (midiThroughMixer) {
+        if (settings_.MidiThroughMixer) {
             if (sequencerPresent_) StopByProgram(mp_, mpTag_, true);
             mixerMusicReady_ = m1_.Open(SoundPath(kFirstTrackFile));
             m1_.SetVolume(VolumeOnMixerScale(settings_.MusicVolume));
-            if (host_.GameInProgress()) StartOrStopMusic(true);
+            if (gameInProgress) StartOrStopMusic(true);
         } else {
             StopByProgram(m1_, m1Tag_, true);
             if (sequencerPresent_) mp_.Open(SoundPath(kFirstTrackFile));  // errors ignored
         }
     }
-    host_.HideWaitSign(false);
 }
 
 }  // namespace k3::sound

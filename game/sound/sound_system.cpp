@@ -10,23 +10,24 @@
 namespace k3::sound {
 
 TSoundSystem::TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequencer,
-                           records::TSettings& settings, std::string soundDir, TSoundHost& host)
+                           const records::TSettings& settings, std::string soundDir,
+                           ErrorSink onError)
     : mixer_(mixer),
       m1_(mixer.Midi()),
       mp_(sequencer),
       settings_(settings),
       soundDir_(std::move(soundDir)),
-      host_(host) {}
+      onError_(std::move(onError)) {}
 
 // Members are initialised in their declaration order: mixer_ before mp_.
-TSoundSystem::TSoundSystem(platform::Platform& platform, records::TSettings& settings,
-                           std::string soundDir, TSoundHost& host)
+TSoundSystem::TSoundSystem(platform::Platform& platform, const records::TSettings& settings,
+                           std::string soundDir, ErrorSink onError)
     : mixer_(platform.mixer()),
       m1_(mixer_.Midi()),
       mp_(platform.sequencer()),
       settings_(settings),
       soundDir_(std::move(soundDir)),
-      host_(host) {}
+      onError_(std::move(onError)) {}
 
 TSoundSystem::~TSoundSystem() {
     // The players outlive this object; their end handlers must not call into it.
@@ -40,14 +41,14 @@ std::string TSoundSystem::SoundPath(const std::string& file) const {
     return (std::filesystem::path(soundDir_) / file).string();
 }
 
-std::vector<TSoundError> TSoundSystem::SetUpSound() {
+TSoundSetUp TSoundSystem::SetUpSound() {
     noSoundDevice_ = false;
     mixerMusicReady_ = true;
+    TSoundSetUp result;
     if (!mixer_.Available()) {
         noSoundDevice_ = true;
-        settings_.SoundOn = 0;
-        settings_.MusicOn = 0;
-        return {};
+        result.noSoundDevice = true;
+        return result;
     }
     sequencerPresent_ = mp_.Available();
     if (!endHandlersSet_) {
@@ -65,15 +66,14 @@ std::vector<TSoundError> TSoundSystem::SetUpSound() {
         mp_.Open(SoundPath(kFirstTrackFile));  // a failure only means no music
     }
 
-    std::vector<TSoundError> errors;
     for (const TCueChannel& c : ChannelsInLoadOrder()) {
         const std::string path = SoundPath(c.file);
         if (!mixer_.LoadWave(c.channel, path)) {
-            errors.push_back(TSoundError{c.name, path, mixer_.LastError()});
+            result.errors.push_back(TSoundError{c.name, path, mixer_.LastError()});
         }
     }
     SetEffectVolume();
-    return errors;
+    return result;
 }
 
 void TSoundSystem::PlaySoundCue(int cue) {
@@ -123,18 +123,9 @@ void TSoundSystem::ApplyMusicVolume() {
     m1_.SetVolume(VolumeOnMixerScale(settings_.MusicVolume));
 }
 
-int TSoundSystem::StepEffectVolume(int step) {
-    settings_.EffectVolume = std::clamp(settings_.EffectVolume + step, kVolumeMin, kVolumeMax);
+void TSoundSystem::EffectVolumeChanged() {
     SetEffectVolume();
     PlaySoundCue(kVolumeSampleCue);
-    return settings_.EffectVolume;
-}
-
-std::optional<int> TSoundSystem::StepMusicVolume(int step) {
-    if (!m1_.IsPlaying()) return std::nullopt;
-    settings_.MusicVolume = std::clamp(settings_.MusicVolume + step, kVolumeMin, kVolumeMax);
-    m1_.SetVolume(VolumeOnMixerScale(settings_.MusicVolume));
-    return settings_.MusicVolume;
 }
 
 }  // namespace k3::sound

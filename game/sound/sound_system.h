@@ -4,25 +4,30 @@
 // platform mixer; the music is one of ten MIDI tracks, played either through the
 // mixer's own MIDI channel `m1` (option MidiThroughMixer on) or through the separate
 // sequencer `mp` (option off; no music when the sequencer is absent). Without a
-// usable audio device everything stays silent and the sound and music options are
-// switched off.
+// usable audio device everything stays silent.
 //
-// Wiring into the main form (THaupt owns one TSoundSystem and implements TSoundHost):
-//   construction  TSoundSystem(platform, settings, programDir + "/DATA/SOUND/", host)
-//   start-up      after the settings file is read: for (e : SetUpSound()) report e;
-//                 PlaySoundCue(16) after the pictures are loaded.
+// The sound reads the settings and never changes them, and it never calls back into the
+// game: it is told the state of play (TPlayFacts) and returns what is to happen
+// (TTrackChange, TSoundSetUp); the program carries that out and changes the settings
+// through their owner. Wiring into the game program:
+//   construction  TSoundSystem(platform, settings, programDir + "/DATA/SOUND/", onError)
+//   start-up      after the settings file is read: SetUpSound(); its errors go to the
+//                 error handler, and without a device the program switches the sound
+//                 and music options off. PlaySoundCue(16) after the pictures are loaded.
 //   mouse move    SetMouseX(x) (the pan of cues 1, 2, 5, 6, 8 follows it).
-//   frame tick    HandleTrackEnd() in both branches, after the play handlers.
+//   frame tick    HandleTrackEnd(facts) in both branches, after the play handlers; the
+//                 decision returned is carried out.
 //   game flow     StartOrStopMusic(true) when a game begins, is loaded or resumed at
 //                 start; StartOrStopMusic(false) at game over, back to the main menu
 //                 and by the boss key; StopMenuLoop() + ApplyMusicVolume() when a
 //                 game or a level begins; StopAllSounds() when the pause menu opens.
-//   keys          F7 ToggleMusicVariation, F8 RequestNextTrack, F9/F10
-//                 Lower/RaiseEffectVolume, F11/F12 Lower/RaiseMusicVolume; a value
-//                 returned goes to the on-screen indicator (kinds 1, 3, 4).
-//   options       leaving: ApplyMusicDeviceChange(workingCopy) when the
-//                 MidiThroughMixer working copy differs; LeaveOptions() once the panel
-//                 is out.
+//   keys          while play runs: F7 toggles the variation in the settings, F8
+//                 RequestNextTrack(); F9/F10 step the effect volume in the settings, then
+//                 EffectVolumeChanged(); F11/F12 only while MixerMusicPlaying(): step the
+//                 music volume in the settings, then ApplyMusicVolume().
+//   options       leaving with a changed MidiThroughMixer: the new value into the
+//                 settings, the wait sign, MoveMusicToChosenPath(), the wait sign away;
+//                 LeaveOptions() once the panel is out.
 // Everything runs on the main loop's thread; the platform delivers the end of a track
 // there, and the end only sets a flag that HandleTrackEnd acts on.
 #pragma once
@@ -34,7 +39,7 @@
 
 #include "game/sound/music_choice.h"
 #include "game/sound/sound_error.h"
-#include "game/sound/sound_host.h"
+#include "game/sound/play_facts.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
 #include "records/settings.h"
@@ -48,28 +53,40 @@ enum class TTrackEnd {
     kAsked = 2,     // the player asked for the next track (F8)
 };
 
+// What SetUpSound found.
+struct TSoundSetUp {
+    // Wave files that could not be loaded (their channels stay silent).
+    std::vector<TSoundError> errors;
+    // No usable audio device: the program switches the sound and music options off.
+    bool noSoundDevice = false;
+};
+
 class TSoundSystem {
   public:
-    // The options and volumes are read from and written to `settings` in place (the
-    // keys and the options screen change them). `soundDir` is the folder of the wave
-    // and MIDI files, "<ProgramDir>/DATA/SOUND/".
+    // Where a track that cannot be started on the sequencer is reported (the program's
+    // last-resort error handler).
+    using ErrorSink = std::function<void(const TSoundError& error)>;
+
+    // The options, volumes and track are read from `settings` at every use; the owner of
+    // the settings changes them. `soundDir` is the folder of the wave and MIDI files,
+    // "<ProgramDir>/DATA/SOUND/".
     TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequencer,
-                 records::TSettings& settings, std::string soundDir, TSoundHost& host);
+                 const records::TSettings& settings, std::string soundDir, ErrorSink onError);
     // The same with the platform's mixer and sequencer, fetched in that order: the SDL
     // back end opens a device on first use, and a sequencer opened first can take the
     // audio device from the mixer (the game then runs silently).
-    TSoundSystem(platform::Platform& platform, records::TSettings& settings, std::string soundDir,
-                 TSoundHost& host);
+    TSoundSystem(platform::Platform& platform, const records::TSettings& settings,
+                 std::string soundDir, ErrorSink onError);
     // Detaches the end handlers from the players.
     ~TSoundSystem();
     TSoundSystem(const TSoundSystem&) = delete;
     TSoundSystem& operator=(const TSoundSystem&) = delete;
 
-    // Once at start-up, after the settings are read. Without an audio device: sound and
-    // music options off, nothing loaded. Otherwise opens "game01.mid" on the chosen music
-    // path, loads every wave channel and sets the effect volume. A wave file that cannot
-    // be loaded leaves its channel silent and is returned for the error handler.
-    [[nodiscard]] std::vector<TSoundError> SetUpSound();
+    // Once at start-up, after the settings are read. Without an audio device nothing is
+    // loaded and `noSoundDevice` is returned. Otherwise opens "game01.mid" on the chosen
+    // music path, loads every wave channel and sets the effect volume. A wave file that
+    // cannot be loaded leaves its channel silent and is returned for the error handler.
+    [[nodiscard]] TSoundSetUp SetUpSound();
 
     // Plays cue `cue` as the sound, voice and menu-animation options allow. Never
     // blocks; a voice line is dropped while another one speaks.
@@ -91,35 +108,34 @@ class TSoundSystem {
     // music option off.
     void StartOrStopMusic(bool start);
 
-    // The frame tick's look at `trackEnded`: waits while play is halted, an animation
-    // runs or points labels show; otherwise starts the same or the next track.
-    void HandleTrackEnd();
+    // The frame tick's look at `trackEnded`: nothing (nullopt) while no track has ended,
+    // and while play is halted, an animation runs or points labels show (the end stays
+    // pending); otherwise the end is taken and the change of track is returned. For a
+    // natural end in LIMIT mode or in CONSTRUCT and CLEAR the level clock pauses; with
+    // music variation on or when asked the track advances; when asked it is announced;
+    // the music starts again unless the mixer's last start failed, behind the wait sign
+    // when a new track is loaded through the mixer.
+    [[nodiscard]] std::optional<TTrackChange> HandleTrackEnd(const TPlayFacts& facts);
     // End events of the two music paths. Stops made by the program never count.
     void m1PlayEnd();
     void mpNotify(bool success);
 
-    // F7, ignored while play is halted: music variation on/off; returns the new value
-    // (10 off, 11 on) for the indicator.
-    std::optional<int> ToggleMusicVariation();
-    // F8, ignored (false) while play is halted: the next track at the next frame tick.
-    bool RequestNextTrack();
-    // F9 / F10: effect volume -20 / +20 within 0..400, applied to every channel, cue 5 as
-    // a sample. Returns the new effect volume.
-    int LowerEffectVolume() { return StepEffectVolume(-kVolumeStep); }
-    int RaiseEffectVolume() { return StepEffectVolume(kVolumeStep); }
-    // F11 / F12, only while `m1` plays: music volume -20 / +20 within 0..400, applied to
-    // `m1`. Returns the new music volume, or nothing when no music plays through `m1`.
-    std::optional<int> LowerMusicVolume() { return StepMusicVolume(-kVolumeStep); }
-    std::optional<int> RaiseMusicVolume() { return StepMusicVolume(kVolumeStep); }
+    // F8 (the caller ignores it while play is halted): the next track once play runs.
+    void RequestNextTrack();
+    // F9 / F10 after the effect volume changed in the settings: applied to every
+    // channel, cue 5 as a sample.
+    void EffectVolumeChanged();
+    // F11 / F12 change the music volume only while this is true.
+    bool MixerMusicPlaying() const { return m1_.IsPlaying(); }
 
     // Once the options panel has left: the menu sound stops with the sound option off;
     // in a game the music stops with the music option off and starts with it on unless
     // it already plays through `m1`.
-    void LeaveOptions();
-    // Leaving the options screen with a changed MidiThroughMixer: stores the new value
-    // and moves the music to the other path behind the wait sign. Nothing happens when
-    // the value is unchanged.
-    void ApplyMusicDeviceChange(bool midiThroughMixer);
+    void LeaveOptions(bool gameInProgress);
+    // Leaving the options screen after MidiThroughMixer changed in the settings (the
+    // caller shows the wait sign around it): closes the old path and opens "game01.mid"
+    // on the new one; switched on, the music of a game in progress starts through `m1`.
+    void MoveMusicToChosenPath(bool gameInProgress);
 
     bool NoSoundDevice() const { return noSoundDevice_; }
     bool SequencerPresent() const { return sequencerPresent_; }
@@ -138,17 +154,15 @@ class TSoundSystem {
     // Stops whichever path plays the music, whatever the music option says.
     void StopMusic(bool onlyWhenPlaying);
     void StartTrack();
-    bool LevelClockPausesForMusic() const;
-    int StepEffectVolume(int step);
-    std::optional<int> StepMusicVolume(int step);
+    static bool LevelClockPausesForMusic(const TPlayFacts& facts);
 
     // mixer_ is declared before mp_ on purpose: see the Platform constructor.
     platform::Mixer& mixer_;
     platform::MidiPlayer& m1_;
     platform::MidiPlayer& mp_;
-    records::TSettings& settings_;
+    const records::TSettings& settings_;
     std::string soundDir_;
-    TSoundHost& host_;
+    ErrorSink onError_;
 
     bool noSoundDevice_ = false;
     bool sequencerPresent_ = false;

@@ -72,7 +72,7 @@ TEST(Close, WindowModeRestoresTheStoredPointerChoice) {
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(h.program().Parts().Facts.WindowMode);
     EXPECT_EQ(h.program().Settings().OwnPointer, 0) << "the system pointer in a window";
-    h.program().Settings().OwnPointer = 0;  // as if the options had switched it off
+    h.program().SettingsOwner().SetOwnPointer(false);  // as if the options had switched it off
     h.Ticks(26);
     h.KeyDown(platform::Key::kEscape);
     h.TicksUntil([&h] { return h.program().Ending() != EndReason::Running; }, 200);

@@ -6,6 +6,7 @@
 #include "game/screens/panel_stage.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
+#include "game/screens/wait_sign.h"
 #include "game/shell/design_choice.h"
 
 namespace k3::screens {
@@ -18,25 +19,56 @@ using shell::ToRect;
 
 }  // namespace
 
-uint8_t* OptionsScreen::Flag(int index) {
-    records::TSettings& s = c_.Settings;
+bool OptionsScreen::FlagOn(int index) const {
+    const records::TSettings& s = c_.Settings;
     switch (index) {
         case 0:
-            return &s.SlidePanels;
+            return s.SlidePanels != 0;
         case 1:
-            return &s.StoneAnimation;
+            return s.StoneAnimation != 0;
         case 2:
-            return &s.MusicOn;
+            return s.MusicOn != 0;
         case 3:
-            return &s.SoundOn;
+            return s.SoundOn != 0;
         case 4:
-            return &s.VoiceOn;
+            return s.VoiceOn != 0;
         case 5:
-            return &s.FieldPicture;
+            return s.FieldPicture != 0;
         case 6:
-            return &workingOwnPointer_;
+            return workingOwnPointer_ != 0;
         default:
-            return &workingMidiThroughMixer_;
+            return workingMidiThroughMixer_ != 0;
+    }
+}
+
+void OptionsScreen::ToggleFlag(int index) {
+    shell::GameSettings& owner = c_.SettingsOwner;
+    const bool on = !FlagOn(index);
+    switch (index) {
+        case 0:
+            owner.SetSlidePanels(on);
+            return;
+        case 1:
+            owner.SetStoneAnimation(on);
+            return;
+        case 2:
+            owner.SetMusicOn(on);
+            return;
+        case 3:
+            owner.SetSoundOn(on);
+            return;
+        case 4:
+            owner.SetVoiceOn(on);
+            return;
+        case 5:
+            owner.SetFieldPicture(on);
+            return;
+        case 6:
+            workingOwnPointer_ = on ? 1 : 0;
+            return;
+        default:
+            workingMidiThroughMixer_ = on ? 1 : 0;
+            return;
     }
 }
 
@@ -44,7 +76,7 @@ void OptionsScreen::DrawCheckBoxes() {
     shell::TSurfaces& s = c_.Surfaces;
     for (int i = 0; i < 8; ++i) {
         const platform::Rect box =
-            ToRect(*Flag(i) ? option::CheckBoxTicked : option::CheckBoxUnticked);
+            ToRect(FlagOn(i) ? option::CheckBoxTicked : option::CheckBoxUnticked);
         const layout::Point inSheet = option::CheckBoxInSheet(i);
         s.optionSheet.Copy(s.optionSheet, box, inSheet.x, inSheet.y);
         const layout::Point onScreen = option::CheckBoxesOnScreen[static_cast<size_t>(i)];
@@ -88,18 +120,23 @@ void OptionsScreen::PanelArrived(PanelId) {
 }
 
 void OptionsScreen::Leave(bool fixMissingDesigns) {
-    records::TSettings& s = c_.Settings;
+    const records::TSettings& s = c_.Settings;
+    shell::GameSettings& owner = c_.SettingsOwner;
     if (fixMissingDesigns) {
-        if (!c_.Presence.BoardPresent(s.BoardDesign)) s.BoardDesign = c_.Presence.FirstBoard;
-        if (!c_.Presence.TilesPresent(s.TileSetNo)) s.TileSetNo = c_.Presence.FirstTiles;
+        if (!c_.Presence.BoardPresent(s.BoardDesign)) owner.SetBoardDesign(c_.Presence.FirstBoard);
+        if (!c_.Presence.TilesPresent(s.TileSetNo)) owner.SetTileSet(c_.Presence.FirstTiles);
     }
     c_.Router.Aim(ScreenId::MainMenu);
-    s.OwnPointer = workingOwnPointer_;
+    owner.SetOwnPointer(workingOwnPointer_ != 0);
     c_.Platform.display().ShowSystemPointer(s.OwnPointer == 0);
     if (!s.OwnPointer) c_.PointerSprite.Hide(c_.Surfaces);
-    // A changed MIDI option moves the music to the other path (and stores the value).
-    if (workingMidiThroughMixer_ != s.MidiThroughMixer) {
-        c_.Program.Sound().ApplyMusicDeviceChange(workingMidiThroughMixer_ != 0);
+    // A changed MIDI option is stored and moves the music to the other path; loading
+    // there takes a moment, behind the wait sign.
+    if ((workingMidiThroughMixer_ != 0) != (s.MidiThroughMixer != 0)) {
+        owner.SetMidiThroughMixer(workingMidiThroughMixer_ != 0);
+        ShowWaitSign(c_);
+        c_.Program.Sound().MoveMusicToChosenPath(c_.Session.GameInProgress);
+        HideWaitSign(c_, false);
     }
     c_.Rules.HaltPlay();
     c_.Buttons.SetActive(false);
@@ -109,7 +146,7 @@ void OptionsScreen::Leave(bool fixMissingDesigns) {
 }
 
 void OptionsScreen::PanelLeft(PanelId) {
-    c_.Program.Sound().LeaveOptions();
+    c_.Program.Sound().LeaveOptions(c_.Session.GameInProgress);
     const records::TSettings& s = c_.Settings;
     int reload = 0;
     if (s.BoardDesign != atEntry_.BoardDesign || s.FieldPicture != atEntry_.FieldPicture) {
@@ -143,21 +180,21 @@ void OptionsScreen::NoticeClosed(int, bool) {
 }
 
 void OptionsScreen::StepBoard(int step) {
-    records::TSettings& s = c_.Settings;
+    const records::TSettings& s = c_.Settings;
+    shell::GameSettings& owner = c_.SettingsOwner;
     const int last = c_.Presence.LastBoard();
     const int board = s.BoardDesign + step;
-    s.BoardDesign = board < 1 ? 1 : (board > last ? last : board);
+    owner.SetBoardDesign(board < 1 ? 1 : (board > last ? last : board));
     // Each board design comes with its own tile set.
-    s.TileSetNo = s.BoardDesign <= 8 ? s.BoardDesign : (s.BoardDesign == 9 ? 14 : 15);
+    owner.SetTileSet(s.BoardDesign <= 8 ? s.BoardDesign : (s.BoardDesign == 9 ? 14 : 15));
     ShowDesigns(shell::kDesignBoard, false);
     ShowDesigns(shell::kDesignTiles, false);
 }
 
 void OptionsScreen::StepTiles(int step) {
-    records::TSettings& s = c_.Settings;
     const int last = c_.Presence.LastTiles();
-    const int tiles = s.TileSetNo + step;
-    s.TileSetNo = tiles < 1 ? 1 : (tiles > last ? last : tiles);
+    const int tiles = c_.Settings.TileSetNo + step;
+    c_.SettingsOwner.SetTileSet(tiles < 1 ? 1 : (tiles > last ? last : tiles));
     ShowDesigns(shell::kDesignTiles, false);
 }
 
@@ -191,10 +228,9 @@ void OptionsScreen::Input(const ScreenEvent& event) {
         event.Action > static_cast<int>(OptionsAction::MidiThroughMixer)) {
         return;
     }
-    // The check boxes in the order of their actions, as indices of Flag().
+    // The check boxes in the order of their actions, as indices of FlagOn().
     static constexpr int kFlagOfAction[] = {0, 1, 5, 6, 2, 3, 4, 7};
-    uint8_t* flag = Flag(kFlagOfAction[event.Action - static_cast<int>(OptionsAction::SlidePanels)]);
-    *flag = *flag ? 0 : 1;
+    ToggleFlag(kFlagOfAction[event.Action - static_cast<int>(OptionsAction::SlidePanels)]);
     DrawCheckBoxes();
 }
 

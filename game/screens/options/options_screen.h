@@ -41,7 +41,10 @@ class OptionsScreen final : public Screen {
     void NoticeClosed(int kind, bool yes) override;
 
   private:
-    uint8_t* Flag(int index);
+    // The eight check boxes; the own pointer and the MIDI path are working copies that
+    // take effect when the screen is left.
+    bool FlagOn(int index) const;
+    void ToggleFlag(int index);
     void DrawCheckBoxes();
     void ShowDesigns(int which, bool panelOnly);
     void Leave(bool fixMissingDesigns);

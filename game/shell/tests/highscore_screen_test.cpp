@@ -62,7 +62,7 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
     PrepareSurfaces(surfaces);
     const Surface untouched = surfaces.menuSheet;
     TTextDrawer text(surfaces);
-    records::TSettings settings;
+    GameSettings settings;
     records::THighscores tables;
     const TLocaleValues locale;
     std::vector<int> cues;
@@ -73,9 +73,9 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
                             [&cues](int cue) { cues.push_back(cue); });
     for (int table : {1, 2}) {
         for (int mode : {1, 2}) {
-            settings.HighscoreTable = table;
-            settings.HighscorePlayMode = mode;
-            settings.HighscoreVariant = 2;
+            settings.SetHighscoreTable(table);
+            settings.SetHighscorePlayMode(mode);
+            settings.SetHighscoreVariant(2);
             screen.WriteTable();
             screen.PresentTable();
             ASSERT_TRUE(screen.SwitchDetailView());
@@ -87,9 +87,9 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
     }
     EXPECT_EQ(cues, std::vector<int>(8, 5));
     // Settings out of their ranges show a table of the nearest category.
-    settings.HighscoreVariant = 99;
-    settings.HighscoreDifficulty = -4;
-    settings.HighscorePlayMode = 0;
+    settings.SetHighscoreVariant(99);
+    settings.SetHighscoreDifficulty(-4);
+    settings.SetHighscorePlayMode(0);
     EXPECT_EQ(screen.ShownCategory(), records::CategoryFromGameCodes(1, 4, 1));
     screen.WriteTable();
     EXPECT_TRUE(SameOutside(surfaces.menuSheet, untouched, menu::HighscoreTableArea));

@@ -107,7 +107,7 @@ TEST_F(MusicTest, NextTrackKeyAfterTrackTenPlaysTrackOneAndShowsTheTrack) {
         host.indicatorShowsVariation = c.indicatorShowsVariation;
         Start();
         StartGameMusic();
-        EXPECT_TRUE(sound().RequestNextTrack());
+        sound().RequestNextTrack();
         RunFrames(1);
         EXPECT_EQ(settings.Track, 1);
         EXPECT_EQ(MusicLines(), (Lines{"midi stop", OpenLine("midi", "game01.mid"), "midi play"}));
@@ -115,20 +115,18 @@ TEST_F(MusicTest, NextTrackKeyAfterTrackTenPlaysTrackOneAndShowsTheTrack) {
     }
 }
 
-TEST_F(MusicTest, MusicKeysWorkOnlyWhilePlayRuns) {
+TEST_F(MusicTest, TheNextTrackKeyWaitsForPlayToRun) {
     Start();
+    StartGameMusic();
     host.halted = true;
-    EXPECT_EQ(sound().ToggleMusicVariation(), std::nullopt);
-    EXPECT_EQ(settings.MusicVariation, kVariationOn);
-    EXPECT_FALSE(sound().RequestNextTrack());
-    EXPECT_EQ(sound().PendingTrackEnd(), TTrackEnd::kNone);
-
-    host.halted = false;
-    EXPECT_EQ(sound().ToggleMusicVariation(), kVariationOff);
-    EXPECT_EQ(sound().ToggleMusicVariation(), kVariationOn);
-    EXPECT_EQ(settings.MusicVariation, kVariationOn);
-    EXPECT_TRUE(sound().RequestNextTrack());
+    sound().RequestNextTrack();
+    RunFrames(2);
     EXPECT_EQ(sound().PendingTrackEnd(), TTrackEnd::kAsked);
+    EXPECT_EQ(settings.Track, 1);
+    host.halted = false;
+    RunFrames(1);
+    EXPECT_EQ(sound().PendingTrackEnd(), TTrackEnd::kNone);
+    EXPECT_EQ(settings.Track, 2);
 }
 
 TEST_F(MusicTest, TrackEndWaitsWhilePlayIsHaltedOrTheBoardIsBusy) {
@@ -210,24 +208,24 @@ TEST(SoundProgramStops, NeverCountAsATrackEnd) {
         FakeMidi sequencer("seq", true, calls, true);
         records::TSettings settings;
         settings.MidiThroughMixer = throughMixer;
-        FakeHost host;
-        TSoundSystem sound(mixer, sequencer, settings, "/sound/", host);
-        ASSERT_TRUE(sound.SetUpSound().empty());
+        FakeGame host;
+        TSoundSystem sound(mixer, sequencer, settings, "/sound/", host.ErrorSink());
+        ASSERT_TRUE(sound.SetUpSound().errors.empty());
         FakeMidi& active = throughMixer ? mixer.fakeMidi() : sequencer;
 
         sound.StartOrStopMusic(true);
         sound.StartOrStopMusic(true);  // stops the playing track, starts it again
         EXPECT_EQ(sound.PendingTrackEnd(), TTrackEnd::kNone);
         settings.MusicOn = 0;
-        sound.LeaveOptions();  // stops the music of the game
+        sound.LeaveOptions(true);  // stops the music of the game
         EXPECT_FALSE(active.IsPlaying());
         EXPECT_EQ(sound.PendingTrackEnd(), TTrackEnd::kNone);
 
         settings.MusicOn = 1;
         sound.StartOrStopMusic(true);
-        sound.ApplyMusicDeviceChange(!throughMixer);  // closes the playing path
+        host.ChooseMusicPath(sound, settings, !throughMixer);  // closes the playing path
         EXPECT_EQ(sound.PendingTrackEnd(), TTrackEnd::kNone);
-        sound.ApplyMusicDeviceChange(throughMixer);
+        host.ChooseMusicPath(sound, settings, throughMixer);
         EXPECT_EQ(sound.PendingTrackEnd(), TTrackEnd::kNone);
 
         // The end of a track that played out does count.

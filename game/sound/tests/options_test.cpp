@@ -59,7 +59,7 @@ TEST_F(SoundTest, LeavingTheOptionsAppliesSoundAndMusicOptions) {
 
         settings.SoundOn = c.soundOn;
         settings.MusicOn = c.musicOn;
-        sound().LeaveOptions();
+        sound().LeaveOptions(host.gameInProgress);
         EXPECT_EQ(MusicLines(), c.lines);
         EXPECT_EQ(mixer().IsWavePlaying(15), c.menuLoopAfter);
     }
@@ -111,13 +111,13 @@ TEST_F(SoundTest, ChangingTheMusicPathMovesTheMusicBehindTheWaitSign) {
         Start(options);
         StartGameMusic();
 
-        sound().ApplyMusicDeviceChange(c.toMixer);
+        host.ChooseMusicPath(sound(), settings, c.toMixer);
         EXPECT_EQ(settings.MidiThroughMixer, c.toMixer ? 1 : 0);
         EXPECT_EQ(MusicLines(), c.lines);
         EXPECT_EQ(host.events, c.events);
 
         // Once the panel is out the music plays on the new path (in a game).
-        sound().LeaveOptions();
+        sound().LeaveOptions(host.gameInProgress);
         EXPECT_EQ(m1().IsPlaying(), c.game && c.toMixer);
         EXPECT_EQ(null().sequencer().IsPlaying(), c.game && !c.toMixer && c.sequencer);
     }
@@ -126,7 +126,7 @@ TEST_F(SoundTest, ChangingTheMusicPathMovesTheMusicBehindTheWaitSign) {
 TEST_F(SoundTest, AnUnchangedMusicPathChangesNothing) {
     Start();
     StartGameMusic();
-    sound().ApplyMusicDeviceChange(true);
+    host.ChooseMusicPath(sound(), settings, true);
     EXPECT_EQ(MusicLines(), Lines{});
     EXPECT_EQ(host.events, Lines{});
     EXPECT_TRUE(m1().IsPlaying());

@@ -109,26 +109,27 @@ TEST(SoundWithoutDevice, OptionsOffNothingLoadedNothingPlayed) {
     FakeMidi sequencer("seq", true, calls);
     records::TSettings settings;
     settings.MidiThroughMixer = 0;
-    FakeHost host;
-    TSoundSystem sound(mixer, sequencer, settings, "/nowhere/DATA/SOUND/", host);
+    FakeGame host;
+    TSoundSystem sound(mixer, sequencer, settings, "/nowhere/DATA/SOUND/", host.ErrorSink());
 
-    EXPECT_TRUE(sound.SetUpSound().empty());
+    const TSoundSetUp setUp = sound.SetUpSound();
+    EXPECT_TRUE(setUp.errors.empty());
+    EXPECT_TRUE(setUp.noSoundDevice) << "the program then switches sound and music off";
     EXPECT_TRUE(sound.NoSoundDevice());
-    EXPECT_EQ(settings.SoundOn, 0);
-    EXPECT_EQ(settings.MusicOn, 0);
-    EXPECT_EQ(settings.VoiceOn, 1);
 
     settings.SoundOn = 1;
     settings.MusicOn = 1;
     for (int cue : {1, 3, 16, 30}) sound.PlaySoundCue(cue);
     sound.StartOrStopMusic(true);
     sound.RequestNextTrack();
-    sound.HandleTrackEnd();
-    sound.RaiseEffectVolume();
+    host.TrackEndTick(sound, settings);
+    settings.EffectVolume = 380;
+    sound.EffectVolumeChanged();
+    sound.ApplyMusicVolume();
     sound.StopAllSounds();
-    sound.LeaveOptions();
-    sound.ApplyMusicDeviceChange(true);
-    sound.ApplyMusicDeviceChange(false);
+    sound.LeaveOptions(true);
+    host.ChooseMusicPath(sound, settings, true);
+    host.ChooseMusicPath(sound, settings, false);
     EXPECT_EQ(calls, std::vector<std::string>{});
 }
 
@@ -168,8 +169,8 @@ class OrderRecordingPlatform : public platform::Platform {
 TEST(SoundConstruction, TakesTheMixerBeforeTheSequencer) {
     OrderRecordingPlatform platform;
     records::TSettings settings;
-    FakeHost host;
-    TSoundSystem sound(platform, settings, "/sound/", host);
+    FakeGame host;
+    TSoundSystem sound(platform, settings, "/sound/", host.ErrorSink());
     EXPECT_EQ(platform.asked, (std::vector<std::string>{"mixer", "sequencer"}));
 }
 

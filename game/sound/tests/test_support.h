@@ -1,5 +1,5 @@
 // Shared pieces of the sound tests: a scratch sound folder with real small wave and
-// MIDI files, a recording host, fake players for the cases the null back end cannot
+// MIDI files, the game's side as a recording fake, fake players for the cases the null back end cannot
 // show, and a fixture that runs the sound on the null platform.
 #pragma once
 
@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "game/sound/cue_table.h"
-#include "game/sound/sound_host.h"
+#include "game/sound/play_facts.h"
 #include "game/sound/sound_system.h"
 #include "platform/null_platform.h"
 #include "records/settings.h"
@@ -101,8 +102,9 @@ inline void WriteSoundFolder(const std::filesystem::path& dir) {
     }
 }
 
-// Records what the sound asks of the game.
-class FakeHost : public TSoundHost {
+// The game's side of the sound, as the game program does it, recording what it does:
+// it tells the sound the state of play and carries out the decisions returned.
+class FakeGame {
   public:
     bool halted = false;
     bool animation = false;
@@ -117,30 +119,44 @@ class FakeHost : public TSoundHost {
     std::vector<std::string> events;
     std::vector<TSoundError> errors;
 
-    bool PlayHalted() const override { return halted; }
-    bool PlayAnimationRunning() const override { return animation; }
-    bool PointsLabelsShowing() const override { return labels; }
-    bool GameInProgress() const override { return gameInProgress; }
-    int Variant() const override { return variant; }
-    int PlayMode() const override { return playMode; }
-    bool LevelClockRunning() const override { return clockRunning; }
-    void SwitchLevelClock(bool on) override {
-        clockRunning = on;
-        events.push_back(on ? "clock on" : "clock off");
+    TPlayFacts Facts() const { return TPlayFacts{halted, animation, labels, variant, playMode}; }
+    TSoundSystem::ErrorSink ErrorSink() {
+        return [this](const TSoundError& error) {
+            errors.push_back(error);
+            events.push_back("error " + error.Channel);
+        };
     }
-    bool IndicatorShowsMusicVariation() const override { return indicatorShowsVariation; }
-    void ShowTrackIndicator() override { events.push_back("indicator track"); }
-    void ShowWaitSign() override { events.push_back("wait show" + Playing()); }
-    void HideWaitSign(bool redrawBoardStones) override {
-        events.push_back(std::string("wait hide") + (redrawBoardStones ? " stones" : "") +
-                         Playing());
+
+    // The frame tick's part: the steps of a change of track in their order.
+    void TrackEndTick(TSoundSystem& sound, records::TSettings& settings) {
+        const std::optional<TTrackChange> change = sound.HandleTrackEnd(Facts());
+        if (!change) return;
+        const bool clockWasRunning = clockRunning;
+        if (change->pauseLevelClock) SwitchClock(false);
+        if (change->advanceTrack) settings.Track = NextTrack(settings.Track);
+        if (change->announceTrack && !indicatorShowsVariation) events.push_back("indicator track");
+        if (change->startMusic) {
+            if (change->behindWaitSign) events.push_back("wait show" + Playing());
+            sound.StartOrStopMusic(true);
+            if (change->behindWaitSign) events.push_back("wait hide stones" + Playing());
+        }
+        if (change->pauseLevelClock && clockWasRunning && !clockRunning) SwitchClock(true);
     }
-    void ReportSoundError(const TSoundError& error) override {
-        errors.push_back(error);
-        events.push_back("error " + error.Channel);
+
+    // Leaving the options screen with the MIDI path chosen there.
+    void ChooseMusicPath(TSoundSystem& sound, records::TSettings& settings, bool throughMixer) {
+        if ((settings.MidiThroughMixer != 0) == throughMixer) return;
+        settings.MidiThroughMixer = throughMixer ? 1 : 0;
+        events.push_back("wait show" + Playing());
+        sound.MoveMusicToChosenPath(gameInProgress);
+        events.push_back("wait hide" + Playing());
     }
 
   private:
+    void SwitchClock(bool on) {
+        clockRunning = on;
+        events.push_back(on ? "clock on" : "clock off");
+    }
     std::string Playing() const {
         if (watched == nullptr) return "";
         return watched->IsPlaying() ? " (playing)" : " (silent)";
@@ -244,7 +260,7 @@ class FakeMixer : public platform::Mixer {
 };
 
 // The sound on the null platform, with a frame tick that looks at the track end the
-// way the main form's does. Tests change `settings` and `host` before Start().
+// way the game program's does. Tests change `settings` and `host` before Start().
 class SoundTest : public ::testing::Test {
   protected:
     void SetUp() override { WriteSoundFolder(soundDir()); }
@@ -257,12 +273,13 @@ class SoundTest : public ::testing::Test {
         sound_.reset();  // it holds the old platform's players
         platform_ = platform::CreateNullPlatform(options);
         sound_ =
-            std::make_unique<TSoundSystem>(*platform_, settings, soundDir().string() + "/", host);
+            std::make_unique<TSoundSystem>(*platform_, settings, soundDir().string() + "/",
+                                           host.ErrorSink());
         host.watched = &platform_->mixer().Midi();
         platform::EventLoop& loop = platform_->loop();
-        loop.SetFrameHandler([this] { sound_->HandleTrackEnd(); });
+        loop.SetFrameHandler([this] { host.TrackEndTick(*sound_, settings); });
         loop.SetFrameTimerEnabled(true);
-        return sound_->SetUpSound();
+        return sound_->SetUpSound().errors;
     }
     void Start(platform::NullPlatformOptions options = {}) {
         const std::vector<TSoundError> errors = StartWithErrors(options);
@@ -295,7 +312,7 @@ class SoundTest : public ::testing::Test {
     platform::NullPlatform& null() { return *platform_; }
 
     records::TSettings settings;
-    FakeHost host;
+    FakeGame host;
 
   private:
     ScratchDir scratch_;

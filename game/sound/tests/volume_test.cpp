@@ -1,5 +1,5 @@
-// Volume keys: the effect volume on every channel, the music volume on the mixer's
-// MIDI channel only while it plays.
+// Volumes: a changed effect volume on every channel with a sample, the music volume on
+// the mixer's MIDI channel. The keys' steps within 0..400 belong to the settings' owner.
 #include <string>
 #include <vector>
 
@@ -8,24 +8,17 @@
 namespace k3::sound::testing {
 namespace {
 
-TEST_F(SoundTest, EffectVolumeKeysStayWithinRangeAndSetEveryChannel) {
+TEST_F(SoundTest, AChangedEffectVolumeSetsEveryChannelAndPlaysASample) {
     const struct {
-        int before;
-        bool raise;
-        int after;
+        int volume;
         int mixerVolume;
-    } cases[] = {
-        {400, true, 400, 0},  {400, false, 380, -200}, {20, false, 0, -4000},
-        {0, false, 0, -4000}, {0, true, 20, -3800},    {390, true, 400, 0},
-    };
+    } cases[] = {{400, 0}, {380, -200}, {0, -4000}, {20, -3800}};
     Start();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.before) + (c.raise ? " up" : " down"));
-        settings.EffectVolume = c.before;
+        SCOPED_TRACE(c.volume);
+        settings.EffectVolume = c.volume;
         null().ClearLog();
-        const int shown = c.raise ? sound().RaiseEffectVolume() : sound().LowerEffectVolume();
-        EXPECT_EQ(shown, c.after);
-        EXPECT_EQ(settings.EffectVolume, c.after);
+        sound().EffectVolumeChanged();
         for (const TCueChannel& ch : ChannelsInLoadOrder()) {
             EXPECT_EQ(mixer().WaveVolume(ch.channel), c.mixerVolume) << ch.name;
         }
@@ -36,41 +29,19 @@ TEST_F(SoundTest, EffectVolumeKeysStayWithinRangeAndSetEveryChannel) {
     }
 }
 
-TEST_F(SoundTest, EffectVolumeKeysWorkWhilePlayIsHalted) {
-    host.halted = true;
-    Start();
-    EXPECT_EQ(sound().LowerEffectVolume(), 380);
-}
-
 TEST_F(SoundTest, MusicVolumeKeysActOnlyWhileTheMixerPlaysMusic) {
     const struct {
         bool throughMixer;
         bool playing;
-        int before;
-        bool raise;
-        std::optional<int> shown;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {true, true, 400, false, 380, {"midi volume -200"}},
-        {true, true, 20, false, 0, {"midi volume -4000"}},
-        {true, true, 0, false, 0, {"midi volume -4000"}},
-        {true, true, 400, true, 400, {"midi volume 0"}},
-        {true, true, 100, true, 120, {"midi volume -2800"}},
-        {true, false, 400, false, std::nullopt, {}},
-        {false, true, 400, false, std::nullopt, {}},
-    };
+        bool keysAct;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.before) + (c.raise ? " up" : " down") + " mixer " +
-                     std::to_string(c.throughMixer) + " playing " + std::to_string(c.playing));
+        SCOPED_TRACE("mixer " + std::to_string(c.throughMixer) + " playing " +
+                     std::to_string(c.playing));
         settings.MidiThroughMixer = c.throughMixer;
-        settings.MusicVolume = c.before;
         Start();
         if (c.playing) StartGameMusic();
-        const std::optional<int> shown =
-            c.raise ? sound().RaiseMusicVolume() : sound().LowerMusicVolume();
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(settings.MusicVolume, c.shown.value_or(c.before));
-        EXPECT_EQ(MusicLines(), c.lines);
+        EXPECT_EQ(sound().MixerMusicPlaying(), c.keysAct);
     }
 }
 
