@@ -104,21 +104,21 @@ TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
     surfaces.menuSheet.FillRect(ToRect(menu::HighscoreRankNumbers), kNumbers);
     surfaces.menuSheet.FillRect(ToRect(menu::HighscoreRankBlank), kBlank);
     TTextDrawer text(surfaces);
-    records::TSettings settings;
+    GameSettings settings;
     records::THighscores tables;  // all worldwide tables empty: rank 1 holds 0
     tables.Table(0, 0)[0].Score = 1234;
     const TLocaleValues locale;
     THighscoreScreen screen(surfaces, text, settings, tables, locale, [](int) {});
-    settings.HighscoreVariant = 1;
-    settings.HighscoreDifficulty = 1;
-    settings.HighscorePlayMode = 1;
+    settings.SetHighscoreVariant(1);
+    settings.SetHighscoreDifficulty(1);
+    settings.SetHighscorePlayMode(1);
     const layout::Rect& column = menu::HighscoreRankColumn;
     struct Case {
         int table;
         platform::Colour expected;
     };
     for (const Case& c : {Case{2, kBlank}, Case{1, kNumbers}, Case{2, kBlank}}) {
-        settings.HighscoreTable = c.table;
+        settings.SetHighscoreTable(c.table);
         screen.WriteTable();
         for (int y : {column.y, column.y + column.h - 1})
             for (int x : {column.x, column.x + column.w - 1})
