@@ -142,8 +142,8 @@ void GameProgram::Guarded(Work&& work) {
     if (ending_ != EndReason::Running) return;
     try {
         work();
-    } catch (const SheetMissingError&) {
-        EndProgram(EndReason::SheetsMissing);
+    } catch (const SheetMissingError& error) {
+        ReportErrorAndEnd(error.what(), EndReason::SheetsMissing);
     } catch (const std::exception& error) {
         HandleException(error.what());
     } catch (...) {
@@ -327,12 +327,16 @@ void GameProgram::EndForDisplayCheck() {
 }
 
 void GameProgram::HandleException(const std::string& message) {
+    ReportErrorAndEnd(message, EndReason::Exception);
+}
+
+void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason) {
     if (ending_ != EndReason::Running) return;
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
     const std::string& dir = parts_.Facts.ProgramDir;
     AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
     ShowSystemBox(ExceptionMessageFor(message));
-    EndProgram(EndReason::Exception);
+    EndProgram(reason);
 }
 
 void GameProgram::WriteRecordFiles() {

@@ -32,7 +32,7 @@ enum class EndReason {
     Running,
     Refused,        // started without the launcher's marker word
     Damaged,        // no board design or no tile set installed
-    SheetsMissing,  // Menu.dat or Option.dat missing
+    SheetsMissing,  // Menu.dat or Option.dat missing or damaged (logged and told)
     Closed,         // the close sequence ran
     BossKey,        // boss key or loss of activation in full-screen mode
     DisplayCheck,   // the main menu screen could not be drawn
@@ -121,6 +121,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void InitialiseDisplay();
     bool ResumeBossSlot();
     void EndProgram(EndReason reason);
+    // The last-resort report: a k3.log entry and the error message box, then the end.
+    void ReportErrorAndEnd(const std::string& message, EndReason reason);
     void FormClose();
     void WriteRecordFiles();
     void WriteRegistry();
