@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/layout/screen.h"
+#include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
 #include "game/shell/settings_ranges.h"
 #include "platform/locale_formats.h"
@@ -20,10 +21,6 @@ constexpr const char* kWindowModeRefused =
     "kleuren!\nKORVANE wordt daarom in een full screen modus gestart.";
 constexpr const char* kDesignsDamaged =
     "De grafische bestanden zijn beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.";
-constexpr const char* kBossKeyLong =
-    "De Bosskey is geactiveerd!\nBij de volgende start van KORVANE 3 begint u gelijk bij de "
-    "afgebroken plaats.";
-constexpr const char* kBossKeyShort = "Bosskey geactiveerd!";
 constexpr const char* kDisplayCheckFailed =
     "Het programma heeft problemen met de beeldopbouw.\nLees hiervoor a.u.b. de informatie, die "
     "u via het icoon \"Troubleshooting\" in de KORVANE hoofdgroep vindt.";
@@ -339,7 +336,7 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     EndProgram(reason);
 }
 
-void GameProgram::WriteRecordFiles() {
+StoreOutcome GameProgram::WriteRecordFiles() {
     const std::string& saveDir = parts_.Facts.SaveDir;
     ProgramRecords& rec = parts_.Records;
     std::error_code ignored;
@@ -348,6 +345,7 @@ void GameProgram::WriteRecordFiles() {
     records::WriteSettings(saveDir, rec.Settings, s.Variant, s.Difficulty, s.PlayMode);
     records::SaveSavedGames(saveDir, rec.SavedGames, rec.SavedGamesStatus);
     records::SaveHighscores(saveDir, rec.Highscores, rec.HighscoreStatus);
+    return OutcomeOf(rec.SavedGamesStatus, rec.HighscoreStatus);
 }
 
 void GameProgram::CloseForm() {
@@ -380,7 +378,9 @@ void GameProgram::FormClose() {
     parts_.View.HighscoreSheet.ConfirmPendingName();
     ++parts_.Records.SavedGames.ProgramRuns;
     if (facts.WindowMode) parts_.Records.Settings.OwnPointer = facts.SavedOwnPointer;
-    WriteRecordFiles();
+    const StoreOutcome stored = WriteRecordFiles();
+    // The player learns that this session's games and results are lost.
+    if (!stored.AllStored()) ShowSystemBox(NotStoredText(stored));
     WriteRegistry();
     if (facts.Launch.RestartLauncher) {
         const std::string launcher = LauncherProgramPath(facts.Launch);
@@ -401,17 +401,20 @@ void GameProgram::Deactivated() {
     if (parts_.Facts.MenuShown) BossKey(false);
 }
 
-void GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
+StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
     THighscoreScreen& sheet = parts_.View.HighscoreSheet;
     sheet.ConfirmPendingName();
     // Results live in memory until the program ends. The boss key outside a game writes
     // no files, which would lose every result entered in this run; so the highscore file
     // alone is written then (the settings and saved games stay as they are on disk).
-    if (underWay || !sheet.ResultEntered()) return;
+    if (underWay || !sheet.ResultEntered()) return {};
     const std::string& saveDir = parts_.Facts.SaveDir;
     std::error_code ignored;
     std::filesystem::create_directories(saveDir, ignored);
     records::SaveHighscores(saveDir, parts_.Records.Highscores, parts_.Records.HighscoreStatus);
+    StoreOutcome outcome;
+    outcome.ResultsStored = parts_.Records.HighscoreStatus != records::RecordStatus::WriteFailed;
+    return outcome;
 }
 
 void GameProgram::BossKey(bool byKey) {
@@ -432,15 +435,14 @@ void GameProgram::BossKey(bool byKey) {
     const bool underWay = (!PlayHalted() && phase == rules::GamePhase::Playing) ||
                           phase == rules::GamePhase::LevelEnd || state == ScreenId::PauseMenu ||
                           (paused && phase == rules::GamePhase::Playing);
-    FinishHighscoreEntryAtEnd(underWay);
-    std::string message = kBossKeyShort;
+    StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
     if (underWay) {
         rules_.PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
                                   platform_.NowDayCount(), parts_.Screens.Session.MenuSelection);
-        WriteRecordFiles();
-        if (byKey) message = kBossKeyLong;
+        stored = WriteRecordFiles();
     }
-    ShowSystemBox(message);
+    // The resume at the next start is promised only when the game reached K3.sav.
+    ShowSystemBox(BossKeyText(byKey, underWay, stored));
     EndProgram(EndReason::BossKey);
 }
 

@@ -15,6 +15,7 @@
 
 #include "game/main/program_parts.h"
 #include "game/main/sound_host_adapter.h"
+#include "game/main/store_report.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/play/game_clocks.h"
 #include "game/screens/play/rules_presenter.h"
@@ -124,9 +125,10 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // The last-resort report: a k3.log entry and the error message box, then the end.
     void ReportErrorAndEnd(const std::string& message, EndReason reason);
     void FormClose();
-    void WriteRecordFiles();
+    // Writes K3.cfg, K3.sav and K3.hsc; which of the two record files reached the disk.
+    StoreOutcome WriteRecordFiles();
     void WriteRegistry();
-    void FinishHighscoreEntryAtEnd(bool underWay);
+    StoreOutcome FinishHighscoreEntryAtEnd(bool underWay);
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
     void ServeButtons();
