@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/layout/screen.h"
+#include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
 #include "game/shell/settings_ranges.h"
 #include "platform/locale_formats.h"
@@ -22,10 +23,6 @@ constexpr const char* kWindowModeRefused =
     "kleuren!\nKORVANE wordt daarom in een full screen modus gestart.";
 constexpr const char* kDesignsDamaged =
     "De grafische bestanden zijn beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.";
-constexpr const char* kBossKeyLong =
-    "De Bosskey is geactiveerd!\nBij de volgende start van KORVANE 3 begint u gelijk bij de "
-    "afgebroken plaats.";
-constexpr const char* kBossKeyShort = "Bosskey geactiveerd!";
 constexpr const char* kDisplayCheckFailed =
     "Het programma heeft problemen met de beeldopbouw.\nLees hiervoor a.u.b. de informatie, die "
     "u via het icoon \"Troubleshooting\" in de KORVANE hoofdgroep vindt.";
@@ -145,8 +142,8 @@ void GameProgram::Guarded(Work&& work) {
     if (ending_ != EndReason::Running) return;
     try {
         work();
-    } catch (const SheetMissingError&) {
-        EndProgram(EndReason::SheetsMissing);
+    } catch (const SheetMissingError& error) {
+        ReportErrorAndEnd(error.what(), EndReason::SheetsMissing);
     } catch (const std::exception& error) {
         HandleException(error.what());
     } catch (...) {
@@ -338,15 +335,19 @@ void GameProgram::EndForDisplayCheck() {
 }
 
 void GameProgram::HandleException(const std::string& message) {
+    ReportErrorAndEnd(message, EndReason::Exception);
+}
+
+void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason) {
     if (ending_ != EndReason::Running) return;
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
     const std::string& dir = parts_.Facts.LogDir;
     AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
     ShowSystemBox(ExceptionMessageFor(message));
-    EndProgram(EndReason::Exception);
+    EndProgram(reason);
 }
 
-void GameProgram::WriteRecordFiles() {
+StoreOutcome GameProgram::WriteRecordFiles() {
     const std::string& saveDir = parts_.Facts.SaveDir;
     ProgramRecords& rec = parts_.Records;
     std::error_code ignored;
@@ -355,6 +356,7 @@ void GameProgram::WriteRecordFiles() {
     rec.Settings.Save(saveDir, s.Variant, s.Difficulty, s.PlayMode);
     records::SaveSavedGames(saveDir, rec.SavedGames, rec.SavedGamesStatus);
     records::SaveHighscores(saveDir, rec.Highscores, rec.HighscoreStatus);
+    return OutcomeOf(rec.SavedGamesStatus, rec.HighscoreStatus);
 }
 
 void GameProgram::CloseForm() {
@@ -387,7 +389,9 @@ void GameProgram::FormClose() {
     parts_.View.HighscoreSheet.ConfirmPendingName();
     records::CountProgramRun(parts_.Records.SavedGames);
     if (facts.WindowMode) parts_.Records.Settings.SetOwnPointer(facts.SavedOwnPointer != 0);
-    WriteRecordFiles();
+    const StoreOutcome stored = WriteRecordFiles();
+    // The player learns that this session's games and results are lost.
+    if (!stored.AllStored()) ShowSystemBox(NotStoredText(stored));
     WriteRegistry();
     if (facts.Launch.RestartLauncher) {
         const std::string launcher = LauncherProgramPath(facts.Launch);
@@ -408,17 +412,20 @@ void GameProgram::Deactivated() {
     if (parts_.Facts.MenuShown) BossKey(false);
 }
 
-void GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
+StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
     THighscoreScreen& sheet = parts_.View.HighscoreSheet;
     sheet.ConfirmPendingName();
     // Results live in memory until the program ends. The boss key outside a game writes
     // no files, which would lose every result entered in this run; so the highscore file
     // alone is written then (the settings and saved games stay as they are on disk).
-    if (underWay || !sheet.ResultEntered()) return;
+    if (underWay || !sheet.ResultEntered()) return {};
     const std::string& saveDir = parts_.Facts.SaveDir;
     std::error_code ignored;
     std::filesystem::create_directories(saveDir, ignored);
     records::SaveHighscores(saveDir, parts_.Records.Highscores, parts_.Records.HighscoreStatus);
+    StoreOutcome outcome;
+    outcome.ResultsStored = parts_.Records.HighscoreStatus != records::RecordStatus::WriteFailed;
+    return outcome;
 }
 
 void GameProgram::BossKey(bool byKey) {
@@ -439,15 +446,14 @@ void GameProgram::BossKey(bool byKey) {
     const bool underWay = (!PlayHalted() && phase == rules::GamePhase::Playing) ||
                           phase == rules::GamePhase::LevelEnd || state == ScreenId::PauseMenu ||
                           (paused && phase == rules::GamePhase::Playing);
-    FinishHighscoreEntryAtEnd(underWay);
-    std::string message = kBossKeyShort;
+    StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
     if (underWay) {
         rules_.PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
                                   platform_.NowDayCount(), parts_.Screens.Session.MenuSelection);
-        WriteRecordFiles();
-        if (byKey) message = kBossKeyLong;
+        stored = WriteRecordFiles();
     }
-    ShowSystemBox(message);
+    // The resume at the next start is promised only when the game reached K3.sav.
+    ShowSystemBox(BossKeyText(byKey, underWay, stored));
     EndProgram(EndReason::BossKey);
 }
 

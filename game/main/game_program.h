@@ -15,6 +15,7 @@
 
 #include "game/main/program_parts.h"
 #include "game/main/sound_decisions.h"
+#include "game/main/store_report.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/play/game_clocks.h"
 #include "game/screens/play/rules_presenter.h"
@@ -32,7 +33,7 @@ enum class EndReason {
     Running,
     Refused,        // started without the launcher's marker word
     Damaged,        // no board design or no tile set installed
-    SheetsMissing,  // Menu.dat or Option.dat missing
+    SheetsMissing,  // Menu.dat or Option.dat missing or damaged (logged and told)
     Closed,         // the close sequence ran
     BossKey,        // boss key or loss of activation in full-screen mode
     DisplayCheck,   // the main menu screen could not be drawn
@@ -121,10 +122,13 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void InitialiseDisplay();
     bool ResumeBossSlot();
     void EndProgram(EndReason reason);
+    // The last-resort report: a k3.log entry and the error message box, then the end.
+    void ReportErrorAndEnd(const std::string& message, EndReason reason);
     void FormClose();
-    void WriteRecordFiles();
+    // Writes K3.cfg, K3.sav and K3.hsc; which of the two record files reached the disk.
+    StoreOutcome WriteRecordFiles();
     void WriteRegistry();
-    void FinishHighscoreEntryAtEnd(bool underWay);
+    StoreOutcome FinishHighscoreEntryAtEnd(bool underWay);
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
     void ServeButtons();

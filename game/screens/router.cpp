@@ -43,8 +43,10 @@ void ScreenRouter::Send(const ScreenEvent& event) {
 }
 
 void ScreenRouter::Escape() {
-    // Nothing while a play animation runs, a panel moves or the message box moves or waits.
-    if (!c_.Rules.AnimationsIdle() || c_.Stage.AnyPanelMoving() || c_.Questions.Active()) return;
+    // Nothing while a play animation runs (a busy flag), a panel moves or the message box
+    // moves or waits. A points label is no play animation: Escape during one reaches the
+    // game screen, whose pause request waits until the label has ended.
+    if (c_.Rules.State().Busy.Any() || c_.Stage.AnyPanelMoving() || c_.Questions.Active()) return;
     Send(ScreenEvent{ScreenEventKind::Escape});
 }
 

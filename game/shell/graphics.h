@@ -56,8 +56,9 @@ int LogoOfDesign(int design);
 // Throws PictureLoadError naming the file when it cannot be read.
 void LoadPicture(Surface& surface, const std::string& path);
 
-// Menu.dat or Option.dat is missing or unreadable: the program ends (without the
-// general error message, as the sheets are needed to show anything at all).
+// Menu.dat or Option.dat is missing or unreadable: the program cannot show anything of
+// its own, so it logs the error and tells the player as for any damaged picture, then
+// ends.
 class SheetMissingError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -115,5 +115,54 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
     }
 }
 
+
+// A game put aside whose record files cannot be written: the box says what is lost and
+// promises the resume only when K3.sav was written.
+TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
+    enum class Block { SaveFolder, SavedGamesFile, HighscoreFile };
+    const std::string why = "\\nDe bestanden in de map DATA/SAVE konden niet worden geschreven.";
+    struct BlockCase {
+        const char* Name;
+        Block What;
+        std::string Message;
+        bool Resumes;
+    };
+    const std::vector<BlockCase> cases = {
+        {"SAVE is a plain file", Block::SaveFolder,
+         "De Bosskey is geactiveerd!\\nHet spel en de resultaten van deze sessie konden niet "
+         "worden opgeslagen!" + why,
+         false},
+        {"K3.sav cannot be replaced", Block::SavedGamesFile,
+         "De Bosskey is geactiveerd!\\nHet spel van deze sessie kon niet worden opgeslagen!" + why,
+         false},
+        {"K3.hsc cannot be replaced", Block::HighscoreFile,
+         std::string(kLongMessage) +
+             "\\nDe resultaten van deze sessie konden niet worden opgeslagen!" + why,
+         true},
+    };
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Harness h;
+        if (c.What == Block::SaveFolder) BlockSaveFolder(h);
+        // A folder in the file's place cannot be replaced by the written file.
+        if (c.What == Block::SavedGamesFile) fs::create_directory(h.SaveDir() + "K3.sav");
+        if (c.What == Block::HighscoreFile) fs::create_directory(h.SaveDir() + "K3.hsc");
+        ASSERT_TRUE(h.Start());
+        ASSERT_TRUE(ReachLimitGame(h));
+        h.KeyDown(platform::FunctionKey(2));
+        h.Ticks(1);
+        ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
+        EXPECT_EQ(h.LogLines("box"),
+                  std::vector<std::string>{"box ok \"KORVANE 3\" \"" + c.Message + "\" -> ok"});
+        if (c.What == Block::SaveFolder) continue;
+        Harness next;
+        fs::remove_all(next.SaveDir());
+        fs::copy(h.SaveDir(), next.SaveDir(), fs::copy_options::recursive);
+        ASSERT_TRUE(next.Start());
+        next.Ticks(1);
+        EXPECT_EQ(next.program().ScreenState() == ScreenId::Play, c.Resumes);
+    }
+}
+
 }  // namespace
 }  // namespace k3::shell::testing

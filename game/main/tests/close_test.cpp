@@ -52,6 +52,27 @@ TEST(Close, WritesTheThreeFilesTheRegistryAndStartsTheLauncher) {
     EXPECT_EQ(h.LogLines("start"), std::vector<std::string>{"start \"" + h.LauncherDir() + "k3\""});
 }
 
+// The close tells the player when this session's games and results could not be stored;
+// the program still closes and starts the launcher.
+TEST(Close, RecordFilesThatCannotBeWrittenAreToldBeforeTheEnd) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "SAVE is a plain file" : "SAVE is writable");
+        Harness h;
+        if (blocked) BlockSaveFolder(h);
+        CloseFromTheMainMenu(h);
+        EXPECT_EQ(h.program().Ending(), EndReason::Closed);
+        std::vector<std::string> boxes;
+        if (blocked) {
+            boxes.push_back(
+                "box ok \"KORVANE 3\" \"Het spel en de resultaten van deze sessie konden niet "
+                "worden opgeslagen!\\nDe bestanden in de map DATA/SAVE konden niet worden "
+                "geschreven.\" -> ok");
+        }
+        EXPECT_EQ(h.LogLines("box"), boxes);
+        EXPECT_EQ(h.LogLines("start").size(), 1u) << "the launcher starts all the same";
+    }
+}
+
 TEST(Close, TheQuitWordKeepsTheLauncherFromStarting) {
     HarnessOptions options;
     options.Words = {"DAVLO", "/opt/k3", "", "quit"};

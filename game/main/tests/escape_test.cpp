@@ -91,5 +91,44 @@ TEST(Escape, DoesNothingWhileAPanelOrTheMessageBoxMoves) {
     EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 2) << "the question still waits";
 }
 
+
+// After a laid stone its points label rises for about a second; it is no play animation,
+// so Escape then is a pause request that opens the pause menu once the label has ended.
+// Escape while the stone still flies is ignored.
+TEST(Escape, AfterALaidStoneDuringItsPointsLabelOrItsFlight) {
+    struct Case {
+        const char* Name;
+        bool DuringFlight;  // else: the stone has landed and only its label shows
+        bool Pauses;
+    };
+    const std::vector<Case> cases = {
+        {"points label showing", false, true},
+        {"stone flying", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::MIDDEL, rules::NORMAL));
+        const rules::GameRules& r = h.program().Rules();
+        ASSERT_LT(r.State().OfferedStone(), rules::STAR) << "the seed offers a normal stone first";
+        MoveTo(h, FieldPoint(6, 4).x, FieldPoint(6, 4).y);
+        h.MouseDown(FieldPoint(6, 4).x, FieldPoint(6, 4).y);
+        h.Ticks(1);
+        h.MouseUp(FieldPoint(6, 4).x, FieldPoint(6, 4).y);
+        ASSERT_TRUE(r.State().Busy.StoneFlying);
+        if (!c.DuringFlight) h.TicksUntil([&r] { return !r.State().Busy.Any(); });
+        ASSERT_EQ(r.State().Busy.Any(), c.DuringFlight);
+        ASSERT_FALSE(r.AnimationsIdle()) << "the flight or the label still shows";
+        ASSERT_EQ(r.State().StonesOnBoard, 2);
+
+        Key(h, platform::Key::kEscape);
+        EXPECT_EQ(h.program().ScreenState(), ScreenId::Play) << "not while the label shows";
+        h.TicksUntil([&r] { return r.AnimationsIdle(); });
+        EXPECT_EQ(UntilButtons(h, ScreenId::PauseMenu, 120), c.Pauses);
+        EXPECT_EQ(h.program().GameInProgress(), c.Pauses);
+    }
+}
+
 }  // namespace
 }  // namespace k3::shell::testing

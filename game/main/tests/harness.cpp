@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "records/glyphs.h"
@@ -124,6 +125,12 @@ void Harness::MouseUp(int x, int y, platform::MouseButton button) {
     e.x = x;
     e.y = y;
     Inject(e);
+}
+
+void BlockSaveFolder(const Harness& h) {
+    const fs::path save = fs::path(h.ProgramDir()) / "DATA" / "SAVE";
+    fs::remove_all(save);
+    std::ofstream(save, std::ios::binary) << "not a folder";
 }
 
 }  // namespace k3::shell::testing

@@ -81,4 +81,8 @@ class Harness {
     bool hadRegistry_ = false;
 };
 
+// Puts a plain file where DATA/SAVE belongs, so no record file can be written there,
+// whoever runs the test (even root).
+void BlockSaveFolder(const Harness& h);
+
 }  // namespace k3::shell::testing

@@ -246,6 +246,35 @@ TEST(Highscores, ANameBeingTypedIsStoredWhenTheProgramEnds) {
     }
 }
 
+// A result entered in this run that cannot be written is named at the end, by the boss
+// key outside a game and by the close.
+TEST(Highscores, AResultThatCannotBeStoredIsToldAtTheEnd) {
+    const std::string notStored =
+        "De resultaten van deze sessie konden niet worden opgeslagen!\\nDe bestanden in de map "
+        "DATA/SAVE konden niet worden geschreven.";
+    for (const bool bossKey : {false, true}) {
+        SCOPED_TRACE(bossKey ? "boss key" : "close");
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        PlayToTheEnd(h, 1234);
+        Type(h, "ZED");
+        // A folder takes the place of K3.hsc while the program runs: the file cannot replace it.
+        fs::create_directory(h.SaveDir() + "K3.hsc");
+        if (bossKey) {
+            h.KeyDown(platform::FunctionKey(2));
+        } else {
+            platform::InputEvent quit;
+            quit.type = platform::InputEventType::kQuit;
+            h.Inject(quit);
+        }
+        h.Ticks(1);
+        ASSERT_EQ(h.program().Ending(), bossKey ? EndReason::BossKey : EndReason::Closed);
+        const std::string text = bossKey ? "Bosskey geactiveerd!\\n" + notStored : notStored;
+        EXPECT_EQ(h.LogLines("box"),
+                  std::vector<std::string>{"box ok \"KORVANE 3\" \"" + text + "\" -> ok"});
+    }
+}
+
 TEST(Highscores, TheBossKeyWithoutNewResultsWritesNoFile) {
     Harness h;
     ASSERT_TRUE(h.Start());

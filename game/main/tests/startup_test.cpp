@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "game/main/tests/harness.h"
 #include "game/main/tests/synthetic_data.h"
@@ -81,14 +82,56 @@ TEST(StartUp, WithoutAnyBoardDesignTheGameSaysItsPicturesAreDamaged) {
                                      "beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.\" -> ok"});
 }
 
-TEST(StartUp, MissingMenuSheetEndsWithoutTheErrorMessage) {
-    HarnessOptions options;
-    options.PrivateData = true;
-    options.Data.MenuSheet = false;
-    Harness h(options);
-    EXPECT_FALSE(h.Start());
-    EXPECT_EQ(h.program().Ending(), EndReason::SheetsMissing);
-    EXPECT_TRUE(h.LogLines("box").empty());
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Menu.dat and Option.dat missing, cut short or foreign: the program cannot show a screen
+// of its own, so it ends, with the same k3.log entry (naming the file) and the same
+// message box as any other damaged picture, here a damaged board design.
+TEST(StartUp, ADamagedSheetIsLoggedAndToldLikeAnyDamagedPicture) {
+    enum class Damage { Missing, Truncated, Foreign };
+    struct Case {
+        const char* Name;
+        const char* File;
+        Damage How;
+        EndReason Ending;
+    };
+    const std::vector<Case> cases = {
+        {"Menu.dat missing", "DATA/Menu.dat", Damage::Missing, EndReason::SheetsMissing},
+        {"Menu.dat truncated", "DATA/Menu.dat", Damage::Truncated, EndReason::SheetsMissing},
+        {"Option.dat missing", "DATA/Option.dat", Damage::Missing, EndReason::SheetsMissing},
+        {"Option.dat foreign", "DATA/Option.dat", Damage::Foreign, EndReason::SheetsMissing},
+        {"board design truncated", "DATA/BOARD/B1.DAT", Damage::Truncated, EndReason::Exception},
+    };
+    std::vector<std::string> boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HarnessOptions options;
+        options.PrivateData = true;
+        Harness h(options);
+        const std::string path = h.ProgramDir() + "/" + c.File;
+        ASSERT_TRUE(fs::exists(path));
+        if (c.How == Damage::Missing) {
+            fs::remove(path);
+        } else if (c.How == Damage::Truncated) {
+            fs::resize_file(path, fs::file_size(path) / 2);
+        } else {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture at all";
+        }
+        EXPECT_FALSE(h.Start());
+        EXPECT_EQ(h.program().Ending(), c.Ending);
+        const std::vector<std::string> shown = h.LogLines("box");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("An error occured."), std::string::npos) << shown[0];
+        boxes.push_back(shown[0]);
+        const std::string log = ReadWhole(h.ProgramDir() + "/k3.log");
+        EXPECT_NE(log.find("Error #1 "), std::string::npos) << log;
+        EXPECT_NE(log.find(fs::path(c.File).filename().string()), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg")) << "no close sequence";
+    }
+    for (const std::string& box : boxes) EXPECT_EQ(box, boxes.back());
 }
 
 void WriteSettingsFile(const std::string& dir, const records::TSettings& settings) {

@@ -1,0 +1,31 @@
+// What the player is told about the record files at the end of a run. The saved games
+// (K3.sav) and the results (K3.hsc) of a session live only in memory until the close or
+// the boss key writes them; when a write fails the player must learn that they are lost,
+// and the boss key must not promise a game it could not put aside.
+#pragma once
+
+#include <string>
+
+#include "records/record_status.h"
+
+namespace k3::shell {
+
+// Which record files of this session reached the disk.
+struct StoreOutcome {
+    bool GamesStored = true;    // K3.sav: the saved games and the game put aside
+    bool ResultsStored = true;  // K3.hsc: this session's highscores
+    bool AllStored() const { return GamesStored && ResultsStored; }
+};
+
+// The outcome after the two files were saved with these statuses.
+StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores);
+
+// The lines naming what could not be stored and why; empty when everything was stored.
+std::string NotStoredText(const StoreOutcome& outcome);
+
+// The boss key's message: "De Bosskey is geactiveerd!" with the promise to resume only
+// when the game was put aside (by key) and K3.sav was written, "Bosskey geactiveerd!"
+// otherwise; followed by NotStoredText when a write failed.
+std::string BossKeyText(bool byKey, bool putAside, const StoreOutcome& outcome);
+
+}  // namespace k3::shell
