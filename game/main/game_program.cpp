@@ -435,6 +435,8 @@ void GameProgram::BossKey(bool byKey) {
     TSurfaces& surfaces = parts_.View.Surfaces;
     if (parts_.Records.Settings.Record().OwnPointer) parts_.View.PointerSprite.Hide(surfaces);
     if (sound_) sound_->StartOrStopMusic(false);
+    // Nothing of the game stays on screen behind the box: that is what the key is for.
+    surfaces.screen.Fill(platform::kBlack);
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces.screen);
 
     const rules::GamePhase phase = rules_.Phase();

@@ -49,7 +49,8 @@ const std::vector<Case>& Cases() {
              if (!ReachLimitGame(h) || !PauseGame(h)) return false;
              ClickButton(h, b::PauseMenu, 22);
              h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
-             return h.program().ScreenState() == ScreenId::SaveList && h.program().Parts().Screens.Questions.Box().Buttons == 1;
+             return h.program().ScreenState() == ScreenId::SaveList &&
+                    h.program().Parts().Screens.Questions.Box().Buttons == 1;
          },
          true},
         {"the level-end box",
@@ -86,6 +87,11 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
         h.KeyDown(platform::FunctionKey(2));
         h.Ticks(1);
         ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
+        // Nothing of the game is left on screen behind the box.
+        const platform::Surface& frame = h.null().LastFrame();
+        for (int y = 0; y < frame.height(); y += 7)
+            for (int x = 0; x < frame.width(); x += 7)
+                ASSERT_EQ(frame.GetPixel(x, y), platform::kBlack) << x << "," << y;
         const std::string box = std::string("box ok \"KORVANE 3\" \"") +
                                 (c.PutAside ? kLongMessage : kShortMessage) + "\" -> ok";
         EXPECT_EQ(h.LogLines("box"), std::vector<std::string>{box});
@@ -107,14 +113,14 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
         EXPECT_EQ(s.PlayMode, rules::LIMIT);
         EXPECT_EQ(s.TimeLeft, timeLeft);
         EXPECT_EQ(s.LevelNumber, c.LevelNumberAfter);
-        EXPECT_EQ(
-            next.program().Parts().Records.SavedGames.Slots[records::kBossSlot][records::slot_word::SaveCount], 0)
+        EXPECT_EQ(next.program().Parts().Records.SavedGames.Slots[records::kBossSlot]
+                                                                 [records::slot_word::SaveCount],
+                  0)
             << "only once";
         next.Ticks(5);
         EXPECT_TRUE(next.program().Rules().SekundenTimerOn());
     }
 }
-
 
 // A game put aside whose record files cannot be written: the box says what is lost and
 // promises the resume only when K3.sav was written.
@@ -130,7 +136,8 @@ TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
     const std::vector<BlockCase> cases = {
         {"SAVE is a plain file", Block::SaveFolder,
          "De Bosskey is geactiveerd!\\nHet spel en de resultaten van deze sessie konden niet "
-         "worden opgeslagen!" + why,
+         "worden opgeslagen!" +
+             why,
          false},
         {"K3.sav cannot be replaced", Block::SavedGamesFile,
          "De Bosskey is geactiveerd!\\nHet spel van deze sessie kon niet worden opgeslagen!" + why,
