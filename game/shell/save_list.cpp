@@ -16,7 +16,6 @@ namespace w = records::slot_word;
 
 // Columns of a row in the list picture.
 constexpr int kFirstColumn = 1063;
-constexpr int kDateColumn = 1318;
 constexpr int kSaveCountColumn = 1168;
 constexpr int kLevelColumn = 1248;
 constexpr int kScoreRight = 1478;
@@ -65,8 +64,10 @@ std::vector<TRowText> CategoryRowTexts(int row, int variant, int difficulty, dou
     const int category = records::CategoryFromGameCodes(rules::NORMAL, variant, difficulty);
     return {
         {records::CategoryName(category), kFirstColumn, y, 0},
+        // Right-aligned like the score of the other view: a long date with its time would
+        // otherwise reach the row's right border.
         {FormatShortDate(savedAt, locale.ShortDateFormat) + "  " + FormatTimeOfDay(savedAt),
-         kDateColumn, y, 0},
+         kScoreRight, y, kRightAligned},
     };
 }
 

@@ -85,7 +85,8 @@ TEST(SlotRowTexts, ColumnsOfTheListPicture) {
     ASSERT_EQ(category.size(), 2u);
     EXPECT_EQ(category[0].X, 1063);
     EXPECT_EQ(category[0].Y, 42 + 45 * 3);
-    EXPECT_EQ(category[1].X, 1318);
+    EXPECT_EQ(category[1].X, 1478);
+    EXPECT_EQ(category[1].Alignment, 99);
     const std::vector<TRowText> stats = SlotRowTexts(3, slot, 1, DutchLocale());
     ASSERT_EQ(stats.size(), 4u);
     EXPECT_EQ(stats[1].X, 1168);
@@ -100,12 +101,17 @@ TEST(SlotRowTexts, EveryTextStaysInsideItsRowStrip) {
     // The longest category name, a two-digit date and the largest numbers a slot can show.
     const records::SaveSlotWords longest =
         GameSlot(rules::CONSTRUCT, rules::EENVOUDIG, 12600000, 999, 999, 99999999);
+    // A wide date and time: 28-12-2088 23:58.
+    records::SaveSlotWords wideDate = longest;
+    records::SetSlotSavedAt(wideDate, 69030.0 + (23 * 60 + 58) / 1440.0);
     for (int details : {0, 1}) {
-        for (const TRowText& t : SlotRowTexts(0, longest, details, DutchLocale())) {
+        for (const TRowText& t :
+             SlotRowTexts(0, details == 0 ? wideDate : longest, details, DutchLocale())) {
             const int width = TextWidth(FontId::Large, t.Text, 0);
             const int left = t.Alignment == 99 ? t.X - width : t.X;
-            EXPECT_GE(left, 1058) << t.Text;
-            EXPECT_LE(left + width, 1058 + 430) << t.Text;
+            // At least 4 pixels from the strip's borders.
+            EXPECT_GE(left, 1058 + 4) << t.Text;
+            EXPECT_LE(left + width, 1058 + 430 - 4) << t.Text;
         }
     }
 }
