@@ -57,7 +57,8 @@ TEST_F(PlayPixels, NewConstructGameShowsJokerMarksPreviewAndPanel) {
     EXPECT_EQ(Frame(scr::Preview.x + 26, scr::Preview.y + 26), StoneColour(State().OfferedStone()));
     EXPECT_EQ(Frame(scr::CreditsNumber.at.x + 5, scr::CreditsNumber.at.y + 8), kDigitColour);
     // boardLayer holds the same screen without moving parts.
-    EXPECT_TRUE(h.program().Parts().View.Surfaces.boardLayer == h.program().Parts().View.Surfaces.sceneLayer);
+    EXPECT_TRUE(h.program().Parts().View.Surfaces.boardLayer ==
+                h.program().Parts().View.Surfaces.sceneLayer);
 }
 
 TEST_F(PlayPixels, TheStartingJokerFadesIn) {
@@ -92,11 +93,13 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
     const rules::PointsLabel label = h.program().Rules().Animations().Labels[0];
     ASSERT_TRUE(label.Active);
     EXPECT_EQ(label.Text(), "10");
-    EXPECT_FALSE(h.program().Parts().View.Surfaces.sceneLayer == h.program().Parts().View.Surfaces.boardLayer)
+    EXPECT_FALSE(h.program().Parts().View.Surfaces.sceneLayer ==
+                 h.program().Parts().View.Surfaces.boardLayer)
         << "the label is a moving picture: only on the scene and the screen";
     h.TicksUntil([this] { return !h.program().Rules().Animations().AnyLabelShowing(); });
     h.Ticks(1);
-    EXPECT_TRUE(h.program().Parts().View.Surfaces.sceneLayer == h.program().Parts().View.Surfaces.boardLayer)
+    EXPECT_TRUE(h.program().Parts().View.Surfaces.sceneLayer ==
+                h.program().Parts().View.Surfaces.boardLayer)
         << "every moving picture has been cleared away";
 }
 
@@ -169,10 +172,59 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
     const Colour shadowed = Frame(stone.X + 52 + 3, stone.Y + 52 + 3);
     EXPECT_NE(shadowed, kBoardColour);
     const layout::Point field = Corner(s.CrossingList[flying].Column, s.CrossingList[flying].Row);
-    EXPECT_EQ(h.program().Parts().View.Surfaces.boardLayer.GetPixel(field.x + 26, field.y + 26), kBoardColour)
+    EXPECT_EQ(h.program().Parts().View.Surfaces.boardLayer.GetPixel(field.x + 26, field.y + 26),
+              kBoardColour)
         << "its field shows the board";
     h.TicksUntil([this] { return !h.program().Rules().Animations().Crossing.Active; });
     EXPECT_EQ(s.CrossingKind, rules::CROSSING_COLUMN);
+}
+
+}  // namespace
+}  // namespace k3::shell::testing
+
+namespace k3::shell::testing {
+namespace {
+
+// Whether the frame shows the sheet picture `r` at (x, y): every pixel of the picture
+// that is not black (black lets the panel through) is on the frame.
+bool FrameShows(Harness& h, const layout::Rect& r, int x, int y) {
+    const platform::Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
+    const platform::Surface& frame = h.null().LastFrame();
+    int compared = 0;
+    for (int dy = 0; dy < r.h; ++dy)
+        for (int dx = 0; dx < r.w; ++dx) {
+            const Colour c = sheet.GetPixel(r.x + dx, r.y + dy);
+            if (c == platform::kBlack) continue;
+            ++compared;
+            if (frame.GetPixel(x + dx, y + dy) != c) return false;
+        }
+    return compared > 0;
+}
+
+// The ":" of the time belongs to the drawn time: a variant without level time shows
+// neutral dashes in the unused TIJD and LEVEL boxes and no lone colon.
+TEST(PanelBoxes, UnusedTimeAndLevelBoxesShowDashesAndNoColon) {
+    struct Case {
+        int variant;
+        bool timed;
+    };
+    for (const Case& c : {Case{rules::CONSTRUCT, true}, Case{rules::CONTINUE, false},
+                          Case{rules::CLASSIC, false}}) {
+        SCOPED_TRACE(c.variant);
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        h.Ticks(30);
+        h.program().RequestNewGame(c.variant, rules::EENVOUDIG, rules::NORMAL);
+        h.TicksUntil(
+            [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+        ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
+        EXPECT_EQ(FrameShows(h, menu::PanelColon, scr::TimeColon.x, scr::TimeColon.y), c.timed);
+        EXPECT_EQ(FrameShows(h, menu::PanelDash, scr::TimeMinutesNumber.at.x,
+                             scr::TimeMinutesNumber.at.y),
+                  !c.timed);
+        EXPECT_EQ(FrameShows(h, menu::PanelDash, scr::LevelNumber.at.x, scr::LevelNumber.at.y),
+                  !c.timed);
+    }
 }
 
 }  // namespace
