@@ -10,6 +10,7 @@ namespace {
 constexpr int kMaxGroupDepth = 512;
 constexpr size_t kMaxControlWordLength = 32;
 const char kLineSeparator[] = "\xE2\x80\xA8";  // U+2028
+constexpr unsigned kReplacementCharacter = 0xFFFD;
 
 struct GroupState {
     bool bold = false;
@@ -67,11 +68,23 @@ void AppendUtf8(std::string& out, unsigned code) {
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+bool IsHighSurrogate(unsigned code) {
+    return code >= 0xD800 && code <= 0xDBFF;
+}
+bool IsLowSurrogate(unsigned code) {
+    return code >= 0xDC00 && code <= 0xDFFF;
 }
 
 class RtfReader {
@@ -199,7 +212,7 @@ class RtfReader {
             state.bold = false;
         } else if (word == "u" && hasParameter) {
             const long code = parameter < 0 ? parameter + 65536 : parameter;
-            appendCode(state, static_cast<unsigned>(code & 0xFFFF));
+            appendUnicode(state, static_cast<unsigned>(code & 0xFFFF));
             pendingSkip_ = state.unicodeSkip;
         } else if (word == "emdash") {
             appendCode(state, 0x2014);
@@ -225,6 +238,36 @@ class RtfReader {
         append(state, Utf8OfByte()[byte]);
     }
 
+    // One \uN value: a high surrogate waits for the low one that completes the
+    // character; a half without its partner becomes U+FFFD (the text stays UTF-8).
+    void appendUnicode(const GroupState& state, unsigned code) {
+        if (IsLowSurrogate(code) && highSurrogate_ != 0 && pendingSkip_ == 0 && !state.skip) {
+            const unsigned high = highSurrogate_;
+            highSurrogate_ = 0;
+            appendCode(state, 0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00));
+        } else if (IsHighSurrogate(code)) {
+            if (pendingSkip_ > 0 || state.skip) {
+                append(state, {});  // consumes one fallback character like any other
+                return;
+            }
+            flushHighSurrogate();
+            highSurrogate_ = code;
+            highSurrogateBold_ = state.bold;
+        } else if (IsLowSurrogate(code)) {
+            appendCode(state, kReplacementCharacter);
+        } else {
+            appendCode(state, code);
+        }
+    }
+
+    void flushHighSurrogate() {
+        if (highSurrogate_ == 0) return;
+        highSurrogate_ = 0;
+        std::string utf8;
+        AppendUtf8(utf8, kReplacementCharacter);
+        appendText(highSurrogateBold_, utf8);
+    }
+
     void appendCode(const GroupState& state, unsigned code) {
         std::string utf8;
         AppendUtf8(utf8, code);
@@ -238,14 +281,20 @@ class RtfReader {
             return;
         }
         if (state.skip) return;
+        flushHighSurrogate();
+        appendText(state.bold, character);
+    }
+
+    void appendText(bool bold, std::string_view character) {
         std::vector<RtfRun>& runs = current_.runs;
-        if (runs.empty() || runs.back().bold != state.bold) runs.push_back(RtfRun{{}, state.bold});
+        if (runs.empty() || runs.back().bold != bold) runs.push_back(RtfRun{{}, bold});
         runs.back().text.append(character);
     }
 
     // A paragraph mark always ends a paragraph, even an empty one; the text after
     // the last mark becomes a paragraph only when it holds something.
     void endParagraph(bool keepEmpty) {
+        flushHighSurrogate();
         if (keepEmpty || !current_.runs.empty()) document_.paragraphs.push_back(std::move(current_));
         current_ = RtfParagraph{};
     }
@@ -253,6 +302,8 @@ class RtfReader {
     std::string_view in_;
     size_t pos_ = 0;
     int pendingSkip_ = 0;
+    unsigned highSurrogate_ = 0;  // a \uN high half waiting for its low half
+    bool highSurrogateBold_ = false;
     RtfParagraph current_;
     RtfDocument document_;
 };

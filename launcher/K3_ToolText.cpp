@@ -11,74 +11,8 @@
 namespace k3::launcher {
 namespace {
 
-const char kPlainMarker[] = "ERSTE ZEILE";
-
 bool IsValidId(int id) {
     return id >= kFirstToolTextId && id <= kLastToolTextId;
-}
-
-// Splits at CR LF, LF or CR. A final line end does not start another line.
-std::vector<std::string> SplitLines(const QByteArray& data) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) lines.push_back(current);
-    return lines;
-}
-
-// Removes blanks and control characters (codes up to 32) from both ends.
-std::string TrimBlanksAndControls(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return text.substr(begin, end - begin);
-}
-
-void DecodeLine(std::string& line, bool scrambled) {
-    for (char& c : line) {
-        if (scrambled) {
-            c = static_cast<char>(static_cast<unsigned char>(c) - kToolTextScrambleAmount);
-        }
-    }
-    for (char& c : line) {
-        if (c == '|') {
-            c = '\r';
-        } else if (c == '_' || c == '$') {
-            c = ' ';
-        }
-    }
-    const size_t comment = line.find("/*");
-    if (comment != std::string::npos) line = TrimBlanksAndControls(line.substr(0, comment));
-}
-
-// Decimal conversion of the identifier field: leading blanks, an optional sign,
-// then nothing but digits (at least one).
-bool ParseIdentifier(std::string_view field, int& number) {
-    size_t pos = 0;
-    while (pos < field.size() && field[pos] == ' ') ++pos;
-    bool negative = false;
-    if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) {
-        negative = field[pos] == '-';
-        ++pos;
-    }
-    if (pos == field.size()) return false;
-    int value = 0;
-    for (; pos < field.size(); ++pos) {
-        if (field[pos] < '0' || field[pos] > '9') return false;
-        value = value * 10 + (field[pos] - '0');
-    }
-    number = negative ? -value : value;
-    return true;
 }
 
 }  // namespace
@@ -115,37 +49,28 @@ void ReadToolTexts(const QString& folder, const QString& fileName, ToolTextTable
     }
 
     bool faultFlag = false;
-    const std::vector<std::string> lines =
-        readError ? std::vector<std::string>{} : SplitLines(data);
-    if (!lines.empty()) {
-        const bool scrambled = lines.front().find(kPlainMarker) == std::string::npos;
-        int lineCounter = 0;
-        for (size_t i = 1; i < lines.size(); ++i) {
-            ++lineCounter;
-            std::string line = lines[i];
-            if (!line.empty()) DecodeLine(line, scrambled);
-            if (line.empty() || line.front() == '[') continue;
-
-            int id = 0;
-            if (!ParseIdentifier(std::string_view(line).substr(0, 4), id)) {
-                reporter.messageBox(FromWindows1252(line) +
+    const std::vector<ToolTextLine> lines =
+        readError ? std::vector<ToolTextLine>{}
+                  : ParseToolTextLines(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+    for (const ToolTextLine& line : lines) {
+        switch (line.kind) {
+            case ToolTextLine::Kind::BadLine:
+                reporter.messageBox(FromWindows1252(line.text) +
                                     QStringLiteral("Error! ToolText Line: ") +
-                                    QString::number(lineCounter));
-                continue;
-            }
-            if (!IsValidId(id)) {
-                reporter.errorBox(QString::number(id) + fileName);
+                                    QString::number(line.lineNumber));
+                break;
+            case ToolTextLine::Kind::IdOutOfRange:
+                reporter.errorBox(QString::number(line.id) + fileName);
                 faultFlag = true;
-                continue;
-            }
-            if (table.holdsText(id)) {
-                reporter.messageBox(QString::number(id) +
-                                    QString::fromUtf8(" ist möglicherweise doppelt belegt!"));
-            }
-            const std::string text =
-                line.size() > 5 ? line.substr(5, kMaxToolTextLength) : std::string();
-            table.store(id, FromWindows1252(text));
-            faultFlag = false;
+                break;
+            case ToolTextLine::Kind::Entry:
+                if (table.holdsText(line.id)) {
+                    reporter.messageBox(QString::number(line.id) +
+                                        QString::fromUtf8(" ist möglicherweise doppelt belegt!"));
+                }
+                table.store(line.id, FromWindows1252(line.text));
+                faultFlag = false;
+                break;
         }
     }
 
@@ -165,14 +90,6 @@ QString ToolTextForDisplay(const QString& text) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
-}
-
-std::string ScrambleToolTextLine(std::string_view line) {
-    std::string stored(line);
-    for (char& c : stored) {
-        c = static_cast<char>(static_cast<unsigned char>(c) + kToolTextScrambleAmount);
-    }
-    return stored;
 }
 
 }  // namespace k3::launcher

@@ -12,6 +12,7 @@
 
 #include "launcher/box_reporter.h"
 #include "launcher/launcher_data_names.h"
+#include "launcher/tool_text_lines.h"
 
 #include <QString>
 
@@ -20,14 +21,6 @@
 #include <string_view>
 
 namespace k3::launcher {
-
-constexpr int kFirstToolTextId = 1001;
-constexpr int kLastToolTextId = 2001;
-constexpr int kMaxToolTextLength = 255;
-
-// Amount by which every byte of a scrambled line is raised (wrapping within
-// 8 bits). Small enough that no text byte turns into a line end.
-constexpr unsigned char kToolTextScrambleAmount = 5;
 
 // The name of the shipped text file; its extension marks the language.
 inline constexpr const char* kToolTextFileName = data_names::kToolTextFile;
@@ -59,8 +52,5 @@ QString FillPlaceholder(const QString& text, const QString& value);
 // A text as a Qt label shows it: the line breaks (CR) of the text file become
 // line feeds, which is what Qt breaks lines at.
 QString ToolTextForDisplay(const QString& text);
-
-// The stored form of one line of a scrambled file (for writers of such files).
-std::string ScrambleToolTextLine(std::string_view line);
 
 }  // namespace k3::launcher

@@ -59,6 +59,12 @@ TEST(RtfText, Conversions) {
         {"star destinations skipped", "{\\rtf1 {\\*\\unknown hidden {nested}}shown}", {"shown"}},
         {"unicode fallback skipped per uc", "{\\rtf1\\uc2 \\u233xx!}", {"é!"}},
         {"negative unicode", "{\\rtf1 \\u-4064?}", {"\xEF\x80\xA0"}},
+        // A character beyond U+FFFF comes as two \u surrogate halves; the text is UTF-8,
+        // so the pair becomes one character and a lone half the replacement character.
+        {"surrogate pair joined", "{\\rtf1 \\u-10179?\\u-8704?!}", {"\xF0\x9F\x98\x80!"}},
+        {"lone high surrogate replaced", "{\\rtf1 \\u55357?x}", {"\xEF\xBF\xBDx"}},
+        {"lone low surrogate replaced", "{\\rtf1 \\u56832?}", {"\xEF\xBF\xBD"}},
+        {"high surrogate at paragraph end", "{\\rtf1 \\u55357?\\par y}", {"\xEF\xBF\xBD", "y"}},
         {"pictures skipped", "{\\rtf1 a{\\pict\\pngblip 89504e47}b}", {"ab"}},
         {"raw line ends ignored", "{\\rtf1 a\r\nb}", {"ab"}},
         {"typographic words", "{\\rtf1 \\ldblquote x\\rdblquote\\emdash}", {"“x”—"}},
