@@ -73,6 +73,9 @@ void ConvertEarlierLayout(const std::vector<uint8_t>& bytes, THighscores& scores
 }
 
 bool ImpossibleInCategory(const THighscoreEntry& e, int category) {
+    // No game ends with a negative score; keeping one would also leave the table out of
+    // order below the empty place that the repair of the order appends.
+    if (e.Score < 0) return true;
     if (CategoryMode(category) == 1 && (e.SaveCount > 0 || e.PlayingSeconds > kLimitSecondsMax))
         return true;
     const int variant = CategoryVariant(category);

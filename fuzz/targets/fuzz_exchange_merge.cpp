@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> stored = EncodeHighscores(scores);
     THighscores loaded;
     K3_FUZZ_CHECK(LoadHighscoresFromBytes(stored, stored.size(), loaded, now) == RecordStatus::Ok);
-    // A second load of the rewritten record may still change it: the repair of the
-    // order is one pass and can leave negative scores below an emptied place.
+    // What a load repaired stays as it is: saving and loading it again changes nothing.
+    const std::vector<uint8_t> resaved = EncodeHighscores(loaded);
+    THighscores again;
+    K3_FUZZ_CHECK(LoadHighscoresFromBytes(resaved, resaved.size(), again, now) == RecordStatus::Ok);
+    K3_FUZZ_CHECK(EncodeHighscores(again) == resaved);
     return 0;
 }

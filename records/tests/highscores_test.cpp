@@ -229,6 +229,15 @@ TEST(HighscoreFile, SanitisingEmptiesImpossibleEntriesAndRepairsTheOrder) {
              setScores(b, t, {100, 90, 500, 80, 70, 60, 50, 40, 30, 20});
          },
          {500, 80, 70, 60, 50, 40, 30, 20, 0, 0}},
+        // No game ends below zero; left in place, a negative score would sit above the
+        // empty place the repair appends, and every later load would reorder again.
+        {"negative scores below an emptied place",
+         0,
+         1,
+         [&](fixture::Bytes& b, size_t t) {
+             setScores(b, t, {5, -3, 7, -4, -5, -6, -7, -8, -9, -10});
+         },
+         {7, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const SanitiseCase& c : cases) {
         SCOPED_TRACE(c.what);
