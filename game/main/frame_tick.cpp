@@ -61,7 +61,13 @@ void GameProgram::DrawPointerAndPresent() {
     if (!platform_.display().IsOpen()) return;
     const records::TSettings& settings = parts_.Records.Settings.Record();
     ScreenMachinery& m = parts_.Screens;
-    if (settings.OwnPointer) {
+    // The keyboard's field cursor takes the pointer's place while it shows; the pointer
+    // is taken away before the cursor is drawn and drawn after the cursor is taken away,
+    // since each restores its area from sceneLayer.
+    const bool cursorShown = screens_.Play.CursorShown();
+    if (cursorShown && settings.OwnPointer) parts_.View.PointerSprite.Hide(parts_.View.Surfaces);
+    screens_.Play.DrawCursor(cursorShown);
+    if (!cursorShown && settings.OwnPointer) {
         parts_.View.PointerSprite.Draw(parts_.View.Surfaces, m.Pointer.X(), m.Pointer.Y(),
                                        settings.PointerShadow);
     }

@@ -4,6 +4,9 @@
 // press and release both arrive between two ticks (a quick tap, a touchpad's tap-to-click,
 // a scripted click) would never be seen held and would be lost. So a release is kept back
 // until a tick has seen the press.
+//
+// It also knows whether the keyboard or the mouse was used last on the board: a board key
+// shows the field cursor, and any mouse movement or press hides it again.
 #pragma once
 
 namespace k3::screens {
@@ -13,7 +16,11 @@ class PointerInput {
     void MovedTo(int x, int y) {
         x_ = x;
         y_ = y;
+        keysInUse_ = false;
     }
+    void BoardKeyUsed() { keysInUse_ = true; }
+    // A board key was used after the last mouse movement or press.
+    bool KeysInUse() const { return keysInUse_; }
     void Pressed();
     void Released();
     // At the end of every frame tick.
@@ -29,6 +36,7 @@ class PointerInput {
     bool pressLatch_ = false;
     bool pressSeenByTick_ = false;  // a frame tick has run with the left button down
     bool releasePending_ = false;   // released before any tick saw it down
+    bool keysInUse_ = false;
     int x_ = 400;
     int y_ = 300;
 };

@@ -64,7 +64,41 @@ void ScreenRouter::KeyDown(Key key) {
     if (key == Key::kSpace) DetailView();
     c_.Questions.KeyPressed();
     if (key == Key::kEscape) Escape();
+    BoardKey(key);
     keys_->FunctionKey(key);
+}
+
+void ScreenRouter::BoardKey(Key key) {
+    ScreenEvent event;
+    switch (key) {
+        case Key::kLeft:
+            event = ScreenEvent{ScreenEventKind::CursorStep, -1, 0};
+            break;
+        case Key::kRight:
+            event = ScreenEvent{ScreenEventKind::CursorStep, 1, 0};
+            break;
+        case Key::kUp:
+            event = ScreenEvent{ScreenEventKind::CursorStep, 0, -1};
+            break;
+        case Key::kDown:
+            event = ScreenEvent{ScreenEventKind::CursorStep, 0, 1};
+            break;
+        case Key::kReturn:
+        case Key::kSpace:
+            event.Kind = ScreenEventKind::CursorLay;
+            break;
+        case Key::kBackspace:
+            event.Kind = ScreenEventKind::KeyGiveBack;
+            break;
+        default:
+            return;
+    }
+    // Only while play runs: the name entry and the message boxes keep these keys, and
+    // the space bar switches views in the lists.
+    if (state_ != ScreenId::Play || c_.Rules.State().PlayHalted != 0 || c_.Questions.Active()) {
+        return;
+    }
+    Send(event);
 }
 
 void ScreenRouter::Character(uint8_t character) {

@@ -56,6 +56,9 @@ class ScreenRouter {
     void Escape();
     void DetailView();
     void Character(uint8_t character);
+    // The arrow keys, Enter, the space bar and Backspace for the board's field cursor
+    // (only the game screen takes them).
+    void BoardKey(platform::Key key);
     void MouseDown(const platform::InputEvent& event);
 
     ScreenContext& c_;

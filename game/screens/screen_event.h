@@ -10,11 +10,14 @@ enum class ScreenEventKind {
     BoardPress,  // the left button went down at (X, Y)
     GiveBack,    // the right button went down while play runs
     Button,      // a screen button or click zone fired its action
+    CursorStep,  // an arrow key: the board's field cursor moves by (X, Y), one field
+    CursorLay,   // Enter or the space bar: the offered stone goes onto the cursor's field
+    KeyGiveBack, // Backspace: the offered stone is given back, as by the right button
 };
 
 struct ScreenEvent {
     ScreenEventKind Kind = ScreenEventKind::Escape;
-    int X = 0;
+    int X = 0;  // BoardPress: the pixel; CursorStep: the step (-1, 0 or 1)
     int Y = 0;
     int Action = 0;     // Button: the action number of the button table
     bool Zone = false;  // Button: a click zone, not a button

@@ -41,10 +41,17 @@ void PlayScreen::Input(const ScreenEvent& event) {
         case ScreenEventKind::BoardPress: {
             int x = 0;
             int y = 0;
-            if (rules::FieldAtPixel(event.X, event.Y, &x, &y)) c_.Rules.BoardClick(x, y);
+            if (rules::FieldAtPixel(event.X, event.Y, &x, &y)) PressField(x, y);
             break;
         }
+        case ScreenEventKind::CursorStep:
+            if (CursorWasShown()) cursor_.Step(event.X, event.Y);
+            break;
+        case ScreenEventKind::CursorLay:
+            if (CursorWasShown()) PressField(cursor_.Column(), cursor_.Row());
+            break;
         case ScreenEventKind::GiveBack:
+        case ScreenEventKind::KeyGiveBack:
             c_.Rules.GiveBack();
             break;
         case ScreenEventKind::Button:
@@ -55,6 +62,23 @@ void PlayScreen::Input(const ScreenEvent& event) {
         case ScreenEventKind::DetailView:
             break;
     }
+}
+
+void PlayScreen::PressField(int x, int y) {
+    const int32_t stonesBefore = c_.Rules.State().StonesOnBoard;
+    c_.Rules.BoardClick(x, y);
+    if (c_.Rules.State().StonesOnBoard > stonesBefore) cursor_.PlaceOn(x, y);
+}
+
+bool PlayScreen::CursorWasShown() {
+    const bool shown = c_.Pointer.KeysInUse();
+    c_.Pointer.BoardKeyUsed();
+    return shown;
+}
+
+bool PlayScreen::CursorShown() const {
+    return c_.Pointer.KeysInUse() && c_.Router.State() == ScreenId::Play &&
+           c_.Rules.State().PlayHalted == 0 && !c_.Questions.Active();
 }
 
 void PlayScreen::NoticeClosed(int kind, bool) {
@@ -76,6 +100,7 @@ void PlayScreen::StartNewGame() {
     c_.Session.GameInProgress = false;
     c_.Rules.UntieSlot();
     c_.Rules.NewGame();
+    cursor_.Home();
     c_.Router.Aim(ScreenId::Play);
     c_.Router.SetUpButtons();
 }

@@ -2,8 +2,12 @@
 // and give-backs go to the rules; the pause button and Escape ask for the pause menu;
 // the level-end and game-over boxes continue the game. Also starts a new game and
 // resumes a paused or loaded one, and shows the clock (F6) during play.
+// The board can also be played from the keyboard: the arrow keys move a field cursor,
+// Enter or the space bar lays the stone there by the same road as a left click, and
+// Backspace gives it back as the right button does.
 #pragma once
 
+#include "game/screens/play/board_cursor.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
@@ -33,8 +37,21 @@ class PlayScreen final : public Screen {
     bool ClockOn() const { return clockOn_; }
     void SwitchClock();
 
+    // The field cursor shows while play runs and a board key was used after the mouse.
+    bool CursorShown() const;
+    // Once per presented frame, before the pointer is drawn.
+    void DrawCursor(bool shown) { cursor_.Draw(c_.Surfaces, shown); }
+    const BoardCursor& Cursor() const { return cursor_; }
+
   private:
+    // A left click, or Enter on the cursor's field: the rules' board click; the cursor
+    // follows a laid stone.
+    void PressField(int x, int y);
+    // The first board key after the mouse only shows the cursor; true when it already showed.
+    bool CursorWasShown();
+
     ScreenContext& c_;
+    BoardCursor cursor_;
     bool clockOn_ = false;  // not stored in the settings
 };
 

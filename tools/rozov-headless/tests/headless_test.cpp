@@ -110,5 +110,35 @@ TEST_F(HeadlessRun, ABadScriptOrDumpPathIsAnError) {
     EXPECT_EQ(Run(options), 2);
 }
 
+// A new game through the main menu with the mouse, then the pointer rests over the board.
+constexpr const char* kStartGame =
+    "30 move 200 150\n31 down left\n33 up left\n110 move 480 520\n111 down left\n113 up left\n";
+
+TEST_F(HeadlessRun, TheBoardIsPlayedFromTheKeyboard) {
+    // The first arrow shows the cursor on the centre field (5, 4) without moving it; the
+    // second moves it to (5, 3), below the level's start stone; Enter lays the offered
+    // stone there as a left click does (cue 1 on landing); Backspace gives the next one
+    // back as the right button does (cue 32 and the charge).
+    std::ofstream(dir.path() + "/keys.txt")
+        << kStartGame << "260 key UP\n262 key UP\n300 key RETURN\n400 key BACKSPACE\n";
+    HeadlessOptions options;
+    options.Ticks = 520;
+    options.ScriptPath = dir.path() + "/keys.txt";
+    options.StatePath = dir.path() + "/state.json";
+    ASSERT_EQ(Run(options), 0) << err.str();
+    std::ifstream in(options.StatePath);
+    const nlohmann::json state = nlohmann::json::parse(in);
+    const nlohmann::json& game = state["GameState"];
+    EXPECT_EQ(state["ScreenState"], 2);
+    EXPECT_EQ(game["StonesOnBoard"], 2);
+    EXPECT_EQ(game["TargetX"], 5);
+    EXPECT_EQ(game["TargetY"], 3);
+    EXPECT_EQ(game["ReturnsInRow"], 1);
+    EXPECT_EQ(game["Credits"], 37);
+    const std::string& cues = out.str();
+    EXPECT_NE(cues.find("tick 308 cue 1\n"), std::string::npos) << cues;
+    EXPECT_NE(cues.find("tick 400 cue 32\n"), std::string::npos) << cues;
+}
+
 }  // namespace
 }  // namespace k3::shell::headless
