@@ -13,6 +13,7 @@
 #include "platform/locale_formats.h"
 #include "platform/process.h"
 #include "records/day_clock.h"
+#include "records/language.h"
 #include "records/registry.h"
 
 namespace k3::shell {
@@ -215,6 +216,11 @@ bool GameProgram::FormCreate() {
             platform_, parts_.Records.Settings.Record(), facts.SoundDir,
             [this](const sound::TSoundError& error) { HandleException(error.Message()); });
         if (cueObserver_) sound_->SetCueObserver(cueObserver_);
+        // The player's language: English help pages and spoken remarks where chosen.
+        if (records::ChosenLanguage() == records::Language::English) {
+            sound_->UseVoiceFolder("en");
+            parts_.View.HelpBook.SetLanguage(records::Language::English);
+        }
         const sound::TSoundSetUp setUp = sound_->SetUpSound();
         if (setUp.noSoundDevice) parts_.Records.Settings.SwitchSoundAndMusicOff();
         for (const sound::TSoundError& error : setUp.errors) {

@@ -33,7 +33,7 @@ THelpText PageNumberLine(int n) {
 void THelpBook::Show(int n) {
     n = ClampPage(n);
     if (n == 1) page_ = 1;
-    Draw(HelpPage(n), n);
+    Draw(HelpPage(n, language_), n);
 }
 
 void THelpBook::Previous() {

@@ -77,6 +77,9 @@ class THelpBook {
   public:
     THelpBook(TSurfaces& surfaces, TTextDrawer& text) : s_(surfaces), text_(text) {}
 
+    // The language of the pages' words (Dutch until told otherwise).
+    void SetLanguage(records::Language language) { language_ = language; }
+    records::Language Language() const { return language_; }
     // helpPage: the page shown (1..13).
     int Page() const { return page_; }
     // ShowHelpPage: blacks out the page areas and draws page n onto sceneLayer and the
@@ -92,6 +95,7 @@ class THelpBook {
     TSurfaces& s_;
     TTextDrawer& text_;
     int page_ = 1;
+    records::Language language_ = records::Language::Dutch;
 };
 
 }  // namespace k3::shell

@@ -41,6 +41,15 @@ std::string TSoundSystem::SoundPath(const std::string& file) const {
     return (std::filesystem::path(soundDir_) / file).string();
 }
 
+std::string TSoundSystem::VoicePath(const std::string& file) const {
+    if (!voiceFolder_.empty()) {
+        const std::filesystem::path own = std::filesystem::path(soundDir_) / voiceFolder_ / file;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(own, ec)) return own.string();
+    }
+    return SoundPath(file);
+}
+
 TSoundSetUp TSoundSystem::SetUpSound() {
     noSoundDevice_ = false;
     mixerMusicReady_ = true;
@@ -67,7 +76,7 @@ TSoundSetUp TSoundSystem::SetUpSound() {
     }
 
     for (const TCueChannel& c : ChannelsInLoadOrder()) {
-        const std::string path = SoundPath(c.file);
+        const std::string path = IsVoiceCue(c.cue) ? VoicePath(c.file) : SoundPath(c.file);
         if (!mixer_.LoadWave(c.channel, path)) {
             result.errors.push_back(TSoundError{c.name, path, mixer_.LastError()});
         }

@@ -35,11 +35,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/sound/music_choice.h"
-#include "game/sound/sound_error.h"
 #include "game/sound/play_facts.h"
+#include "game/sound/sound_error.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
 #include "records/settings.h"
@@ -87,6 +88,10 @@ class TSoundSystem {
     // music path, loads every wave channel and sets the effect volume. A wave file that
     // cannot be loaded leaves its channel silent and is returned for the error handler.
     [[nodiscard]] TSoundSetUp SetUpSound();
+    // The spoken remarks are taken from this subfolder of the sound folder (e.g. "en"
+    // for English) where it holds them, else from the sound folder itself. Set before
+    // SetUpSound.
+    void UseVoiceFolder(std::string subfolder) { voiceFolder_ = std::move(subfolder); }
 
     // Plays cue `cue` as the sound, voice and menu-animation options allow. Never
     // blocks; a voice line is dropped while another one speaks.
@@ -150,6 +155,7 @@ class TSoundSystem {
     static constexpr int kProgramStopTag = 99;
 
     std::string SoundPath(const std::string& file) const;
+    std::string VoicePath(const std::string& file) const;
     void StopByProgram(platform::MidiPlayer& player, int& tag, bool close);
     // Stops whichever path plays the music, whatever the music option says.
     void StopMusic(bool onlyWhenPlaying);
@@ -162,6 +168,7 @@ class TSoundSystem {
     platform::MidiPlayer& mp_;
     const records::TSettings& settings_;
     std::string soundDir_;
+    std::string voiceFolder_;
     ErrorSink onError_;
 
     bool noSoundDevice_ = false;
