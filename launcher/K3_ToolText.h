@@ -11,7 +11,7 @@
 #pragma once
 
 #include "launcher/box_reporter.h"
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 #include <QString>
 
