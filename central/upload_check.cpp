@@ -4,7 +4,7 @@
 #include <string>
 
 #include "records/highscores.h"
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::central {
 
@@ -58,7 +58,7 @@ bool IsSendableName(const std::string& name) {
         if (!IsPrintable1252(c)) return false;
         if (c != ' ' && c != 0xA0) anyVisible = true;
     }
-    return anyVisible && UpperCase1252(name) == name;
+    return anyVisible && k3::text::UpperCase1252(name) == name;
 }
 
 UploadVerdict CheckUpload(const uint8_t* data, size_t size, double now) {

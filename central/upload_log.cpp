@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::central {
 
@@ -63,7 +63,7 @@ bool IsUtf8(const std::string& text) {
 }
 
 std::string NameText(const std::string& bytes) {
-    return IsUtf8(bytes) ? bytes : k3::records::Windows1252ToUtf8(bytes);
+    return IsUtf8(bytes) ? bytes : k3::text::Windows1252ToUtf8(bytes, k3::text::UndefinedBytes::kAsControlCharacters);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ std::string FormatLogLine(const UploadLogLine& line) {
     AppendJsonText(out, NameText(line.File));
     if (line.HasName) {
         out += ",\"name\":";
-        AppendJsonText(out, k3::records::Windows1252ToUtf8(line.Name));
+        AppendJsonText(out, k3::text::Windows1252ToUtf8(line.Name, k3::text::UndefinedBytes::kAsControlCharacters));
     }
     out += ",\"categories\":[";
     for (size_t i = 0; i < line.Categories.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "exchange/proxy_ini.h"
 
 #include "records/atomic_file.h"
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::exchange {
 
@@ -45,7 +45,8 @@ void ApplyLine(std::string_view rawLine, ProxySetting& setting) {
     const std::string_view portKey = "proxyport=";
     const std::string_view view = line;
     if (view.substr(0, hostKey.size()) == hostKey) {
-        const std::string host = records::Windows1252ToUtf8(Trimmed(view.substr(hostKey.size())));
+        const std::string host = k3::text::Windows1252ToUtf8(Trimmed(view.substr(hostKey.size())),
+                                                             k3::text::UndefinedBytes::kAsControlCharacters);
         // Counted in characters, as the file's own code page gives them.
         if (Trimmed(view.substr(hostKey.size())).size() >= kShortestProxyHost) setting.host = host;
     } else if (view.substr(0, portKey.size()) == portKey) {

@@ -1,6 +1,6 @@
 #include "exchange/rtf_text.h"
 
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 #include <array>
 
@@ -55,7 +55,7 @@ const std::array<std::string, 256>& Utf8OfByte() {
         std::array<std::string, 256> made;
         for (int byte = 0; byte < 256; ++byte) {
             const char raw = static_cast<char>(byte);
-            made[static_cast<size_t>(byte)] = records::Windows1252ToUtf8(std::string_view(&raw, 1));
+            made[static_cast<size_t>(byte)] = k3::text::Windows1252ToUtf8(std::string_view(&raw, 1), k3::text::UndefinedBytes::kAsControlCharacters);
         }
         return made;
     }();

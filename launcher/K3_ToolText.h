@@ -11,8 +11,8 @@
 #pragma once
 
 #include "launcher/box_reporter.h"
-#include "launcher/launcher_data_names.h"
 #include "launcher/tool_text_lines.h"
+#include "shared/launcher_data_names.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "launcher/launcher_language.h"
 
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "launcher/launcher_pictures.h"
 
 #include "launcher/data_path.h"
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 namespace k3::launcher {
 

@@ -8,7 +8,7 @@
 // so the launcher stays usable without its artwork.
 #pragma once
 
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 #include <QImage>
 #include <QString>

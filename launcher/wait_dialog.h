@@ -4,7 +4,7 @@
 // size, centred on the screen. It stays up until the launcher process ends.
 #pragma once
 
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/cp1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::platform {
 namespace {
@@ -64,17 +64,18 @@ bool ParseCharacter(const std::string& arg, std::uint8_t& code, std::string& rea
         reason = "missing character";
         return false;
     }
-    const char32_t cp = NextUtf8CodePoint(arg, &pos);
+    const char32_t cp = text::NextUtf8CodePoint(arg, &pos);
     if (pos != arg.size()) {
         reason = "expected one character, got '" + arg + "'";
         return false;
     }
-    const std::uint8_t b = Cp1252FromCodePoint(cp);
-    if (b == 0) {
+    // Typed characters never include the code page's undefined bytes or NUL.
+    const int b = text::Windows1252ByteOf(cp, text::UndefinedBytes::kAsNoCharacter);
+    if (b <= 0) {
         reason = "character '" + arg + "' has no Windows-1252 code";
         return false;
     }
-    code = b;
+    code = static_cast<std::uint8_t>(b);
     return true;
 }
 

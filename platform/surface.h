@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shared/geometry.h"
+
 namespace k3::platform {
 
 // One pixel: 5 bits red, 6 bits green, 5 bits blue (red in the high bits).
@@ -33,13 +35,7 @@ constexpr Rgb ExpandRgb565(Colour c) {
 constexpr Colour kBlack = 0x0000;
 constexpr Colour kWhite = 0xFFFF;
 
-// A rectangle (left, top, width x height); right and bottom edges excluded.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
+using geometry::Rect;
 
 // An owned RGB565 pixel buffer. Every operation clips against both surfaces, so
 // no call ever reads or writes outside a buffer, whatever the coordinates.

@@ -1,6 +1,6 @@
 #include "records/exchange_records.h"
 
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::records {
 
@@ -21,7 +21,7 @@ int ChooseUploadRank(const THighscoreTable& table, int category, double now) {
 TUploadRecord BuildUpload(const THighscores& local, const UploadInput& input) {
     TUploadRecord record;
     record.ReleaseNumber = input.ReleaseNumber;
-    record.PlayerName.Assign(UpperCase1252(input.PlayerName));
+    record.PlayerName.Assign(k3::text::UpperCase1252(input.PlayerName));
     record.PlayerEMail.Assign(input.PlayerEMail);
     for (int c = 0; c < kCategories; ++c) {
         const THighscoreTable& table = local.Table(kLocalBlock, c);

@@ -2,7 +2,8 @@
 # Keeps the layers apart: SDL headers only in platform/ (and the shooter's own
 # platform glue in bonusgame/), Qt headers only in launcher/, and the rules, the
 # records, the data location and the exchange library free of both (the exchange also
-# of launcher/).
+# of launcher/); the shared bottom library standard C++ that includes only itself, and
+# the data generator nothing of the programs (only shared/ and its own folders).
 set -u
 root="${1:-.}"
 cd "$root" || exit 2
@@ -24,6 +25,16 @@ fi
 exchange=$(sources | grep -E '^(exchange|tools/k3exchange)/' | xargs -r grep -l -E '#\s*include\s*[<"](launcher/|platform/|game/|SDL|Q[A-Za-z]+)' 2>/dev/null)
 if [ -n "$exchange" ]; then
   echo "the exchange library or k3exchange depends on Qt, SDL, the launcher or the game:"; echo "$exchange"; status=1
+fi
+shared=$(sources | grep -E '^shared/' | xargs -r grep -n -E '#\s*include\s*[<"]' 2>/dev/null |
+  grep -v -E '#\s*include\s*("shared/|<gtest/)' | grep -E '#\s*include\s*("|<(SDL|Q[A-Za-z]+))')
+if [ -n "$shared" ]; then
+  echo "the shared library includes something outside itself, SDL or Qt:"; echo "$shared"; status=1
+fi
+generator=$(sources | grep -E '^assets/' | xargs -r grep -n -E '#\s*include\s*"' 2>/dev/null |
+  grep -v -E '#\s*include\s*"(shared|assets)/')
+if [ -n "$generator" ]; then
+  echo "the data generator includes something other than shared/ and assets/:"; echo "$generator"; status=1
 fi
 [ $status -eq 0 ] && echo "layering ok"
 exit $status

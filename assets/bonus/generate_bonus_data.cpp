@@ -9,7 +9,7 @@
 #include "assets/bonus/screens_art.h"
 #include "assets/bonus/sound_art.h"
 #include "assets/bonus/sprites.h"
-#include "bonusgame/core/sheets.h"
+#include "shared/bonus_sheets.h"
 
 namespace {
 

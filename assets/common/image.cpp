@@ -21,7 +21,7 @@ void Image::Fill(Colour c) {
 }
 
 void Image::FillRect(const Rect& r, Colour c) {
-    const Rect clip = layout::Intersection(r, bounds());
+    const Rect clip = geometry::Intersection(r, bounds());
     for (int y = clip.y; y < clip.Bottom(); ++y)
         for (int x = clip.x; x < clip.Right(); ++x) pixels_[Index(x, y)] = c;
 }

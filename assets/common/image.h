@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "assets/common/colour.h"
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 
 namespace k3::assets {
 
-using layout::Point;
-using layout::Rect;
+using geometry::Point;
+using geometry::Rect;
 
 class Image {
   public:

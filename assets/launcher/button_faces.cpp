@@ -2,7 +2,7 @@
 // and stretched by the launcher to every button size with fixed corners.
 #include "assets/common/draw.h"
 #include "assets/launcher/launcher_art.h"
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "assets/common/bmp_writer.h"
 #include "assets/launcher/launcher_art.h"
 #include "assets/launcher/tool_texts.h"
-#include "launcher/launcher_data_names.h"
+#include "shared/launcher_data_names.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "assets/launcher/tool_texts.h"
 
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 #include <cstddef>
 
@@ -147,7 +147,7 @@ template <size_t N>
 std::string FileOf(const char* const (&lines)[N]) {
     std::string file;
     for (const char* line : lines) {
-        file += records::Utf8ToWindows1252(line);
+        file += k3::text::Utf8ToWindows1252(line, k3::text::UndefinedBytes::kAsControlCharacters);
         file += "\r\n";
     }
     return file;

@@ -6,7 +6,7 @@
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/sheet_signs.h"
 #include "assets/pictures/text.h"
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {

@@ -7,7 +7,7 @@
 #include "assets/pictures/board_panel.h"
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/themes.h"
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/common/draw.h"
-#include "game/layout/fonts.h"
+#include "shared/layout/fonts.h"
 
 namespace k3::assets::pictures {
 namespace {
@@ -107,7 +107,7 @@ void DrawFont(Image& menu, const GlyphRasteriser& font, const FontStrip& strip,
             for (int h = g + 1; h < layout::fonts::GlyphCount; ++h) {
                 if (g == layout::fonts::BlankGlyph || h == layout::fonts::BlankGlyph) continue;
                 const Rect shared =
-                    layout::Intersection(strip.Glyph(g, colour == 1), strip.Glyph(h, colour == 1));
+                    geometry::Intersection(strip.Glyph(g, colour == 1), strip.Glyph(h, colour == 1));
                 if (!shared.Empty()) menu.FillRect(shared, kBlack);
             }
         }

@@ -5,8 +5,8 @@
 #include "assets/pictures/boards.h"
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/themes.h"
-#include "game/layout/data_files.h"
-#include "game/layout/screen.h"
+#include "shared/layout/data_files.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 

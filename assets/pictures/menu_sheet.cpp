@@ -9,10 +9,10 @@
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/sheet_signs.h"
 #include "assets/pictures/stones.h"
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/region_catalogue.h"
-#include "game/layout/screen.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/region_catalogue.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {

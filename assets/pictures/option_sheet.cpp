@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "assets/pictures/menu_pieces.h"
-#include "game/layout/buttons.h"
-#include "game/layout/option_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/option_sheet.h"
 
 namespace k3::assets::pictures {
 namespace {

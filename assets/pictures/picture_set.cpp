@@ -8,7 +8,7 @@
 #include "assets/pictures/menu_sheet.h"
 #include "assets/pictures/option_sheet.h"
 #include "assets/pictures/stones.h"
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {

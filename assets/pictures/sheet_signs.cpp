@@ -7,8 +7,8 @@
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/stones.h"
 #include "assets/pictures/text.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "assets/common/draw.h"
-#include "game/layout/data_files.h"
-#include "game/rules/stones.h"
+#include "shared/layout/data_files.h"
+#include "shared/stones.h"
 
 namespace k3::assets::pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "bonusgame/core/sheets.h"
+#include "shared/bonus_sheets.h"
 #include "platform/surface.h"
 
 namespace bonus {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bonusgame/core/geometry.h"
-#include "bonusgame/core/sheets.h"
+#include "shared/bonus_sheets.h"
 
 namespace bonus {
 

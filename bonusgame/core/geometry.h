@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "shared/geometry.h"
+
 namespace bonus {
 
 constexpr int kScreenWidth = 640;
@@ -13,20 +15,8 @@ constexpr int kWorldWidth = 1280;
 constexpr int kMaxScroll = kWorldWidth - kScreenWidth;
 constexpr int kScrollStep = 4;
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-// A rectangle (left, top, width x height); right and bottom edges excluded.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-
-    bool Contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
-};
+using k3::geometry::Point;
+using k3::geometry::Rect;
 
 struct TextColour {
     std::uint8_t r = 0;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bonusgame/core/geometry.h"
-#include "bonusgame/core/sheets.h"
+#include "shared/bonus_sheets.h"
 
 namespace bonus {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "bonusgame/core/geometry.h"
-#include "bonusgame/core/sheets.h"
+#include "shared/bonus_sheets.h"
 
 namespace bonus {
 

@@ -8,7 +8,7 @@
 #include "exchange/proxy_ini.h"
 #include "exchange/server_address.h"
 #include "fuzz/targets/fuzz_check.h"
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 using namespace k3::exchange;
 
@@ -20,7 +20,7 @@ void CheckProxy(std::string_view content) {
     if (setting.host.empty() && setting.port == 0) return;
     std::string file;
     if (!setting.host.empty()) {
-        file += "FtpProxy=" + k3::records::Utf8ToWindows1252(setting.host) + "\r\n";
+        file += "FtpProxy=" + k3::text::Utf8ToWindows1252(setting.host, k3::text::UndefinedBytes::kAsControlCharacters) + "\r\n";
     }
     if (setting.port != 0) file += "ProxyPort=" + std::to_string(setting.port) + "\r\n";
     const ProxySetting again = ParseProxyIni(file);

@@ -2,8 +2,8 @@
 // game asked for, a box over the board, the name entry, the credits roll, the sliding
 // panels) or the play branch; then the music, the message box, the screen buttons, the
 // pointer and the present. The order is the game's own and the screens rely on it.
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/main/game_program.h"
 
 namespace k3::shell {
@@ -79,7 +79,7 @@ void GameProgram::ServeIntroduction() {
     if (introTicks_ == 1) {
         // The title lettering alone on a black screen, with the version below it.
         surfaces.ClearScene();
-        const layout::Rect& title = layout::menu::TitleLettering;
+        const geometry::Rect& title = layout::menu::TitleLettering;
         surfaces.ToScreenKeyed(surfaces.menuSheet, ToRect(title), (scr::Width - title.w) / 2,
                                (scr::Height - title.h) / 2 - 20);
         parts_.View.Text.DrawSmallText(kVersionText, 0, scr::Height / 2 + 30, 4, 1, false, true);

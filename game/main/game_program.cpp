@@ -6,7 +6,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 #include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
 #include "game/shell/settings_ranges.h"

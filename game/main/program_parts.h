@@ -43,7 +43,7 @@ struct StartFacts {
     bool ResumeAtStart = false;
     uint8_t SavedOwnPointer = 1;  // the own-pointer setting while a window uses the system's
     bool MenuShown = false;
-    layout::Point LogoAt{};
+    geometry::Point LogoAt{};
 };
 
 struct ProgramRecords {

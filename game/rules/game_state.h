@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/rules/stones.h"
+#include "shared/stones.h"
 
 namespace k3::rules {
 

@@ -1,8 +1,8 @@
 #include "game/screens/panel_stage.h"
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/screens/router.h"
 
 namespace k3::screens {
@@ -63,7 +63,7 @@ void PanelStage::Open(PanelId id, bool in) {
 platform::Rect PanelStage::Area(PanelId id, int position) const {
     switch (id) {
         case PanelId::MainMenu: {
-            const layout::Rect& picture =
+            const geometry::Rect& picture =
                 c_.Session.GameInProgress ? menu::PauseMenuPanel : menu::MainMenuPanel;
             return {scr::MainMenuPanelX, position, picture.w, picture.h};
         }
@@ -93,7 +93,7 @@ void PanelStage::DrawStep(PanelId id) {
     const shell::TSlidePanel& panel = At(id);
     const platform::Rect at = Area(id, panel.Position);
     const Surface& sheet = id == PanelId::Options ? s.optionSheet : s.menuSheet;
-    layout::Rect picture{};
+    geometry::Rect picture{};
     switch (id) {
         case PanelId::MainMenu:
             picture = c_.Session.GameInProgress ? menu::PauseMenuPanel : menu::MainMenuPanel;

@@ -1,6 +1,6 @@
 #include "game/screens/router.h"
 
-#include "game/layout/buttons.h"
+#include "shared/layout/buttons.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/questions/question_box.h"
 

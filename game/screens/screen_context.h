@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/pointer_input.h"
 #include "game/screens/session.h"
@@ -72,7 +72,7 @@ struct ScreenContext {
     const shell::TLocaleValues& Locale;
     const shell::TDesignPresence& Presence;
     const std::string& ProgramDir;
-    layout::Point& LogoAt;  // where the main menu shows the board design's logo
+    geometry::Point& LogoAt;  // where the main menu shows the board design's logo
 
     shell::TSurfaces& Surfaces;
     shell::TTextDrawer& Text;

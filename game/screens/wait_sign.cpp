@@ -1,7 +1,7 @@
 #include "game/screens/wait_sign.h"
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/screens/router.h"
 #include "game/screens/screen_context.h"
 
@@ -9,7 +9,7 @@ namespace k3::screens {
 
 void ShowWaitSign(ScreenContext& c) {
     if (c.Settings.OwnPointer) c.PointerSprite.Hide(c.Surfaces);
-    const layout::Rect& sign = layout::menu::WaitSign;
+    const geometry::Rect& sign = layout::menu::WaitSign;
     c.Surfaces.screen.CopyKeyed(c.Surfaces.menuSheet, shell::ToRect(sign),
                                 layout::screen::WaitSign.x, layout::screen::WaitSign.y,
                                 platform::kBlack);
@@ -17,7 +17,7 @@ void ShowWaitSign(ScreenContext& c) {
 }
 
 void HideWaitSign(ScreenContext& c, bool redrawBoardStones) {
-    const layout::Rect& sign = layout::menu::WaitSign;
+    const geometry::Rect& sign = layout::menu::WaitSign;
     c.Surfaces.RestoreScreenFromScene(
         {layout::screen::WaitSign.x, layout::screen::WaitSign.y, sign.w, sign.h});
     if (redrawBoardStones && c.Router.State() == ScreenId::Play) c.PlayView.DrawAllFields();

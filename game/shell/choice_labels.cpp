@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 
 namespace k3::shell {
 namespace {
@@ -48,7 +48,7 @@ void MarkChosenLabel(TSurfaces& surfaces, ChoiceList list, int value, bool onScr
         if (b == nullptr) continue;
         const int slot = menu::ChoiceLabelSlot(b->action);
         const bool chosen = static_cast<int>(i) + 1 == value;
-        const layout::Rect picture =
+        const geometry::Rect picture =
             chosen ? menu::ChosenChoiceLabel(slot, b->normal.w, b->normal.h)
                    : menu::PlainChoiceLabel(slot, b->normal.w, b->normal.h);
         surfaces.menuSheet.Copy(surfaces.menuSheet, ToRect(picture), b->normal.x, b->normal.y);

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
 
@@ -24,7 +24,7 @@ struct TCreditLine {
 // The window the roll runs in: (220, 210)..(580, 550). Lines are written while their
 // top is at most at its bottom; strips of 20 pixels above the top and below the bottom
 // are blacked out after each frame so that lines enter and leave cleanly.
-inline constexpr layout::Rect kCreditsWindow{220, 210, 360, 340};
+inline constexpr geometry::Rect kCreditsWindow{220, 210, 360, 340};
 
 // Below this measured frame rate the roll moves 2 pixels per frame instead of 1.
 inline constexpr int kSlowFrameRate = 31;

@@ -1,9 +1,9 @@
 #include "game/shell/design_choice.h"
 
-#include "game/layout/data_files.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/data_files.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
+#include "shared/layout/screen.h"
 
 namespace k3::shell {
 namespace {
@@ -16,14 +16,14 @@ constexpr int kHighlightStrength = 180;
 
 struct Part {
     int Shift;           // 0 for the board part, 159 for the tile-set part
-    layout::Rect Clear;  // filled black under the preview
+    geometry::Rect Clear;  // filled black under the preview
     int Current;
     int Last;
     bool Present;
     const char* (*Name)(int);
     Surface* Preview;
-    layout::Point PreviewOnScreen;
-    layout::Point BannerOnScreen;
+    geometry::Point PreviewOnScreen;
+    geometry::Point BannerOnScreen;
 };
 
 void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
@@ -32,9 +32,9 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     sheet.FillRect(ToRect(part.Clear), platform::kBlack);
     sheet.Copy(*part.Preview, {0, 0, scr::PreviewWidth, scr::PreviewHeight}, option::PreviewPlace.x,
                option::PreviewPlace.y + dy);
-    for (const layout::Rect& line : option::NameLines)
+    for (const geometry::Rect& line : option::NameLines)
         sheet.FillRect(ToRect(line.Shifted(0, dy)), platform::kBlack);
-    for (const layout::Rect& rule : option::NameRules)
+    for (const geometry::Rect& rule : option::NameRules)
         sheet.FillRect(ToRect(rule.Shifted(0, dy)), platform::kBlack);
     // Names are written into the sheet at its screen coordinates (the text routine
     // moves them by the panel's resting place).
@@ -51,7 +51,7 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     }
     sheet.CopyBlendedKeyed(s.menuSheet, ToRect(menu::DesignHighlight), option::HighlightPlace.x,
                            option::HighlightPlace.y + dy, kHighlightStrength, platform::kBlack);
-    const layout::Rect copy = option::ChoiceCopy.Shifted(0, dy);
+    const geometry::Rect copy = option::ChoiceCopy.Shifted(0, dy);
     s.ToScreen(sheet, ToRect(copy), copy.x + option::SheetToScreen.x,
                copy.y + option::SheetToScreen.y);
 }

@@ -1,7 +1,7 @@
 #include "game/shell/graphics.h"
 
-#include "game/layout/data_files.h"
-#include "game/layout/screen.h"
+#include "shared/layout/data_files.h"
+#include "shared/layout/screen.h"
 #include "platform/image_files.h"
 
 #include <utility>
@@ -54,7 +54,7 @@ void LoadPicture(Surface& surface, const std::string& path) {
     surface = std::move(loaded);
 }
 
-layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
+geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
                          const TDesignChoice& choice) {
     namespace files = layout::files;
     const std::string base = programDir + "/";
@@ -62,7 +62,7 @@ layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int
         LoadPicture(surfaces.specialSheet, base + files::SpecialSheetFor(choice.TileSetNo));
         LoadPicture(surfaces.tileSheet, base + files::TileFile(choice.TileSetNo));
     }
-    layout::Point logoAt{};
+    geometry::Point logoAt{};
     const int design =
         (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
     logoAt = layout::screen::LogoPlaces[design - 1].at;
@@ -82,7 +82,7 @@ layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int
     return logoAt;
 }
 
-layout::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
+geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
                          const TDesignChoice& choice) {
     const std::string base = programDir + "/";
     for (auto [surface, file] :
@@ -94,7 +94,7 @@ layout::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
             throw SheetMissingError(error.what());
         }
     }
-    const layout::Point logoAt = LoadDesign(surfaces, programDir, kDesignBoth, choice);
+    const geometry::Point logoAt = LoadDesign(surfaces, programDir, kDesignBoth, choice);
     // The layers are the board picture's size, 800 x 600; a board file of another size is
     // clipped or padded with black rather than shrinking what the layers can restore.
     surfaces.boardLayer.Resize(layout::screen::Width, layout::screen::Height);

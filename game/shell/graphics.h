@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 #include "game/shell/surfaces.h"
 
 namespace k3::shell {
@@ -78,13 +78,13 @@ struct TDesignChoice {
 // (board picture, then logo); with FieldPicture off the 96 fields of the board picture
 // are painted black. Throws PictureLoadError for a missing file. Returns the logo's
 // screen position.
-layout::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
+geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
                          const TDesignChoice& choice);
 
 // Loads Menu.dat and Option.dat (SheetMissingError when either is missing), then both
 // parts of the design, and sizes boardLayer, sceneLayer and the screen to 800 x 600.
 // Returns the logo's position.
-layout::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
+geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
                          const TDesignChoice& choice);
 
 // The source of a stone picture: stones below 72 come from the tile sheet, the others

@@ -7,7 +7,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "game/rules/stones.h"
+#include "shared/stones.h"
 #include "game/shell/help_pages.h"
 #include "game/shell/help_words.h"
 

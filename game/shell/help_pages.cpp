@@ -1,7 +1,7 @@
 #include "game/shell/help_pages.h"
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/shell/graphics.h"
 
 namespace k3::shell {
@@ -20,8 +20,8 @@ int ClampPage(int n) {
 
 }  // namespace
 
-layout::Rect HelpTextArea(const THelpText& text) {
-    return layout::Rect{text.X, text.Y, TextWidth(text.Font, text.Text, text.Spacing),
+geometry::Rect HelpTextArea(const THelpText& text) {
+    return geometry::Rect{text.X, text.Y, TextWidth(text.Font, text.Text, text.Spacing),
                         Font(text.Font).height};
 }
 
@@ -47,20 +47,20 @@ void THelpBook::Next() {
 }
 
 void THelpBook::Draw(const THelpPage& page, int n) {
-    for (const layout::Rect& area : kHelpPageAreas) s_.FillOnScreen(ToRect(area), platform::kBlack);
+    for (const geometry::Rect& area : kHelpPageAreas) s_.FillOnScreen(ToRect(area), platform::kBlack);
     std::vector<THelpText> lines = {PageNumberLine(n)};
     lines.insert(lines.end(), page.Texts.begin(), page.Texts.end());
 
-    for (const layout::Rect& piece : page.BoardPieces) {
+    for (const geometry::Rect& piece : page.BoardPieces) {
         s_.ToScreen(s_.boardPicture, ToRect(piece), piece.x, piece.y);
     }
     for (const THelpStone& stone : page.Stones) {
-        const layout::Point at = scr::FieldCorner(stone.Column, stone.Row);
+        const geometry::Point at = scr::FieldCorner(stone.Column, stone.Row);
         const TStonePicture picture = StonePicture(stone.Stone);
         s_.ToScreen(StoneSheet(s_, picture), picture.Cell, at.x, at.y);
     }
     for (const THelpMark& mark : page.Marks) {
-        const layout::Point at = scr::FieldCorner(mark.Column, mark.Row);
+        const geometry::Point at = scr::FieldCorner(mark.Column, mark.Row);
         if (mark.Kind == HelpMarkKind::EmptyMarkedField) {
             s_.ToScreenKeyed(s_.menuSheet, ToRect(menu::MarkedFieldMarker),
                              at.x + scr::MarkedFieldMarkerOffset.x,
@@ -68,7 +68,7 @@ void THelpBook::Draw(const THelpPage& page, int n) {
             continue;
         }
         for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
-            const layout::Point offset = scr::MarkedStoneCornerOffsets[i];
+            const geometry::Point offset = scr::MarkedStoneCornerOffsets[i];
             s_.ToScreenKeyed(s_.menuSheet, ToRect(menu::MarkedStoneCorners[i]), at.x + offset.x,
                              at.y + offset.y);
         }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
 #include "records/language.h"
@@ -51,7 +51,7 @@ struct THelpMark {
 // What a page shows, drawn in this order: board pieces (copied from the board picture
 // to the same place), stones, marks, texts.
 struct THelpPage {
-    std::vector<layout::Rect> BoardPieces;
+    std::vector<geometry::Rect> BoardPieces;
     std::vector<THelpStone> Stones;
     std::vector<THelpMark> Marks;
     std::vector<THelpText> Texts;
@@ -62,13 +62,13 @@ const THelpPage& HelpPage(int n, records::Language language = records::Language:
 
 // The two areas every page is drawn into; they are blacked out before a page is drawn,
 // so nothing of a page may reach outside them.
-inline constexpr std::array<layout::Rect, 2> kHelpPageAreas{{
+inline constexpr std::array<geometry::Rect, 2> kHelpPageAreas{{
     {55, 55, 690, 425},  // (55, 55)..(745, 480)
     {55, 480, 345, 85},  // (55, 480)..(400, 565)
 }};
 
 // The screen rectangle a text line covers (its font's full glyph height).
-layout::Rect HelpTextArea(const THelpText& text);
+geometry::Rect HelpTextArea(const THelpText& text);
 
 // "PAGINA: n/13", written under every page.
 THelpText PageNumberLine(int n);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/shell/choice_labels.h"
 #include "game/shell/highscore_ranking.h"
 #include "game/shell/number_format.h"
@@ -50,7 +50,7 @@ int CategoryOfCodes(int playMode, int variant, int difficulty) {
                                           Clamped(difficulty, 1, 3));
 }
 
-layout::Point ToSheet(layout::Point shown) {
+geometry::Point ToSheet(geometry::Point shown) {
     return {shown.x - menu::HighscoreSheetToScreen.x, shown.y - menu::HighscoreSheetToScreen.y};
 }
 
@@ -107,8 +107,8 @@ void THighscoreScreen::EnterResult(const rules::TGameState& state, double now) {
 
 // ---- the panel ------------------------------------------------------------------------------
 
-void THighscoreScreen::Stamp(const layout::Rect& picture, layout::Point shownAt, bool onScreen) {
-    const layout::Point at = ToSheet(shownAt);
+void THighscoreScreen::Stamp(const geometry::Rect& picture, geometry::Point shownAt, bool onScreen) {
+    const geometry::Point at = ToSheet(shownAt);
     surfaces_.menuSheet.Copy(surfaces_.menuSheet, ToRect(picture), at.x, at.y);
     if (onScreen) surfaces_.ToScreen(surfaces_.menuSheet, ToRect(picture), shownAt.x, shownAt.y);
 }
@@ -205,7 +205,7 @@ void THighscoreScreen::WriteTable() {
 }
 
 void THighscoreScreen::PresentTable() {
-    const layout::Rect& area = menu::HighscoreTableArea;
+    const geometry::Rect& area = menu::HighscoreTableArea;
     surfaces_.sceneLayer.Copy(surfaces_.menuSheet, ToRect(area),
                               area.x + menu::HighscoreSheetToScreen.x,
                               area.y + menu::HighscoreSheetToScreen.y);
@@ -237,7 +237,7 @@ void THighscoreScreen::NameEntryTick() {
         PresentTable();
         return;
     }
-    const layout::Rect field = menu::HighscoreNameField(entryRank_);
+    const geometry::Rect field = menu::HighscoreNameField(entryRank_);
     const int x = field.x + menu::HighscoreSheetToScreen.x;
     const int y = NameFieldScreenY();
     surfaces_.ToScreen(surfaces_.menuSheet, ToRect(field), x, y);

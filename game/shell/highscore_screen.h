@@ -114,7 +114,7 @@ class THighscoreScreen {
     void StampDifficulty(bool onScreen);
     void StampTable(bool onScreen);
     void StampLimitMark(bool onScreen);
-    void Stamp(const layout::Rect& picture, layout::Point shownAt, bool onScreen);
+    void Stamp(const geometry::Rect& picture, geometry::Point shownAt, bool onScreen);
     void WriteRow(int rank, const records::THighscoreEntry& entry, bool limitTable);
     void StoreConfirmedName();
     int NameFieldScreenY() const;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace k3::shell {
 namespace {
@@ -13,7 +13,7 @@ constexpr int kVolumeStepShown = 20;
 constexpr int kMusicVariationOn = 11;
 constexpr int kCentred = 1;
 
-void RestoreFromBoardPicture(TSurfaces& surfaces, const layout::Rect& area) {
+void RestoreFromBoardPicture(TSurfaces& surfaces, const geometry::Rect& area) {
     surfaces.ToScreen(surfaces.boardPicture, ToRect(area), area.x, area.y);
 }
 

@@ -1,7 +1,7 @@
 #include "game/shell/play_view.h"
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/shell/graphics.h"
 #include "game/shell/number_format.h"
 #include "game/shell/text.h"
@@ -72,7 +72,7 @@ void TPlayView::DrawField(int x, int y) {
         DrawStonePicture(x, y, field.StoneId);
         if (field.MarkedStone()) {
             for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
-                const layout::Point offset = scr::MarkedStoneCornerOffsets[i];
+                const geometry::Point offset = scr::MarkedStoneCornerOffsets[i];
                 s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::MarkedStoneCorners[i]),
                                 area.x + offset.x, area.y + offset.y);
             }
@@ -177,7 +177,7 @@ void TPlayView::HidePreview() {
 // bottom up.
 void TPlayView::DrawSpeedGauge(int fill) {
     if (fill <= 0) {
-        for (const layout::Rect& tube : {scr::SpeedGaugeTube1, scr::SpeedGaugeTube2}) {
+        for (const geometry::Rect& tube : {scr::SpeedGaugeTube1, scr::SpeedGaugeTube2}) {
             s_.ToBoard(s_.boardPicture, ToRect(tube), tube.x, tube.y);
         }
         return;
@@ -185,7 +185,7 @@ void TPlayView::DrawSpeedGauge(int fill) {
     if (fill > 2 * scr::SpeedGaugeStepsPerTube) return;
     const bool first = fill <= scr::SpeedGaugeStepsPerTube;
     const int step = first ? fill : fill - scr::SpeedGaugeStepsPerTube;
-    const layout::Rect& tube = first ? scr::SpeedGaugeTube1 : scr::SpeedGaugeTube2;
+    const geometry::Rect& tube = first ? scr::SpeedGaugeTube1 : scr::SpeedGaugeTube2;
     const int row = scr::SpeedGaugeStepsPerTube - step;
     const platform::Rect from{menu::SpeedGaugeFill.x, menu::SpeedGaugeFill.y + row,
                               menu::SpeedGaugeFill.w, 1};

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 #include "game/rules/game_rules.h"
 #include "game/shell/surfaces.h"
 

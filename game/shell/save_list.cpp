@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/rules/game_rules.h"
 #include "game/shell/number_format.h"
 #include "records/highscores.h"
@@ -84,7 +84,7 @@ void TSaveList::DrawSlotRow(int row, const records::SaveSlotWords& slot,
 void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present) {
     if (row < 0 || row >= kListRows) return;
     Surface& sheet = s_.menuSheet;
-    const layout::Rect place = menu::SaveListRowPlace(row);
+    const geometry::Rect place = menu::SaveListRowPlace(row);
     sheet.Copy(sheet, ToRect(menu::SaveListRowBlank(row)), place.x, place.y);
     std::vector<TRowText>& written = written_[static_cast<size_t>(row)];
     written = std::move(texts);
@@ -96,7 +96,7 @@ void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present)
 
 void TSaveList::Present() {
     const platform::Rect picture = ToRect(menu::SaveListPanel);
-    const layout::Point at = layout::screen::SaveListPanelRest;
+    const geometry::Point at = layout::screen::SaveListPanelRest;
     const platform::Rect frame = ToRect(menu::OptionsTopFrame);
     for (Surface* target : {&s_.sceneLayer, &s_.boardLayer, &s_.screen}) {
         target->Copy(s_.menuSheet, picture, at.x, at.y);
@@ -106,7 +106,7 @@ void TSaveList::Present() {
 
 void TSaveList::MarkRow(int row, bool on) {
     if (row < 0 || row >= kListRows) return;
-    const layout::Rect& marker = on ? menu::RowMarkerOn : menu::RowMarkerOff;
+    const geometry::Rect& marker = on ? menu::RowMarkerOn : menu::RowMarkerOff;
     s_.ToScreen(s_.menuSheet, ToRect(marker), kMarkerX, kMarkerTop + kRowPitch * row);
 }
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/layout/buttons.h"
+#include "shared/layout/buttons.h"
 #include "game/shell/surfaces.h"
 
 namespace k3::shell {

@@ -1,8 +1,8 @@
 #include "game/shell/setup_boxes.h"
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/shell/choice_labels.h"
 
 namespace k3::shell {
@@ -14,10 +14,10 @@ constexpr int kLineStep = 15;
 constexpr int kTextColumn = 295;  // panel x of the text; the box is filled from x 290
 
 // The panel's origin in menuSheet and on the screen.
-constexpr layout::Point kSheetOrigin{menu::GameSetupPanel.x, menu::GameSetupPanel.y};
-constexpr layout::Point kScreenOrigin = layout::screen::GameSetupPanelRest;
+constexpr geometry::Point kSheetOrigin{menu::GameSetupPanel.x, menu::GameSetupPanel.y};
+constexpr geometry::Point kScreenOrigin = layout::screen::GameSetupPanelRest;
 
-const layout::Rect& BoxArea(ModeBox box) {
+const geometry::Rect& BoxArea(ModeBox box) {
     switch (box) {
         case ModeBox::Difficulty:
             return menu::ModeDescriptionDifficulty;
@@ -76,8 +76,8 @@ TModeDescription ModeDescription(ModeBox box, int choice) {
 
 void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, int choice,
                          bool intoSheet) {
-    const layout::Point origin = intoSheet ? kSheetOrigin : kScreenOrigin;
-    const layout::Rect& area = BoxArea(box);
+    const geometry::Point origin = intoSheet ? kSheetOrigin : kScreenOrigin;
+    const geometry::Rect& area = BoxArea(box);
     const Colour fill = surfaces.menuSheet.GetPixel(menu::ModeDescriptionColourPixel.x,
                                                     menu::ModeDescriptionColourPixel.y);
     const platform::Rect at{origin.x + area.x, origin.y + area.y, area.w, area.h};
@@ -105,14 +105,14 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, in
 void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int difficulty,
                        int playMode) {
     Surface& m = surfaces.menuSheet;
-    const layout::Rect& variantPicture =
+    const geometry::Rect& variantPicture =
         menu::SetupVariantPictures[ChoiceIndex(variant, menu::SetupVariantPictures.size())];
-    const layout::Rect& difficultyPicture = menu::SetupDifficultyPictures[ChoiceIndex(
+    const geometry::Rect& difficultyPicture = menu::SetupDifficultyPictures[ChoiceIndex(
         difficulty, menu::SetupDifficultyPictures.size())];
     m.Copy(m, ToRect(variantPicture), menu::SetupVariantStamp.x, menu::SetupVariantStamp.y);
     m.Copy(m, ToRect(difficultyPicture), menu::SetupDifficultyStamp.x,
            menu::SetupDifficultyStamp.y);
-    const layout::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
+    const geometry::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
     m.Copy(m, ToRect(mark), menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
     ShowModeDescription(surfaces, text, ModeBox::Variant, variant, true);
     ShowModeDescription(surfaces, text, ModeBox::Difficulty, difficulty, true);
@@ -120,8 +120,8 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
 }
 
 void ShowLimitMark(TSurfaces& surfaces, int playMode) {
-    const layout::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
-    const layout::Point at = layout::buttons::SetupLimitMarkShown;
+    const geometry::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
+    const geometry::Point at = layout::buttons::SetupLimitMarkShown;
     surfaces.ToScreen(surfaces.menuSheet, ToRect(mark), at.x, at.y);
 }
 

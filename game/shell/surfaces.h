@@ -7,7 +7,7 @@
 // a message box and a points label.
 #pragma once
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 #include "platform/surface.h"
 
 namespace k3::shell {
@@ -15,8 +15,10 @@ namespace k3::shell {
 using platform::Colour;
 using platform::Surface;
 
-inline platform::Rect ToRect(const layout::Rect& r) {
-    return platform::Rect{r.x, r.y, r.w, r.h};
+// The picture layout and the surfaces share one Rect; kept so that a layout region
+// passed to a surface reads as such at the call.
+inline platform::Rect ToRect(const geometry::Rect& r) {
+    return r;
 }
 
 struct TSurfaces {

@@ -1,7 +1,7 @@
 #include "game/shell/text.h"
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
 #include "records/glyphs.h"
 
 namespace k3::shell {

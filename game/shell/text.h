@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/layout/fonts.h"
+#include "shared/layout/fonts.h"
 #include "game/shell/surfaces.h"
 
 namespace k3::shell {

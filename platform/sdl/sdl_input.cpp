@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/cp1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::platform::sdl {
 
@@ -115,10 +115,11 @@ void TranslateEvent(const SDL_Event& event, std::vector<InputEvent>& out, const 
             const std::string text = event.text.text;
             std::size_t pos = 0;
             while (pos < text.size()) {
-                const std::uint8_t b = Cp1252FromCodePoint(NextUtf8CodePoint(text, &pos));
-                if (b == 0) continue;
+                const int b = k3::text::Windows1252ByteOf(k3::text::NextUtf8CodePoint(text, &pos),
+                                                          k3::text::UndefinedBytes::kAsNoCharacter);
+                if (b <= 0) continue;
                 e.type = InputEventType::kCharacter;
-                e.character = b;
+                e.character = static_cast<std::uint8_t>(b);
                 out.push_back(e);
             }
             break;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/cp1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::platform {
 namespace {
@@ -24,7 +24,7 @@ class TtfTextFont : public TextFont {
     int Draw(Surface& target, int x, int y, const std::string& text_cp1252,
              Colour colour) override {
         if (text_cp1252.empty()) return 0;
-        const std::string utf8 = Utf8FromCp1252(text_cp1252);
+        const std::string utf8 = k3::text::Windows1252ToUtf8(text_cp1252, k3::text::UndefinedBytes::kAsNoCharacter);
         SDL_Surface* rendered =
             TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (!rendered) return 0;
@@ -63,7 +63,7 @@ class TtfTextFont : public TextFont {
 
     int Measure(const std::string& text_cp1252) override {
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(font_, Utf8FromCp1252(text_cp1252).c_str(), &w, &h) != 0) return 0;
+        if (TTF_SizeUTF8(font_, k3::text::Windows1252ToUtf8(text_cp1252, k3::text::UndefinedBytes::kAsNoCharacter).c_str(), &w, &h) != 0) return 0;
         return static_cast<int>(std::lround(w * x_scale_));
     }
 

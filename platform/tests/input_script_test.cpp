@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp1252.h"
 #include "platform/keys.h"
 #include "platform/tests/test_files.h"
 
@@ -28,22 +27,6 @@ TEST(KeysTest, NamesAndCodesRoundTrip) {
         EXPECT_EQ(KeyFromName(bad), Key::kNone) << bad;
     }
     EXPECT_EQ(KeyName(static_cast<Key>(200)), "KEY200");
-}
-
-TEST(Cp1252Test, ConvertsBothWays) {
-    EXPECT_EQ(Cp1252FromCodePoint(U'A'), 'A');
-    EXPECT_EQ(Cp1252FromCodePoint(U'ä'), 0xE4);
-    EXPECT_EQ(Cp1252FromCodePoint(U'€'), 0x80);
-    EXPECT_EQ(Cp1252FromCodePoint(U'Ÿ'), 0x9F);
-    EXPECT_EQ(Cp1252FromCodePoint(0x0100), 0);  // Ā has no byte
-    EXPECT_EQ(CodePointFromCp1252(0x81), 0xFFFDu);
-    EXPECT_EQ(Cp1252FromUtf8("Äb€"),
-              "\xC4"
-              "b\x80");
-    EXPECT_EQ(Utf8FromCp1252("\xC4"
-                             "b\x80"),
-              "Äb€");
-    EXPECT_EQ(Cp1252FromUtf8("\xE2\x82"), "??");  // cut-off sequence
 }
 
 struct GoodLine {

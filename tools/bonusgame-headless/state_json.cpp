@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/cp1252.h"
+#include "shared/windows1252.h"
 
 namespace bonus::headless {
 
@@ -11,7 +11,7 @@ nlohmann::json StateJson(const MiniGame& game) {
     for (int i = 0; i < kTablePlaces; ++i) {
         const HighscoreEntry& entry = game.table.entries[i];
         table.push_back(
-            {{"name", k3::platform::Utf8FromCp1252(entry.NameText())}, {"score", entry.score}});
+            {{"name", k3::text::Windows1252ToUtf8(entry.NameText(), k3::text::UndefinedBytes::kAsNoCharacter)}, {"score", entry.score}});
     }
     const std::string name(game.name.characters.data(),
                            static_cast<std::size_t>(game.name.nameLength));
@@ -21,7 +21,7 @@ nlohmann::json StateJson(const MiniGame& game) {
             {"score", game.score},
             {"ammo", game.ammo},
             {"secondsLeft", game.secondsLeft},
-            {"name", k3::platform::Utf8FromCp1252(name)},
+            {"name", k3::text::Windows1252ToUtf8(name, k3::text::UndefinedBytes::kAsNoCharacter)},
             {"table", table}};
 }
 

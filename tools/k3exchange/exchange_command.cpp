@@ -9,7 +9,7 @@
 #include "records/registry.h"
 #include "records/saved_games.h"
 #include "records/tool_config.h"
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -159,11 +159,11 @@ int RunExchangeCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
     records::TToolConfig config;
     records::LoadToolConfig(saveDir, config);
-    request.playerName = options->name ? records::Utf8ToWindows1252(*options->name)
+    request.playerName = options->name ? k3::text::Utf8ToWindows1252(*options->name, k3::text::UndefinedBytes::kAsControlCharacters)
                                        : config.PlayerName.Text();
-    request.playerEMail = options->eMail ? records::Utf8ToWindows1252(*options->eMail)
+    request.playerEMail = options->eMail ? k3::text::Utf8ToWindows1252(*options->eMail, k3::text::UndefinedBytes::kAsControlCharacters)
                                          : config.PlayerEMail.Text();
-    const std::string upperName = records::UpperCase1252(request.playerName);
+    const std::string upperName = k3::text::UpperCase1252(request.playerName);
     if (Trimmed(upperName).empty()) {
         err << "k3exchange: no player name: give --name or store one in K3Tool.cfg\n";
         return 2;
@@ -171,7 +171,8 @@ int RunExchangeCommand(const std::vector<std::string>& arguments, std::ostream& 
     const int bad = exchange::FirstDisallowedCharacter(upperName);
     if (bad >= 0) {
         err << "k3exchange: the character '"
-            << records::Windows1252ToUtf8(upperName.substr(static_cast<size_t>(bad), 1))
+            << k3::text::Windows1252ToUtf8(upperName.substr(static_cast<size_t>(bad), 1),
+                                          k3::text::UndefinedBytes::kAsControlCharacters)
             << "' may not be in a name\n";
         return 2;
     }
@@ -206,7 +207,7 @@ int RunExchangeCommand(const std::vector<std::string>& arguments, std::ostream& 
         out << "proxy: " << ftp.proxyHost << ":" << ftp.proxyPort << "\n";
     }
     out << "server: " << ftp.host << ":" << ftp.port << ", player "
-        << records::Windows1252ToUtf8(upperName) << ", release " << request.releaseNumber
+        << k3::text::Windows1252ToUtf8(upperName, k3::text::UndefinedBytes::kAsControlCharacters) << ", release " << request.releaseNumber
         << "\n";
 
     exchange::CurlFtpTransport transport;

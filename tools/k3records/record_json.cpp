@@ -3,7 +3,7 @@
 #include <string>
 
 #include "records/day_clock.h"
-#include "records/windows1252.h"
+#include "shared/windows1252.h"
 
 namespace k3::tools {
 
@@ -13,11 +13,11 @@ namespace {
 
 template <size_t Room>
 std::string Utf8(const ShortString<Room>& text) {
-    return Windows1252ToUtf8(text.Text());
+    return k3::text::Windows1252ToUtf8(text.Text(), k3::text::UndefinedBytes::kAsControlCharacters);
 }
 
 std::string MagicUtf8(const RecordMagic& magic) {
-    return Windows1252ToUtf8(MagicText(magic));
+    return k3::text::Windows1252ToUtf8(MagicText(magic), k3::text::UndefinedBytes::kAsControlCharacters);
 }
 
 template <size_t N>

@@ -14,9 +14,9 @@
 #include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/picture_set.h"
 #include "assets/pictures/tests/bmp_reader.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
+#include "shared/layout/screen.h"
 
 namespace k3::assets::pictures {
 namespace {

@@ -11,10 +11,10 @@
 #include "assets/pictures/stones.h"
 #include "assets/pictures/tests/bmp_reader.h"
 #include "assets/pictures/themes.h"
-#include "game/layout/data_files.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
-#include "game/rules/stones.h"
+#include "shared/layout/data_files.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
+#include "shared/stones.h"
 
 namespace k3::assets::pictures {
 namespace {

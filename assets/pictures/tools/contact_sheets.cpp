@@ -8,7 +8,7 @@
 #include "assets/common/bmp_writer.h"
 #include "assets/pictures/font_files.h"
 #include "assets/pictures/stones.h"
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The design choice area of the options panel, drawn over the loaded sheets.
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
 #include "game/shell/design_choice.h"
@@ -25,7 +25,7 @@ class DesignChoice : public ::testing::Test {
     }
     // An empty name line is uniform (black under the blended highlight); a name is not.
     bool LineHasInk(int line, int shift) {
-        const layout::Rect r = option::NameLines[static_cast<size_t>(line)].Shifted(0, shift);
+        const geometry::Rect r = option::NameLines[static_cast<size_t>(line)].Shifted(0, shift);
         const platform::Surface& sheet = h.program().Parts().View.Surfaces.optionSheet;
         const platform::Colour first = sheet.GetPixel(r.x, r.y);
         for (int y = r.y; y < r.Bottom(); ++y)

@@ -3,7 +3,7 @@
 // until the credits are gone. State, cues and the presented frames are checked on the way.
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/menu_sheet.h"
 #include "game/main/tests/menu_driver.h"
 
 namespace k3::shell::testing {
@@ -16,17 +16,17 @@ bool Contains(const std::vector<int>& cues, size_t from, int cue) {
     return std::find(cues.begin() + static_cast<long>(from), cues.end(), cue) != cues.end();
 }
 
-platform::Colour FramePixel(Harness& h, layout::Point p) {
+platform::Colour FramePixel(Harness& h, geometry::Point p) {
     return h.null().LastFrame().GetPixel(p.x, p.y);
 }
 
 // A field's pixel away from the point where the pointer clicked it.
-layout::Point FieldPixel(int x, int y) {
-    const layout::Point corner = layout::screen::FieldCorner(x, y);
+geometry::Point FieldPixel(int x, int y) {
+    const geometry::Point corner = layout::screen::FieldCorner(x, y);
     return {corner.x + 45, corner.y + 45};
 }
 
-platform::Colour SheetPixel(Harness& h, const layout::Rect& r) {
+platform::Colour SheetPixel(Harness& h, const geometry::Rect& r) {
     return h.program().Parts().View.Surfaces.menuSheet.GetPixel(r.x + r.w / 2, r.y + r.h / 2);
 }
 
@@ -73,7 +73,7 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     ClickAt(h, 387 + 13, 25 + 6);
     ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
     EXPECT_TRUE(h.program().GameInProgress());
-    const layout::Rect& pausePanel = menu::PauseMenuPanel;
+    const geometry::Rect& pausePanel = menu::PauseMenuPanel;
     EXPECT_EQ(FramePixel(h, {132 + 8, 360}), h.program().Parts().View.Surfaces.menuSheet.GetPixel(
                                                  pausePanel.x + 8, pausePanel.y + 360));
     EXPECT_EQ(FramePixel(h, FieldPixel(10, 6)), kBoardColour) << "the board beside the panel";

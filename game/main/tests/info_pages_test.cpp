@@ -2,8 +2,8 @@
 // back end: opening from the main menu, the page buttons, the roll, close and Escape.
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
 
@@ -35,7 +35,7 @@ void OpenCredits(Harness& h) {
 }
 
 platform::Colour FieldCentre(Harness& h, int column, int row) {
-    const layout::Point at = layout::screen::FieldCorner(column, row);
+    const geometry::Point at = layout::screen::FieldCorner(column, row);
     return h.null().LastFrame().GetPixel(at.x + 26, at.y + 26);
 }
 
@@ -123,7 +123,7 @@ TEST(CreditsScreen, TheRollRunsOnceTheScreenHasArrived) {
     EXPECT_TRUE(GlyphIn(h, 220, 490, 360, 30));
     // The frame below the window stays as it was drawn, whatever lines pass above it.
     const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
-    const layout::Rect& bottom = layout::menu::InfoBottomFrame;
+    const geometry::Rect& bottom = layout::menu::InfoBottomFrame;
     h.Ticks(300);
     for (int x = 220; x < 580; x += 7) {
         for (int y2 = 570; y2 < 580; ++y2) {

@@ -3,7 +3,7 @@
 // questions.
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/menu_sheet.h"
 #include "game/main/tests/menu_driver.h"
 
 namespace k3::shell::testing {
@@ -31,7 +31,7 @@ int GlyphPixels(Harness& h, const platform::Rect& r) {
 }
 
 // A description box's area on the screen, and the band of its n-th text line (0-based).
-platform::Rect BoxOnScreen(const layout::Rect& box) {
+platform::Rect BoxOnScreen(const geometry::Rect& box) {
     return {140 + box.x, 90 + box.y, box.w, box.h};
 }
 platform::Rect LineBand(int firstLine, int n) {
@@ -47,7 +47,7 @@ bool SameArea(const Surface& a, const Surface& b, const platform::Rect& r) {
 
 // The big variant picture shown at (171, 232) is variant v's.
 bool ShowsVariantPicture(Harness& h, int v) {
-    const layout::Rect& picture = menu::SetupVariantPictures[static_cast<size_t>(v - 1)];
+    const geometry::Rect& picture = menu::SetupVariantPictures[static_cast<size_t>(v - 1)];
     return h.program().Parts().View.Surfaces.sceneLayer.GetPixel(171 + 40, 232 + 40) ==
            h.program().Parts().View.Surfaces.menuSheet.GetPixel(picture.x + 40, picture.y + 40);
 }
@@ -56,7 +56,7 @@ TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
-    const layout::Point newGame = ButtonCentre(b::MainMenu, 3);
+    const geometry::Point newGame = ButtonCentre(b::MainMenu, 3);
     MoveTo(h, newGame.x, newGame.y);
     h.MouseDown(newGame.x, newGame.y);
     h.Ticks(2);
@@ -82,14 +82,14 @@ TEST(MenuButtons, AClickWhoseReleaseComesBeforeTheNextTickIsNotLost) {
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     // Release buttons (action on release) and press buttons (action on press) alike.
-    const layout::Point newGame = ButtonCentre(b::MainMenu, 3);
+    const geometry::Point newGame = ButtonCentre(b::MainMenu, 3);
     MoveTo(h, newGame.x, newGame.y);
     h.MouseDown(newGame.x, newGame.y);
     h.MouseUp(newGame.x, newGame.y);
     h.Ticks(2);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::GameSetup);
     ASSERT_TRUE(UntilButtons(h, ScreenId::GameSetup));
-    const layout::Point clear = ButtonCentre(b::GameSetup, 202);
+    const geometry::Point clear = ButtonCentre(b::GameSetup, 202);
     MoveTo(h, clear.x, clear.y);
     h.MouseDown(clear.x, clear.y);
     h.MouseUp(clear.x, clear.y);
@@ -101,8 +101,8 @@ TEST(GameSetup, AHeldPressSelectsOnlyTheFirstLabelItCrosses) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    const layout::Point cont = ButtonCentre(b::GameSetup, 201);
-    const layout::Point clear = ButtonCentre(b::GameSetup, 202);
+    const geometry::Point cont = ButtonCentre(b::GameSetup, 201);
+    const geometry::Point clear = ButtonCentre(b::GameSetup, 202);
     MoveTo(h, cont.x, cont.y);
     h.MouseDown(cont.x, cont.y);
     h.Ticks(2);
@@ -190,7 +190,7 @@ TEST(GameSetup, TheLimitSwitchTogglesThePlayModeItsMarkAndItsBox) {
         const size_t cuesBefore = h.Cues().size();
         ClickButton(h, b::GameSetup, 600);
         EXPECT_EQ(h.program().Rules().State().PlayMode, mode);
-        const layout::Rect& mark =
+        const geometry::Rect& mark =
             mode == rules::LIMIT ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
         EXPECT_EQ(scene.GetPixel(297 + 10, 138 + 10), sheet.GetPixel(mark.x + 10, mark.y + 10));
         EXPECT_EQ(h.Cues()[cuesBefore], 5);
@@ -270,7 +270,7 @@ TEST(PauseMenu, SavingALimitGameIsRefusedWithOneButtonAndTheGameStaysPaused) {
     Key(h, platform::Key::kEscape);  // does not slide a list out from under the box
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
-    const layout::Point ok = BoxButtonPoint(29);
+    const geometry::Point ok = BoxButtonPoint(29);
     ClickAt(h, ok.x, ok.y);
     ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
     EXPECT_TRUE(h.program().PlayHalted());
@@ -288,7 +288,7 @@ TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
         ClickButton(h, b::PauseMenu, 8);
         h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
         EXPECT_EQ(h.Notices().back(), kNoticeLeaveQuestion);
-        const layout::Point answer = BoxButtonPoint(yes ? 27 : 28);
+        const geometry::Point answer = BoxButtonPoint(yes ? 27 : 28);
         ClickAt(h, answer.x, answer.y);
         if (!yes) {
             ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));

@@ -2,8 +2,8 @@
 // clicks and keys, each followed by the frame ticks that serve them.
 #pragma once
 
-#include "game/layout/buttons.h"
-#include "game/layout/screen.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 
 namespace k3::shell::testing {
@@ -47,7 +47,7 @@ inline void Character(Harness& h, char c) {
 
 // Centre of the button with `action` in a layout table.
 template <std::size_t N>
-layout::Point ButtonCentre(const std::array<layout::buttons::ButtonLayout, N>& table, int action) {
+geometry::Point ButtonCentre(const std::array<layout::buttons::ButtonLayout, N>& table, int action) {
     for (const layout::buttons::ButtonLayout& b : table) {
         if (b.action == action) return {b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
     }
@@ -58,7 +58,7 @@ layout::Point ButtonCentre(const std::array<layout::buttons::ButtonLayout, N>& t
 template <std::size_t N>
 void ClickButton(Harness& h, const std::array<layout::buttons::ButtonLayout, N>& table,
                  int action) {
-    const layout::Point p = ButtonCentre(table, action);
+    const geometry::Point p = ButtonCentre(table, action);
     ClickAt(h, p.x, p.y);
 }
 
@@ -102,13 +102,13 @@ inline bool PauseGame(Harness& h) {
 }
 
 // Screen point of a board field's inside.
-inline layout::Point FieldPoint(int x, int y) {
-    const layout::Point corner = layout::screen::FieldCorner(x, y);
+inline geometry::Point FieldPoint(int x, int y) {
+    const geometry::Point corner = layout::screen::FieldCorner(x, y);
     return {corner.x + 20, corner.y + 20};
 }
 
 // Screen point of a button of the message box resting at its place.
-inline layout::Point BoxButtonPoint(int action) {
+inline geometry::Point BoxButtonPoint(int action) {
     namespace b = layout::buttons;
     const auto& table = action == 29 ? b::MessageBoxOne.data() : b::MessageBoxTwo.data();
     const size_t count = action == 29 ? 1 : 2;

@@ -30,7 +30,7 @@ TEST(OptionsScreen, EveryCheckBoxFlipsAndIsKeptInTheSettingsFile) {
     ASSERT_EQ(before, std::vector<uint8_t>(8, 1));
     // Each label is clicked once (its check box is part of the hot rectangle: click it).
     for (int action = 500; action <= 507; ++action) {
-        const layout::Point p = ButtonCentre(b::Options, action);
+        const geometry::Point p = ButtonCentre(b::Options, action);
         const layout::buttons::ButtonLayout* button = nullptr;
         for (const auto& l : b::Options)
             if (l.action == action) button = &l;

@@ -3,8 +3,8 @@
 // of a crossing flying off.
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 #include "records/settings.h"
 
@@ -26,14 +26,14 @@ class PlayPixels : public ::testing::Test {
         ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
     }
     Colour Frame(int x, int y) { return h.null().LastFrame().GetPixel(x, y); }
-    Colour Sheet(const layout::Rect& r, int dx = 0, int dy = 0) {
+    Colour Sheet(const geometry::Rect& r, int dx = 0, int dy = 0) {
         return h.program().Parts().View.Surfaces.menuSheet.GetPixel(r.x + dx, r.y + dy);
     }
-    static layout::Point Corner(int x, int y) { return scr::FieldCorner(x, y); }
+    static geometry::Point Corner(int x, int y) { return scr::FieldCorner(x, y); }
     // Clicks a field, then moves the pointer into the bottom right corner, away from the
     // pixels the tests look at.
     void Click(int fx, int fy) {
-        const layout::Point c = Corner(fx, fy);
+        const geometry::Point c = Corner(fx, fy);
         h.MouseDown(c.x + 20, c.y + 20);
         h.MouseUp(c.x + 20, c.y + 20);
         platform::InputEvent away;
@@ -51,7 +51,7 @@ TEST_F(PlayPixels, NewConstructGameShowsJokerMarksPreviewAndPanel) {
     StartGame(rules::CONSTRUCT);
     // Level row 0: the joker on (5, 2), marks on row 2, columns 1..10.
     EXPECT_EQ(Frame(Corner(5, 2).x + 26, Corner(5, 2).y + 26), StoneColour(rules::JOKER));
-    const layout::Point mark = Corner(1, 2);
+    const geometry::Point mark = Corner(1, 2);
     EXPECT_EQ(Frame(mark.x + 26, mark.y + 2 + 24), Sheet(menu::MarkedFieldMarker, 26, 24));
     EXPECT_EQ(Frame(Corner(0, 2).x + 26, Corner(0, 2).y + 26), kBoardColour);
     EXPECT_EQ(Frame(scr::Preview.x + 26, scr::Preview.y + 26), StoneColour(State().OfferedStone()));
@@ -69,7 +69,7 @@ TEST_F(PlayPixels, TheStartingJokerFadesIn) {
     h.Ticks(20);
     const rules::JokerFade fade = h.program().Rules().Animations().Joker;
     ASSERT_TRUE(fade.Active);
-    const layout::Point c = Corner(fade.FieldX, fade.FieldY);
+    const geometry::Point c = Corner(fade.FieldX, fade.FieldY);
     const Colour mid = Frame(c.x + 26, c.y + 26);
     EXPECT_NE(mid, kBoardColour);
     EXPECT_NE(mid, StoneColour(rules::JOKER));
@@ -88,7 +88,7 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
     EXPECT_EQ(Frame(flight.ScreenX() + 26, flight.ScreenY() + 26), StoneColour(stone));
     h.TicksUntil([this] { return !h.program().Rules().Animations().Flight.Active; });
     h.Ticks(1);
-    const layout::Point c = Corner(6, 4);
+    const geometry::Point c = Corner(6, 4);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), StoneColour(stone));
     const rules::PointsLabel label = h.program().Rules().Animations().Labels[0];
     ASSERT_TRUE(label.Active);
@@ -106,7 +106,7 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
 TEST_F(PlayPixels, WrongClickSignBlinksShrinksAndIsGone) {
     StartGame(rules::CONTINUE);
     Click(0, 0);
-    const layout::Point c = Corner(0, 0);
+    const geometry::Point c = Corner(0, 0);
     const Colour sign = Sheet(menu::WarningSign, 15, 15);
     ASSERT_NE(sign, kBoardColour);
     h.Ticks(2);  // blink tick 1 or 2: the sign shows
@@ -130,7 +130,7 @@ TEST_F(PlayPixels, AStarShowsItsFramesOverTheStoneItRemoves) {
     h.Ticks(2);
     const rules::StarAnimation& star = h.program().Rules().Animations().Star;
     ASSERT_TRUE(star.Active);
-    const layout::Point c = Corner(5, 4);
+    const geometry::Point c = Corner(5, 4);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), Sheet(menu::StarFrame(star.Frame()), 26, 26));
     h.TicksUntil([this] { return !h.program().Rules().Animations().Star.Active; });
     h.Ticks(2);
@@ -171,7 +171,7 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
     EXPECT_EQ(Frame(stone.X + 10, stone.Y + 10), StoneColour(rules::JOKER));
     const Colour shadowed = Frame(stone.X + 52 + 3, stone.Y + 52 + 3);
     EXPECT_NE(shadowed, kBoardColour);
-    const layout::Point field = Corner(s.CrossingList[flying].Column, s.CrossingList[flying].Row);
+    const geometry::Point field = Corner(s.CrossingList[flying].Column, s.CrossingList[flying].Row);
     EXPECT_EQ(h.program().Parts().View.Surfaces.boardLayer.GetPixel(field.x + 26, field.y + 26),
               kBoardColour)
         << "its field shows the board";
@@ -187,7 +187,7 @@ namespace {
 
 // Whether the frame shows the sheet picture `r` at (x, y): every pixel of the picture
 // that is not black (black lets the panel through) is on the frame.
-bool FrameShows(Harness& h, const layout::Rect& r, int x, int y) {
+bool FrameShows(Harness& h, const geometry::Rect& r, int x, int y) {
     const platform::Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     const platform::Surface& frame = h.null().LastFrame();
     int compared = 0;

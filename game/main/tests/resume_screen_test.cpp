@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 
 namespace k3::shell::testing {
@@ -20,7 +20,7 @@ void StartConstructGame(Harness& h) {
 }
 
 platform::Colour FieldCentre(Harness& h, int column, int row) {
-    const layout::Point at = layout::screen::FieldCorner(column, row);
+    const geometry::Point at = layout::screen::FieldCorner(column, row);
     return h.null().LastFrame().GetPixel(at.x + 26, at.y + 26);
 }
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
 #include "records/saved_games.h"
@@ -298,7 +298,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     EXPECT_GT(h.LogLines("midi open").size() + h.LogLines("seq open").size(), musicBefore);
     // The game screen shows the loaded board: the starting joker of level 1 on (5, 2).
     h.Ticks(1);
-    const layout::Point joker = layout::screen::FieldCorner(5, 2);
+    const geometry::Point joker = layout::screen::FieldCorner(5, 2);
     EXPECT_EQ(h.null().LastFrame().GetPixel(joker.x + 26, joker.y + 26), StoneColour(rules::JOKER));
 }
 

@@ -2,8 +2,8 @@
 // the menus that lead back to it.
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
 
@@ -27,7 +27,7 @@ TEST(Introduction, TheSecondBuildShowsItsTitleBeforeTheMainMenu) {
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Starting);
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
     // The title lettering in the middle of a black screen.
-    const layout::Rect& title = layout::menu::TitleLettering;
+    const geometry::Rect& title = layout::menu::TitleLettering;
     EXPECT_EQ(h.null().LastFrame().GetPixel(400, (600 - title.h) / 2 - 20 + 5),
               h.program().Parts().View.Surfaces.menuSheet.GetPixel(title.x + title.w / 2, title.y + 5));
     EXPECT_EQ(h.null().LastFrame().GetPixel(3, 3), platform::kBlack);
@@ -40,7 +40,7 @@ TEST(Introduction, TheSecondBuildShowsItsTitleBeforeTheMainMenu) {
 TEST(Pause, ThePauseButtonDuringAFlightWaitsForTheAnimationAndTheLabel) {
     Harness h;
     StartContinueGame(h);
-    const layout::Point field = layout::screen::FieldCorner(6, 4);
+    const geometry::Point field = layout::screen::FieldCorner(6, 4);
     h.MouseDown(field.x + 10, field.y + 10);
     h.MouseUp(field.x + 10, field.y + 10);
     h.Ticks(2);

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/layout/data_files.h"
-#include "game/layout/fonts.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
-#include "game/layout/region_catalogue.h"
+#include "shared/layout/data_files.h"
+#include "shared/layout/fonts.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
+#include "shared/layout/region_catalogue.h"
 #include "game/shell/surfaces.h"
 #include "game/sound/cue_table.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/game_state.h"
-#include "game/rules/stones.h"
+#include "shared/stones.h"
 
 namespace k3::rules {
 namespace {

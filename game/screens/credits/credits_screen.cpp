@@ -1,8 +1,8 @@
 #include "game/screens/credits/credits_screen.h"
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/router.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/game_setup/game_setup_screen.h"
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/play/play_screen.h"
 #include "game/screens/router.h"
@@ -112,10 +112,10 @@ void GameSetupScreen::Choose(int action) {
         } else {
             c_.Rules.ChooseDifficulty(value);
         }
-        const layout::Rect picture =
+        const geometry::Rect picture =
             variant ? menu::SetupVariantPictures[static_cast<size_t>(value - 1)]
                     : menu::SetupDifficultyPictures[static_cast<size_t>(value - 1)];
-        const layout::Point at =
+        const geometry::Point at =
             variant ? buttons::SetupVariantPictureShown : buttons::SetupDifficultyPictureShown;
         c_.Surfaces.ToScreen(c_.Surfaces.menuSheet, ToRect(picture), at.x, at.y);
         c_.Program.PlayCue(6);

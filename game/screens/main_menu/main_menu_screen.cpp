@@ -1,6 +1,6 @@
 #include "game/screens/main_menu/main_menu_screen.h"
 
-#include "game/layout/buttons.h"
+#include "shared/layout/buttons.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/router.h"
 

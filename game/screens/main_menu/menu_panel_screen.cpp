@@ -1,7 +1,7 @@
 #include "game/screens/main_menu/menu_panel_screen.h"
 
-#include "game/layout/menu_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 #include "game/screens/options/options_screen.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/play/play_screen.h"

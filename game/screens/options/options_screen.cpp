@@ -1,8 +1,8 @@
 #include "game/screens/options/options_screen.h"
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
@@ -77,9 +77,9 @@ void OptionsScreen::DrawCheckBoxes() {
     for (int i = 0; i < 8; ++i) {
         const platform::Rect box =
             ToRect(FlagOn(i) ? option::CheckBoxTicked : option::CheckBoxUnticked);
-        const layout::Point inSheet = option::CheckBoxInSheet(i);
+        const geometry::Point inSheet = option::CheckBoxInSheet(i);
         s.optionSheet.Copy(s.optionSheet, box, inSheet.x, inSheet.y);
-        const layout::Point onScreen = option::CheckBoxesOnScreen[static_cast<size_t>(i)];
+        const geometry::Point onScreen = option::CheckBoxesOnScreen[static_cast<size_t>(i)];
         s.ToScreen(s.optionSheet, box, onScreen.x, onScreen.y);
     }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace k3::screens {
 namespace {
@@ -15,7 +15,7 @@ namespace scr = layout::screen;
 constexpr int kOutside = 2;
 constexpr int kSize = scr::StoneSize + 2 * kOutside;
 
-void FrameLines(platform::Surface& screen, const layout::Rect& area, int inset, int width,
+void FrameLines(platform::Surface& screen, const geometry::Rect& area, int inset, int width,
                 platform::Colour colour) {
     const int x = area.x + inset;
     const int y = area.y + inset;
@@ -29,9 +29,9 @@ void FrameLines(platform::Surface& screen, const layout::Rect& area, int inset, 
 
 }  // namespace
 
-layout::Rect BoardCursor::FrameArea(int column, int row) {
-    const layout::Point corner = scr::FieldCorner(column, row);
-    return layout::Rect{corner.x - kOutside, corner.y - kOutside, kSize, kSize};
+geometry::Rect BoardCursor::FrameArea(int column, int row) {
+    const geometry::Point corner = scr::FieldCorner(column, row);
+    return geometry::Rect{corner.x - kOutside, corner.y - kOutside, kSize, kSize};
 }
 
 void BoardCursor::Step(int dx, int dy) {
@@ -50,7 +50,7 @@ void BoardCursor::Draw(shell::TSurfaces& surfaces, bool shown) {
         drawn_ = false;
     }
     if (!shown) return;
-    const layout::Rect area = FrameArea(column_, row_);
+    const geometry::Rect area = FrameArea(column_, row_);
     // Animations below the frame draw onto the screen too: the frame is put back on top
     // at every frame.
     FrameLines(surfaces.screen, area, 0, 1, platform::kBlack);

@@ -8,7 +8,7 @@
 // drawn elsewhere or hidden, so it never leaves a trace in the layers.
 #pragma once
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 #include "game/shell/surfaces.h"
 
 namespace k3::screens {
@@ -32,7 +32,7 @@ class BoardCursor {
     void Draw(shell::TSurfaces& surfaces, bool shown);
 
     // The screen area the frame covers around field (column, row).
-    static layout::Rect FrameArea(int column, int row);
+    static geometry::Rect FrameArea(int column, int row);
 
   private:
     int column_ = kHomeColumn;

@@ -1,6 +1,6 @@
 #include "game/screens/play/play_screen.h"
 
-#include "game/layout/buttons.h"
+#include "shared/layout/buttons.h"
 #include "game/screens/pause_menu/pause_menu_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"

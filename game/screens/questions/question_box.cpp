@@ -1,7 +1,7 @@
 #include "game/screens/questions/question_box.h"
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 #include "game/screens/router.h"
 
 namespace k3::screens {

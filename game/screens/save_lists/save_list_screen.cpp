@@ -1,7 +1,7 @@
 #include "game/screens/save_lists/save_list_screen.h"
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/play/play_screen.h"
 #include "game/screens/questions/question_box.h"

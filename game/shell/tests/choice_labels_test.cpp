@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/layout/buttons.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 
 namespace k3::shell {
 namespace {
@@ -29,7 +29,7 @@ void Prepare(TSurfaces& s) {
     s.menuSheet.Fill(kOther);
     for (int action : {200, 201, 202, 203, 204, 205, 206, 218, 219, 220, 221, 222, 223, 224, 225,
                        226}) {
-        const layout::Rect& n = Button(action).normal;
+        const geometry::Rect& n = Button(action).normal;
         const int slot = menu::ChoiceLabelSlot(action);
         s.menuSheet.FillRect(ToRect(menu::PlainChoiceLabel(slot, n.w, n.h)), kPlain);
         s.menuSheet.FillRect(ToRect(menu::ChosenChoiceLabel(slot, n.w, n.h)), kChosen);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/menu_sheet.h"
 
 namespace k3::shell {
 namespace {

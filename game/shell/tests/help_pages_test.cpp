@@ -3,24 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include "game/layout/screen.h"
+#include "shared/layout/screen.h"
 
 namespace k3::shell {
 namespace {
 
-bool Inside(const layout::Rect& inner, const layout::Rect& outer) {
+bool Inside(const geometry::Rect& inner, const geometry::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-bool Overlap(const layout::Rect& a, const layout::Rect& b) {
+bool Overlap(const geometry::Rect& a, const geometry::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 // Whether every pixel of `r` lies in one of the two cleared page areas.
-bool InsidePageAreas(const layout::Rect& r) {
-    const layout::Rect& upper = kHelpPageAreas[0];
-    const layout::Rect& lower = kHelpPageAreas[1];
+bool InsidePageAreas(const geometry::Rect& r) {
+    const geometry::Rect& upper = kHelpPageAreas[0];
+    const geometry::Rect& lower = kHelpPageAreas[1];
     if (Inside(r, upper) || Inside(r, lower)) return true;
     // A rectangle across the border of the two areas: its part above y 480 in the upper
     // area, the rest in the lower one.
@@ -30,8 +30,8 @@ bool InsidePageAreas(const layout::Rect& r) {
            Inside({r.x, split, r.w, r.y + r.h - split}, lower);
 }
 
-std::vector<layout::Rect> PictureAreas(const THelpPage& page) {
-    std::vector<layout::Rect> areas = page.BoardPieces;
+std::vector<geometry::Rect> PictureAreas(const THelpPage& page) {
+    std::vector<geometry::Rect> areas = page.BoardPieces;
     for (const THelpStone& s : page.Stones)
         areas.push_back(layout::screen::FieldRect(s.Column, s.Row));
     for (const THelpMark& m : page.Marks)
@@ -50,7 +50,7 @@ TEST(HelpPages, EverythingOfAPageLiesInTheAreasClearedBeforeTheNextPage) {
             for (const THelpText& t : page.Texts) {
                 EXPECT_TRUE(InsidePageAreas(HelpTextArea(t))) << "page " << n << ": " << t.Text;
             }
-            for (const layout::Rect& r : PictureAreas(page)) {
+            for (const geometry::Rect& r : PictureAreas(page)) {
                 EXPECT_TRUE(InsidePageAreas(r))
                     << "page " << n << ": picture at " << r.x << "," << r.y;
             }
@@ -62,13 +62,13 @@ TEST(HelpPages, NoTextRunsIntoAPictureOrAnotherLine) {
         for (int n = 1; n <= HELP_PAGES; ++n) {
             SCOPED_TRACE(records::LanguageCode(language));
             const THelpPage& page = HelpPage(n, language);
-            const std::vector<layout::Rect> pictures = PictureAreas(page);
+            const std::vector<geometry::Rect> pictures = PictureAreas(page);
             for (size_t i = 0; i < page.Texts.size(); ++i) {
                 const THelpText& t = page.Texts[i];
                 if (t.Text.find_first_not_of(' ') == std::string::npos) continue;
                 // The body font's glyphs are 14 high on lines 17 apart; headings are 25 high.
-                const layout::Rect area = HelpTextArea(t);
-                for (const layout::Rect& p : pictures) {
+                const geometry::Rect area = HelpTextArea(t);
+                for (const geometry::Rect& p : pictures) {
                     EXPECT_FALSE(Overlap(area, p)) << "page " << n << ": " << t.Text;
                 }
                 for (size_t j = i + 1; j < page.Texts.size(); ++j) {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "game/layout/fonts.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/layout/fonts.h"
+#include "shared/layout/menu_sheet.h"
 
 namespace k3::shell {
 namespace {
@@ -46,7 +46,7 @@ void FillWithExtremes(records::THighscoreTable& table) {
     }
 }
 
-bool SameOutside(const Surface& a, const Surface& b, const layout::Rect& inside) {
+bool SameOutside(const Surface& a, const Surface& b, const geometry::Rect& inside) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const bool in = x >= inside.x && x < inside.x + inside.w && y >= inside.y &&
@@ -112,7 +112,7 @@ TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
     settings.SetHighscoreVariant(1);
     settings.SetHighscoreDifficulty(1);
     settings.SetHighscorePlayMode(1);
-    const layout::Rect& column = menu::HighscoreRankColumn;
+    const geometry::Rect& column = menu::HighscoreRankColumn;
     struct Case {
         int table;
         platform::Colour expected;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/layout/fonts.h"
+#include "shared/layout/fonts.h"
 
 namespace k3::shell {
 namespace {

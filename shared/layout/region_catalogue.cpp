@@ -1,12 +1,12 @@
-#include "game/layout/region_catalogue.h"
+#include "shared/layout/region_catalogue.h"
 
 #include <algorithm>
 
-#include "game/layout/buttons.h"
-#include "game/layout/fonts.h"
-#include "game/layout/menu_sheet.h"
-#include "game/layout/option_sheet.h"
-#include "game/layout/screen.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/fonts.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
+#include "shared/layout/screen.h"
 
 namespace k3::layout {
 namespace {

@@ -1,7 +1,9 @@
-// Rectangles and points of the fixed picture layout, usable in constant expressions.
+// Points and rectangles in pixels, the one geometry of every program and of the data
+// generator: picture regions, screen areas, surfaces, the shooter's world. Usable in
+// constant expressions. Standard C++ only.
 #pragma once
 
-namespace k3::layout {
+namespace k3::geometry {
 
 // A point of a sheet or of the screen; origin top left.
 struct Point {
@@ -10,7 +12,6 @@ struct Point {
 };
 
 // A rectangle (left, top, width x height); the right and bottom edges are excluded.
-// The field names match platform::Rect so that a copy is a plain member-wise one.
 struct Rect {
     int x = 0;
     int y = 0;
@@ -24,6 +25,7 @@ struct Rect {
     constexpr bool Contains(int px, int py) const {
         return px >= x && py >= y && px < Right() && py < Bottom();
     }
+    constexpr bool Contains(Point p) const { return Contains(p.x, p.y); }
     // True when other lies completely inside this rectangle.
     constexpr bool Encloses(const Rect& other) const {
         return other.x >= x && other.y >= y && other.Right() <= Right() &&
@@ -58,4 +60,4 @@ constexpr Rect Intersection(const Rect& a, const Rect& b) {
     return Rect{left, top, right - left, bottom - top};
 }
 
-}  // namespace k3::layout
+}  // namespace k3::geometry

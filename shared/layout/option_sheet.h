@@ -4,7 +4,13 @@
 
 #include <array>
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
+
+namespace k3::layout {
+using geometry::Intersection;
+using geometry::Point;
+using geometry::Rect;
+}  // namespace k3::layout
 
 namespace k3::layout::option {
 

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/layout/geometry.h"
+#include "shared/geometry.h"
 
 namespace k3::layout {
+
+using geometry::Intersection;
+using geometry::Point;
+using geometry::Rect;
 
 enum class SheetId { Menu, Option };
 

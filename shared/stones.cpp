@@ -1,4 +1,4 @@
-#include "game/rules/stones.h"
+#include "shared/stones.h"
 
 namespace k3::rules {
 namespace {

@@ -5,8 +5,14 @@
 
 #include <array>
 
-#include "game/layout/geometry.h"
-#include "game/layout/menu_sheet.h"
+#include "shared/geometry.h"
+#include "shared/layout/menu_sheet.h"
+
+namespace k3::layout {
+using geometry::Intersection;
+using geometry::Point;
+using geometry::Rect;
+}  // namespace k3::layout
 
 namespace k3::layout::fonts {
 
