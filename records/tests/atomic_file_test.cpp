@@ -10,9 +10,11 @@
 #include <csignal>
 
 #include "records/highscores.h"
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 TEST(AtomicFile, ReplacesAFileWholeAndLeavesNoTemporaryFile) {

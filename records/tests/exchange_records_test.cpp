@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "records/tests/fixture_bytes.h"
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 constexpr double kNow = 45700.0;

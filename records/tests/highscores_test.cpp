@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "records/tests/fixture_bytes.h"
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 using fixture::HscOffset;

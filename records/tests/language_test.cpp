@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 TEST(LanguageCodeTest, ReadsTheTwoCodesInAnyCaseAndNothingElse) {

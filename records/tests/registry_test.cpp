@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 constexpr RootKey kRoot = RootKey::LocalMachine;

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 std::vector<uint8_t> ToolConfigFixture() {

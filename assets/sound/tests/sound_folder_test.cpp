@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "assets/sound/tests/midi_reader.h"
-#include "assets/sound/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 #include "assets/sound/tests/wave_reader.h"
 
 namespace k3::assets {
@@ -22,7 +22,7 @@ namespace {
 using testing::MidiSong;
 using testing::ReadMidi;
 using testing::ReadWave;
-using testing::TempFolder;
+using test_support::TempFolder;
 using testing::WaveFile;
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "assets/sound/synth.h"
-#include "assets/sound/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 #include "assets/sound/tests/wave_reader.h"
 
 namespace k3::assets {
+
+using k3::test_support::TempFolder;
 namespace {
 
 TEST(EncodeWavTest, RoundsAndLimitsSamplesInsteadOfWrappingThem) {
@@ -81,7 +83,7 @@ TEST(DecodeWavTest, DamagedFilesAreRefusedWithoutCrashing) {
 }
 
 TEST(WriteFileBytesTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-    testing::TempFolder folder;
+    TempFolder folder;
     const auto path = folder.path() / "a.wav";
     ASSERT_TRUE(WriteFileBytes(path, {1, 2, 3}));
     ASSERT_TRUE(WriteFileBytes(path, {4, 5}));

@@ -12,9 +12,11 @@
 #include "records/highscores.h"
 #include "records/saved_games.h"
 #include "records/tests/fixture_bytes.h"
-#include "records/tests/temp_folder.h"
+#include "shared/testing/temp_folder.h"
 
 namespace k3::records {
+
+using k3::test_support::TempFolder;
 namespace {
 
 using nlohmann::json;

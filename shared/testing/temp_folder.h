@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-namespace k3::records {
+namespace k3::test_support {
 
 class TempFolder {
   public:
     TempFolder() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                ("k3records-test-" + std::to_string(random()) + std::to_string(random()));
+                ("k3-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -57,4 +57,4 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace k3::records
+}  // namespace k3::test_support
