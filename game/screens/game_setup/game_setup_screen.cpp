@@ -1,11 +1,12 @@
 #include "game/screens/game_setup/game_setup_screen.h"
 
-#include "shared/layout/buttons.h"
-#include "shared/layout/menu_sheet.h"
+#include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/play/play_screen.h"
 #include "game/screens/router.h"
 #include "game/shell/setup_boxes.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 
 namespace k3::screens {
 namespace {
@@ -15,7 +16,9 @@ namespace menu = layout::menu;
 using shell::PanelId;
 using shell::ToRect;
 
-constexpr int Code(GameSetupAction action) { return static_cast<int>(action); }
+constexpr int Code(GameSetupAction action) {
+    return static_cast<int>(action);
+}
 
 }  // namespace
 
@@ -34,13 +37,7 @@ void GameSetupScreen::PanelStarts(PanelId, bool) {
 }
 
 void GameSetupScreen::BuildBackground(PanelId) {
-    shell::TSurfaces& s = c_.Surfaces;
-    const shell::Surface& m = s.menuSheet;
-    s.ClearScene();
-    s.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
-    s.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
-    s.ToScreen(m, ToRect(menu::SideFrame), 752, 49);
-    s.ToScreen(m, ToRect(menu::SetupBottomFrame), 0, 569);
+    DrawFramedBackground(c_.Surfaces, menu::SetupBottomFrame);
 }
 
 void GameSetupScreen::PanelArrived(PanelId) {

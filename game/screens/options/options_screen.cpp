@@ -1,13 +1,14 @@
 #include "game/screens/options/options_screen.h"
 
-#include "shared/layout/buttons.h"
-#include "shared/layout/menu_sheet.h"
-#include "shared/layout/option_sheet.h"
+#include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 #include "game/screens/wait_sign.h"
 #include "game/shell/design_choice.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
 
 namespace k3::screens {
 namespace {
@@ -106,13 +107,7 @@ void OptionsScreen::SetUpButtons() {
 }
 
 void OptionsScreen::BuildBackground(PanelId) {
-    shell::TSurfaces& s = c_.Surfaces;
-    const shell::Surface& m = s.menuSheet;
-    s.ClearScene();
-    s.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
-    s.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
-    s.ToScreen(m, ToRect(menu::SideFrame), 752, 49);
-    s.ToScreen(m, ToRect(menu::OptionsBottomFrame), 0, 569);
+    DrawFramedBackground(c_.Surfaces, menu::OptionsBottomFrame);
 }
 
 void OptionsScreen::PanelArrived(PanelId) {

@@ -1,11 +1,12 @@
 #include "game/screens/save_lists/save_list_screen.h"
 
-#include "shared/layout/buttons.h"
-#include "shared/layout/menu_sheet.h"
+#include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/play/play_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
+#include "shared/layout/buttons.h"
+#include "shared/layout/menu_sheet.h"
 
 namespace k3::screens {
 namespace {
@@ -29,8 +30,8 @@ void SaveListScreen::SetUpButtons() {
 void SaveListScreen::WriteRows(bool presentLast) {
     for (int row = 0; row < shell::kListRows; ++row) {
         const bool present = presentLast && row == shell::kListRows - 1;
-        c_.SaveListSheet.DrawSlotRow(row, c_.SavedGames.Slots[static_cast<size_t>(row)],
-                                     c_.Locale, present);
+        c_.SaveListSheet.DrawSlotRow(row, c_.SavedGames.Slots[static_cast<size_t>(row)], c_.Locale,
+                                     present);
     }
 }
 
@@ -40,13 +41,7 @@ void SaveListScreen::BuildBackground(PanelId) {
     c_.SaveListSheet.SlotDetails = 0;
     c_.SaveListSheet.ListMode = false;
     WriteRows(false);
-    shell::TSurfaces& s = c_.Surfaces;
-    const shell::Surface& m = s.menuSheet;
-    s.ClearScene();
-    s.ToScreen(m, ToRect(menu::OptionsTopFrame), 0, 0);
-    s.ToScreen(m, ToRect(menu::SideFrame), 4, 49);
-    s.ToScreen(m, ToRect(menu::SideFrame), 752, 49);
-    s.ToScreen(m, ToRect(menu::BottomBar), 0, 569);
+    DrawFramedBackground(c_.Surfaces, menu::BottomBar);
 }
 
 void SaveListScreen::PanelArrived(PanelId) {
