@@ -74,8 +74,6 @@ LauncherMainWindow::LauncherMainWindow(const QString& launcherDir, ToolTextTable
     image_ = new QLabel(this);
     image_->setObjectName(QStringLiteral("image"));
     image_->setGeometry(0, 0, kClientWidth, kClientHeight);
-    const QImage& picture = pictures_.button(button_picture::Background);
-    if (!picture.isNull()) image_->setPixmap(QPixmap::fromImage(picture));
     setFixedSize(kClientWidth, kClientHeight);
 
     Startbutton_ = new PictureButton(pictures_, this);
@@ -149,6 +147,13 @@ void LauncherMainWindow::applyLanguage(records::Language language) {
         ReadToolTextsFor(FindDataFile(ReadOnlyDataDir(launcherDir_),
                                       QString::fromLatin1(data_names::kToolTextFolder)),
                          language, texts_, boxes_, std::cerr);
+    // The background's subtitle speaks the language of the captions on it.
+    const QImage& picture = pictures_.background(shownLanguage_);
+    if (picture.isNull()) {
+        image_->clear();
+    } else {
+        image_->setPixmap(QPixmap::fromImage(picture));
+    }
     Startbutton_->setText(texts_.ToolText(1201));
     HighButton_->setText(texts_.ToolText(1212));
     BeendenButton_->setText(texts_.ToolText(1202));
@@ -206,7 +211,7 @@ void LauncherMainWindow::StartbuttonClick() {
 
     // 2. The wait window; it stays up until the launcher ends.
     waitWindow_ =
-        std::make_unique<WaitDialog>(ReadOnlyDataDir(launcherDir_),
+        std::make_unique<WaitDialog>(ReadOnlyDataDir(launcherDir_), shownLanguage_,
                                      [this](const QString& message) { boxes_.errorBox(message); });
     waitWindow_->show();
     QCoreApplication::processEvents();

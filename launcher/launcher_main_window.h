@@ -5,7 +5,8 @@
 // invisible link area that opens the maker's web site. Beside the window-mode box a
 // small language choice (Nederlands / English) stores the player's language in the
 // registry store ("Language") and switches every caption of the launcher at once:
-// the tool text table is read again from the file of that language.
+// the tool text table is read again from the file of that language, and the
+// background and the wait picture, which carry words, follow the shown language.
 //
 // It owns the launcher's configuration "K3Tool.cfg" (loaded when the window is
 // shown, written when it closes) and the registry value "windowmode" (written at

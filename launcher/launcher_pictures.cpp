@@ -32,6 +32,11 @@ QString FramePictureName(int index) {
     return QString::fromStdString(data_names::FramePicture(index));
 }
 
+QString EnglishBackgroundName() {
+    return QString::fromStdString(
+        data_names::EnglishForm(data_names::ButtonPicture(button_picture::Background)));
+}
+
 LauncherPictures LauncherPictures::Load(const QString& launcherDir) {
     LauncherPictures pictures;
     for (int i = 0; i < button_picture::Count; ++i) {
@@ -42,6 +47,8 @@ LauncherPictures LauncherPictures::Load(const QString& launcherDir) {
     for (int i = 0; i < kFramePictureCount; ++i) {
         pictures.setFrame(i, QImage(FindDataFile(launcherDir, FramePictureName(i)), "BMP"));
     }
+    pictures.setEnglishBackground(
+        QImage(FindDataFile(launcherDir, EnglishBackgroundName()), "BMP"));
     return pictures;
 }
 
@@ -53,6 +60,13 @@ const QImage& LauncherPictures::button(int index) const {
 const QImage& LauncherPictures::frame(int index) const {
     if (index < 0 || index >= kFramePictureCount) return none_;
     return frames_[static_cast<size_t>(index)];
+}
+
+const QImage& LauncherPictures::background(records::Language language) const {
+    if (language == records::Language::English && !englishBackground_.isNull()) {
+        return englishBackground_;
+    }
+    return button(button_picture::Background);
 }
 
 void LauncherPictures::setButton(int index, const QImage& image) {

@@ -15,13 +15,23 @@ QString WaitPictureError(const QString& path) {
 }
 
 WaitDialog::WaitDialog(const QString& launcherDir, ErrorBox showError, QWidget* parent)
+    : WaitDialog(launcherDir, records::Language::Dutch, std::move(showError), parent) {}
+
+WaitDialog::WaitDialog(const QString& launcherDir, records::Language language,
+                       ErrorBox showError, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), bild_(new QLabel(this)) {
     bild_->setObjectName(QStringLiteral("bild"));
     bild_->move(0, 0);
     resize(kWaitDesignWidth, kWaitDesignHeight);
 
+    QImage picture;
+    if (language == records::Language::English) {
+        picture = QImage(FindDataFile(launcherDir, QString::fromStdString(data_names::EnglishForm(
+                                                       kWaitPictureName))),
+                         "BMP");
+    }
     const QString path = FindDataFile(launcherDir, QString::fromLatin1(kWaitPictureName));
-    const QImage picture(path, "BMP");
+    if (picture.isNull()) picture = QImage(path, "BMP");
     if (picture.isNull()) {
         const QString message = WaitPictureError(path);
         if (showError) {

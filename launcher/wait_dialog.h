@@ -2,8 +2,12 @@
 // Older name: TK3Warten, unit K3_Warten.
 // borderless window holding the picture DATA/INTRO.DAT (a BMP file) at its own
 // size, centred on the screen. It stays up until the launcher process ends.
+// The picture carries a line of words: in English the window shows DATA/en/INTRO.DAT,
+// and the Dutch picture when that one cannot be loaded (a picture in the other
+// language beats an empty window; only when neither loads is the error reported).
 #pragma once
 
+#include "records/language.h"
 #include "shared/launcher_data_names.h"
 
 #include <QLabel>
@@ -29,6 +33,9 @@ class WaitDialog : public QWidget {
     // design size without a picture and is not centred.
     explicit WaitDialog(const QString& launcherDir, ErrorBox showError = {},
                        QWidget* parent = nullptr);
+    // The same for the picture of `language` as described above.
+    WaitDialog(const QString& launcherDir, records::Language language, ErrorBox showError = {},
+               QWidget* parent = nullptr);
 
     QLabel* bild() const { return bild_; }
     bool pictureLoaded() const { return loaded_; }

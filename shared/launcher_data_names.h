@@ -26,6 +26,17 @@ inline std::string FramePicture(int index) {
     return "DATA/TOOL/FRAME" + std::to_string(index) + ".BMP";
 }
 
+// Pictures that carry words (the main window's background and the wait picture) have
+// an English form under the same file name in the subfolder "en" of the Dutch file's
+// folder: "DATA/TOOL/BUTTON4.BMP" -> "DATA/TOOL/en/BUTTON4.BMP". The Dutch files keep
+// their names and stay the ones read by default.
+inline constexpr int kBackgroundPicture = 4;
+inline std::string EnglishForm(const std::string& name) {
+    const std::string::size_type slash = name.rfind('/');
+    if (slash == std::string::npos) return "en/" + name;
+    return name.substr(0, slash + 1) + "en/" + name.substr(slash + 1);
+}
+
 // Pixels of this colour in a button face are transparent, so the rounded face
 // shows whatever lies behind the button.
 inline constexpr unsigned char kButtonKeyRed = 255;

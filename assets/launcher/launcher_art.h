@@ -37,10 +37,21 @@ Image MakeButtonFace(ButtonFace face);
 // 5 bottom edge, 6 bottom-right, 7 left edge.
 std::array<Image, 8> MakeFramePieces();
 
+// The words drawn into the pictures, one set per language; everything else in the
+// pictures (the name "KORVANE 3", the maker's emblem) is the same in both.
+struct PictureWords {
+    const char* subtitle;  // under the title of the main window's background
+    const char* waitLine;  // under the title of the wait picture
+};
+inline constexpr PictureWords kDutchWords{"HET TEGELSPEL", "Het spel wordt gestart\u2026"};
+inline constexpr PictureWords kEnglishWords{"THE TILE GAME", "The game is starting\u2026"};
+
 // The main window's background, 516 x 409.
-Image MakeMainBackground(const std::string& boldFont, const std::string& regularFont);
+Image MakeMainBackground(const std::string& boldFont, const std::string& regularFont,
+                         const PictureWords& words);
 
 // The wait window's picture, 353 x 153.
-Image MakeWaitPicture(const std::string& boldFont, const std::string& regularFont);
+Image MakeWaitPicture(const std::string& boldFont, const std::string& regularFont,
+                      const PictureWords& words);
 
 }  // namespace k3::assets::launcher_art

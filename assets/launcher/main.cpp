@@ -1,7 +1,8 @@
 // Writes the launcher's data below the given folder: DATA/K3TOOL.NL and
-// DATA/K3TOOL.EN, the wait
-// picture DATA/INTRO.DAT, the button faces with the main window's background
-// (DATA/TOOL/BUTTON0..4.BMP) and the frame pieces (DATA/TOOL/FRAME0..7.BMP).
+// DATA/K3TOOL.EN, the wait picture DATA/INTRO.DAT, the button faces with the main
+// window's background (DATA/TOOL/BUTTON0..4.BMP), the frame pieces
+// (DATA/TOOL/FRAME0..7.BMP), and the English forms of the two pictures with words,
+// DATA/TOOL/en/BUTTON4.BMP and DATA/en/INTRO.DAT.
 // Deterministic: the same files on every run.
 #include "assets/common/bmp_writer.h"
 #include "assets/launcher/launcher_art.h"
@@ -63,12 +64,18 @@ int main(int argc, char** argv) {
                                 ButtonFace::Disabled};
     for (int i = 0; i < 4; ++i)
         ok &= WritePicture(root, names::ButtonPicture(i), MakeButtonFace(faces[i]));
-    ok &= WritePicture(root, names::ButtonPicture(4), MakeMainBackground(kBoldFont, kRegularFont));
+    const std::string background = names::ButtonPicture(names::kBackgroundPicture);
+    ok &= WritePicture(root, background, MakeMainBackground(kBoldFont, kRegularFont, kDutchWords));
+    ok &= WritePicture(root, names::EnglishForm(background),
+                       MakeMainBackground(kBoldFont, kRegularFont, kEnglishWords));
 
     const auto frame = MakeFramePieces();
     for (int i = 0; i < names::kFramePictureCount; ++i) {
         ok &= WritePicture(root, names::FramePicture(i), frame[static_cast<size_t>(i)]);
     }
-    ok &= WritePicture(root, names::kWaitPicture, MakeWaitPicture(kBoldFont, kRegularFont));
+    ok &= WritePicture(root, names::kWaitPicture,
+                       MakeWaitPicture(kBoldFont, kRegularFont, kDutchWords));
+    ok &= WritePicture(root, names::EnglishForm(names::kWaitPicture),
+                       MakeWaitPicture(kBoldFont, kRegularFont, kEnglishWords));
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The main window's picture (516 x 409): a deep blue field with scattered playing
 // stones, the title, a panel behind the three buttons, a dark strip for the
 // window-mode box and the maker's emblem in the corner where the link area lies.
+// The subtitle under the title is the one word-carrying part that differs by language.
 #include "assets/common/draw.h"
 #include "assets/common/glyph_rasteriser.h"
 #include "assets/launcher/launcher_art.h"
@@ -92,7 +93,7 @@ void ScatteredStones(Image& image, const GlyphRasteriser* symbols) {
     }
 }
 
-void Title(Image& image, const GlyphRasteriser& bold) {
+void Title(Image& image, const GlyphRasteriser& bold, const char* subtitle) {
     const double size = bold.SizeForCapHeight(48);
     int baseline = 0;
     const Mask word = bold.RenderLine(Utf32("KORVANE"), size, 2, &baseline);
@@ -135,7 +136,7 @@ void Title(Image& image, const GlyphRasteriser& bold) {
 
     // A gold rule with the subtitle under the title.
     const Mask sub =
-        bold.RenderLine(Utf32("HET TEGELSPEL"), bold.SizeForCapHeight(11), 4, &baseline);
+        bold.RenderLine(Utf32(subtitle), bold.SizeForCapHeight(11), 4, &baseline);
     const Rect subInk = sub.InkBox(0.05f);
     const int subX = (kWidth - subInk.w) / 2 - subInk.x;
     const int subY = 138 - baseline;
@@ -226,7 +227,8 @@ void OuterRim(Image& image) {
 
 }  // namespace
 
-Image MakeMainBackground(const std::string& boldFont, const std::string& regularFont) {
+Image MakeMainBackground(const std::string& boldFont, const std::string& regularFont,
+                         const PictureWords& words) {
     Image image(kWidth, kHeight);
     Background(image);
     const GlyphRasteriser symbols("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf");
@@ -234,7 +236,7 @@ Image MakeMainBackground(const std::string& boldFont, const std::string& regular
     ScatteredStones(image, motifs);
     const GlyphRasteriser bold(boldFont);
     const GlyphRasteriser regular(regularFont);
-    if (bold.ok()) Title(image, bold);
+    if (bold.ok()) Title(image, bold, words.subtitle);
     ButtonPanel(image);
     if (bold.ok() && regular.ok()) BottomStrip(image, bold, regular);
     OuterRim(image);

@@ -14,7 +14,8 @@ constexpr Colour kStoneColours[6] = {{206, 64, 52},  {232, 184, 48}, {64, 164, 8
                                      {64, 112, 214}, {156, 84, 186}, {44, 176, 196}};
 }  // namespace
 
-Image MakeWaitPicture(const std::string& boldFont, const std::string& regularFont) {
+Image MakeWaitPicture(const std::string& boldFont, const std::string& regularFont,
+                      const PictureWords& words) {
     Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -42,7 +43,7 @@ Image MakeWaitPicture(const std::string& boldFont, const std::string& regularFon
         DrawInk(image, title, (kWidth - ink.w) / 2 - ink.x, 58 - baseline, gold, 28, 58);
     }
     if (regular.ok()) {
-        const Mask line = regular.RenderLine(Utf32("Het spel wordt gestart\u2026"),
+        const Mask line = regular.RenderLine(Utf32(words.waitLine),
                                              regular.SizeForCapHeight(10), 0.4, &baseline);
         const Rect ink = line.InkBox(0.05f);
         FillMask(image, line, (kWidth - ink.w) / 2 - ink.x, 88 - baseline, kCream);
