@@ -16,6 +16,19 @@ constexpr const char* kLimitBoxNames[kBoxesPerPanel] = {"lcol",  "lcom",  "lcos"
                                                         "lconm", "lcons", "lcll",  "lclm",
                                                         "lcls",  "lclal", "lclam", "lclas"};
 constexpr int kBoxTops[kBoxesPerPanel] = {0, 17, 34, 51, 68, 85, 103, 120, 137, 154, 171, 188};
+// The captions' type size, and the smallest it shrinks to for a caption that does not
+// fit (a long category name with a high score and a long player name).
+constexpr int kBoxFontSize = 11;
+constexpr int kSmallestBoxFontSize = 8;
+
+// Sets the box's type size so its whole caption fits its width, smaller only where
+// needed, so no caption is cut at the dialog's edge.
+void FitCaption(QCheckBox* box) {
+    for (int size = kBoxFontSize; size >= kSmallestBoxFontSize; --size) {
+        box->setFont(TahomaFont(size));
+        if (box->sizeHint().width() <= box->width()) return;
+    }
+}
 
 PictureButton* MakeButton(const LauncherPictures& pictures, QWidget* parent, const char* name,
                           const QRect& geometry) {
@@ -68,7 +81,7 @@ CategoryDialog::CategoryDialog(const LauncherPictures& pictures, QWidget* parent
             box->setObjectName(
                 QString::fromLatin1(panel == 0 ? kNormalBoxNames[i] : kLimitBoxNames[i]));
             box->setGeometry(7, kBoxTops[i], 340, 17);
-            box->setFont(TahomaFont(11));
+            box->setFont(TahomaFont(kBoxFontSize));
             box->setFocusPolicy(Qt::NoFocus);
             SetTextColour(box, Qt::white);
             box->setChecked(true);
@@ -97,6 +110,8 @@ std::array<bool, records::kCategories> CategoryDialog::checkedCategories() const
 }
 
 void CategoryDialog::showEvent(QShowEvent* event) {
+    // The captions are set by the exchange window before it opens the dialog.
+    for (QCheckBox* box : boxes_) FitCaption(box);
     NormalbuttonClick();
     TOwnFenster::showEvent(event);
 }

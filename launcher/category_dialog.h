@@ -3,7 +3,8 @@
 // chooses the categories whose results take part; 24 check boxes on two panels
 // (normal and LIMIT), all checked at first. Created once when the launcher starts
 // and only hidden when closed, so the choices last for the launcher's run; they are
-// not stored. Its captions are set by the exchange window before it opens it.
+// not stored. Its captions are set by the exchange window before it opens it; a box
+// whose caption is wider than the box shows it in smaller type (down to 8 pixels).
 #pragma once
 
 #include "launcher/k3_own.h"

@@ -130,6 +130,12 @@ class ExchangeWindow : public TOwnFenster {
     // over it has closed.
     void FormActivate();
 
+    // Ends the window's exchange with `report` as the worker's end does: the result
+    // page with the completion texts, or with what failed and what that means for the
+    // highscores. Ignored while an exchange runs. The result pages can so be shown
+    // and checked for every outcome without a server that fails in each way.
+    void showReport(const exchange::ExchangeReport& report);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;

@@ -169,6 +169,13 @@ void ExchangeWindow::applyReport() {
     ShowResultPage();
 }
 
+void ExchangeWindow::showReport(const exchange::ExchangeReport& report) {
+    if (exchangeRunning()) return;
+    report_ = report;
+    reportApplied_ = false;
+    applyReport();
+}
+
 void ExchangeWindow::showFailure(const exchange::ExchangeReport& report) {
     // What failed at the top, in bold; below it what that means for the highscores.
     // The completion texts do not go with a failure.
