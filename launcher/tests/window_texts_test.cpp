@@ -302,10 +302,10 @@ void WindowTextsTest::backgroundSpeaksTheShownLanguage() {
     QVERIFY(window);
     QVERIFY(same(shown(*window), english));
     // Switching the choice box switches the picture with the captions, both ways.
-    window->languageChoice()->activated(0);
+    emit window->languageChoice()->activated(0);
     QCOMPARE(window->Startbutton()->text(), TextsOf(records::Language::Dutch).ToolText(1201));
     QVERIFY(same(shown(*window), dutch));
-    window->languageChoice()->activated(1);
+    emit window->languageChoice()->activated(1);
     QVERIFY(same(shown(*window), english));
     window->close();
 
@@ -408,8 +408,8 @@ void WindowTextsTest::exchangePages() {
     window.startbutton()->click();
     QVERIFY(!window.Fehler()->text().isEmpty());
     window.hl9()->setText(ToolTextForDisplay(texts.ToolText(1308)));
+    window.Fehler()->show();  // it blinks
     QCOMPARE(Overflows(&window), QStringList{});
-    window.Fehler()->show();
     SaveShot(window, language, "exchange-start-error");
 
     // The progress page with each of its status lines.
