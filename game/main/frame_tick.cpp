@@ -80,7 +80,7 @@ void GameProgram::ServeIntroduction() {
         // The title lettering alone on a black screen, with the version below it.
         surfaces.ClearScene();
         const geometry::Rect& title = layout::menu::TitleLettering;
-        surfaces.ToScreenKeyed(surfaces.menuSheet, ToRect(title), (scr::Width - title.w) / 2,
+        surfaces.ToScreenKeyed(surfaces.menuSheet, title, (scr::Width - title.w) / 2,
                                (scr::Height - title.h) / 2 - 20);
         parts_.View.Text.DrawSmallText(kVersionText, 0, scr::Height / 2 + 30, 4, 1, false, true);
     }

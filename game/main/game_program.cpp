@@ -191,7 +191,7 @@ bool GameProgram::FormCreate() {
         // 7. The optional extension, with the presence of every design (step 12 below).
         facts.Presence = CheckDesignPresence(dir);
         // 8. The game is tied to no save slot; the first wrong click explains itself.
-        rules_.UntieSlot();
+        rules_.Slots().UntieSlot();
         rules_.ExplainNextWrongClick();
         // 9. Window mode.
         PrepareWindowMode();
@@ -267,7 +267,7 @@ void GameProgram::ReadStartFiles() {
         owner.SetTileSet(facts.Presence.FirstTiles);
     // 17. A game put aside by the boss key waits in its slot.
     facts.ResumeAtStart =
-        rules::GameRules::BossSlotAsksResume(rec.SavedGames.Slots[records::kBossSlot]);
+        rules::SlotKeeper::BossSlotAsksResume(rec.SavedGames.Slots[records::kBossSlot]);
 }
 
 bool GameProgram::ResumeBossSlot() {
@@ -275,7 +275,7 @@ bool GameProgram::ResumeBossSlot() {
     parts_.View.Surfaces.ClearScene();
     DrawPointerAndPresent();
     // Load the slot and restore the tie, play mode and time left; then resume.
-    if (!rules_.ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
+    if (!rules_.Slots().ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
                                    &parts_.Screens.Session.MenuSelection)) {
         return false;  // a damaged slot: its request was cleared; start normally
     }
@@ -456,7 +456,7 @@ void GameProgram::BossKey(bool byKey) {
                           (paused && phase == rules::GamePhase::Playing);
     StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
     if (underWay) {
-        rules_.PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
+        rules_.Slots().PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
                                   platform_.NowDayCount(), parts_.Screens.Session.MenuSelection);
         stored = WriteRecordFiles();
     }

@@ -98,7 +98,7 @@ void PlayScreen::StartNewGame() {
     c_.Program.DrawPointerAndPresent();
     c_.Program.StartGameMusic();
     c_.Session.GameInProgress = false;
-    c_.Rules.UntieSlot();
+    c_.Rules.Slots().UntieSlot();
     c_.Rules.NewGame();
     cursor_.Home();
     c_.Router.Aim(ScreenId::Play);
