@@ -120,6 +120,12 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
     router.Register(ScreenId::Credits, screens_.Credits);
     router.Register(ScreenId::LoadList, screens_.SaveLists);
     router.Register(ScreenId::SaveList, screens_.SaveLists);
+    // Behind the menus: the board behind a box (or the new game asked for), the name
+    // entry, the credits roll; after the buttons: the save list's rows.
+    router.TickIn(screens::ScreenRouter::TickTurn::WhilePlayHalted, screens_.Play);
+    router.TickIn(screens::ScreenRouter::TickTurn::WhilePlayHalted, screens_.Highscores);
+    router.TickIn(screens::ScreenRouter::TickTurn::WhilePlayHalted, screens_.Credits);
+    router.TickIn(screens::ScreenRouter::TickTurn::AfterScreenButtons, screens_.SaveLists);
     parts_.View.PlayView.SetScoreToBeat([this](const rules::TGameState& s) {
         const records::THighscores& highscores = parts_.Records.Highscores;
         const int category = records::CategoryFromGameCodes(s.PlayMode, s.Variant, s.Difficulty);
@@ -143,6 +149,9 @@ void GameProgram::Guarded(Work&& work) {
     if (ending_ != EndReason::Running) return;
     try {
         work();
+        // The screens' own calls into the sound (the options' music path) are reported
+        // here; the program's calls report their errors at once.
+        ReportSoundErrors();
     } catch (const SheetMissingError& error) {
         ReportErrorAndEnd(error.what(), EndReason::SheetsMissing);
     } catch (const std::exception& error) {
@@ -213,8 +222,7 @@ bool GameProgram::FormCreate() {
         // 18. The stone table is built once by the rules. 19. Sound: a wave file that
         // cannot be used reaches the last-resort handler.
         sound_ = std::make_unique<sound::TSoundSystem>(
-            platform_, parts_.Records.Settings.Record(), facts.SoundDir,
-            [this](const sound::TSoundError& error) { HandleException(error.Message()); });
+            platform_, parts_.Records.Settings.Record(), facts.SoundDir);
         if (cueObserver_) sound_->SetCueObserver(cueObserver_);
         // The player's language: English help pages and spoken remarks where chosen.
         if (records::ChosenLanguage() == records::Language::English) {
@@ -276,7 +284,7 @@ bool GameProgram::ResumeBossSlot() {
     DrawPointerAndPresent();
     // Load the slot and restore the tie, play mode and time left; then resume.
     if (!rules_.Slots().ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
-                                   &parts_.Screens.Session.MenuSelection)) {
+                                           &parts_.Screens.Session.MenuSelection)) {
         return false;  // a damaged slot: its request was cleared; start normally
     }
     StartGameMusic();
@@ -457,7 +465,8 @@ void GameProgram::BossKey(bool byKey) {
     StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
     if (underWay) {
         rules_.Slots().PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
-                                  platform_.NowDayCount(), parts_.Screens.Session.MenuSelection);
+                                          platform_.NowDayCount(),
+                                          parts_.Screens.Session.MenuSelection);
         stored = WriteRecordFiles();
     }
     // The resume at the next start is promised only when the game reached K3.sav.
@@ -489,6 +498,12 @@ void GameProgram::StartGameMusic() {
     sound_->StopMenuLoop();
     sound_->ApplyMusicVolume();
     sound_->StartOrStopMusic(true);
+    ReportSoundErrors();
+}
+
+void GameProgram::ReportSoundErrors() {
+    if (!sound_) return;
+    for (const sound::TSoundError& error : sound_->TakeErrors()) HandleException(error.Message());
 }
 
 }  // namespace k3::shell

@@ -132,6 +132,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
     void ServeButtons();
+    // Hands the errors the sound queued (a track that cannot start) to HandleException.
+    void ReportSoundErrors();
     template <typename Work>
     void Guarded(Work&& work);
 

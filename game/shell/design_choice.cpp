@@ -52,8 +52,7 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     sheet.CopyBlendedKeyed(s.menuSheet, menu::DesignHighlight, option::HighlightPlace.x,
                            option::HighlightPlace.y + dy, kHighlightStrength, platform::kBlack);
     const geometry::Rect copy = option::ChoiceCopy.Shifted(0, dy);
-    s.ToScreen(sheet, copy, copy.x + option::SheetToScreen.x,
-               copy.y + option::SheetToScreen.y);
+    s.ToScreen(sheet, copy, copy.x + option::SheetToScreen.x, copy.y + option::SheetToScreen.y);
 }
 
 }  // namespace

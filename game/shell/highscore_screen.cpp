@@ -206,8 +206,7 @@ void THighscoreScreen::WriteTable() {
 
 void THighscoreScreen::PresentTable() {
     const geometry::Rect& area = menu::HighscoreTableArea;
-    surfaces_.sceneLayer.Copy(surfaces_.menuSheet, area,
-                              area.x + menu::HighscoreSheetToScreen.x,
+    surfaces_.sceneLayer.Copy(surfaces_.menuSheet, area, area.x + menu::HighscoreSheetToScreen.x,
                               area.y + menu::HighscoreSheetToScreen.y);
     const int height = surfaces_.sceneLayer.height() - kPresentFromY;
     surfaces_.screen.Copy(surfaces_.sceneLayer, {0, kPresentFromY, layout::screen::Width, height},

@@ -38,8 +38,7 @@ TPlayView::TPlayView(TSurfaces& surfaces, const rules::GameRules& rules)
 void TPlayView::DrawBoardBackground() {
     const platform::Rect all = s_.boardPicture.bounds();
     s_.ToBoard(s_.boardPicture, all, 0, 0);
-    s_.ToBoard(s_.menuSheet, menu::PauseButtonNormal, scr::PauseButton.x,
-               scr::PauseButton.y);
+    s_.ToBoard(s_.menuSheet, menu::PauseButtonNormal, scr::PauseButton.x, scr::PauseButton.y);
 }
 
 void TPlayView::EnterGameScreen() {
@@ -73,8 +72,8 @@ void TPlayView::DrawField(int x, int y) {
         if (field.MarkedStone()) {
             for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
                 const geometry::Point offset = scr::MarkedStoneCornerOffsets[i];
-                s_.ToBoardKeyed(s_.menuSheet, menu::MarkedStoneCorners[i],
-                                area.x + offset.x, area.y + offset.y);
+                s_.ToBoardKeyed(s_.menuSheet, menu::MarkedStoneCorners[i], area.x + offset.x,
+                                area.y + offset.y);
             }
         }
     } else if (field.Motif == rules::MARKED_FIELD) {

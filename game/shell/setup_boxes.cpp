@@ -110,8 +110,7 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
     const geometry::Rect& difficultyPicture = menu::SetupDifficultyPictures[ChoiceIndex(
         difficulty, menu::SetupDifficultyPictures.size())];
     m.Copy(m, variantPicture, menu::SetupVariantStamp.x, menu::SetupVariantStamp.y);
-    m.Copy(m, difficultyPicture, menu::SetupDifficultyStamp.x,
-           menu::SetupDifficultyStamp.y);
+    m.Copy(m, difficultyPicture, menu::SetupDifficultyStamp.x, menu::SetupDifficultyStamp.y);
     const geometry::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
     m.Copy(m, mark, menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
     ShowModeDescription(surfaces, text, ModeBox::Variant, variant, true);

@@ -66,8 +66,7 @@ Surface MenuSheetPicture(const SyntheticDataOptions& options) {
         next = static_cast<Colour>(next + 0x0841);
         if (next == 0) next = 0x1082;
     }
-    sheet.FillRect(menu::MainMenuTopBar,
-                   options.DarkTopBar ? platform::kBlack : kTopBarColour);
+    sheet.FillRect(menu::MainMenuTopBar, options.DarkTopBar ? platform::kBlack : kTopBarColour);
     sheet.FillRect(menu::MainMenuPanel, kPanelColour);
     sheet.FillRect(menu::MessageBox, kMessageBoxColour);
     sheet.FillRect(menu::MessageBoxClean, kMessageBoxColour);
@@ -78,8 +77,7 @@ Surface MenuSheetPicture(const SyntheticDataOptions& options) {
         for (int g = 0; g < layout::fonts::GlyphCount; ++g) {
             if (g == layout::fonts::BlankGlyph) continue;
             sheet.FillRect(strip->Glyph(g), kGlyphColour);
-            if (strip->secondColourOffset)
-                sheet.FillRect(strip->Glyph(g, true), kGlyphColour);
+            if (strip->secondColourOffset) sheet.FillRect(strip->Glyph(g, true), kGlyphColour);
         }
     }
     return sheet;

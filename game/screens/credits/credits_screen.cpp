@@ -38,8 +38,7 @@ void CreditsScreen::BuildBackground(PanelId) {
     const shell::Surface& m = s.menuSheet;
     s.ClearScene();
     c_.Stage.DrawInformationFrames();
-    s.ToScreen(m, menu::TitleLettering, scr::TitleLetteringCredits.x,
-               scr::TitleLetteringCredits.y);
+    s.ToScreen(m, menu::TitleLettering, scr::TitleLetteringCredits.x, scr::TitleLetteringCredits.y);
     s.ToScreen(m, menu::CreditsEmblem, scr::CreditsEmblem.x, scr::CreditsEmblem.y);
     c_.CreditsRoll.Build();
 }

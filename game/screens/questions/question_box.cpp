@@ -41,8 +41,7 @@ void QuestionBox::Ask(int buttons, int wait, int kind, const rules::BoxLines& li
     c_.Buttons.SetActive(false);
     // Blank the box picture, stamp its buttons, then write the lines.
     shell::Surface& m = s.menuSheet;
-    m.Copy(m, menu::MessageBoxClean, menu::MessageBoxInterior.x,
-           menu::MessageBoxInterior.y);
+    m.Copy(m, menu::MessageBoxClean, menu::MessageBoxInterior.x, menu::MessageBoxInterior.y);
     if (buttons == 1) {
         m.Copy(m, menu::OkNormal, menu::OkPlace.x, menu::OkPlace.y);
     } else if (buttons == 2) {

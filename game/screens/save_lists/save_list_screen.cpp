@@ -148,7 +148,7 @@ void SaveListScreen::Saved() {
     const bool fromList = c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot;
     const int slot = c_.SaveListSheet.SelectedSlot;
     c_.Rules.Slots().StoreIntoSlot(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)],
-                           c_.Platform.NowDayCount(), c_.Session.MenuSelection);
+                                   c_.Platform.NowDayCount(), c_.Session.MenuSelection);
     c_.Router.Aim(ScreenId::PauseMenu);
     if (fromList) {
         c_.Stage.Open(PanelId::SaveList, false);

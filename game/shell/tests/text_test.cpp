@@ -63,8 +63,7 @@ class TextDrawing : public ::testing::Test {
             for (int g = 0; g < fonts::GlyphCount; ++g) {
                 if (g == fonts::BlankGlyph) continue;
                 s.menuSheet.FillRect(strip.Glyph(g), kInk);
-                if (strip.secondColourOffset)
-                    s.menuSheet.FillRect(strip.Glyph(g, true), kInk2);
+                if (strip.secondColourOffset) s.menuSheet.FillRect(strip.Glyph(g, true), kInk2);
             }
         }
     }
