@@ -1,7 +1,8 @@
-// The frame tick (formerly `DXTimerTimer`): the introduction, or the menu branch (a new
-// game asked for, a box over the board, the name entry, the credits roll, the sliding
-// panels) or the play branch; then the music, the message box, the screen buttons, the
-// pointer and the present. The order is the game's own and the screens rely on it.
+// The frame tick (formerly `DXTimerTimer`): the introduction, or the screens' part served
+// by the router (the menu branch: a new game asked for, a box over the board, the name
+// entry, the credits roll, the sliding panels; or the play branch); then the music, the
+// message box, the screen buttons, the pointer and the present. The order is the game's
+// own and the screens rely on it.
 #include "shared/layout/menu_sheet.h"
 #include "shared/layout/screen.h"
 #include "game/main/game_program.h"
@@ -21,23 +22,15 @@ void GameProgram::FrameTick() {
     parts_.View.FrameRate.Tick(platform_.loop().NowMs());
     if (introTicks_ > 0) {
         ServeIntroduction();
-    } else if (PlayHalted()) {
-        if (m.Session.NewGameRequest) {
-            screens_.Play.StartNewGame();
-        } else {
-            screens_.Play.TickBehindBox();
-        }
-        screens_.Highscores.Tick();
-        screens_.Credits.Tick();
-        m.Stage.ServeMenuBranch();
     } else {
-        screens_.Play.Tick();
+        m.Router.TickScreens(PlayHalted());
     }
     if (ending_ != EndReason::Running) return;
     // A track that ended by itself (or F8) is followed by the same or the next one once
     // play runs and no animation or points label shows.
     soundDecisions_.CarryOut(sound_->HandleTrackEnd(soundDecisions_.PlayFacts()), *sound_,
                              parts_.Records.Settings);
+    ReportSoundErrors();
     if (m.Questions.Active()) m.Questions.Tick();
     if (parts_.View.Buttons.Active()) ServeButtons();
     if (ending_ != EndReason::Running) return;
@@ -54,7 +47,7 @@ void GameProgram::ServeButtons() {
         if (ending_ != EndReason::Running) break;
         m.Router.ButtonFired(f.Action, f.Zone);
     }
-    screens_.SaveLists.Tick();
+    m.Router.TickAfterScreenButtons();
 }
 
 void GameProgram::DrawPointerAndPresent() {
@@ -80,7 +73,7 @@ void GameProgram::ServeIntroduction() {
         // The title lettering alone on a black screen, with the version below it.
         surfaces.ClearScene();
         const geometry::Rect& title = layout::menu::TitleLettering;
-        surfaces.ToScreenKeyed(surfaces.menuSheet, ToRect(title), (scr::Width - title.w) / 2,
+        surfaces.ToScreenKeyed(surfaces.menuSheet, title, (scr::Width - title.w) / 2,
                                (scr::Height - title.h) / 2 - 20);
         parts_.View.Text.DrawSmallText(kVersionText, 0, scr::Height / 2 + 30, 4, 1, false, true);
     }

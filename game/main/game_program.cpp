@@ -4,9 +4,7 @@
 #include "location/data_location.h"
 
 #include <exception>
-#include <filesystem>
 
-#include "shared/layout/screen.h"
 #include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
 #include "game/shell/settings_ranges.h"
@@ -14,7 +12,7 @@
 #include "platform/process.h"
 #include "records/day_clock.h"
 #include "records/language.h"
-#include "records/registry.h"
+#include "shared/layout/screen.h"
 
 namespace k3::shell {
 namespace {
@@ -27,17 +25,6 @@ constexpr const char* kDesignsDamaged =
 constexpr const char* kDisplayCheckFailed =
     "Het programma heeft problemen met de beeldopbouw.\nLees hiervoor a.u.b. de informatie, die "
     "u via het icoon \"Troubleshooting\" in de KORVANE hoofdgroep vindt.";
-constexpr const char* kReleaseValue = "23";
-
-// Record dates come from the platform's clock (virtual in the null back end).
-class PlatformDayClock final : public records::DayClock {
-  public:
-    explicit PlatformDayClock(platform::Platform& platform) : platform_(platform) {}
-    double Now() const override { return platform_.NowDayCount(); }
-
-  private:
-    platform::Platform& platform_;
-};
 
 uint32_t SeedFromClock(platform::Platform& platform) {
     const platform::LocalDateTime t = platform.LocalNow();
@@ -120,6 +107,12 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
     router.Register(ScreenId::Credits, screens_.Credits);
     router.Register(ScreenId::LoadList, screens_.SaveLists);
     router.Register(ScreenId::SaveList, screens_.SaveLists);
+    // Behind the menus: the board behind a box (or the new game asked for), the name
+    // entry, the credits roll; after the buttons: the save list's rows.
+    router.TickIn(screens::ScreenRouter::TickTurn::WhilePlayHalted, screens_.Play);
+    router.TickIn(screens::ScreenRouter::TickTurn::WhilePlayHalted, screens_.Highscores);
+    router.TickIn(screens::ScreenRouter::TickTurn::WhilePlayHalted, screens_.Credits);
+    router.TickIn(screens::ScreenRouter::TickTurn::AfterScreenButtons, screens_.SaveLists);
     parts_.View.PlayView.SetScoreToBeat([this](const rules::TGameState& s) {
         const records::THighscores& highscores = parts_.Records.Highscores;
         const int category = records::CategoryFromGameCodes(s.PlayMode, s.Variant, s.Difficulty);
@@ -143,6 +136,9 @@ void GameProgram::Guarded(Work&& work) {
     if (ending_ != EndReason::Running) return;
     try {
         work();
+        // The screens' own calls into the sound (the options' music path) are reported
+        // here; the program's calls report their errors at once.
+        ReportSoundErrors();
     } catch (const SheetMissingError& error) {
         ReportErrorAndEnd(error.what(), EndReason::SheetsMissing);
     } catch (const std::exception& error) {
@@ -191,7 +187,7 @@ bool GameProgram::FormCreate() {
         // 7. The optional extension, with the presence of every design (step 12 below).
         facts.Presence = CheckDesignPresence(dir);
         // 8. The game is tied to no save slot; the first wrong click explains itself.
-        rules_.UntieSlot();
+        rules_.Slots().UntieSlot();
         rules_.ExplainNextWrongClick();
         // 9. Window mode.
         PrepareWindowMode();
@@ -213,8 +209,7 @@ bool GameProgram::FormCreate() {
         // 18. The stone table is built once by the rules. 19. Sound: a wave file that
         // cannot be used reaches the last-resort handler.
         sound_ = std::make_unique<sound::TSoundSystem>(
-            platform_, parts_.Records.Settings.Record(), facts.SoundDir,
-            [this](const sound::TSoundError& error) { HandleException(error.Message()); });
+            platform_, parts_.Records.Settings.Record(), facts.SoundDir);
         if (cueObserver_) sound_->SetCueObserver(cueObserver_);
         // The player's language: English help pages and spoken remarks where chosen.
         if (records::ChosenLanguage() == records::Language::English) {
@@ -246,10 +241,7 @@ void GameProgram::ReadStartFiles() {
     GameSettings& owner = rec.Settings;
     const records::TSettings& settings = owner.Record();
     // 13. Settings and record files.
-    owner.Load(facts.SaveDir);
-    const PlatformDayClock clock(platform_);
-    records::LoadHighscores(facts.SaveDir, rec.Highscores, rec.HighscoreStatus, clock);
-    records::LoadSavedGames(facts.SaveDir, rec.SavedGames, rec.SavedGamesStatus, clock);
+    files_.Read();
     // 14. In a window the system pointer is used.
     if (facts.WindowMode) {
         facts.SavedOwnPointer = settings.OwnPointer;
@@ -267,7 +259,7 @@ void GameProgram::ReadStartFiles() {
         owner.SetTileSet(facts.Presence.FirstTiles);
     // 17. A game put aside by the boss key waits in its slot.
     facts.ResumeAtStart =
-        rules::GameRules::BossSlotAsksResume(rec.SavedGames.Slots[records::kBossSlot]);
+        rules::SlotKeeper::BossSlotAsksResume(rec.SavedGames.Slots[records::kBossSlot]);
 }
 
 bool GameProgram::ResumeBossSlot() {
@@ -275,8 +267,8 @@ bool GameProgram::ResumeBossSlot() {
     parts_.View.Surfaces.ClearScene();
     DrawPointerAndPresent();
     // Load the slot and restore the tie, play mode and time left; then resume.
-    if (!rules_.ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
-                                   &parts_.Screens.Session.MenuSelection)) {
+    if (!rules_.Slots().ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
+                                           &parts_.Screens.Session.MenuSelection)) {
         return false;  // a damaged slot: its request was cleared; start normally
     }
     StartGameMusic();
@@ -331,7 +323,6 @@ void GameProgram::EndProgram(EndReason reason) {
     loop.SetFrameTimerEnabled(false);
     clocks_.StopBoth();
     loop.RequestQuit();
-    if (endObserver_) endObserver_(reason);
 }
 
 void GameProgram::EndForDisplayCheck() {
@@ -353,36 +344,10 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     EndProgram(reason);
 }
 
-StoreOutcome GameProgram::WriteRecordFiles() {
-    const std::string& saveDir = parts_.Facts.SaveDir;
-    ProgramRecords& rec = parts_.Records;
-    std::error_code ignored;
-    std::filesystem::create_directories(saveDir, ignored);
-    const rules::TGameState& s = rules_.State();
-    rec.Settings.Save(saveDir, s.Variant, s.Difficulty, s.PlayMode);
-    records::SaveSavedGames(saveDir, rec.SavedGames, rec.SavedGamesStatus);
-    records::SaveHighscores(saveDir, rec.Highscores, rec.HighscoreStatus);
-    return OutcomeOf(rec.SavedGamesStatus, rec.HighscoreStatus);
-}
-
 void GameProgram::CloseForm() {
     // FormCloseQuery hides the taskbar button on the original system; a Linux window
     // needs nothing before it closes, so the close is always allowed.
     Guarded([this] { FormClose(); });
-}
-
-void GameProgram::WriteRegistry() {
-    records::Registry registry;
-    const std::string base(records::kRegistryBasePath);
-    const std::string key(records::kRegistrySubKey);
-    const auto root = records::RootKey::LocalMachine;
-    if (registry.ReadString(root, base, key, "Release", "") != kReleaseValue) {
-        registry.WriteString(root, base, key, "Release", kReleaseValue);
-    }
-    const std::string& dir = parts_.Facts.ProgramDir;
-    if (registry.ReadString(root, base, key, "NProgram", "") != dir) {
-        registry.WriteString(root, base, key, "NProgram", dir);
-    }
 }
 
 void GameProgram::FormClose() {
@@ -395,10 +360,10 @@ void GameProgram::FormClose() {
     parts_.View.HighscoreSheet.ConfirmPendingName();
     records::CountProgramRun(parts_.Records.SavedGames);
     if (facts.WindowMode) parts_.Records.Settings.SetOwnPointer(facts.SavedOwnPointer != 0);
-    const StoreOutcome stored = WriteRecordFiles();
+    const StoreOutcome stored = files_.WriteAll(rules_.State());
     // The player learns that this session's games and results are lost.
     if (!stored.AllStored()) ShowSystemBox(NotStoredText(stored));
-    WriteRegistry();
+    files_.WriteRegistry();
     if (facts.Launch.RestartLauncher) {
         const std::string launcher = LauncherProgramPath(facts.Launch);
         if (!launcher.empty()) {
@@ -425,13 +390,7 @@ StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
     // no files, which would lose every result entered in this run; so the highscore file
     // alone is written then (the settings and saved games stay as they are on disk).
     if (underWay || !sheet.ResultEntered()) return {};
-    const std::string& saveDir = parts_.Facts.SaveDir;
-    std::error_code ignored;
-    std::filesystem::create_directories(saveDir, ignored);
-    records::SaveHighscores(saveDir, parts_.Records.Highscores, parts_.Records.HighscoreStatus);
-    StoreOutcome outcome;
-    outcome.ResultsStored = parts_.Records.HighscoreStatus != records::RecordStatus::WriteFailed;
-    return outcome;
+    return files_.WriteHighscores();
 }
 
 void GameProgram::BossKey(bool byKey) {
@@ -456,9 +415,10 @@ void GameProgram::BossKey(bool byKey) {
                           (paused && phase == rules::GamePhase::Playing);
     StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
     if (underWay) {
-        rules_.PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
-                                  platform_.NowDayCount(), parts_.Screens.Session.MenuSelection);
-        stored = WriteRecordFiles();
+        rules_.Slots().PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
+                                          platform_.NowDayCount(),
+                                          parts_.Screens.Session.MenuSelection);
+        stored = files_.WriteAll(rules_.State());
     }
     // The resume at the next start is promised only when the game reached K3.sav.
     ShowSystemBox(BossKeyText(byKey, underWay, stored));
@@ -489,6 +449,12 @@ void GameProgram::StartGameMusic() {
     sound_->StopMenuLoop();
     sound_->ApplyMusicVolume();
     sound_->StartOrStopMusic(true);
+    ReportSoundErrors();
+}
+
+void GameProgram::ReportSoundErrors() {
+    if (!sound_) return;
+    for (const sound::TSoundError& error : sound_->TakeErrors()) HandleException(error.Message());
 }
 
 }  // namespace k3::shell

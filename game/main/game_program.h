@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/main/program_parts.h"
+#include "game/main/record_files.h"
 #include "game/main/sound_decisions.h"
 #include "game/main/store_report.h"
 #include "game/rules/game_rules.h"
@@ -70,10 +71,6 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void SetNoticeObserver(std::function<void(int kind, const rules::BoxLines&)> observer) {
         parts_.Screens.Questions.SetObserver(std::move(observer));
     }
-    // Called once when the program ends.
-    void SetEndObserver(std::function<void(EndReason)> observer) {
-        endObserver_ = std::move(observer);
-    }
     // The parts for a look from outside (tests, the headless driver).
     const ProgramParts& Parts() const { return parts_; }
     ProgramParts& Parts() { return parts_; }
@@ -125,13 +122,12 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // The last-resort report: a k3.log entry and the error message box, then the end.
     void ReportErrorAndEnd(const std::string& message, EndReason reason);
     void FormClose();
-    // Writes K3.cfg, K3.sav and K3.hsc; which of the two record files reached the disk.
-    StoreOutcome WriteRecordFiles();
-    void WriteRegistry();
     StoreOutcome FinishHighscoreEntryAtEnd(bool underWay);
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
     void ServeButtons();
+    // Hands the errors the sound queued (a track that cannot start) to HandleException.
+    void ReportSoundErrors();
     template <typename Work>
     void Guarded(Work&& work);
 
@@ -139,6 +135,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     std::vector<std::string> words_;
     GameProgramOptions options_;
     ProgramParts parts_;
+    RecordFiles files_{platform_, parts_.Records, parts_.Facts};
     rules::SeededRandom random_;
     screens::GameClocks clocks_;
     screens::ScreenContext context_;
@@ -150,7 +147,6 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     std::function<void(int)> cueObserver_;
     int introTicks_ = 0;
     EndReason ending_ = EndReason::Running;
-    std::function<void(EndReason)> endObserver_;
 };
 
 }  // namespace k3::shell

@@ -2,8 +2,11 @@
 // joker, and the step to the next level.
 #include <algorithm>
 
-#include "game/rules/game_rules.h"
+#include "game/rules/board_play.h"
+#include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
+#include "game/rules/play_clocks.h"
+#include "game/rules/stone_stock.h"
 
 namespace k3::rules {
 namespace {
@@ -15,54 +18,35 @@ constexpr int kClearPoolSearched = 150;  // positions 0..149 take part; 150 neve
 
 }  // namespace
 
-bool GameRules::LevelClockApplies() const {
-    return state_.PlayMode == LIMIT || state_.Variant == CONSTRUCT || state_.Variant == CLEAR;
-}
-
-void GameRules::SwitchZeittimer(bool on) {
-    zeittimerOn_ = on;
-    host_.SetZeittimer(on);
-}
-
-void GameRules::HoldZeittimer(bool hold) {
-    zeittimerOn_ = !hold;
-    host_.HoldZeittimer(hold);
-}
-
-void GameRules::SwitchSekundenTimer(bool on) {
-    sekundenTimerOn_ = on;
-    host_.SetSekundenTimer(on);
-}
-
-void GameRules::SetUpConstructLevel() {
-    state_.TimeWarned = 0;
-    state_.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
-    state_.StonesOnBoard = 0;
-    const ConstructLevel& level = ConstructLevels()[state_.LevelIndex];
-    if (state_.PlayMode == NORMAL) state_.TimeLeft = level.LevelTime;
-    DrawTime();
+void GameFlow::SetUpConstructLevel() {
+    c_.State.TimeWarned = 0;
+    c_.State.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
+    c_.State.StonesOnBoard = 0;
+    const ConstructLevel& level = ConstructLevels()[c_.State.LevelIndex];
+    if (c_.State.PlayMode == NORMAL) c_.State.TimeLeft = level.LevelTime;
+    clocks_.DrawTime();
     int marked = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
-            TStone& field = state_.Field(x, y);
+            TStone& field = c_.State.Field(x, y);
             if (level.Marks[MarkIndex(x, y)] == 1) {
                 field.Motif = MARKED_FIELD;
-                host_.DrawField(x, y);
+                c_.Host.DrawField(x, y);
                 ++marked;
             } else {
                 field.Motif = EMPTY_FIELD;
             }
         }
     }
-    state_.MarkedFieldsLeft = marked;
-    state_.StartX = level.StartColumn;
-    state_.StartY = level.StartRow;
+    c_.State.MarkedFieldsLeft = marked;
+    c_.State.StartX = level.StartColumn;
+    c_.State.StartY = level.StartRow;
 }
 
-void GameRules::SetUpClearLevel() {
-    state_.TimeWarned = 0;
-    state_.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
-    state_.StonesOnBoard = 0;
+void GameFlow::SetUpClearLevel() {
+    c_.State.TimeWarned = 0;
+    c_.State.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
+    c_.State.StonesOnBoard = 0;
 
     // The pool: normal stones 0..71 and again 0..10, then the special stones, each part
     // shuffled on its own.
@@ -70,23 +54,23 @@ void GameRules::SetUpClearLevel() {
     for (int i = 0; i < kClearPoolNormal; ++i) pool[i] = i % kNormalStones;
     for (int i = kClearPoolNormal; i < kClearPoolSize; ++i)
         pool[i] = FIRST_SPECIAL + (i - kClearPoolNormal);
-    for (int i = 0; i < kClearPoolNormal; ++i) std::swap(pool[i], pool[random_.Random(82)]);
+    for (int i = 0; i < kClearPoolNormal; ++i) std::swap(pool[i], pool[c_.Random.Random(82)]);
     for (int i = kClearPoolNormal; i < kClearPoolSize; ++i)
-        std::swap(pool[i], pool[kClearPoolSize - 1 - random_.Random(68)]);
+        std::swap(pool[i], pool[kClearPoolSize - 1 - c_.Random.Random(68)]);
     clearPool_ = pool;
 
-    const ClearLevel& level = ClearLevels()[state_.LevelIndex];
-    if (state_.PlayMode == NORMAL) state_.TimeLeft = level.LevelTime;
-    DrawTime();
+    const ClearLevel& level = ClearLevels()[c_.State.LevelIndex];
+    if (c_.State.PlayMode == NORMAL) c_.State.TimeLeft = level.LevelTime;
+    clocks_.DrawTime();
     int marked = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
-            TStone& field = state_.Field(x, y);
+            TStone& field = c_.State.Field(x, y);
             if (level.Marks[MarkIndex(x, y)] == 1) {
                 ChooseClearStone(x, y);
-                ++state_.StonesOnBoard;
+                ++c_.State.StonesOnBoard;
                 field.SetMarkedStone(1);
-                host_.DrawField(x, y);
+                c_.Host.DrawField(x, y);
                 ++marked;
             } else {
                 field.SetMarkedStone(0);
@@ -94,18 +78,18 @@ void GameRules::SetUpClearLevel() {
             }
         }
     }
-    state_.MarkedStonesLeft = marked;
+    c_.State.MarkedStonesLeft = marked;
 }
 
 // Lays on a marked CLEAR field the first pool stone (from a random start) that fits its
 // laid neighbours without repeating one of their numbers; a JOKER when none does.
-void GameRules::ChooseClearStone(int x, int y) {
+void GameFlow::ChooseClearStone(int x, int y) {
     int32_t chosen = JOKER;
-    const int start = random_.Random(kClearPoolStart);
+    const int start = c_.Random.Random(kClearPoolStart);
     for (int k = 0; k < kClearPoolSearched - 1; ++k) {
         const int32_t candidate = clearPool_[(start + k) % kClearPoolSearched];
-        const bool fits = FitTest(x, y, candidate);
-        if (state_.NeighbourCount == 0) {
+        const bool fits = play_.FitTest(x, y, candidate);
+        if (c_.State.NeighbourCount == 0) {
             chosen = candidate;
             break;
         }
@@ -116,7 +100,7 @@ void GameRules::ChooseClearStone(int x, int y) {
         for (int d = 0; d < 4; ++d) {
             const int nx = x + kDx[d], ny = y + kDy[d];
             if (!OnBoard(nx, ny)) continue;
-            const TStone& neighbour = state_.Field(nx, ny);
+            const TStone& neighbour = c_.State.Field(nx, ny);
             if (neighbour.Occupied() && neighbour.StoneId == candidate) repeats = true;
         }
         if (!repeats) {
@@ -124,58 +108,58 @@ void GameRules::ChooseClearStone(int x, int y) {
             break;
         }
     }
-    state_.Field(x, y) = StoneTable()[chosen];
+    c_.State.Field(x, y) = StoneTable()[chosen];
 }
 
-void GameRules::StartBoard() {
-    ShuffleStock();
-    state_.PreviousStone = 0;
-    TStone& start = state_.Field(state_.StartX, state_.StartY);
-    if (state_.Variant == CONSTRUCT && start.Motif == MARKED_FIELD) --state_.MarkedFieldsLeft;
-    if (state_.Variant != CLEAR) {
+void GameFlow::StartBoard() {
+    stock_.Shuffle();
+    c_.State.PreviousStone = 0;
+    TStone& start = c_.State.Field(c_.State.StartX, c_.State.StartY);
+    if (c_.State.Variant == CONSTRUCT && start.Motif == MARKED_FIELD) --c_.State.MarkedFieldsLeft;
+    if (c_.State.Variant != CLEAR) {
         start = StoneTable()[JOKER];
-        ++state_.StonesOnBoard;
-        anim_.Joker = JokerFade{true, state_.StartX, state_.StartY, 0};
-        state_.Busy.JokerFading = 1;
+        ++c_.State.StonesOnBoard;
+        c_.Anim.Joker = JokerFade{true, c_.State.StartX, c_.State.StartY, 0};
+        c_.State.Busy.JokerFading = 1;
     }
     OfferFirstStone();
 }
 
-void GameRules::OfferFirstStone() {
+void GameFlow::OfferFirstStone() {
     // Showing the offered stone includes the panel, so that the count of marked fields
     // or stones left is the new board's from the start.
-    ShowOfferedStone();
-    if (LevelClockApplies()) SwitchZeittimer(true);
-    SwitchSekundenTimer(true);
-    RestartSpeedGauge();
+    stock_.ShowOfferedStone();
+    if (c_.LevelClockApplies()) clocks_.SwitchLevelClock(true);
+    clocks_.SwitchPlayingSeconds(true);
+    clocks_.RestartSpeedGauge();
 }
 
-void GameRules::ClearBoard() {
-    for (TStone& field : state_.Board) {
+void GameFlow::ClearBoard() {
+    for (TStone& field : c_.State.Board) {
         field.Motif = EMPTY_FIELD;
         field.SetHintMark(0);
     }
 }
 
-void GameRules::AdvanceToNextLevel() {
-    if (phase_ != GamePhase::LevelEnd) return;
-    phase_ = GamePhase::Playing;
-    state_.PlayHalted = 0;
+void GameFlow::AdvanceToNextLevel() {
+    if (c_.Phase != GamePhase::LevelEnd) return;
+    c_.Phase = GamePhase::Playing;
+    c_.State.PlayHalted = 0;
     ClearBoard();
-    host_.DrawBoardBackground();
-    ++state_.LevelNumber;
-    if (state_.PlayMode == LIMIT) {
-        state_.LevelIndex += 2;
-        if (state_.LevelIndex < 10) state_.LevelIndex = 22;
+    c_.Host.DrawBoardBackground();
+    ++c_.State.LevelNumber;
+    if (c_.State.PlayMode == LIMIT) {
+        c_.State.LevelIndex += 2;
+        if (c_.State.LevelIndex < 10) c_.State.LevelIndex = 22;
     } else {
-        ++state_.LevelIndex;
+        ++c_.State.LevelIndex;
     }
-    DrawPanel();
-    if (state_.Variant == CONSTRUCT) {
-        if (state_.LevelIndex > kConstructLevels - 1) state_.LevelIndex = 0;
+    clocks_.DrawPanel();
+    if (c_.State.Variant == CONSTRUCT) {
+        if (c_.State.LevelIndex > kConstructLevels - 1) c_.State.LevelIndex = 0;
         SetUpConstructLevel();
     } else {
-        if (state_.LevelIndex > kClearLevels - 1) state_.LevelIndex = 0;
+        if (c_.State.LevelIndex > kClearLevels - 1) c_.State.LevelIndex = 0;
         SetUpClearLevel();
     }
     StartBoard();

@@ -1,11 +1,14 @@
 // Crossings: a full column, a full row or both through the stone just laid; detection
 // at the moment the stone is copied onto its field, the animation after its landing.
-#include "game/rules/game_rules.h"
+#include "game/rules/crossings.h"
+
+#include "game/rules/game_flow.h"
+#include "game/rules/play_clocks.h"
 
 namespace k3::rules {
 
-int32_t GameRules::DetectCrossing(int x, int y) {
-    TGameState& s = state_;
+int32_t Crossings::Detect(int x, int y) {
+    TGameState& s = c_.State;
     int inRow = 0;
     int inColumn = 0;
     for (int cx = 0; cx < kColumns; ++cx) inRow += s.Field(cx, y).Occupied() ? 1 : 0;
@@ -17,7 +20,7 @@ int32_t GameRules::DetectCrossing(int x, int y) {
     const int32_t kind = fullColumn && fullRow ? CROSSING_DOUBLE
                          : fullColumn          ? CROSSING_COLUMN
                                                : CROSSING_ROW;
-    if (LevelClockApplies()) HoldZeittimer(true);
+    if (c_.LevelClockApplies()) clocks_.HoldLevelClock(true);
 
     auto add = [&s](int cx, int cy) {
         s.CrossingList[s.CrossingCount] = TCrossingEntry{s.Field(cx, cy).StoneId, cx, cy};
@@ -44,60 +47,60 @@ int32_t GameRules::DetectCrossing(int x, int y) {
     return kind;
 }
 
-void GameRules::StartCrossingAnimation() {
-    CrossingAnimation& crossing = anim_.Crossing;
+void Crossings::StartAnimation() {
+    CrossingAnimation& crossing = c_.Anim.Crossing;
     crossing = CrossingAnimation{};
     crossing.Active = true;
-    crossing.Blinking = !host_.StoneAnimationOn();
-    crossing.Count = state_.CrossingCount;
+    crossing.Blinking = !c_.Host.StoneAnimationOn();
+    crossing.Count = c_.State.CrossingCount;
     for (int i = 0; i < crossing.Count; ++i) {
         // Shine all at once, except along a row, where it runs from left to right.
-        crossing.Stones[i].Delay = state_.CrossingKind == CROSSING_ROW ? 8 * (i + 1) : 0;
+        crossing.Stones[i].Delay = c_.State.CrossingKind == CROSSING_ROW ? 8 * (i + 1) : 0;
     }
-    state_.Busy.Crossing = 1;
+    c_.State.Busy.Crossing = 1;
 }
 
-void GameRules::AdvanceCrossing() {
-    if (anim_.AnyLabelShowing()) return;
-    if (!anim_.Crossing.Started) {
-        anim_.Crossing.Started = true;
-        host_.PlaySoundCue(3);
+void Crossings::Advance() {
+    if (c_.Anim.AnyLabelShowing()) return;
+    if (!c_.Anim.Crossing.Started) {
+        c_.Anim.Crossing.Started = true;
+        c_.Host.PlaySoundCue(3);
     }
-    if (anim_.Crossing.Blinking) {
-        AdvanceCrossingBlink();
+    if (c_.Anim.Crossing.Blinking) {
+        AdvanceBlink();
     } else {
-        AdvanceCrossingStones();
+        AdvanceStones();
     }
 }
 
-void GameRules::AdvanceCrossingBlink() {
-    CrossingAnimation& crossing = anim_.Crossing;
+void Crossings::AdvanceBlink() {
+    CrossingAnimation& crossing = c_.Anim.Crossing;
     const int counter = ++crossing.Counter;
-    const bool removing = state_.Variant == CONTINUE || state_.Variant == CLEAR;
+    const bool removing = c_.State.Variant == CONTINUE || c_.State.Variant == CLEAR;
     if (counter == 9 || counter == 29 || counter == 49 || counter == 69) {
         crossing.StonesShown = false;
         for (int i = 0; i < crossing.Count; ++i) {
-            const TCrossingEntry& entry = state_.CrossingList[i];
-            host_.DrawFieldBackground(entry.Column, entry.Row);
+            const TCrossingEntry& entry = c_.State.CrossingList[i];
+            c_.Host.DrawFieldBackground(entry.Column, entry.Row);
         }
     } else if (counter == 19 || counter == 39 || counter == 59) {
         crossing.StonesShown = true;
         for (int i = 0; i < crossing.Count; ++i) {
-            const TCrossingEntry& entry = state_.CrossingList[i];
-            host_.DrawStonePicture(entry.Column, entry.Row, entry.StoneId);
+            const TCrossingEntry& entry = c_.State.CrossingList[i];
+            c_.Host.DrawStonePicture(entry.Column, entry.Row, entry.StoneId);
         }
     }
-    if (counter >= (removing ? kCrossingBlinkEndRemoved : kCrossingBlinkEndKept)) EndCrossing();
+    if (counter >= (removing ? kCrossingBlinkEndRemoved : kCrossingBlinkEndKept)) End();
 }
 
-void GameRules::AdvanceCrossingStones() {
-    CrossingAnimation& crossing = anim_.Crossing;
+void Crossings::AdvanceStones() {
+    CrossingAnimation& crossing = c_.Anim.Crossing;
     ++crossing.Counter;
-    const bool removing = state_.Variant == CONTINUE || state_.Variant == CLEAR;
+    const bool removing = c_.State.Variant == CONTINUE || c_.State.Variant == CLEAR;
     bool allDone = true;
     for (int i = 0; i < crossing.Count; ++i) {
         CrossingStoneAnim& stone = crossing.Stones[i];
-        const TCrossingEntry& entry = state_.CrossingList[i];
+        const TCrossingEntry& entry = c_.State.CrossingList[i];
         switch (stone.Phase) {
             case CrossingStonePhase::Waiting:
                 if (stone.Delay > 0) --stone.Delay;
@@ -114,10 +117,11 @@ void GameRules::AdvanceCrossingStones() {
                 if (removing) {
                     // Leave one after another: quickly in a double crossing.
                     stone.Phase = CrossingStonePhase::Resting;
-                    stone.Delay = state_.CrossingKind == CROSSING_DOUBLE ? 3 * i + 3 : 10 * i + 10;
+                    stone.Delay =
+                        c_.State.CrossingKind == CROSSING_DOUBLE ? 3 * i + 3 : 10 * i + 10;
                 } else {
                     stone.Phase = CrossingStonePhase::Done;
-                    host_.DrawField(entry.Column, entry.Row);
+                    c_.Host.DrawField(entry.Column, entry.Row);
                 }
                 break;
             case CrossingStonePhase::Resting:
@@ -126,7 +130,7 @@ void GameRules::AdvanceCrossingStones() {
                 stone.X = FieldScreenX(entry.Column);
                 stone.Y = FieldScreenY(entry.Row);
                 stone.Speed = 2;
-                host_.DrawFieldBackground(entry.Column, entry.Row);
+                c_.Host.DrawFieldBackground(entry.Column, entry.Row);
                 break;
             case CrossingStonePhase::Flying:
                 stone.Y -= stone.Speed;
@@ -138,19 +142,19 @@ void GameRules::AdvanceCrossingStones() {
         }
         if (stone.Phase != CrossingStonePhase::Done) allDone = false;
     }
-    if (allDone) EndCrossing();
+    if (allDone) End();
 }
 
-void GameRules::EndCrossing() {
-    TGameState& s = state_;
-    anim_.Crossing.Active = false;
+void Crossings::End() {
+    TGameState& s = c_.State;
+    c_.Anim.Crossing.Active = false;
     s.Busy.Crossing = 0;
     for (int i = 0; i < s.CrossingCount; ++i)
-        host_.DrawField(s.CrossingList[i].Column, s.CrossingList[i].Row);
+        c_.Host.DrawField(s.CrossingList[i].Column, s.CrossingList[i].Row);
     if (s.Variant == CONTINUE || s.Variant == CLEAR) s.StonesOnBoard -= s.CrossingCount;
-    if (phase_ != GamePhase::Playing) return;
-    if (LevelClockApplies()) HoldZeittimer(false);
-    FinishMove();
+    if (c_.Phase != GamePhase::Playing) return;
+    if (c_.LevelClockApplies()) clocks_.HoldLevelClock(false);
+    flow_.FinishMove();
 }
 
 }  // namespace k3::rules

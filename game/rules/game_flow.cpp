@@ -1,6 +1,9 @@
 // Course of a game: new game, the checks after every completed move, level end, game
 // over, and resuming the game screen.
-#include "game/rules/game_rules.h"
+#include "game/rules/game_flow.h"
+
+#include "game/rules/play_clocks.h"
+#include "game/rules/stone_stock.h"
 #include "game/rules/text.h"
 
 namespace k3::rules {
@@ -19,8 +22,8 @@ int32_t StartCredits(int32_t difficulty) {
 
 }  // namespace
 
-void GameRules::NewGame() {
-    TGameState& s = state_;
+void GameFlow::NewGame() {
+    TGameState& s = c_.State;
     // The menu sets these; anything else is read as the first choice.
     if (s.Variant < CONSTRUCT || s.Variant > CLASSIC) s.Variant = CONSTRUCT;
     if (s.Difficulty < EENVOUDIG || s.Difficulty > MOEILIJK) s.Difficulty = EENVOUDIG;
@@ -28,19 +31,18 @@ void GameRules::NewGame() {
 
     s.TimeWarned = 0;
     s.TimeLeft = s.PlayMode == LIMIT ? 2700 : 5;
-    anim_ = PlayAnimations{};
+    c_.Anim = PlayAnimations{};
     s.ErrorsInRow = 0;
     s.LowCreditWarned = 0;
     s.Busy.Clear();
     s.ReturnByPlayer = 1;
     s.ReturnDelay = 0;
     s.SpeedGaugeRunning = 0;
-    panelDue_ = false;
-    timeDue_ = false;
-    phase_ = GamePhase::Playing;
-    gameOverKind_ = GameOverKind::None;
+    clocks_.ForgetPostponedRedraws();
+    c_.Phase = GamePhase::Playing;
+    c_.LastGameOver = GameOverKind::None;
 
-    host_.EnterGameScreen();
+    c_.Host.EnterGameScreen();
     ClearBoard();
     s.StonesOnBoard = 0;
     s.SaveCount = 0;
@@ -49,8 +51,8 @@ void GameRules::NewGame() {
     s.LevelIndex = 0;
     s.Score = 0;
     s.PlayHalted = 0;
-    host_.DrawBoardBackground();
-    DrawPanel();
+    c_.Host.DrawBoardBackground();
+    clocks_.DrawPanel();
     s.StartX = 5;
     s.StartY = 4;
     if (s.Variant == CONSTRUCT) SetUpConstructLevel();
@@ -60,15 +62,15 @@ void GameRules::NewGame() {
     StartBoard();
 }
 
-void GameRules::FinishMove() {
-    if (phase_ != GamePhase::Playing) return;
-    ChooseNextStone(false);
+void GameFlow::FinishMove() {
+    if (c_.Phase != GamePhase::Playing) return;
+    stock_.ChooseNextStone(false);
     AfterMoveChecks();
 }
 
-void GameRules::AfterMoveChecks() {
-    TGameState& s = state_;
-    if (s.Variant != CLASSIC && s.StockPos >= 60) ShuffleStock();
+void GameFlow::AfterMoveChecks() {
+    TGameState& s = c_.State;
+    if (s.Variant != CLASSIC && s.StockPos >= 60) stock_.Shuffle();
     bool boardStarted = false;
     if (s.StonesOnBoard > 0) {
         if (s.Credits < 0) return;
@@ -79,13 +81,13 @@ void GameRules::AfterMoveChecks() {
     }
     if (s.Variant == CONSTRUCT && s.MarkedFieldsLeft <= 0) {
         s.MarkedFieldsLeft = 0;
-        DrawPanel();
+        clocks_.DrawPanel();
         LevelEnd();
         return;
     }
     if (s.Variant == CLEAR && s.MarkedStonesLeft <= 0) {
         s.MarkedStonesLeft = 0;
-        DrawPanel();
+        clocks_.DrawPanel();
         LevelEnd();
         return;
     }
@@ -94,90 +96,90 @@ void GameRules::AfterMoveChecks() {
         return;
     }
     if (boardStarted) return;
-    ShowOfferedStone();
-    RestartSpeedGauge();
+    stock_.ShowOfferedStone();
+    clocks_.RestartSpeedGauge();
 }
 
-void GameRules::LevelEnd() {
-    TGameState& s = state_;
-    SwitchZeittimer(false);
-    SwitchSekundenTimer(false);
+void GameFlow::LevelEnd() {
+    TGameState& s = c_.State;
+    clocks_.SwitchLevelClock(false);
+    clocks_.SwitchPlayingSeconds(false);
     const int32_t bonus = s.PlayMode == NORMAL ? s.TimeLeft * 10 : s.LevelNumber * 1000 + 1000;
     s.Score += bonus;
     const bool lastRow = (s.Variant == CONSTRUCT && s.LevelIndex == 164) ||
                          (s.Variant == CLEAR && s.LevelIndex == 165);
     s.PlayHalted = 1;
-    phase_ = GamePhase::LevelEnd;
-    host_.OpenLevelEndBox(
-        LevelEndLines(lastRow, s.LevelNumber + 1, bonus, host_.ThousandsSeparator()));
-    host_.PlaySoundCue(12);
+    c_.Phase = GamePhase::LevelEnd;
+    c_.Host.OpenLevelEndBox(
+        LevelEndLines(lastRow, s.LevelNumber + 1, bonus, c_.Host.ThousandsSeparator()));
+    c_.Host.PlaySoundCue(12);
     if (s.Difficulty != MOEILIJK) ++s.Credits;
 }
 
-void GameRules::GameOver() {
-    if (phase_ == GamePhase::GameOver) return;  // one end per game, whichever comes first
-    TGameState& s = state_;
-    host_.StopMusic();
+void GameFlow::GameOver() {
+    if (c_.Phase == GamePhase::GameOver) return;  // one end per game, whichever comes first
+    TGameState& s = c_.State;
+    c_.Host.StopMusic();
     s.SpeedGaugeRunning = 0;
-    SwitchZeittimer(false);
-    SwitchSekundenTimer(false);
-    DrawPanel();
-    tiedSlot_ = kNoTiedSlot;
+    clocks_.SwitchLevelClock(false);
+    clocks_.SwitchPlayingSeconds(false);
+    clocks_.DrawPanel();
+    c_.TiedSlot = kNoTiedSlot;
     BoxLines lines;
     if (s.PlayMode == LIMIT && s.TimeLeft == 0) {
-        gameOverKind_ = GameOverKind::TimeUp;
+        c_.LastGameOver = GameOverKind::TimeUp;
         lines = TimeUpLines();
     } else {
         const bool allLaid = s.Variant == CLASSIC && s.Credits > 0;
-        gameOverKind_ = allLaid ? GameOverKind::AllStonesLaid : GameOverKind::NoCredits;
+        c_.LastGameOver = allLaid ? GameOverKind::AllStonesLaid : GameOverKind::NoCredits;
         lines = GameOverLines(allLaid);
     }
     s.PlayHalted = 1;
-    phase_ = GamePhase::GameOver;
-    host_.OpenGameOverBox(lines);
-    host_.PlaySoundCue(16);
-    host_.PlaySoundCue(7);
+    c_.Phase = GamePhase::GameOver;
+    c_.Host.OpenGameOverBox(lines);
+    c_.Host.PlaySoundCue(16);
+    c_.Host.PlaySoundCue(7);
 }
 
-void GameRules::GameOverBoxClosed() {
-    if (phase_ != GamePhase::GameOver) return;
-    phase_ = GamePhase::NoGame;
-    host_.EnterHighscore();
+void GameFlow::GameOverBoxClosed() {
+    if (c_.Phase != GamePhase::GameOver) return;
+    c_.Phase = GamePhase::NoGame;
+    c_.Host.EnterHighscore();
 }
 
-void GameRules::ResumeGameScreen() {
-    TGameState& s = state_;
+void GameFlow::ResumeGameScreen() {
+    TGameState& s = c_.State;
     s.TimeWarned = 0;
     s.ErrorsInRow = 0;
     s.LowCreditWarned = 0;
     s.Busy.Clear();
-    anim_ = PlayAnimations{};
+    c_.Anim = PlayAnimations{};
     s.ReturnByPlayer = 1;
-    phase_ = GamePhase::Playing;
-    host_.DrawBoardBackground();
-    if (s.Difficulty != EENVOUDIG) host_.DrawSpeedGaugeTo(s.SpeedGauge);
+    c_.Phase = GamePhase::Playing;
+    c_.Host.DrawBoardBackground();
+    if (s.Difficulty != EENVOUDIG) c_.Host.DrawSpeedGaugeTo(s.SpeedGauge);
     for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) host_.DrawField(x, y);
-    host_.ShowPreview(s.OfferedPicture());
-    host_.EnterGameScreen();
+        for (int y = 0; y < kRows; ++y) c_.Host.DrawField(x, y);
+    c_.Host.ShowPreview(s.OfferedPicture());
+    c_.Host.EnterGameScreen();
     s.PlayHalted = 0;
-    if (LevelClockApplies()) SwitchZeittimer(true);
+    if (c_.LevelClockApplies()) clocks_.SwitchLevelClock(true);
     if (s.Difficulty != EENVOUDIG) s.SpeedGaugeRunning = 1;
-    DrawPanel();
-    SwitchSekundenTimer(true);
+    clocks_.DrawPanel();
+    clocks_.SwitchPlayingSeconds(true);
 }
 
-void GameRules::HaltForPause() {
-    if (LevelClockApplies()) SwitchZeittimer(false);
-    SwitchSekundenTimer(false);
-    state_.SpeedGaugeRunning = 0;
-    state_.PlayHalted = 1;
+void GameFlow::HaltForPause() {
+    if (c_.LevelClockApplies()) clocks_.SwitchLevelClock(false);
+    clocks_.SwitchPlayingSeconds(false);
+    c_.State.SpeedGaugeRunning = 0;
+    c_.State.PlayHalted = 1;
 }
 
-void GameRules::DropSpeedBonus() {
-    if (state_.PlayHalted || !state_.SpeedGaugeRunning) return;
-    state_.SpeedGaugeRunning = 0;
-    state_.SpeedBonus = 0;
+void GameFlow::DropSpeedBonus() {
+    if (c_.State.PlayHalted || !c_.State.SpeedGaugeRunning) return;
+    c_.State.SpeedGaugeRunning = 0;
+    c_.State.SpeedBonus = 0;
 }
 
 }  // namespace k3::rules

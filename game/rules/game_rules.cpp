@@ -1,4 +1,4 @@
-// Construction, input gate and the frame tick of the rules.
+// The rules' parts bound together, and the frame tick of the rules.
 #include "game/rules/game_rules.h"
 
 namespace k3::rules {
@@ -10,64 +10,21 @@ bool FieldAtPixel(int px, int py, int* x, int* y) {
     return OnBoard(*x, *y);
 }
 
-GameRules::GameRules(RulesHost& host, RandomSource& random) : host_(host), random_(random) {}
+GameRules::GameRules(RulesHost& host, RandomSource& random)
+    : core_(host, random),
+      clocks_(core_, flow_, play_, stock_),
+      stock_(core_, clocks_),
+      crossings_(core_, clocks_, flow_),
+      play_(core_, clocks_, stock_, crossings_, flow_),
+      flow_(core_, clocks_, stock_, play_),
+      slots_(core_, flow_) {}
 
-bool GameRules::InputBlocked() const {
-    return state_.PlayHalted != 0 || state_.Busy.Any() || phase_ != GamePhase::Playing;
-}
-
-bool GameRules::AnimationsIdle() const {
-    return !state_.Busy.Any() && !anim_.AnyLabelShowing();
-}
-
-// The play work of one frame tick, in the order the game has always served it: the
-// flight first (its landing may start a crossing), the crossing only while no stone
-// flies, the other animations, the labels, the gauge and a postponed panel redraw.
+// The play work of one frame tick: the animations, then the gauge and a postponed panel
+// redraw.
 void GameRules::Tick() {
-    if (state_.Busy.StoneFlying) AdvanceFlight();
-    if (state_.Busy.Crossing && !state_.Busy.StoneFlying) AdvanceCrossing();
-    if (state_.Busy.JokerFading) AdvanceJokerFade();
-    if (state_.Busy.SingleStar || state_.Busy.TripleStar) AdvanceStar();
-    if (state_.Busy.GiveBackPause) AdvanceGiveBackPause();
-    if (state_.Busy.WrongClickBlink) AdvanceWrongClickBlink();
-    AdvancePointsLabels();
-    if (state_.SpeedGaugeRunning) SpeedGaugeStep();
-    if ((panelDue_ || timeDue_) && !PanelCovered()) {
-        if (panelDue_) {
-            DrawPanel();
-        } else {
-            timeDue_ = false;
-            host_.DrawTime();
-        }
-    }
-}
-
-void GameRules::AdvanceJokerFade() {
-    JokerFade& fade = anim_.Joker;
-    fade.Opacity += kJokerFadeStep;
-    if (fade.Opacity > 254) {
-        fade.Opacity = 255;
-        fade.Active = false;
-        state_.Busy.JokerFading = 0;
-        host_.DrawField(fade.FieldX, fade.FieldY);
-    }
-}
-
-void GameRules::AdvancePointsLabels() {
-    for (PointsLabel& label : anim_.Labels) {
-        if (!label.Active) continue;
-        if (label.TicksLeft <= 0) {
-            label.Active = false;
-            continue;
-        }
-        --label.TicksLeft;
-        ++label.X;
-        --label.Y;
-        if (label.TicksLeft < kPointsLabelFadeBelow) {
-            label.Opacity =
-                label.Opacity > kPointsLabelFadeStep ? label.Opacity - kPointsLabelFadeStep : 0;
-        }
-    }
+    play_.AdvanceAnimations();
+    if (core_.State.SpeedGaugeRunning) clocks_.SpeedGaugeStep();
+    clocks_.ServePostponedRedraw();
 }
 
 }  // namespace k3::rules

@@ -1,18 +1,26 @@
-// The rules of play: one object per program that owns TGameState and the play
-// animations, and offers the operations the event handlers call (new game, board click,
-// give-back, frame tick, the one-second timers, level and game end, save slots, boss key).
-// It reaches the presentation only through RulesHost and draws its random numbers from a
-// RandomSource.
+// The rules of play: one object per program that owns the game state and the play
+// animations (RulesCore) and the parts that work on them, and offers the operations the
+// event handlers call (new game, board click, give-back, frame tick, the one-second
+// timers, level and game end). Each operation is carried out by one part:
+//   BoardPlay   placement, stars, give-back and the play animations (board_play.h)
+//   Crossings   full columns and rows and their animation (crossings.h)
+//   StoneStock  the stock and the choice of the offered stone (stone_stock.h)
+//   PlayClocks  level clock, playing seconds, speed gauge, panel redraws (play_clocks.h)
+//   GameFlow    new game, levels, move checks, level end, game over, resume (game_flow.h)
+//   SlotKeeper  save slots and the boss-key slot, reached through Slots() (slot_keeper.h)
+// The rules reach the presentation only through RulesHost and draw their random numbers
+// from a RandomSource.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "game/rules/animations.h"
-#include "game/rules/game_state.h"
-#include "game/rules/host.h"
-#include "game/rules/random.h"
-#include "records/save_slot.h"
+#include "game/rules/board_play.h"
+#include "game/rules/crossings.h"
+#include "game/rules/game_flow.h"
+#include "game/rules/play_clocks.h"
+#include "game/rules/rules_core.h"
+#include "game/rules/slot_keeper.h"
+#include "game/rules/stone_stock.h"
 
 namespace k3::rules {
 
@@ -21,59 +29,32 @@ namespace k3::rules {
 // the field to its left or above.
 bool FieldAtPixel(int px, int py, int* x, int* y);
 
-// The variant and difficulty selected in the menu, stored in save slots beside the game.
-struct MenuSelection {
-    int32_t Variant = CONSTRUCT;
-    int32_t Difficulty = EENVOUDIG;
-};
-
-enum class GamePhase {
-    NoGame,    // before the first new game, and after the highscore entry was asked for
-    Playing,   // a game runs (the pause menu does not change this)
-    LevelEnd,  // the level-end box shows; AdvanceToNextLevel continues
-    GameOver,  // the game-over box shows; GameOverBoxClosed continues
-};
-
-enum class GameOverKind {
-    None,
-    NoCredits,      // "GAME OVER", "U HEEFT GEEN", "CREDITS MEER"
-    AllStonesLaid,  // "GAME OVER", "ALLE STENEN", "ZIJN AANGELEGD"
-    TimeUp,         // "DE SPEELTIJD", "IS TEN EINDE"
-};
-
-enum class SlotLoadResult {
-    Loaded,
-    Empty,    // the slot holds no game (Variant 0); nothing changed
-    Damaged,  // the slot's words cannot be a game; nothing changed
-};
-
-constexpr int kNoTiedSlot = -1;
-constexpr double kMaxSavedPlayingSeconds = 12600000;
-
 class GameRules {
   public:
     GameRules(RulesHost& host, RandomSource& random);
+    GameRules(const GameRules&) = delete;
+    GameRules& operator=(const GameRules&) = delete;
 
-    TGameState& State() { return state_; }
-    const TGameState& State() const { return state_; }
-    const PlayAnimations& Animations() const { return anim_; }
-    GamePhase Phase() const { return phase_; }
-    GameOverKind LastGameOver() const { return gameOverKind_; }
+    TGameState& State() { return core_.State; }
+    const TGameState& State() const { return core_.State; }
+    const PlayAnimations& Animations() const { return core_.Anim; }
+    GamePhase Phase() const { return core_.Phase; }
+    GameOverKind LastGameOver() const { return core_.LastGameOver; }
 
     // --- course of a game ---
     // Starts a game with Variant, Difficulty and PlayMode already set in State().
-    void NewGame();
+    void NewGame() { flow_.NewGame(); }
     // Follow-up of the level-end box: the next level is set up and its board started.
-    void AdvanceToNextLevel();
+    void AdvanceToNextLevel() { flow_.AdvanceToNextLevel(); }
     // Follow-up of the game-over box: the highscore entry.
-    void GameOverBoxClosed();
+    void GameOverBoxClosed() { flow_.GameOverBoxClosed(); }
     // Shows the game again after loading, the pause menu or the boss-key restart.
-    void ResumeGameScreen();
+    void ResumeGameScreen() { flow_.ResumeGameScreen(); }
     // The pause menu comes in: the level clock, the playing seconds and the gauge stop
     // and input is halted. ResumeGameScreen continues.
-    void HaltForPause();
+    void HaltForPause() { flow_.HaltForPause(); }
     // Window mode lost the focus: the gauge stops and the speed bonus is gone.
-    void DropSpeedBonus();
+    void DropSpeedBonus() { flow_.DropSpeedBonus(); }
 
     // --- intents of the screens (intents.cpp): the only way the program changes the
     // rule state besides the operations above ---
@@ -91,16 +72,12 @@ class GameRules {
     // Before a paused or loaded game is shown again: in LIMIT mode, CONSTRUCT and CLEAR
     // the time-out penalty may be taken again.
     void ForgiveTimeoutPenaltyOnResume();
-    // The seconds of the level clock (level or LIMIT time) and of the playing-seconds
-    // timer.
-    void LevelClockSecond() { ZeitTimerTimer(); }
-    void PlayingSecond() { SekundenTimerTimer(); }
 
     // --- input ---
     // True when board clicks and give-backs are ignored (play halted or an animation busy).
-    bool InputBlocked() const;
-    void BoardClick(int x, int y);
-    void GiveBack();
+    bool InputBlocked() const { return play_.InputBlocked(); }
+    void BoardClick(int x, int y) { play_.BoardClick(x, y); }
+    void GiveBack() { play_.GiveBack(); }
 
     // --- time ---
     // One frame tick of play: advances the flight, crossing, joker fade, stars, give-back
@@ -108,123 +85,43 @@ class GameRules {
     // redraw. The host calls it every frame tick while the game screen is up, also while
     // a message box halts input, so that a box can wait for the animations to end.
     void Tick();
-    void ZeitTimerTimer();      // level or LIMIT time, every second while Zeittimer is on
-    void SekundenTimerTimer();  // playing seconds, every second while SekundenTimer is on
-    bool ZeittimerOn() const { return zeittimerOn_; }
-    bool SekundenTimerOn() const { return sekundenTimerOn_; }
+    // The seconds of the level clock (level or LIMIT time; formerly `ZeitTimerTimer`),
+    // every second while it is on, and of the playing seconds (formerly
+    // `SekundenTimerTimer`).
+    void LevelClockSecond() { clocks_.LevelClockSecond(); }
+    void PlayingSecond() { clocks_.PlayingSecond(); }
+    bool ZeittimerOn() const { return clocks_.LevelClockOn(); }
+    bool SekundenTimerOn() const { return clocks_.PlayingSecondsOn(); }
     // No play animation is busy and no points label shows (message boxes and the pause
     // request wait for this).
-    bool AnimationsIdle() const;
+    bool AnimationsIdle() const { return play_.AnimationsIdle(); }
 
     // --- queries used by the presentation and by tests ---
     // Fit test of stone `stone` on field (x, y); sets NeighbourCount, and ErrorsInRow := 0
     // on a fit.
-    bool FitTest(int x, int y, int32_t stone);
+    bool FitTest(int x, int y, int32_t stone) { return play_.FitTest(x, y, stone); }
     // Fields where the offered stone fits (-1 for a star); with `mark` the fitting fields
     // get HintMark 1 and are redrawn.
-    int CountFittingFields(bool mark);
+    int CountFittingFields(bool mark) { return play_.CountFittingFields(mark); }
     // Asks for a panel redraw now, or at the next tick when something covers the panel.
-    void DrawPanel();
-    void DrawTime();
+    void DrawPanel() { clocks_.DrawPanel(); }
+    void DrawTime() { clocks_.DrawTime(); }
 
-    // --- save slots ---
-    int TiedSlot() const { return tiedSlot_; }
-    void UntieSlot() { tiedSlot_ = kNoTiedSlot; }
-    // Stores the game into slot `slotIndex` (0..9, or 10 for the boss key); `savedAt` is
-    // the date of saving in days since 1899-12-30.
-    void StoreIntoSlot(int slotIndex, k3::records::SaveSlotWords& slot, double savedAt,
-                       const MenuSelection& menu);
-    // Loads slot `slotIndex` into the game (normal mode, SecondsPlayed 0); the caller then
-    // resumes the game screen. A damaged or empty slot changes nothing.
-    SlotLoadResult LoadFromSlot(int slotIndex, const k3::records::SaveSlotWords& slot,
-                                MenuSelection* menu);
-    // Whether LoadFromSlot would load the slot: it holds a game whose words can be one.
-    static bool SlotHoldsGame(const k3::records::SaveSlotWords& slot);
-    // Puts the running game aside into the boss-key slot (advancing the level first when
-    // the level-end box shows). The caller then writes the files and ends the program.
-    void PutAsideForBossKey(k3::records::SaveSlotWords& bossSlot, double savedAt,
-                            const MenuSelection& menu);
-    // True when the boss-key slot asks for its game to be resumed at this start.
-    static bool BossSlotAsksResume(const k3::records::SaveSlotWords& bossSlot);
-    // Clears the request in the slot, loads it, restores tie, play mode and time left and
-    // resumes the game screen. Returns false (and changes no game) for a damaged slot.
-    bool ResumeFromBossSlot(k3::records::SaveSlotWords& bossSlot, MenuSelection* menu);
+    // --- save slots and the boss-key slot ---
+    SlotKeeper& Slots() { return slots_; }
+    const SlotKeeper& Slots() const { return slots_; }
 
   private:
     friend class GameRulesTestAccess;
 
-    // levels and board set-up
-    void SetUpConstructLevel();
-    void SetUpClearLevel();
-    void ChooseClearStone(int x, int y);
-    void StartBoard();
-    void OfferFirstStone();
-    void ClearBoard();
-    bool LevelClockApplies() const;  // LIMIT mode, or CONSTRUCT and CLEAR
-    void SwitchZeittimer(bool on);
-    void HoldZeittimer(bool hold);  // stands still keeping the running second's part
-    void SwitchSekundenTimer(bool on);
-
-    // stock
-    void ShuffleStock();
-    void ChooseNextStone(bool afterGiveBack);
-    int32_t RandomSpecialStone();
-    void PutBackOfferedStone();
-    void ShowOfferedStone();
-
-    // placement
-    void LayStone(int x, int y);
-    void UseStar(int x, int y);
-    void UseTripleStar(int x, int y);
-    void EmptyFieldByStar(int x, int y);
-    void WrongClick(int x, int y);
-    void StartFlight(int x, int y, int32_t picture);
-    void Land();
-    void StartPointsLabel(int x, int y);
-    void StartGiveBackPause(int delay);
-    void EndGiveBackPause();
-    void RemoveHintMarks();
-
-    // crossings
-    int32_t DetectCrossing(int x, int y);
-    void StartCrossingAnimation();
-    void AdvanceCrossing();
-    void AdvanceCrossingBlink();
-    void AdvanceCrossingStones();
-    void EndCrossing();
-
-    // score, time, gauge
-    void RestartSpeedGauge();
-    void SpeedGaugeStep();
-    bool PanelCovered() const;
-
-    // flow
-    void FinishMove();  // choose the next stone and run the after-move checks
-    void AfterMoveChecks();
-    void LevelEnd();
-    void GameOver();
-    bool GameEnded() const { return phase_ == GamePhase::GameOver || phase_ == GamePhase::NoGame; }
-
-    // animation steps
-    void AdvanceFlight();
-    void AdvanceJokerFade();
-    void AdvanceStar();
-    void AdvanceGiveBackPause();
-    void AdvanceWrongClickBlink();
-    void AdvancePointsLabels();
-
-    RulesHost& host_;
-    RandomSource& random_;
-    TGameState state_;
-    std::array<int32_t, 151> clearPool_{};  // stones for the marked fields of a CLEAR level
-    PlayAnimations anim_;
-    GamePhase phase_ = GamePhase::NoGame;
-    GameOverKind gameOverKind_ = GameOverKind::None;
-    int tiedSlot_ = kNoTiedSlot;
-    bool zeittimerOn_ = false;
-    bool sekundenTimerOn_ = false;
-    bool panelDue_ = false;
-    bool timeDue_ = false;
+    // The parts refer to each other; each is bound to the others before any is used.
+    RulesCore core_;
+    PlayClocks clocks_;
+    StoneStock stock_;
+    Crossings crossings_;
+    BoardPlay play_;
+    GameFlow flow_;
+    SlotKeeper slots_;
 };
 
 }  // namespace k3::rules

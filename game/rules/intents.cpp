@@ -4,39 +4,37 @@
 namespace k3::rules {
 
 void GameRules::ChooseGame(int variant, int difficulty, int playMode) {
-    state_.Variant = variant;
-    state_.Difficulty = difficulty;
-    state_.PlayMode = playMode;
+    core_.State.Variant = variant;
+    core_.State.Difficulty = difficulty;
+    core_.State.PlayMode = playMode;
 }
 
 void GameRules::ChooseVariant(int variant) {
-    state_.Variant = variant;
+    core_.State.Variant = variant;
 }
 
 void GameRules::ChooseDifficulty(int difficulty) {
-    state_.Difficulty = difficulty;
+    core_.State.Difficulty = difficulty;
 }
 
 void GameRules::ChoosePlayMode(int playMode) {
-    state_.PlayMode = playMode;
+    core_.State.PlayMode = playMode;
 }
 
 void GameRules::HaltPlay() {
-    state_.PlayHalted = 1;
+    core_.State.PlayHalted = 1;
 }
 
 void GameRules::ExplainNextWrongClick() {
-    state_.ExplainNextError = 1;
+    core_.State.ExplainNextError = 1;
 }
 
 void GameRules::PointAt(int px, int py) {
-    FieldAtPixel(px, py, &state_.TargetX, &state_.TargetY);
+    FieldAtPixel(px, py, &core_.State.TargetX, &core_.State.TargetY);
 }
 
 void GameRules::ForgiveTimeoutPenaltyOnResume() {
-    if (state_.PlayMode == LIMIT || state_.Variant == CONSTRUCT || state_.Variant == CLEAR) {
-        state_.TimeoutPenaltyTaken = 0;
-    }
+    if (core_.LevelClockApplies()) core_.State.TimeoutPenaltyTaken = 0;
 }
 
 }  // namespace k3::rules

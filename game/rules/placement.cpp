@@ -2,10 +2,13 @@
 // the flight of a laid stone with its landing, and the points labels.
 #include <cstdlib>
 
+#include "game/rules/board_play.h"
+#include "game/rules/crossings.h"
 #include "game/rules/fit.h"
 #include "game/rules/fit_table.h"
-#include "game/rules/game_rules.h"
+#include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
+#include "game/rules/play_clocks.h"
 
 namespace k3::rules {
 
@@ -33,18 +36,18 @@ bool StoneFits(const TGameState& state, int x, int y, int32_t stone, int* neighb
     return occupied > 0 && !state.Board[field].Occupied() && accepted;
 }
 
-bool GameRules::FitTest(int x, int y, int32_t stone) {
+bool BoardPlay::FitTest(int x, int y, int32_t stone) {
     // A star is no fit and changes nothing; for any other stone the neighbours are counted.
     if (IsStar(stone)) return false;
     int neighbours = 0;
-    const bool fits = StoneFits(state_, x, y, stone, &neighbours);
-    state_.NeighbourCount = neighbours;
-    if (fits) state_.ErrorsInRow = 0;
+    const bool fits = StoneFits(c_.State, x, y, stone, &neighbours);
+    c_.State.NeighbourCount = neighbours;
+    if (fits) c_.State.ErrorsInRow = 0;
     return fits;
 }
 
-int GameRules::CountFittingFields(bool mark) {
-    const int32_t offered = state_.OfferedStone();
+int BoardPlay::CountFittingFields(bool mark) {
+    const int32_t offered = c_.State.OfferedStone();
     if (IsStar(offered)) return -1;
     int count = 0;
     for (int x = 0; x < kColumns; ++x) {
@@ -52,17 +55,17 @@ int GameRules::CountFittingFields(bool mark) {
             if (!FitTest(x, y, offered)) continue;
             ++count;
             if (mark) {
-                state_.Field(x, y).SetHintMark(1);
-                host_.DrawField(x, y);
+                c_.State.Field(x, y).SetHintMark(1);
+                c_.Host.DrawField(x, y);
             }
         }
     }
     return count;
 }
 
-void GameRules::BoardClick(int x, int y) {
+void BoardPlay::BoardClick(int x, int y) {
     if (InputBlocked() || !OnBoard(x, y)) return;
-    TGameState& s = state_;
+    TGameState& s = c_.State;
     s.ClickSpeedBonus = s.SpeedBonus;
     s.TargetX = x;
     s.TargetY = y;
@@ -79,7 +82,7 @@ void GameRules::BoardClick(int x, int y) {
     s.SpeedGaugeRunning = 0;
     s.ReturnsInRow = 0;
     if (s.Difficulty != EENVOUDIG && s.TimeLeft > 0) s.Score += s.ClickSpeedBonus;
-    host_.HidePreview();
+    c_.Host.HidePreview();
     if (fits) {
         LayStone(x, y);
     } else if (offered == STAR) {
@@ -89,14 +92,14 @@ void GameRules::BoardClick(int x, int y) {
     }
 }
 
-void GameRules::LayStone(int x, int y) {
-    TGameState& s = state_;
+void BoardPlay::LayStone(int x, int y) {
+    TGameState& s = c_.State;
     const int32_t stone = s.OfferedStone();
     s.LastPoints = s.NeighbourCount * 10;
     TStone& field = s.Field(x, y);
     if (field.Motif == MARKED_FIELD) --s.MarkedFieldsLeft;
     field = StoneTable()[stone];
-    s.CrossingKind = DetectCrossing(x, y);
+    s.CrossingKind = crossings_.Detect(x, y);
     StartFlight(x, y, stone);
     ++s.StonesOnBoard;
     if (s.CurrentStone >= 0 && s.CurrentStone < kStockSize) ++s.StockPos;
@@ -104,11 +107,11 @@ void GameRules::LayStone(int x, int y) {
     if (s.CrossingKind != CROSSING_NONE) s.LastPoints = kCrossingPoints[s.CrossingKind];
     if (s.TimeLeft == 0) s.LastPoints = 0;
     s.Score += s.LastPoints;
-    if (s.CrossingKind == CROSSING_NONE) FinishMove();
+    if (s.CrossingKind == CROSSING_NONE) flow_.FinishMove();
 }
 
-void GameRules::StartFlight(int x, int y, int32_t picture) {
-    StoneFlight& flight = anim_.Flight;
+void BoardPlay::StartFlight(int x, int y, int32_t picture) {
+    StoneFlight& flight = c_.Anim.Flight;
     flight = StoneFlight{};
     flight.Active = true;
     flight.Picture = picture;
@@ -117,17 +120,17 @@ void GameRules::StartFlight(int x, int y, int32_t picture) {
     const int dx = FieldScreenX(x) - kPreviewX;
     const int dy = FieldScreenY(y) - kPreviewY;
     const int distance = std::abs(dx) + std::abs(dy);
-    if (host_.StoneAnimationOn() && distance > 0) {
+    if (c_.Host.StoneAnimationOn() && distance > 0) {
         const int steps = distance / kFlightStepPixels - 2;
         flight.StepsLeft = steps > 0 ? steps : 0;
         flight.StepX = static_cast<double>(kFlightStepPixels) * dx / distance;
         flight.StepY = static_cast<double>(kFlightStepPixels) * dy / distance;
     }
-    state_.Busy.StoneFlying = 1;
+    c_.State.Busy.StoneFlying = 1;
 }
 
-void GameRules::AdvanceFlight() {
-    StoneFlight& flight = anim_.Flight;
+void BoardPlay::AdvanceFlight() {
+    StoneFlight& flight = c_.Anim.Flight;
     if (flight.StepsLeft > 0) {
         flight.X += flight.StepX;
         flight.Y += flight.StepY;
@@ -139,15 +142,15 @@ void GameRules::AdvanceFlight() {
     flight.Active = false;
     flight.X = FieldScreenX(flight.FieldX);
     flight.Y = FieldScreenY(flight.FieldY);
-    state_.Busy.StoneFlying = 0;
-    host_.DrawStonePicture(flight.FieldX, flight.FieldY, flight.Picture);
+    c_.State.Busy.StoneFlying = 0;
+    c_.Host.DrawStonePicture(flight.FieldX, flight.FieldY, flight.Picture);
     StartPointsLabel(flight.FieldX, flight.FieldY);
-    host_.PlaySoundCue(1);
-    if (state_.CrossingKind != CROSSING_NONE) StartCrossingAnimation();
+    c_.Host.PlaySoundCue(1);
+    if (c_.State.CrossingKind != CROSSING_NONE) crossings_.StartAnimation();
 }
 
-void GameRules::StartPointsLabel(int x, int y) {
-    for (PointsLabel& label : anim_.Labels) {
+void BoardPlay::StartPointsLabel(int x, int y) {
+    for (PointsLabel& label : c_.Anim.Labels) {
         if (label.Active) continue;
         label = PointsLabel{};
         label.Active = true;
@@ -155,27 +158,27 @@ void GameRules::StartPointsLabel(int x, int y) {
         label.Y = FieldScreenY(y);
         label.TicksLeft = kPointsLabelLife;
         label.Opacity = 255;
-        label.Points = state_.LastPoints;
-        label.SpeedBonus = state_.ClickSpeedBonus;
-        label.ShowSpeedBonus = state_.Difficulty != EENVOUDIG && state_.LastPoints > 0;
+        label.Points = c_.State.LastPoints;
+        label.SpeedBonus = c_.State.ClickSpeedBonus;
+        label.ShowSpeedBonus = c_.State.Difficulty != EENVOUDIG && c_.State.LastPoints > 0;
         return;
     }
 }
 
-void GameRules::UseStar(int x, int y) {
-    --state_.StonesOnBoard;
-    StarAnimation& star = anim_.Star;
+void BoardPlay::UseStar(int x, int y) {
+    --c_.State.StonesOnBoard;
+    StarAnimation& star = c_.Anim.Star;
     star = StarAnimation{};
     star.Active = true;
     star.Triple = false;
     star.FieldCount = 1;
     star.FieldX[0] = x;
     star.FieldY[0] = y;
-    state_.Busy.SingleStar = 1;
+    c_.State.Busy.SingleStar = 1;
 }
 
-void GameRules::EmptyFieldByStar(int x, int y) {
-    TGameState& s = state_;
+void BoardPlay::EmptyFieldByStar(int x, int y) {
+    TGameState& s = c_.State;
     TStone& field = s.Field(x, y);
     --s.StonesOnBoard;
     field.Motif = EMPTY_FIELD;
@@ -189,8 +192,8 @@ void GameRules::EmptyFieldByStar(int x, int y) {
     }
 }
 
-void GameRules::UseTripleStar(int x, int y) {
-    StarAnimation& star = anim_.Star;
+void BoardPlay::UseTripleStar(int x, int y) {
+    StarAnimation& star = c_.Anim.Star;
     star = StarAnimation{};
     star.Active = true;
     star.Triple = true;
@@ -198,40 +201,40 @@ void GameRules::UseTripleStar(int x, int y) {
     star.FieldX[0] = x;
     star.FieldY[0] = y;
     star.FieldCount = 1;
-    const bool vertical = state_.TripleStarVertical == 1;
+    const bool vertical = c_.State.TripleStarVertical == 1;
     for (int side : {-1, 1}) {
         const int nx = vertical ? x : x + side;
         const int ny = vertical ? y + side : y;
-        if (!OnBoard(nx, ny) || !state_.Field(nx, ny).Occupied()) continue;
+        if (!OnBoard(nx, ny) || !c_.State.Field(nx, ny).Occupied()) continue;
         EmptyFieldByStar(nx, ny);
         star.FieldX[star.FieldCount] = nx;
         star.FieldY[star.FieldCount] = ny;
         ++star.FieldCount;
     }
-    state_.Busy.TripleStar = 1;
+    c_.State.Busy.TripleStar = 1;
 }
 
 // Ten pictures, one every four ticks, the first at once with cue 2; the eleventh step
 // ends the animation.
-void GameRules::AdvanceStar() {
-    StarAnimation& star = anim_.Star;
+void BoardPlay::AdvanceStar() {
+    StarAnimation& star = c_.Anim.Star;
     if (star.Step == 0) {
         star.Step = 1;
-        host_.PlaySoundCue(2);
+        c_.Host.PlaySoundCue(2);
     } else if (++star.Divider >= kStarTicksPerFrame) {
         star.Divider = 0;
         ++star.Step;
         if (star.Step == kStarHideStoneFrame && !star.Triple)
-            host_.DrawFieldBackground(star.FieldX[0], star.FieldY[0]);
+            c_.Host.DrawFieldBackground(star.FieldX[0], star.FieldY[0]);
     }
     if (star.Step <= kStarFrames) return;
 
     star.Active = false;
-    state_.Busy.SingleStar = 0;
-    state_.Busy.TripleStar = 0;
+    c_.State.Busy.SingleStar = 0;
+    c_.State.Busy.TripleStar = 0;
     if (!star.Triple) {
         const int x = star.FieldX[0], y = star.FieldY[0];
-        TGameState& s = state_;
+        TGameState& s = c_.State;
         TStone& field = s.Field(x, y);
         if (s.Variant == CONSTRUCT && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
             field.Motif = MARKED_FIELD;
@@ -244,45 +247,45 @@ void GameRules::AdvanceStar() {
             }
         }
     }
-    for (int i = 0; i < star.FieldCount; ++i) host_.DrawField(star.FieldX[i], star.FieldY[i]);
-    FinishMove();
+    for (int i = 0; i < star.FieldCount; ++i) c_.Host.DrawField(star.FieldX[i], star.FieldY[i]);
+    flow_.FinishMove();
 }
 
-void GameRules::WrongClick(int x, int y) {
-    TGameState& s = state_;
+void BoardPlay::WrongClick(int x, int y) {
+    TGameState& s = c_.State;
     const int32_t offered = s.OfferedStone();
     const bool starOffered = IsStar(offered);
     if (s.Field(x, y).Occupied() && !starOffered) return;
-    const bool voice = host_.VoiceOn();
+    const bool voice = c_.Host.VoiceOn();
     if (starOffered) {
-        host_.PlaySoundCue(31);
+        c_.Host.PlaySoundCue(31);
     } else {
         --s.Credits;
         ++s.ErrorsInRow;
         if (s.ErrorsInRow >= 3 || s.ExplainNextError) {
             s.ExplainNextError = 0;
             s.ErrorsInRow = 0;
-            host_.PlaySoundCue(30);
+            c_.Host.PlaySoundCue(30);
         } else if (voice) {
-            host_.PlaySoundCue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
+            c_.Host.PlaySoundCue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
         }
     }
-    if (!voice) host_.PlaySoundCue(8);
-    anim_.Blink = WrongClickBlink{true, x, y, 0};
+    if (!voice) c_.Host.PlaySoundCue(8);
+    c_.Anim.Blink = WrongClickBlink{true, x, y, 0};
     s.Busy.WrongClickBlink = 1;
 }
 
-void GameRules::AdvanceWrongClickBlink() {
-    WrongClickBlink& blink = anim_.Blink;
+void BoardPlay::AdvanceWrongClickBlink() {
+    WrongClickBlink& blink = c_.Anim.Blink;
     if (++blink.Tick < kWrongClickTicks) return;
     blink.Active = false;
-    state_.Busy.WrongClickBlink = 0;
-    host_.DrawField(blink.FieldX, blink.FieldY);
-    if (GameEnded()) return;
-    if (state_.Credits < 0) {
-        GameOver();
+    c_.State.Busy.WrongClickBlink = 0;
+    c_.Host.DrawField(blink.FieldX, blink.FieldY);
+    if (c_.GameEnded()) return;
+    if (c_.State.Credits < 0) {
+        flow_.GameOver();
     } else {
-        DrawPanel();
+        clocks_.DrawPanel();
     }
 }
 

@@ -12,7 +12,6 @@ namespace menu = layout::menu;
 namespace scr = layout::screen;
 using shell::PanelId;
 using shell::Surface;
-using shell::ToRect;
 
 constexpr PanelId kMenuBranchOrder[] = {PanelId::MainMenu, PanelId::Options,    PanelId::Rules,
                                         PanelId::SaveList, PanelId::Highscores, PanelId::GameSetup};
@@ -118,27 +117,27 @@ void PanelStage::DrawStep(PanelId id) {
             break;
     }
     if (!(panel.Closing && panel.Position == panel.Target)) {
-        s.ToScreen(sheet, ToRect(picture), at.x, at.y);
+        s.ToScreen(sheet, picture, at.x, at.y);
     }
     // The frames stay in front of the moving panel.
     const Surface& m = s.menuSheet;
     switch (id) {
         case PanelId::MainMenu:
-            s.ToScreenKeyed(m, ToRect(menu::MainMenuHeading), scr::MainMenuPanelX, 0);
+            s.ToScreenKeyed(m, menu::MainMenuHeading, scr::MainMenuPanelX, 0);
             break;
         case PanelId::GameSetup:
-            s.ToScreen(m, ToRect(menu::SetupBottomFrame), 0, 569);
+            s.ToScreen(m, menu::SetupBottomFrame, 0, 569);
             break;
         case PanelId::Options:
         case PanelId::SaveList:
-            s.ToScreenKeyed(m, ToRect(menu::OptionsTopFrame), 0, 0);
+            s.ToScreenKeyed(m, menu::OptionsTopFrame, 0, 0);
             break;
         case PanelId::Rules:
         case PanelId::Credits:
-            s.ToScreen(m, ToRect(menu::InfoSideFrame), 747, 49);
+            s.ToScreen(m, menu::InfoSideFrame, 747, 49);
             break;
         case PanelId::Highscores:
-            s.ToScreen(m, ToRect(menu::InfoTopFrame), 0, 0);
+            s.ToScreen(m, menu::InfoTopFrame, 0, 0);
             break;
     }
 }
@@ -187,10 +186,10 @@ bool PanelStage::AnyPanelMoving() const {
 void PanelStage::DrawInformationFrames() {
     shell::TSurfaces& s = c_.Surfaces;
     const Surface& m = s.menuSheet;
-    s.ToScreen(m, ToRect(menu::InfoSideFrame), 2, 49);
-    s.ToScreen(m, ToRect(menu::InfoSideFrame), 747, 49);
-    s.ToScreen(m, ToRect(menu::InfoTopFrame), 0, 0);
-    s.ToScreen(m, ToRect(menu::InfoBottomFrame), 0, 570);
+    s.ToScreen(m, menu::InfoSideFrame, 2, 49);
+    s.ToScreen(m, menu::InfoSideFrame, 747, 49);
+    s.ToScreen(m, menu::InfoTopFrame, 0, 0);
+    s.ToScreen(m, menu::InfoBottomFrame, 0, 570);
 }
 
 }  // namespace k3::screens

@@ -17,6 +17,23 @@ void ScreenRouter::Show(ScreenId id) {
     if (now != nullptr) now->Enter();
 }
 
+void ScreenRouter::TickIn(TickTurn turn, Screen& screen) {
+    (turn == TickTurn::WhilePlayHalted ? whilePlayHalted_ : afterScreenButtons_).push_back(&screen);
+}
+
+void ScreenRouter::TickScreens(bool playHalted) {
+    if (!playHalted) {
+        Of(ScreenId::Play).Tick();
+        return;
+    }
+    for (Screen* screen : whilePlayHalted_) screen->TickWhileHalted();
+    c_.Stage.ServeMenuBranch();
+}
+
+void ScreenRouter::TickAfterScreenButtons() {
+    for (Screen* screen : afterScreenButtons_) screen->Tick();
+}
+
 void ScreenRouter::SetUpButtons() {
     c_.SaveListSheet.ListMode = false;  // the rows follow the pointer only with the list's buttons
     if (Screen* screen = Current()) {

@@ -5,9 +5,16 @@
 // State() is the screen that is up, or, while the menu panel leaves, the screen it leaves
 // for (see ScreenId). Aim() changes it without entering (the panel's departure enters the
 // next screen later); Show() changes it and enters the screen.
+//
+// The router also serves the screens' part of the frame tick, in a fixed order the
+// screens rely on: while play runs the game screen; while play is halted every screen
+// that works behind the menus, current or not, in the order they were registered for it,
+// then the moving menu panels; and after the screen buttons the screens registered for
+// that turn.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
@@ -33,6 +40,12 @@ class ScreenRouter {
 
     // Which screen object serves a state; the passing states have none.
     void Register(ScreenId id, Screen& screen) { screens_[Slot(id)] = &screen; }
+    // The turns of the frame tick a screen takes besides being the game screen.
+    enum class TickTurn {
+        WhilePlayHalted,    // TickWhileHalted, before the menu panels move
+        AfterScreenButtons  // Tick, once the screen buttons were served
+    };
+    void TickIn(TickTurn turn, Screen& screen);
     void SetProgramKeys(ProgramKeys& keys) { keys_ = &keys; }
 
     ScreenId State() const { return state_; }
@@ -47,6 +60,13 @@ class ScreenRouter {
     // box's own).
     void ButtonFired(int action, bool zone);
     void OnPlatformEvent(const platform::InputEvent& event);
+
+    // The screens' part of one frame tick before the music: while play runs the game
+    // screen's Tick; while it is halted the screens of TickTurn::WhilePlayHalted, then the
+    // moving menu panels.
+    void TickScreens(bool playHalted);
+    // The screens of TickTurn::AfterScreenButtons.
+    void TickAfterScreenButtons();
 
   private:
     static constexpr int kSlots = 40;
@@ -65,6 +85,8 @@ class ScreenRouter {
     ProgramKeys* keys_ = nullptr;
     ScreenId state_ = ScreenId::Starting;
     std::array<Screen*, kSlots> screens_{};
+    std::vector<Screen*> whilePlayHalted_;
+    std::vector<Screen*> afterScreenButtons_;
 };
 
 }  // namespace k3::screens

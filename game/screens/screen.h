@@ -15,8 +15,11 @@ class Screen {
 
     // Becomes current (its panel starts to come in, or its work starts).
     virtual void Enter() {}
-    // Its part of the frame tick.
+    // Its part of the frame tick; the router says when (see ScreenRouter::TickScreens).
     virtual void Tick() {}
+    // Its part of the frame tick while play is halted, for a screen that works behind the
+    // menus; the same as Tick unless the screen tells the two apart.
+    virtual void TickWhileHalted() { Tick(); }
     virtual void Input(const ScreenEvent& event) = 0;
     // Stops being current.
     virtual void Leave() {}

@@ -10,9 +10,8 @@ namespace k3::screens {
 void ShowWaitSign(ScreenContext& c) {
     if (c.Settings.OwnPointer) c.PointerSprite.Hide(c.Surfaces);
     const geometry::Rect& sign = layout::menu::WaitSign;
-    c.Surfaces.screen.CopyKeyed(c.Surfaces.menuSheet, shell::ToRect(sign),
-                                layout::screen::WaitSign.x, layout::screen::WaitSign.y,
-                                platform::kBlack);
+    c.Surfaces.screen.CopyKeyed(c.Surfaces.menuSheet, sign, layout::screen::WaitSign.x,
+                                layout::screen::WaitSign.y, platform::kBlack);
     if (c.Platform.display().IsOpen()) c.Platform.display().Present(c.Surfaces.screen);
 }
 

@@ -51,8 +51,8 @@ void MarkChosenLabel(TSurfaces& surfaces, ChoiceList list, int value, bool onScr
         const geometry::Rect picture =
             chosen ? menu::ChosenChoiceLabel(slot, b->normal.w, b->normal.h)
                    : menu::PlainChoiceLabel(slot, b->normal.w, b->normal.h);
-        surfaces.menuSheet.Copy(surfaces.menuSheet, ToRect(picture), b->normal.x, b->normal.y);
-        if (onScreen) surfaces.ToScreen(surfaces.menuSheet, ToRect(picture), b->rect.x, b->rect.y);
+        surfaces.menuSheet.Copy(surfaces.menuSheet, picture, b->normal.x, b->normal.y);
+        if (onScreen) surfaces.ToScreen(surfaces.menuSheet, picture, b->rect.x, b->rect.y);
     }
 }
 

@@ -78,7 +78,7 @@ void TCreditsRoll::Build() {
 }
 
 void TCreditsRoll::Scroll(int frameRate) {
-    const platform::Rect window = ToRect(kCreditsWindow);
+    const platform::Rect window = kCreditsWindow;
     s_.FillOnScreen(window, platform::kBlack);
     // A line is written while its top is inside the window; one whose glyphs would reach
     // below the lower strip is left out, as the strip hides all of it that the window

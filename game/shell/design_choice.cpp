@@ -29,13 +29,13 @@ struct Part {
 void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     Surface& sheet = s.optionSheet;
     const int dy = part.Shift;
-    sheet.FillRect(ToRect(part.Clear), platform::kBlack);
+    sheet.FillRect(part.Clear, platform::kBlack);
     sheet.Copy(*part.Preview, {0, 0, scr::PreviewWidth, scr::PreviewHeight}, option::PreviewPlace.x,
                option::PreviewPlace.y + dy);
     for (const geometry::Rect& line : option::NameLines)
-        sheet.FillRect(ToRect(line.Shifted(0, dy)), platform::kBlack);
+        sheet.FillRect(line.Shifted(0, dy), platform::kBlack);
     for (const geometry::Rect& rule : option::NameRules)
-        sheet.FillRect(ToRect(rule.Shifted(0, dy)), platform::kBlack);
+        sheet.FillRect(rule.Shifted(0, dy), platform::kBlack);
     // Names are written into the sheet at its screen coordinates (the text routine
     // moves them by the panel's resting place).
     const int x = option::NameTextX + option::SheetToScreen.x;
@@ -49,11 +49,10 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
         text.DrawMediumText(part.Name(part.Current + 1), x, option::NameLines[2].y + lineY, 0, 0, 1,
                             false);
     }
-    sheet.CopyBlendedKeyed(s.menuSheet, ToRect(menu::DesignHighlight), option::HighlightPlace.x,
+    sheet.CopyBlendedKeyed(s.menuSheet, menu::DesignHighlight, option::HighlightPlace.x,
                            option::HighlightPlace.y + dy, kHighlightStrength, platform::kBlack);
     const geometry::Rect copy = option::ChoiceCopy.Shifted(0, dy);
-    s.ToScreen(sheet, ToRect(copy), copy.x + option::SheetToScreen.x,
-               copy.y + option::SheetToScreen.y);
+    s.ToScreen(sheet, copy, copy.x + option::SheetToScreen.x, copy.y + option::SheetToScreen.y);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void ShowDesignChoice(TSurfaces& surfaces, TTextDrawer& text, const TDesignChoic
                               part->PreviewOnScreen.y);
         }
         if (!part->Present) {
-            const platform::Rect banner = ToRect(menu::NotInstalledBanner);
+            const platform::Rect banner = menu::NotInstalledBanner;
             surfaces.optionSheet.CopyKeyed(surfaces.menuSheet, banner, option::BannerPlace.x,
                                            option::BannerPlace.y + part->Shift, platform::kBlack);
             surfaces.ToScreenKeyed(surfaces.menuSheet, banner, part->BannerOnScreen.x,

@@ -75,7 +75,7 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
         if (!choice.FieldPicture) {
             for (int r = 0; r < layout::screen::BoardRows; ++r)
                 for (int c = 0; c < layout::screen::BoardColumns; ++c)
-                    surfaces.boardPicture.FillRect(ToRect(layout::screen::FieldRect(c, r)),
+                    surfaces.boardPicture.FillRect(layout::screen::FieldRect(c, r),
                                                    platform::kBlack);
         }
     }

@@ -47,12 +47,12 @@ void THelpBook::Next() {
 }
 
 void THelpBook::Draw(const THelpPage& page, int n) {
-    for (const geometry::Rect& area : kHelpPageAreas) s_.FillOnScreen(ToRect(area), platform::kBlack);
+    for (const geometry::Rect& area : kHelpPageAreas) s_.FillOnScreen(area, platform::kBlack);
     std::vector<THelpText> lines = {PageNumberLine(n)};
     lines.insert(lines.end(), page.Texts.begin(), page.Texts.end());
 
     for (const geometry::Rect& piece : page.BoardPieces) {
-        s_.ToScreen(s_.boardPicture, ToRect(piece), piece.x, piece.y);
+        s_.ToScreen(s_.boardPicture, piece, piece.x, piece.y);
     }
     for (const THelpStone& stone : page.Stones) {
         const geometry::Point at = scr::FieldCorner(stone.Column, stone.Row);
@@ -62,14 +62,14 @@ void THelpBook::Draw(const THelpPage& page, int n) {
     for (const THelpMark& mark : page.Marks) {
         const geometry::Point at = scr::FieldCorner(mark.Column, mark.Row);
         if (mark.Kind == HelpMarkKind::EmptyMarkedField) {
-            s_.ToScreenKeyed(s_.menuSheet, ToRect(menu::MarkedFieldMarker),
+            s_.ToScreenKeyed(s_.menuSheet, menu::MarkedFieldMarker,
                              at.x + scr::MarkedFieldMarkerOffset.x,
                              at.y + scr::MarkedFieldMarkerOffset.y);
             continue;
         }
         for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
             const geometry::Point offset = scr::MarkedStoneCornerOffsets[i];
-            s_.ToScreenKeyed(s_.menuSheet, ToRect(menu::MarkedStoneCorners[i]), at.x + offset.x,
+            s_.ToScreenKeyed(s_.menuSheet, menu::MarkedStoneCorners[i], at.x + offset.x,
                              at.y + offset.y);
         }
     }

@@ -109,8 +109,8 @@ void THighscoreScreen::EnterResult(const rules::TGameState& state, double now) {
 
 void THighscoreScreen::Stamp(const geometry::Rect& picture, geometry::Point shownAt, bool onScreen) {
     const geometry::Point at = ToSheet(shownAt);
-    surfaces_.menuSheet.Copy(surfaces_.menuSheet, ToRect(picture), at.x, at.y);
-    if (onScreen) surfaces_.ToScreen(surfaces_.menuSheet, ToRect(picture), shownAt.x, shownAt.y);
+    surfaces_.menuSheet.Copy(surfaces_.menuSheet, picture, at.x, at.y);
+    if (onScreen) surfaces_.ToScreen(surfaces_.menuSheet, picture, shownAt.x, shownAt.y);
 }
 
 void THighscoreScreen::StampVariant(bool onScreen) {
@@ -180,11 +180,11 @@ void THighscoreScreen::WriteRow(int rank, const records::THighscoreEntry& entry,
 
 void THighscoreScreen::WriteTable() {
     Surface& m = surfaces_.menuSheet;
-    m.Copy(m, ToRect(menu::HighscoreBlankStrip), menu::HighscoreBlankDestination.x,
+    m.Copy(m, menu::HighscoreBlankStrip, menu::HighscoreBlankDestination.x,
            menu::HighscoreBlankDestination.y);
     // The rank numbers stand beside the rows of a table, never beside the explanation.
     const bool explanation = ShowsExplanation();
-    m.Copy(m, ToRect(explanation ? menu::HighscoreRankBlank : menu::HighscoreRankNumbers),
+    m.Copy(m, explanation ? menu::HighscoreRankBlank : menu::HighscoreRankNumbers,
            menu::HighscoreRankColumn.x, menu::HighscoreRankColumn.y);
     if (explanation) {
         for (const TExplanationLine& line : kWorldwideExplanation) {
@@ -206,8 +206,7 @@ void THighscoreScreen::WriteTable() {
 
 void THighscoreScreen::PresentTable() {
     const geometry::Rect& area = menu::HighscoreTableArea;
-    surfaces_.sceneLayer.Copy(surfaces_.menuSheet, ToRect(area),
-                              area.x + menu::HighscoreSheetToScreen.x,
+    surfaces_.sceneLayer.Copy(surfaces_.menuSheet, area, area.x + menu::HighscoreSheetToScreen.x,
                               area.y + menu::HighscoreSheetToScreen.y);
     const int height = surfaces_.sceneLayer.height() - kPresentFromY;
     surfaces_.screen.Copy(surfaces_.sceneLayer, {0, kPresentFromY, layout::screen::Width, height},
@@ -240,7 +239,7 @@ void THighscoreScreen::NameEntryTick() {
     const geometry::Rect field = menu::HighscoreNameField(entryRank_);
     const int x = field.x + menu::HighscoreSheetToScreen.x;
     const int y = NameFieldScreenY();
-    surfaces_.ToScreen(surfaces_.menuSheet, ToRect(field), x, y);
+    surfaces_.ToScreen(surfaces_.menuSheet, field, x, y);
     name_.ApplyKey();
     text_.DrawLargeText(name_.BlinkStep(), x, y, 0, 0, false);
 }

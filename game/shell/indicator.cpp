@@ -14,7 +14,7 @@ constexpr int kMusicVariationOn = 11;
 constexpr int kCentred = 1;
 
 void RestoreFromBoardPicture(TSurfaces& surfaces, const geometry::Rect& area) {
-    surfaces.ToScreen(surfaces.boardPicture, ToRect(area), area.x, area.y);
+    surfaces.ToScreen(surfaces.boardPicture, area, area.x, area.y);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void TIndicator::Tick(TSurfaces& surfaces, TTextDrawer& text, const records::TSe
                       bool clockOn) {
     if (!on_) return;
     if (ticks_ == 0) {
-        surfaces.FillOnScreen(ToRect(scr::IndicatorArea), platform::kBlack);
+        surfaces.FillOnScreen(scr::IndicatorArea, platform::kBlack);
         text.DrawMediumText(IndicatorText(kind_, settings, clockOn), 0, scr::IndicatorArea.y,
                             kCentred, 0, 0, false);
     }
@@ -69,7 +69,7 @@ void TIndicator::Tick(TSurfaces& surfaces, TTextDrawer& text, const records::TSe
 }
 
 void DrawClock(TSurfaces& surfaces, TTextDrawer& text, const platform::LocalDateTime& now) {
-    surfaces.FillOnScreen(ToRect(scr::ClockArea), platform::kBlack);
+    surfaces.FillOnScreen(scr::ClockArea, platform::kBlack);
     text.DrawMediumText(ClockText(now), scr::ClockText.x, scr::ClockText.y, 0, 0, 0, false);
 }
 

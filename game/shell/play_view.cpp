@@ -19,7 +19,7 @@ constexpr int kFlightShadowOffset = 6;
 constexpr int kFlightShadowStrength = 100;
 
 platform::Rect FieldArea(int x, int y) {
-    return ToRect(scr::FieldRect(x, y));
+    return scr::FieldRect(x, y);
 }
 
 int Clamp(int value, int low, int high) {
@@ -38,8 +38,7 @@ TPlayView::TPlayView(TSurfaces& surfaces, const rules::GameRules& rules)
 void TPlayView::DrawBoardBackground() {
     const platform::Rect all = s_.boardPicture.bounds();
     s_.ToBoard(s_.boardPicture, all, 0, 0);
-    s_.ToBoard(s_.menuSheet, ToRect(menu::PauseButtonNormal), scr::PauseButton.x,
-               scr::PauseButton.y);
+    s_.ToBoard(s_.menuSheet, menu::PauseButtonNormal, scr::PauseButton.x, scr::PauseButton.y);
 }
 
 void TPlayView::EnterGameScreen() {
@@ -73,17 +72,17 @@ void TPlayView::DrawField(int x, int y) {
         if (field.MarkedStone()) {
             for (size_t i = 0; i < menu::MarkedStoneCorners.size(); ++i) {
                 const geometry::Point offset = scr::MarkedStoneCornerOffsets[i];
-                s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::MarkedStoneCorners[i]),
-                                area.x + offset.x, area.y + offset.y);
+                s_.ToBoardKeyed(s_.menuSheet, menu::MarkedStoneCorners[i], area.x + offset.x,
+                                area.y + offset.y);
             }
         }
     } else if (field.Motif == rules::MARKED_FIELD) {
-        s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::MarkedFieldMarker),
+        s_.ToBoardKeyed(s_.menuSheet, menu::MarkedFieldMarker,
                         area.x + scr::MarkedFieldMarkerOffset.x,
                         area.y + scr::MarkedFieldMarkerOffset.y);
     }
     if (field.HintMark()) {
-        s_.ToBoardKeyed(s_.menuSheet, ToRect(menu::HintSign), area.x + scr::HintSignOffset.x,
+        s_.ToBoardKeyed(s_.menuSheet, menu::HintSign, area.x + scr::HintSignOffset.x,
                         area.y + scr::HintSignOffset.y);
     }
 }
@@ -108,7 +107,7 @@ void TPlayView::DrawDigits(int value, int x, int y, int digits) {
     if (static_cast<int>(text.size()) > digits) text = text.substr(text.size() - digits);
     for (size_t i = 0; i < text.size(); ++i) {
         const int digit = text[i] - '0';
-        s_.ToBoard(s_.menuSheet, ToRect(menu::PanelDigit(digit)),
+        s_.ToBoard(s_.menuSheet, menu::PanelDigit(digit),
                    x + scr::PanelDigitPitch * static_cast<int>(i), y);
     }
 }
@@ -150,7 +149,7 @@ void TPlayView::DrawPanel() {
 
 void TPlayView::DrawUnused(const scr::PanelNumber& number) {
     for (int i = 0; i < number.digits; ++i)
-        s_.ToBoard(s_.menuSheet, ToRect(menu::PanelDash), number.at.x + scr::PanelDigitPitch * i,
+        s_.ToBoard(s_.menuSheet, menu::PanelDash, number.at.x + scr::PanelDigitPitch * i,
                    number.at.y);
 }
 
@@ -160,7 +159,7 @@ void TPlayView::DrawTime() {
                scr::TimeMinutesNumber.digits);
     DrawDigits(time % 60, scr::TimeSecondsNumber.at.x, scr::TimeSecondsNumber.at.y,
                scr::TimeSecondsNumber.digits);
-    s_.ToBoard(s_.menuSheet, ToRect(menu::PanelColon), scr::TimeColon.x, scr::TimeColon.y);
+    s_.ToBoard(s_.menuSheet, menu::PanelColon, scr::TimeColon.x, scr::TimeColon.y);
 }
 
 void TPlayView::ShowPreview(int picture) {
@@ -169,7 +168,7 @@ void TPlayView::ShowPreview(int picture) {
 }
 
 void TPlayView::HidePreview() {
-    const platform::Rect area = ToRect(scr::PreviewRect);
+    const platform::Rect area = scr::PreviewRect;
     s_.ToBoard(s_.boardPicture, area, area.x, area.y);
 }
 
@@ -178,7 +177,7 @@ void TPlayView::HidePreview() {
 void TPlayView::DrawSpeedGauge(int fill) {
     if (fill <= 0) {
         for (const geometry::Rect& tube : {scr::SpeedGaugeTube1, scr::SpeedGaugeTube2}) {
-            s_.ToBoard(s_.boardPicture, ToRect(tube), tube.x, tube.y);
+            s_.ToBoard(s_.boardPicture, tube, tube.x, tube.y);
         }
         return;
     }
@@ -224,7 +223,7 @@ void TPlayView::DrawStar() {
     if (!star.Active || star.Frame() < 0 || star.Frame() >= menu::StarFrameCount) return;
     for (int i = 0; i < star.FieldCount && i < 3; ++i) {
         const platform::Rect area = FieldArea(star.FieldX[i], star.FieldY[i]);
-        DrawMoving(s_.menuSheet, ToRect(menu::StarFrame(star.Frame())), area.x, area.y, true);
+        DrawMoving(s_.menuSheet, menu::StarFrame(star.Frame()), area.x, area.y, true);
     }
 }
 
@@ -237,12 +236,12 @@ void TPlayView::DrawWrongClickSign() {
     const int x = area.x + blink.SignInset();
     const int y = area.y + blink.SignInset();
     if (size == menu::WarningSign.w) {
-        DrawMoving(s_.menuSheet, ToRect(menu::WarningSign), x, y, true);
+        DrawMoving(s_.menuSheet, menu::WarningSign, x, y, true);
         return;
     }
     // Shrinking: scale the sign into the square, keeping black transparent.
     scratch_.Fill(platform::kBlack);
-    scratch_.CopyScaled(s_.menuSheet, ToRect(menu::WarningSign), platform::Rect{0, 0, size, size});
+    scratch_.CopyScaled(s_.menuSheet, menu::WarningSign, platform::Rect{0, 0, size, size});
     DrawMoving(scratch_, platform::Rect{0, 0, size, size}, x, y, true);
 }
 
@@ -256,7 +255,7 @@ void TPlayView::DrawCrossing() {
         if (stone.Phase == rules::CrossingStonePhase::Shining) {
             const platform::Rect area = FieldArea(entry.Column, entry.Row);
             const int frame = Clamp(stone.ShineFrame, 0, menu::ShineFrameCount - 1);
-            DrawMoving(s_.menuSheet, ToRect(menu::ShineFrame(frame)), area.x, area.y, true);
+            DrawMoving(s_.menuSheet, menu::ShineFrame(frame), area.x, area.y, true);
         } else if (stone.Phase == rules::CrossingStonePhase::Flying) {
             if (flightShadow_) {
                 const int sx = stone.X + kFlightShadowOffset;

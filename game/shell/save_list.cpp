@@ -41,7 +41,7 @@ std::vector<TRowText> SlotRowTexts(int row, const records::SaveSlotWords& slot, 
                                    const TLocaleValues& locale) {
     const int y = TextTop(row);
     if (slot[w::Variant] == 0) return {{"- VRIJ -", kFirstColumn, y, 0}};
-    if (!rules::GameRules::SlotHoldsGame(slot)) return {{"- BESCHADIGD -", kFirstColumn, y, 0}};
+    if (!rules::SlotKeeper::SlotHoldsGame(slot)) return {{"- BESCHADIGD -", kFirstColumn, y, 0}};
     if (details == 0) {
         return CategoryRowTexts(row, slot[w::Variant], slot[w::Difficulty],
                                 records::SlotSavedAt(slot), locale);
@@ -85,7 +85,7 @@ void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present)
     if (row < 0 || row >= kListRows) return;
     Surface& sheet = s_.menuSheet;
     const geometry::Rect place = menu::SaveListRowPlace(row);
-    sheet.Copy(sheet, ToRect(menu::SaveListRowBlank(row)), place.x, place.y);
+    sheet.Copy(sheet, menu::SaveListRowBlank(row), place.x, place.y);
     std::vector<TRowText>& written = written_[static_cast<size_t>(row)];
     written = std::move(texts);
     for (const TRowText& t : written) {
@@ -95,9 +95,9 @@ void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present)
 }
 
 void TSaveList::Present() {
-    const platform::Rect picture = ToRect(menu::SaveListPanel);
+    const platform::Rect picture = menu::SaveListPanel;
     const geometry::Point at = layout::screen::SaveListPanelRest;
-    const platform::Rect frame = ToRect(menu::OptionsTopFrame);
+    const platform::Rect frame = menu::OptionsTopFrame;
     for (Surface* target : {&s_.sceneLayer, &s_.boardLayer, &s_.screen}) {
         target->Copy(s_.menuSheet, picture, at.x, at.y);
         target->CopyKeyed(s_.menuSheet, frame, 0, 0, platform::kBlack);
@@ -107,7 +107,7 @@ void TSaveList::Present() {
 void TSaveList::MarkRow(int row, bool on) {
     if (row < 0 || row >= kListRows) return;
     const geometry::Rect& marker = on ? menu::RowMarkerOn : menu::RowMarkerOff;
-    s_.ToScreen(s_.menuSheet, ToRect(marker), kMarkerX, kMarkerTop + kRowPitch * row);
+    s_.ToScreen(s_.menuSheet, marker, kMarkerX, kMarkerTop + kRowPitch * row);
 }
 
 const std::vector<TRowText>& TSaveList::WrittenRow(int row) const {

@@ -28,9 +28,9 @@ void TScreenButtons::SetUp(const layout::buttons::ButtonLayout* layouts, int cou
         TScreenButton button;
         button.Action = l.action;
         button.Rect = platform::Rect{l.rect.x + dx, l.rect.y + dy, l.rect.w, l.rect.h};
-        button.NormalPicture = ToRect(l.normal);
-        button.HoverPicture = ToRect(l.hover);
-        button.PressedPicture = ToRect(l.pressed);
+        button.NormalPicture = l.normal;
+        button.HoverPicture = l.hover;
+        button.PressedPicture = l.pressed;
         buttons_.push_back(button);
     }
     active_ = true;
@@ -39,7 +39,7 @@ void TScreenButtons::SetUp(const layout::buttons::ButtonLayout* layouts, int cou
 void TScreenButtons::SetZones(const layout::buttons::ClickZone* zones, int count) {
     zones_.clear();
     for (int i = 0; i < count && i < kMaxZones; ++i) {
-        zones_.push_back(TClickZone{zones[i].action, false, ToRect(zones[i].rect)});
+        zones_.push_back(TClickZone{zones[i].action, false, zones[i].rect});
     }
 }
 

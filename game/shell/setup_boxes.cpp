@@ -109,11 +109,10 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
         menu::SetupVariantPictures[ChoiceIndex(variant, menu::SetupVariantPictures.size())];
     const geometry::Rect& difficultyPicture = menu::SetupDifficultyPictures[ChoiceIndex(
         difficulty, menu::SetupDifficultyPictures.size())];
-    m.Copy(m, ToRect(variantPicture), menu::SetupVariantStamp.x, menu::SetupVariantStamp.y);
-    m.Copy(m, ToRect(difficultyPicture), menu::SetupDifficultyStamp.x,
-           menu::SetupDifficultyStamp.y);
+    m.Copy(m, variantPicture, menu::SetupVariantStamp.x, menu::SetupVariantStamp.y);
+    m.Copy(m, difficultyPicture, menu::SetupDifficultyStamp.x, menu::SetupDifficultyStamp.y);
     const geometry::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
-    m.Copy(m, ToRect(mark), menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
+    m.Copy(m, mark, menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
     ShowModeDescription(surfaces, text, ModeBox::Variant, variant, true);
     ShowModeDescription(surfaces, text, ModeBox::Difficulty, difficulty, true);
     ShowModeDescription(surfaces, text, ModeBox::PlayMode, playMode, true);
@@ -122,7 +121,7 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
 void ShowLimitMark(TSurfaces& surfaces, int playMode) {
     const geometry::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
     const geometry::Point at = layout::buttons::SetupLimitMarkShown;
-    surfaces.ToScreen(surfaces.menuSheet, ToRect(mark), at.x, at.y);
+    surfaces.ToScreen(surfaces.menuSheet, mark, at.x, at.y);
 }
 
 }  // namespace k3::shell

@@ -15,12 +15,6 @@ namespace k3::shell {
 using platform::Colour;
 using platform::Surface;
 
-// The picture layout and the surfaces share one Rect; kept so that a layout region
-// passed to a surface reads as such at the call.
-inline platform::Rect ToRect(const geometry::Rect& r) {
-    return r;
-}
-
 struct TSurfaces {
     Surface boardPicture;  // background of the board design
     Surface tileSheet;     // normal stones of the tile set

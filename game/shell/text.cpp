@@ -81,7 +81,7 @@ int DrawGlyphs(Surface& surface, const Surface& menuSheet, FontId font, const st
     for (char c : text) {
         const int g = GlyphOf(c);
         if (g != fonts::BlankGlyph) {
-            platform::Rect from = ToRect(strip.Glyph(g, secondColour));
+            platform::Rect from = strip.Glyph(g, secondColour);
             const Surface* source = &menuSheet;
             Surface aside;
             if (&surface == &menuSheet) {

@@ -34,7 +34,7 @@ void TSoundSystem::StartTrack() {
         mixerMusicReady_ = m1_.Open(path) && m1_.Play();
     } else if (sequencerPresent_) {
         if (!mp_.Open(path) || !mp_.Play()) {
-            if (onError_) onError_(TSoundError{"mp", path, mp_.LastError()});
+            errors_.push_back(TSoundError{"mp", path, mp_.LastError()});
         }
     }
 }

@@ -10,24 +10,21 @@
 namespace k3::sound {
 
 TSoundSystem::TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequencer,
-                           const records::TSettings& settings, std::string soundDir,
-                           ErrorSink onError)
+                           const records::TSettings& settings, std::string soundDir)
     : mixer_(mixer),
       m1_(mixer.Midi()),
       mp_(sequencer),
       settings_(settings),
-      soundDir_(std::move(soundDir)),
-      onError_(std::move(onError)) {}
+      soundDir_(std::move(soundDir)) {}
 
 // Members are initialised in their declaration order: mixer_ before mp_.
 TSoundSystem::TSoundSystem(platform::Platform& platform, const records::TSettings& settings,
-                           std::string soundDir, ErrorSink onError)
+                           std::string soundDir)
     : mixer_(platform.mixer()),
       m1_(mixer_.Midi()),
       mp_(platform.sequencer()),
       settings_(settings),
-      soundDir_(std::move(soundDir)),
-      onError_(std::move(onError)) {}
+      soundDir_(std::move(soundDir)) {}
 
 TSoundSystem::~TSoundSystem() {
     // The players outlive this object; their end handlers must not call into it.

@@ -10,10 +10,13 @@
 // game: it is told the state of play (TPlayFacts) and returns what is to happen
 // (TTrackChange, TSoundSetUp); the program carries that out and changes the settings
 // through their owner. Wiring into the game program:
-//   construction  TSoundSystem(platform, settings, programDir + "/DATA/SOUND/", onError)
+//   construction  TSoundSystem(platform, settings, programDir + "/DATA/SOUND/")
 //   start-up      after the settings file is read: SetUpSound(); its errors go to the
 //                 error handler, and without a device the program switches the sound
 //                 and music options off. PlaySoundCue(16) after the pictures are loaded.
+//   errors        a track that cannot be started on the sequencer is queued; the program
+//                 takes the queue (TakeErrors) after every call that can start music and
+//                 hands each error to its error handler.
 //   mouse move    SetMouseX(x) (the pan of cues 1, 2, 5, 6, 8 follows it).
 //   frame tick    HandleTrackEnd(facts) in both branches, after the play handlers; the
 //                 decision returned is carried out.
@@ -64,20 +67,16 @@ struct TSoundSetUp {
 
 class TSoundSystem {
   public:
-    // Where a track that cannot be started on the sequencer is reported (the program's
-    // last-resort error handler).
-    using ErrorSink = std::function<void(const TSoundError& error)>;
-
     // The options, volumes and track are read from `settings` at every use; the owner of
     // the settings changes them. `soundDir` is the folder of the wave and MIDI files,
     // "<ProgramDir>/DATA/SOUND/".
     TSoundSystem(platform::Mixer& mixer, platform::MidiPlayer& sequencer,
-                 const records::TSettings& settings, std::string soundDir, ErrorSink onError);
+                 const records::TSettings& settings, std::string soundDir);
     // The same with the platform's mixer and sequencer, fetched in that order: the SDL
     // back end opens a device on first use, and a sequencer opened first can take the
     // audio device from the mixer (the game then runs silently).
     TSoundSystem(platform::Platform& platform, const records::TSettings& settings,
-                 std::string soundDir, ErrorSink onError);
+                 std::string soundDir);
     // Detaches the end handlers from the players.
     ~TSoundSystem();
     TSoundSystem(const TSoundSystem&) = delete;
@@ -142,6 +141,11 @@ class TSoundSystem {
     // on the new one; switched on, the music of a game in progress starts through `m1`.
     void MoveMusicToChosenPath(bool gameInProgress);
 
+    // The errors queued since the last call, oldest first; the queue is empty afterwards.
+    // A track that cannot be started on the sequencer leaves the music silent and queues
+    // its error here for the program's error handler.
+    [[nodiscard]] std::vector<TSoundError> TakeErrors() { return std::exchange(errors_, {}); }
+
     bool NoSoundDevice() const { return noSoundDevice_; }
     bool SequencerPresent() const { return sequencerPresent_; }
     bool MixerMusicReady() const { return mixerMusicReady_; }
@@ -169,7 +173,7 @@ class TSoundSystem {
     const records::TSettings& settings_;
     std::string soundDir_;
     std::string voiceFolder_;
-    ErrorSink onError_;
+    std::vector<TSoundError> errors_;
 
     bool noSoundDevice_ = false;
     bool sequencerPresent_ = false;

@@ -108,7 +108,7 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     // The box goes by itself and the highscore screen comes in.
     h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Highscores; }, 400);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Highscores);
-    EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
+    EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), rules::kNoTiedSlot);
     EXPECT_FALSE(h.program().GameInProgress());
     h.TicksUntil(
         [&h] { return !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active; }, 400);

@@ -163,7 +163,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     EXPECT_EQ(Slot(h, 4)[w::SaveCount], 1);
     EXPECT_EQ(Slot(h, 4)[w::LevelShown], 1);
     EXPECT_NEAR(records::SlotSavedAt(Slot(h, 4)), h.null().NowDayCount(), 10.0 / 86400);
-    EXPECT_EQ(h.program().Rules().TiedSlot(), 4);
+    EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 4);
     EXPECT_TRUE(h.program().GameInProgress());
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
 }
@@ -184,7 +184,7 @@ TEST(SaveList, ATiedGameIsSavedFromThePauseMenuWithoutTheList) {
     EXPECT_EQ(h.notices.back().Kind, kNoticeSaving);
     EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     EXPECT_EQ(Slot(h, 3)[w::SaveCount], 2);
-    EXPECT_EQ(h.program().Rules().TiedSlot(), 3);
+    EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 3);
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active) << "the list never came";
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the pause menu stayed";
 }
@@ -205,7 +205,7 @@ TEST(SaveList, AnsweringNoKeepsTheSlotAndReturnsToWhereTheQuestionCameFrom) {
         EXPECT_EQ(h.program().ScreenState(), ScreenId::SaveList);
         EXPECT_EQ(h.notices.size(), 1u) << "no saving notice";
         EXPECT_EQ(Slot(h, 6)[w::Variant], 0);
-        EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
+        EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), rules::kNoTiedSlot);
         // Escape still closes the list once the question is answered.
         h.KeyDown(platform::Key::kEscape);
         h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu); });
@@ -276,7 +276,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     h.program().Rules().State().Score = 1230;
     SaveFromList(h, 3);
     OpenLoadListAfterLeaving(h);
-    EXPECT_EQ(h.program().Rules().TiedSlot(), rules::kNoTiedSlot);
+    EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), rules::kNoTiedSlot);
     // The music starts with a track being opened (this folder has no tracks to play).
     const size_t musicBefore = h.LogLines("midi open").size() + h.LogLines("seq open").size();
     h.notices.clear();
@@ -292,7 +292,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     EXPECT_EQ(s.Variant, rules::CONSTRUCT);
     EXPECT_EQ(s.Score, 1230);
     EXPECT_EQ(s.PlayMode, rules::NORMAL);
-    EXPECT_EQ(h.program().Rules().TiedSlot(), 3);
+    EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 3);
     EXPECT_FALSE(h.program().GameInProgress());
     EXPECT_TRUE(h.program().Rules().SekundenTimerOn());
     EXPECT_GT(h.LogLines("midi open").size() + h.LogLines("seq open").size(), musicBefore);

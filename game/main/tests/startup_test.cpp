@@ -141,6 +141,31 @@ void WriteSettingsFile(const std::string& dir, const records::TSettings& setting
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// Music through the sequencer whose track file is missing: the sound leaves the music
+// silent and queues the error; the program hands it to its last-resort handler, which
+// logs it, tells the player and ends, as with any other file that cannot be used.
+TEST(StartUp, ATrackTheSequencerCannotStartReachesTheErrorHandler) {
+    HarnessOptions options;
+    options.PrivateData = true;
+    Harness h(options);
+    records::TSettings settings;
+    settings.MusicOn = 1;
+    settings.MidiThroughMixer = 0;
+    settings.Track = 4;
+    WriteSettingsFile(h.SaveDir(), settings);
+    fs::remove(h.ProgramDir() + "/DATA/SOUND/game04.mid");
+    ASSERT_TRUE(h.Start());
+    h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil([] { return false; }, 200);
+    EXPECT_EQ(h.program().Ending(), EndReason::Exception);
+    const std::vector<std::string> shown = h.LogLines("box");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("An error occured."), std::string::npos) << shown[0];
+    const std::string log = ReadWhole(h.ProgramDir() + "/k3.log");
+    EXPECT_NE(log.find("Sound mp"), std::string::npos) << log;
+    EXPECT_NE(log.find("game04.mid"), std::string::npos) << log;
+}
+
 TEST(Settings, DefaultsWithoutAFile) {
     Harness h;
     ASSERT_TRUE(h.Start());

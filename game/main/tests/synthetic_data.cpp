@@ -62,24 +62,22 @@ Surface MenuSheetPicture(const SyntheticDataOptions& options) {
     // Every named region in a colour of its own (darkish), then the regions tests look at.
     Colour next = 0x1082;
     for (const layout::NamedRegion& region : layout::MenuSheetRegions()) {
-        sheet.FillRect(ToRect(region.rect), next);
+        sheet.FillRect(region.rect, next);
         next = static_cast<Colour>(next + 0x0841);
         if (next == 0) next = 0x1082;
     }
-    sheet.FillRect(ToRect(menu::MainMenuTopBar),
-                   options.DarkTopBar ? platform::kBlack : kTopBarColour);
-    sheet.FillRect(ToRect(menu::MainMenuPanel), kPanelColour);
-    sheet.FillRect(ToRect(menu::MessageBox), kMessageBoxColour);
-    sheet.FillRect(ToRect(menu::MessageBoxClean), kMessageBoxColour);
-    sheet.FillRect(ToRect(menu::PanelDigits), kDigitColour);
+    sheet.FillRect(menu::MainMenuTopBar, options.DarkTopBar ? platform::kBlack : kTopBarColour);
+    sheet.FillRect(menu::MainMenuPanel, kPanelColour);
+    sheet.FillRect(menu::MessageBox, kMessageBoxColour);
+    sheet.FillRect(menu::MessageBoxClean, kMessageBoxColour);
+    sheet.FillRect(menu::PanelDigits, kDigitColour);
     for (const layout::fonts::FontStrip* strip :
          {&layout::fonts::Large, &layout::fonts::LargeHeading, &layout::fonts::Medium,
           &layout::fonts::Small}) {
         for (int g = 0; g < layout::fonts::GlyphCount; ++g) {
             if (g == layout::fonts::BlankGlyph) continue;
-            sheet.FillRect(ToRect(strip->Glyph(g)), kGlyphColour);
-            if (strip->secondColourOffset)
-                sheet.FillRect(ToRect(strip->Glyph(g, true)), kGlyphColour);
+            sheet.FillRect(strip->Glyph(g), kGlyphColour);
+            if (strip->secondColourOffset) sheet.FillRect(strip->Glyph(g, true), kGlyphColour);
         }
     }
     return sheet;

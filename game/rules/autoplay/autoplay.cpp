@@ -105,12 +105,12 @@ void HeadlessSession::TickOnce() {
     SyncTimers();
     while (host_.Zeittimer && nowMs_ >= nextZeitMs_) {
         nextZeitMs_ += kTimerIntervalMs;
-        rules_.ZeitTimerTimer();
+        rules_.LevelClockSecond();
         SyncTimers();
     }
     while (host_.SekundenTimer && nowMs_ >= nextSekundenMs_) {
         nextSekundenMs_ += kTimerIntervalMs;
-        rules_.SekundenTimerTimer();
+        rules_.PlayingSecond();
         SyncTimers();
     }
 }

@@ -24,15 +24,15 @@ class GameOverTest : public RulesFixture {
         EXPECT_FALSE(rules.SekundenTimerOn());
         EXPECT_FALSE(s.SpeedGaugeRunning);
         EXPECT_TRUE(rules.InputBlocked());
-        EXPECT_EQ(rules.TiedSlot(), kNoTiedSlot);
+        EXPECT_EQ(rules.Slots().TiedSlot(), kNoTiedSlot);
         ASSERT_GE(host.Cues.size(), 2u);
         EXPECT_EQ(host.Cues[host.Cues.size() - 2], 16);
         EXPECT_EQ(host.Cues.back(), 7);
     }
     void TieToASlot() {
         k3::records::SaveSlotWords slot{};
-        rules.StoreIntoSlot(4, slot, 45000.0, MenuSelection{});
-        ASSERT_EQ(rules.TiedSlot(), 4);
+        rules.Slots().StoreIntoSlot(4, slot, 45000.0, MenuSelection{});
+        ASSERT_EQ(rules.Slots().TiedSlot(), 4);
     }
     // Puts a joker beside (5, 4) so that a classic board has room for a stone.
     void PrepareLastClassicStone(int32_t credits, int32_t mode) {
@@ -89,7 +89,7 @@ TEST_F(GameOverTest, LevelTimeOutBelowZeroEndsAfterItsPause) {
     StartGame(CLEAR);
     s.Credits = 4;
     s.TimeLeft = 1;
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
     EXPECT_EQ(s.Credits, -1);
     EXPECT_EQ(rules.Phase(), GamePhase::Playing);
     Ticks(2);
@@ -104,9 +104,9 @@ TEST_F(GameOverTest, LimitTimeUpEndsEvenWithCreditsLeft) {
         EXPECT_EQ(s.TimeLeft, 2700);
         EXPECT_TRUE(rules.ZeittimerOn());
         s.TimeLeft = 2;
-        rules.ZeitTimerTimer();
+        rules.LevelClockSecond();
         EXPECT_EQ(rules.Phase(), GamePhase::Playing);
-        rules.ZeitTimerTimer();
+        rules.LevelClockSecond();
         ExpectEnded(kTimeUp);
         EXPECT_EQ(s.Credits, 30);
     }
@@ -152,7 +152,7 @@ TEST_F(GameOverTest, LimitTimeRunningOutDuringABlinkEndsTheGameOnce) {
     Offer(Normal(1, 1));
     rules.BoardClick(0, 0);  // credits -1; the game would end with the blink
     s.TimeLeft = 1;
-    rules.ZeitTimerTimer();  // the clock runs out first
+    rules.LevelClockSecond();  // the clock runs out first
     EXPECT_EQ(host.GameOverBoxes, 1);
     EXPECT_EQ(host.LastGameOverBox, kTimeUp);
     Settle();
@@ -169,7 +169,7 @@ TEST_F(GameOverTest, LevelTimeOutPauseAfterAStarEndedTheLevelLeavesTheLevelEnd) 
     rules.BoardClick(3, 3);  // the last marked stone
     Ticks(40);               // the star ends on the next tick, the level with it
     s.TimeLeft = 1;
-    rules.ZeitTimerTimer();  // the level time runs out just before: a pause of 2 ticks
+    rules.LevelClockSecond();  // the level time runs out just before: a pause of 2 ticks
     EXPECT_TRUE(s.Busy.GiveBackPause);
     Ticks(1);
     EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);

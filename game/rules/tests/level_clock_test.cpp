@@ -31,7 +31,7 @@ TEST_F(LevelClockTest, TimeOutDuringStarOnTheLastStoneStartsOneBoard) {
     StarOnTheStartingJoker(1);
     const int32_t credits = s.Credits;
     Ticks(5);
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
     EXPECT_EQ(s.TimeLeft, 0);
     EXPECT_EQ(s.Credits, credits - 5);
     Settle();
@@ -39,7 +39,7 @@ TEST_F(LevelClockTest, TimeOutDuringStarOnTheLastStoneStartsOneBoard) {
     EXPECT_TRUE(s.Field(s.StartX, s.StartY).Occupied());
     EXPECT_FALSE(rules.InputBlocked());
     // The clock goes on at 0 without a second penalty.
-    for (int i = 0; i < 5; ++i) rules.ZeitTimerTimer();
+    for (int i = 0; i < 5; ++i) rules.LevelClockSecond();
     EXPECT_EQ(s.Credits, credits - 5);
 }
 
@@ -49,21 +49,21 @@ TEST_F(LevelClockTest, BoardStartedAfterTheTimeOutTakesNoSecondPenalty) {
     StartGame(CONSTRUCT);
     s.TimeLeft = 1;
     const int32_t credits = s.Credits;
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
     Settle();
     ASSERT_EQ(s.Credits, credits - 5);
     Offer(STAR);
     rules.BoardClick(s.StartX, s.StartY);
     Settle();
     ExpectBoardConsistent();
-    for (int i = 0; i < 5; ++i) rules.ZeitTimerTimer();
+    for (int i = 0; i < 5; ++i) rules.LevelClockSecond();
     EXPECT_EQ(s.Credits, credits - 5);
 }
 
 TEST_F(LevelClockTest, NextLevelCanBeChargedAgain) {
     StartGame(CONSTRUCT);
     s.TimeLeft = 1;
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
     Settle();
     GameRulesTestAccess::EndLevelNow(rules);
     Settle();
@@ -71,7 +71,7 @@ TEST_F(LevelClockTest, NextLevelCanBeChargedAgain) {
     Settle();
     const int32_t credits = s.Credits;
     s.TimeLeft = 1;
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
     EXPECT_EQ(s.Credits, credits - 5);
 }
 
@@ -80,15 +80,15 @@ TEST_F(LevelClockTest, NextLevelCanBeChargedAgain) {
 TEST_F(LevelClockTest, BossKeyResumeAtZeroTimeTakesNoSecondPenalty) {
     StartGame(CONSTRUCT);
     s.TimeLeft = 1;
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
     Settle();
     const int32_t credits = s.Credits;
     k3::records::SaveSlotWords boss{};
-    rules.PutAsideForBossKey(boss, 45000.0, MenuSelection{});
+    rules.Slots().PutAsideForBossKey(boss, 45000.0, MenuSelection{});
     RecordingHost otherHost;
     GameRules resumed(otherHost, random);
-    ASSERT_TRUE(resumed.ResumeFromBossSlot(boss, nullptr));
-    for (int i = 0; i < 3; ++i) resumed.ZeitTimerTimer();
+    ASSERT_TRUE(resumed.Slots().ResumeFromBossSlot(boss, nullptr));
+    for (int i = 0; i < 3; ++i) resumed.LevelClockSecond();
     EXPECT_EQ(resumed.State().Credits, credits);
 }
 

@@ -40,9 +40,9 @@ TEST_F(SaveSlotTest, StoredWordsFollowTheSlotLayout) {
     SaveSlotWords slot{};
     slot.fill(-7);
     const int32_t saveCount = s.SaveCount;
-    rules.StoreIntoSlot(3, slot, 45123.5, MenuSelection{CONTINUE, MOEILIJK});
+    rules.Slots().StoreIntoSlot(3, slot, 45123.5, MenuSelection{CONTINUE, MOEILIJK});
     EXPECT_EQ(s.SaveCount, saveCount + 1);
-    EXPECT_EQ(rules.TiedSlot(), 3);
+    EXPECT_EQ(rules.Slots().TiedSlot(), 3);
     EXPECT_EQ(slot[w::ReturnsInRow], 2);
     EXPECT_EQ(slot[w::MenuVariant], CONTINUE);
     EXPECT_EQ(slot[w::MenuDifficulty], MOEILIJK);
@@ -94,7 +94,7 @@ TEST_F(SaveSlotTest, LevelShownAndSecondsLimit) {
         s.SecondsPlayed = c.secondsPlayed;
         s.EarlierSeconds = c.earlier;
         SaveSlotWords slot{};
-        rules.StoreIntoSlot(0, slot, 1.0, MenuSelection{});
+        rules.Slots().StoreIntoSlot(0, slot, 1.0, MenuSelection{});
         EXPECT_EQ(slot[w::LevelShown], c.levelShown);
         EXPECT_EQ(slot[w::PlayingSeconds], c.seconds);
     }
@@ -103,14 +103,14 @@ TEST_F(SaveSlotTest, LevelShownAndSecondsLimit) {
 TEST_F(SaveSlotTest, LoadBringsTheGameBackInNormalMode) {
     PlayABit(CONSTRUCT, LIMIT);
     SaveSlotWords slot{};
-    rules.StoreIntoSlot(6, slot, 45000.25, MenuSelection{CLASSIC, MIDDEL});
+    rules.Slots().StoreIntoSlot(6, slot, 45000.25, MenuSelection{CLASSIC, MIDDEL});
     const TGameState saved = s;
 
     RecordingHost otherHost;
     ScriptedRandom otherRandom;
     GameRules other(otherHost, otherRandom);
     MenuSelection menu;
-    ASSERT_EQ(other.LoadFromSlot(6, slot, &menu), SlotLoadResult::Loaded);
+    ASSERT_EQ(other.Slots().LoadFromSlot(6, slot, &menu), SlotLoadResult::Loaded);
     const TGameState& loaded = other.State();
     EXPECT_EQ(menu.Variant, CLASSIC);
     EXPECT_EQ(menu.Difficulty, MIDDEL);
@@ -131,7 +131,7 @@ TEST_F(SaveSlotTest, LoadBringsTheGameBackInNormalMode) {
     EXPECT_EQ(loaded.EarlierSeconds, 123);
     EXPECT_EQ(loaded.SecondsPlayed, 0);
     EXPECT_EQ(loaded.PlayMode, NORMAL);  // a LIMIT game comes back as a normal one
-    EXPECT_EQ(other.TiedSlot(), 6);
+    EXPECT_EQ(other.Slots().TiedSlot(), 6);
 
     other.ResumeGameScreen();
     EXPECT_FALSE(other.InputBlocked());
@@ -144,15 +144,15 @@ TEST_F(SaveSlotTest, NegativeCreditsLoadAsZero) {
     PlayABit(CONTINUE);
     s.Credits = -2;
     SaveSlotWords slot{};
-    rules.StoreIntoSlot(0, slot, 1.0, MenuSelection{});
-    ASSERT_EQ(rules.LoadFromSlot(0, slot, nullptr), SlotLoadResult::Loaded);
+    rules.Slots().StoreIntoSlot(0, slot, 1.0, MenuSelection{});
+    ASSERT_EQ(rules.Slots().LoadFromSlot(0, slot, nullptr), SlotLoadResult::Loaded);
     EXPECT_EQ(s.Credits, 0);
 }
 
 TEST_F(SaveSlotTest, EmptyAndDamagedSlotsChangeNothing) {
     PlayABit(CONSTRUCT);
     SaveSlotWords good{};
-    rules.StoreIntoSlot(1, good, 1.0, MenuSelection{});
+    rules.Slots().StoreIntoSlot(1, good, 1.0, MenuSelection{});
     struct Case {
         std::string name;
         int word;
@@ -201,22 +201,22 @@ TEST_F(SaveSlotTest, EmptyAndDamagedSlotsChangeNothing) {
         ScriptedRandom otherRandom;
         GameRules other(otherHost, otherRandom);
         other.State().Score = 4242;
-        EXPECT_EQ(other.LoadFromSlot(2, slot, nullptr), c.result);
+        EXPECT_EQ(other.Slots().LoadFromSlot(2, slot, nullptr), c.result);
         if (c.result == SlotLoadResult::Loaded) continue;
         EXPECT_EQ(other.State().Score, 4242);
-        EXPECT_EQ(other.TiedSlot(), kNoTiedSlot);
+        EXPECT_EQ(other.Slots().TiedSlot(), kNoTiedSlot);
     }
     // Words the rules only compare or count may hold anything.
     SaveSlotWords odd = good;
     odd[w::PreviousStone] = 123456;
     odd[w::Board + 1] = -9;  // an empty field with a strange motif
     odd[w::Board] = 999;
-    EXPECT_EQ(rules.LoadFromSlot(2, odd, nullptr), SlotLoadResult::Loaded);
+    EXPECT_EQ(rules.Slots().LoadFromSlot(2, odd, nullptr), SlotLoadResult::Loaded);
     // A menu choice the menu does not offer becomes the game's own.
     odd[w::MenuVariant] = INT32_MAX;
     odd[w::MenuDifficulty] = -3;
     MenuSelection menu{CLEAR, MOEILIJK};
-    EXPECT_EQ(rules.LoadFromSlot(2, odd, &menu), SlotLoadResult::Loaded);
+    EXPECT_EQ(rules.Slots().LoadFromSlot(2, odd, &menu), SlotLoadResult::Loaded);
     EXPECT_EQ(menu.Variant, odd[w::Variant]);
     EXPECT_EQ(menu.Difficulty, odd[w::Difficulty]);
 }
@@ -236,29 +236,29 @@ TEST_F(SaveSlotTest, BossKeyRoundTripKeepsLimitModeTimeAndTie) {
         PlayABit(CONTINUE, c.mode);
         if (c.tie != kNoTiedSlot) {
             SaveSlotWords playerSlot{};
-            rules.StoreIntoSlot(c.tie, playerSlot, 1.0, MenuSelection{});
+            rules.Slots().StoreIntoSlot(c.tie, playerSlot, 1.0, MenuSelection{});
         } else {
-            rules.UntieSlot();
+            rules.Slots().UntieSlot();
         }
         s.TimeLeft = 1234;
         SaveSlotWords boss{};
-        rules.PutAsideForBossKey(boss, 45000.0, MenuSelection{CONTINUE, MIDDEL});
+        rules.Slots().PutAsideForBossKey(boss, 45000.0, MenuSelection{CONTINUE, MIDDEL});
         EXPECT_EQ(boss[w::BossTie], c.expectedWord);
         EXPECT_EQ(boss[w::BossTimeLeft], 1234);
         EXPECT_EQ(boss[w::SaveCount], 99);
-        EXPECT_TRUE(GameRules::BossSlotAsksResume(boss));
+        EXPECT_TRUE(SlotKeeper::BossSlotAsksResume(boss));
 
         RecordingHost nextHost;
         ScriptedRandom nextRandom;
         GameRules next(nextHost, nextRandom);
         next.State().TimeoutPenaltyTaken = 1;
-        ASSERT_TRUE(next.ResumeFromBossSlot(boss, nullptr));
+        ASSERT_TRUE(next.Slots().ResumeFromBossSlot(boss, nullptr));
         EXPECT_EQ(boss[w::SaveCount], 0);
-        EXPECT_FALSE(GameRules::BossSlotAsksResume(boss));
+        EXPECT_FALSE(SlotKeeper::BossSlotAsksResume(boss));
         EXPECT_EQ(next.State().SaveCount, 0);
         EXPECT_EQ(next.State().PlayMode, c.mode);
         EXPECT_EQ(next.State().TimeLeft, 1234);
-        EXPECT_EQ(next.TiedSlot(), c.tie);
+        EXPECT_EQ(next.Slots().TiedSlot(), c.tie);
         EXPECT_EQ(next.State().TimeoutPenaltyTaken, c.mode == LIMIT ? 0 : 1);
         EXPECT_EQ(next.State().Board, s.Board);
         EXPECT_EQ(next.Phase(), GamePhase::Playing);
@@ -271,7 +271,7 @@ TEST_F(SaveSlotTest, BossKeyDuringTheLevelEndBoxSetsUpTheNextLevelFirst) {
     StartGame(CONSTRUCT);
     GameRulesTestAccess::EndLevelNow(rules);
     SaveSlotWords boss{};
-    rules.PutAsideForBossKey(boss, 1.0, MenuSelection{});
+    rules.Slots().PutAsideForBossKey(boss, 1.0, MenuSelection{});
     EXPECT_EQ(boss[w::LevelIndex], 1);
     EXPECT_EQ(boss[w::LevelNumber], 1);
     EXPECT_EQ(boss[w::MarkedFieldsLeft], 4);
@@ -281,8 +281,8 @@ TEST_F(SaveSlotTest, DamagedBossSlotIsNotResumed) {
     SaveSlotWords boss{};
     boss[w::SaveCount] = 99;
     boss[w::Variant] = 9;
-    EXPECT_TRUE(GameRules::BossSlotAsksResume(boss));
-    EXPECT_FALSE(rules.ResumeFromBossSlot(boss, nullptr));
+    EXPECT_TRUE(SlotKeeper::BossSlotAsksResume(boss));
+    EXPECT_FALSE(rules.Slots().ResumeFromBossSlot(boss, nullptr));
     EXPECT_EQ(boss[w::SaveCount], 0);  // asked once, not again at every start
     EXPECT_EQ(rules.Phase(), GamePhase::NoGame);
 }

@@ -258,8 +258,8 @@ TEST_F(ScoringTest, LevelTimeOutCostsFiveCreditsOnce) {
     Prepare(CONSTRUCT, EENVOUDIG);
     s.TimeLeft = 2;
     const int32_t credits = s.Credits;
-    rules.ZeitTimerTimer();
-    rules.ZeitTimerTimer();
+    rules.LevelClockSecond();
+    rules.LevelClockSecond();
     EXPECT_EQ(s.TimeLeft, 0);
     EXPECT_EQ(s.Credits, credits - 5);
     EXPECT_EQ(host.CueCount(13), 1);
@@ -269,7 +269,7 @@ TEST_F(ScoringTest, LevelTimeOutCostsFiveCreditsOnce) {
     Settle();
     EXPECT_TRUE(rules.ZeittimerOn());
     EXPECT_EQ(s.OfferedStone(), offered);  // nothing is put back
-    for (int i = 0; i < 5; ++i) rules.ZeitTimerTimer();
+    for (int i = 0; i < 5; ++i) rules.LevelClockSecond();
     EXPECT_EQ(s.TimeLeft, 0);
     EXPECT_EQ(s.Credits, credits - 5);
     EXPECT_EQ(rules.Phase(), GamePhase::Playing);
@@ -334,19 +334,19 @@ TEST_F(ScoringTest, ThirtySecondWarningInNormalModeOnly) {
         Prepare(CONSTRUCT, EENVOUDIG, mode);
         s.TimeLeft = 31;
         host.ClearLog();
-        rules.ZeitTimerTimer();
-        rules.ZeitTimerTimer();
+        rules.LevelClockSecond();
+        rules.LevelClockSecond();
         EXPECT_EQ(host.CueCount(15), mode == NORMAL ? 1 : 0);
     }
 }
 
 TEST_F(ScoringTest, SekundenTimerCountsPlayingSeconds) {
     Prepare(CONTINUE, EENVOUDIG);
-    rules.SekundenTimerTimer();
-    rules.SekundenTimerTimer();
+    rules.PlayingSecond();
+    rules.PlayingSecond();
     EXPECT_EQ(s.SecondsPlayed, 2);
     rules.HaltForPause();
-    rules.SekundenTimerTimer();  // a late event after the timer stopped
+    rules.PlayingSecond();  // a late event after the timer stopped
     EXPECT_EQ(s.SecondsPlayed, 2);
 }
 

@@ -43,14 +43,14 @@ class ScriptedRandom : public RandomSource {
 class GameRulesTestAccess {
   public:
     static void ChooseNextStone(GameRules& r, bool afterGiveBack) {
-        r.ChooseNextStone(afterGiveBack);
+        r.stock_.ChooseNextStone(afterGiveBack);
     }
-    static void PutBackOfferedStone(GameRules& r) { r.PutBackOfferedStone(); }
-    static void ShuffleStock(GameRules& r) { r.ShuffleStock(); }
-    static void AfterMoveChecks(GameRules& r) { r.AfterMoveChecks(); }
-    static void ChooseClearStone(GameRules& r, int x, int y) { r.ChooseClearStone(x, y); }
-    static std::array<int32_t, 151>& ClearPool(GameRules& r) { return r.clearPool_; }
-    static void EndLevelNow(GameRules& r) { r.LevelEnd(); }
+    static void PutBackOfferedStone(GameRules& r) { r.stock_.PutBackOfferedStone(); }
+    static void ShuffleStock(GameRules& r) { r.stock_.Shuffle(); }
+    static void AfterMoveChecks(GameRules& r) { r.flow_.AfterMoveChecks(); }
+    static void ChooseClearStone(GameRules& r, int x, int y) { r.flow_.ChooseClearStone(x, y); }
+    static std::array<int32_t, 151>& ClearPool(GameRules& r) { return r.flow_.clearPool_; }
+    static void EndLevelNow(GameRules& r) { r.flow_.LevelEnd(); }
 };
 
 struct RulesFixture : public ::testing::Test {

@@ -12,7 +12,6 @@ namespace {
 namespace menu = layout::menu;
 namespace scr = layout::screen;
 using shell::PanelId;
-using shell::ToRect;
 
 }  // namespace
 
@@ -39,9 +38,8 @@ void CreditsScreen::BuildBackground(PanelId) {
     const shell::Surface& m = s.menuSheet;
     s.ClearScene();
     c_.Stage.DrawInformationFrames();
-    s.ToScreen(m, ToRect(menu::TitleLettering), scr::TitleLetteringCredits.x,
-               scr::TitleLetteringCredits.y);
-    s.ToScreen(m, ToRect(menu::CreditsEmblem), scr::CreditsEmblem.x, scr::CreditsEmblem.y);
+    s.ToScreen(m, menu::TitleLettering, scr::TitleLetteringCredits.x, scr::TitleLetteringCredits.y);
+    s.ToScreen(m, menu::CreditsEmblem, scr::CreditsEmblem.x, scr::CreditsEmblem.y);
     c_.CreditsRoll.Build();
 }
 

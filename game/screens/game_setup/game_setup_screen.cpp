@@ -14,7 +14,6 @@ namespace {
 namespace buttons = layout::buttons;
 namespace menu = layout::menu;
 using shell::PanelId;
-using shell::ToRect;
 
 constexpr int Code(GameSetupAction action) {
     return static_cast<int>(action);
@@ -114,7 +113,7 @@ void GameSetupScreen::Choose(int action) {
                     : menu::SetupDifficultyPictures[static_cast<size_t>(value - 1)];
         const geometry::Point at =
             variant ? buttons::SetupVariantPictureShown : buttons::SetupDifficultyPictureShown;
-        c_.Surfaces.ToScreen(c_.Surfaces.menuSheet, ToRect(picture), at.x, at.y);
+        c_.Surfaces.ToScreen(c_.Surfaces.menuSheet, picture, at.x, at.y);
         c_.Program.PlayCue(6);
     }
     // The description is shown again even for the choice already shown.

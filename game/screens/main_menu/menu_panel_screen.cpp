@@ -13,7 +13,6 @@ namespace {
 namespace menu = layout::menu;
 namespace scr = layout::screen;
 using shell::PanelId;
-using shell::ToRect;
 
 // The display check: the top bar's pixel (3, 3) must be lit.
 constexpr shell::Colour kDisplayCheckThreshold = 100;
@@ -30,14 +29,14 @@ void MenuPanelScreen::BuildMainMenuPicture() {
     const shell::Surface& m = c_.Surfaces.menuSheet;
     shell::Surface& scene = c_.Surfaces.sceneLayer;
     scene.Fill(platform::kBlack);
-    scene.Copy(m, ToRect(menu::TitleLettering), scr::TitleLetteringMainMenu.x,
+    scene.Copy(m, menu::TitleLettering, scr::TitleLetteringMainMenu.x,
                scr::TitleLetteringMainMenu.y);
-    scene.Copy(m, ToRect(menu::MainMenuTopBar), 0, 0);
-    scene.Copy(m, ToRect(menu::MainMenuSideBar), 0, 54);
+    scene.Copy(m, menu::MainMenuTopBar, 0, 0);
+    scene.Copy(m, menu::MainMenuSideBar, 0, 54);
     scene.CopyKeyed(c_.Surfaces.logoPicture, c_.Surfaces.logoPicture.bounds(), c_.LogoAt.x,
                     c_.LogoAt.y, platform::kBlack);
-    scene.CopyKeyed(m, ToRect(menu::MainMenuSideBar), 749, 54, platform::kBlack);
-    scene.Copy(m, ToRect(menu::BottomBar), 0, 568);
+    scene.CopyKeyed(m, menu::MainMenuSideBar, 749, 54, platform::kBlack);
+    scene.Copy(m, menu::BottomBar, 0, 568);
     shell::DrawGlyphs(scene, m, shell::FontId::Small, kVersionText, scr::VersionText.x,
                       scr::VersionText.y, 0, false, false);
     c_.Surfaces.screen.Copy(scene, scene.bounds(), 0, 0);
@@ -89,7 +88,7 @@ void MenuPanelScreen::PanelLeft(PanelId) {
             break;
         case ScreenId::LeaveGame:
             c_.Program.Sound().StartOrStopMusic(false);
-            c_.Rules.UntieSlot();
+            c_.Rules.Slots().UntieSlot();
             c_.Session.GameInProgress = false;
             c_.Program.PlayCue(16);
             c_.Router.Show(ScreenId::MainMenu);

@@ -16,7 +16,6 @@ namespace {
 namespace menu = layout::menu;
 namespace option = layout::option;
 using shell::PanelId;
-using shell::ToRect;
 
 }  // namespace
 
@@ -76,8 +75,7 @@ void OptionsScreen::ToggleFlag(int index) {
 void OptionsScreen::DrawCheckBoxes() {
     shell::TSurfaces& s = c_.Surfaces;
     for (int i = 0; i < 8; ++i) {
-        const platform::Rect box =
-            ToRect(FlagOn(i) ? option::CheckBoxTicked : option::CheckBoxUnticked);
+        const platform::Rect box = FlagOn(i) ? option::CheckBoxTicked : option::CheckBoxUnticked;
         const geometry::Point inSheet = option::CheckBoxInSheet(i);
         s.optionSheet.Copy(s.optionSheet, box, inSheet.x, inSheet.y);
         const geometry::Point onScreen = option::CheckBoxesOnScreen[static_cast<size_t>(i)];

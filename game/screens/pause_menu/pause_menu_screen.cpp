@@ -63,11 +63,11 @@ void PauseMenuScreen::SaveGame() {
     if (c_.Rules.State().PlayMode == rules::LIMIT) {
         c_.Questions.Ask(1, 1, shell::kNoticeLimitRefusal,
                          {{"IN DE LIMIT MODUS", 40}, {"IS OPSLAAN", 65}, {"NIET TOEGESTAAN.", 90}});
-    } else if (c_.Rules.TiedSlot() == rules::kNoTiedSlot) {
+    } else if (c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot) {
         c_.Stage.Open(shell::PanelId::MainMenu, false);
     } else {
         // A game loaded from a slot or saved before is saved into that slot again.
-        c_.SaveListSheet.SelectedSlot = c_.Rules.TiedSlot();
+        c_.SaveListSheet.SelectedSlot = c_.Rules.Slots().TiedSlot();
         c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion,
                          {{"WILT U DIT", 40}, {"SPEL BEWAREN?", 65}, {"", 90}});
     }

@@ -46,7 +46,7 @@ void BoardCursor::PlaceOn(int column, int row) {
 
 void BoardCursor::Draw(shell::TSurfaces& surfaces, bool shown) {
     if (drawn_ && (!shown || drawnColumn_ != column_ || drawnRow_ != row_)) {
-        surfaces.RestoreScreenFromScene(shell::ToRect(FrameArea(drawnColumn_, drawnRow_)));
+        surfaces.RestoreScreenFromScene(FrameArea(drawnColumn_, drawnRow_));
         drawn_ = false;
     }
     if (!shown) return;

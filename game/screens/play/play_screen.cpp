@@ -23,6 +23,14 @@ void PlayScreen::Tick() {
     if (clockOn_) shell::DrawClock(c_.Surfaces, c_.Text, c_.Platform.LocalNow());
 }
 
+void PlayScreen::TickWhileHalted() {
+    if (c_.Session.NewGameRequest) {
+        StartNewGame();
+    } else {
+        TickBehindBox();
+    }
+}
+
 void PlayScreen::TickBehindBox() {
     if (c_.Router.State() != ScreenId::Play || !c_.Questions.Active()) return;
     c_.Rules.Tick();
@@ -98,7 +106,7 @@ void PlayScreen::StartNewGame() {
     c_.Program.DrawPointerAndPresent();
     c_.Program.StartGameMusic();
     c_.Session.GameInProgress = false;
-    c_.Rules.UntieSlot();
+    c_.Rules.Slots().UntieSlot();
     c_.Rules.NewGame();
     cursor_.Home();
     c_.Router.Aim(ScreenId::Play);

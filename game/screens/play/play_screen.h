@@ -22,8 +22,10 @@ class PlayScreen final : public Screen {
 
     // The frame tick's share while play runs.
     void Tick() override;
-    // While play is halted: a level-end or game-over box over the board waits for the
-    // last animations and points labels, which go on meanwhile.
+    // While play is halted: the new game asked for starts, or else a level-end or
+    // game-over box over the board waits for the last animations and points labels,
+    // which go on meanwhile.
+    void TickWhileHalted() override;
     void TickBehindBox();
     void Input(const ScreenEvent& event) override;
     void SetUpButtons() override;

@@ -9,7 +9,6 @@ namespace {
 
 namespace menu = layout::menu;
 using shell::NoticeStep;
-using shell::ToRect;
 
 // The screen that runs the follow-up of each kind of box.
 ScreenId FollowUpOwner(int kind) {
@@ -42,13 +41,12 @@ void QuestionBox::Ask(int buttons, int wait, int kind, const rules::BoxLines& li
     c_.Buttons.SetActive(false);
     // Blank the box picture, stamp its buttons, then write the lines.
     shell::Surface& m = s.menuSheet;
-    m.Copy(m, ToRect(menu::MessageBoxClean), menu::MessageBoxInterior.x,
-           menu::MessageBoxInterior.y);
+    m.Copy(m, menu::MessageBoxClean, menu::MessageBoxInterior.x, menu::MessageBoxInterior.y);
     if (buttons == 1) {
-        m.Copy(m, ToRect(menu::OkNormal), menu::OkPlace.x, menu::OkPlace.y);
+        m.Copy(m, menu::OkNormal, menu::OkPlace.x, menu::OkPlace.y);
     } else if (buttons == 2) {
-        m.Copy(m, ToRect(menu::YesNormal), menu::YesPlace.x, menu::YesPlace.y);
-        m.Copy(m, ToRect(menu::NoNormal), menu::NoPlace.x, menu::NoPlace.y);
+        m.Copy(m, menu::YesNormal, menu::YesPlace.x, menu::YesPlace.y);
+        m.Copy(m, menu::NoNormal, menu::NoPlace.x, menu::NoPlace.y);
     }
     for (const rules::BoxLine& line : lines) {
         c_.Text.DrawLargeText(line.Text, 0, menu::MessageBox.y + line.Offset, 1, 0, true);
@@ -59,7 +57,7 @@ void QuestionBox::Ask(int buttons, int wait, int kind, const rules::BoxLines& li
 }
 
 void QuestionBox::Draw() {
-    c_.Surfaces.ToScreenKeyed(c_.Surfaces.menuSheet, ToRect(menu::MessageBox), box_.X, box_.Y);
+    c_.Surfaces.ToScreenKeyed(c_.Surfaces.menuSheet, menu::MessageBox, box_.X, box_.Y);
 }
 
 void QuestionBox::Tick() {

@@ -13,7 +13,6 @@ namespace {
 
 namespace menu = layout::menu;
 using shell::PanelId;
-using shell::ToRect;
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void SaveListScreen::RowChosen() {
     const int slot = c_.SaveListSheet.SelectedSlot;
     if (c_.Router.State() == ScreenId::LoadList) {
         // A slot without a game that can be loaded leaves the list as it is.
-        if (!rules::GameRules::SlotHoldsGame(c_.SavedGames.Slots[static_cast<size_t>(slot)])) {
+        if (!rules::SlotKeeper::SlotHoldsGame(c_.SavedGames.Slots[static_cast<size_t>(slot)])) {
             return;
         }
         c_.SaveListSheet.ListMode = false;
@@ -109,7 +108,7 @@ void SaveListScreen::NoticeClosed(int kind, bool yes) {
 
 void SaveListScreen::SlotLoaded() {
     const int slot = c_.SaveListSheet.SelectedSlot;
-    const rules::SlotLoadResult result = c_.Rules.LoadFromSlot(
+    const rules::SlotLoadResult result = c_.Rules.Slots().LoadFromSlot(
         slot, c_.SavedGames.Slots[static_cast<size_t>(slot)], &c_.Session.MenuSelection);
     if (result != rules::SlotLoadResult::Loaded) {
         c_.Router.SetUpButtons();  // nothing was loaded: the list stays
@@ -121,7 +120,7 @@ void SaveListScreen::SlotLoaded() {
 
 void SaveListScreen::SaveQuestionAnswered(bool yes) {
     const int slot = c_.SaveListSheet.SelectedSlot;
-    const bool tied = c_.Rules.TiedSlot() != rules::kNoTiedSlot;
+    const bool tied = c_.Rules.Slots().TiedSlot() != rules::kNoTiedSlot;
     if (yes) {
         if (!tied) {
             // The chosen row shows the game that is being saved. The slot itself is written
@@ -146,10 +145,10 @@ void SaveListScreen::SaveQuestionAnswered(bool yes) {
 }
 
 void SaveListScreen::Saved() {
-    const bool fromList = c_.Rules.TiedSlot() == rules::kNoTiedSlot;
+    const bool fromList = c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot;
     const int slot = c_.SaveListSheet.SelectedSlot;
-    c_.Rules.StoreIntoSlot(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)],
-                           c_.Platform.NowDayCount(), c_.Session.MenuSelection);
+    c_.Rules.Slots().StoreIntoSlot(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)],
+                                   c_.Platform.NowDayCount(), c_.Session.MenuSelection);
     c_.Router.Aim(ScreenId::PauseMenu);
     if (fromList) {
         c_.Stage.Open(PanelId::SaveList, false);

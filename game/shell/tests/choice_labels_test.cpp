@@ -31,8 +31,8 @@ void Prepare(TSurfaces& s) {
                        226}) {
         const geometry::Rect& n = Button(action).normal;
         const int slot = menu::ChoiceLabelSlot(action);
-        s.menuSheet.FillRect(ToRect(menu::PlainChoiceLabel(slot, n.w, n.h)), kPlain);
-        s.menuSheet.FillRect(ToRect(menu::ChosenChoiceLabel(slot, n.w, n.h)), kChosen);
+        s.menuSheet.FillRect(menu::PlainChoiceLabel(slot, n.w, n.h), kPlain);
+        s.menuSheet.FillRect(menu::ChosenChoiceLabel(slot, n.w, n.h), kChosen);
     }
     s.sceneLayer.Resize(800, 600);
     s.screen.Resize(800, 600);

@@ -23,7 +23,7 @@ void PrepareSurfaces(TSurfaces& s) {
     s.menuSheet.Fill(kSheetColour);
     for (int g = 0; g < layout::fonts::GlyphCount; ++g) {
         if (g != layout::fonts::BlankGlyph)
-            s.menuSheet.FillRect(ToRect(layout::fonts::Large.Glyph(g)), kGlyph);
+            s.menuSheet.FillRect(layout::fonts::Large.Glyph(g), kGlyph);
     }
     s.sceneLayer.Resize(800, 600);
     s.screen.Resize(800, 600);
@@ -101,8 +101,8 @@ TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
     constexpr platform::Colour kNumbers = 0x07E0, kBlank = 0x001F;
     TSurfaces surfaces;
     PrepareSurfaces(surfaces);
-    surfaces.menuSheet.FillRect(ToRect(menu::HighscoreRankNumbers), kNumbers);
-    surfaces.menuSheet.FillRect(ToRect(menu::HighscoreRankBlank), kBlank);
+    surfaces.menuSheet.FillRect(menu::HighscoreRankNumbers, kNumbers);
+    surfaces.menuSheet.FillRect(menu::HighscoreRankBlank, kBlank);
     TTextDrawer text(surfaces);
     GameSettings settings;
     records::THighscores tables;  // all worldwide tables empty: rank 1 holds 0

@@ -62,9 +62,8 @@ class TextDrawing : public ::testing::Test {
             const fonts::FontStrip& strip = Font(id);
             for (int g = 0; g < fonts::GlyphCount; ++g) {
                 if (g == fonts::BlankGlyph) continue;
-                s.menuSheet.FillRect(ToRect(strip.Glyph(g)), kInk);
-                if (strip.secondColourOffset)
-                    s.menuSheet.FillRect(ToRect(strip.Glyph(g, true)), kInk2);
+                s.menuSheet.FillRect(strip.Glyph(g), kInk);
+                if (strip.secondColourOffset) s.menuSheet.FillRect(strip.Glyph(g, true), kInk2);
             }
         }
     }

@@ -209,7 +209,7 @@ TEST(SoundProgramStops, NeverCountAsATrackEnd) {
         records::TSettings settings;
         settings.MidiThroughMixer = throughMixer;
         FakeGame host;
-        TSoundSystem sound(mixer, sequencer, settings, "/sound/", host.ErrorSink());
+        TSoundSystem sound(mixer, sequencer, settings, "/sound/");
         ASSERT_TRUE(sound.SetUpSound().errors.empty());
         FakeMidi& active = throughMixer ? mixer.fakeMidi() : sequencer;
 
@@ -296,16 +296,19 @@ TEST_F(MusicTest, AfterAFailedStartThroughTheMixerTrackChangesWaitForAGoodStart)
     EXPECT_TRUE(m1().IsPlaying());
 }
 
-TEST_F(MusicTest, ATrackThatCannotStartOnTheSequencerGoesToTheErrorHandler) {
+TEST_F(MusicTest, ATrackThatCannotStartOnTheSequencerIsQueuedForTheErrorHandler) {
     std::filesystem::remove(soundDir() / "game04.mid");
     settings.MidiThroughMixer = 0;
     settings.Track = 4;
     Start();
+    EXPECT_TRUE(sound().TakeErrors().empty());
     sound().StartOrStopMusic(true);
-    ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_EQ(host.errors[0].Channel, "mp");
-    EXPECT_EQ(host.errors[0].Path, SoundFile("game04.mid"));
+    const std::vector<TSoundError> errors = sound().TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Channel, "mp");
+    EXPECT_EQ(errors[0].Path, SoundFile("game04.mid"));
     EXPECT_FALSE(null().sequencer().IsPlaying());
+    EXPECT_TRUE(sound().TakeErrors().empty());  // taken once
 }
 
 }  // namespace

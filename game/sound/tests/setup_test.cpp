@@ -110,7 +110,7 @@ TEST(SoundWithoutDevice, OptionsOffNothingLoadedNothingPlayed) {
     records::TSettings settings;
     settings.MidiThroughMixer = 0;
     FakeGame host;
-    TSoundSystem sound(mixer, sequencer, settings, "/nowhere/DATA/SOUND/", host.ErrorSink());
+    TSoundSystem sound(mixer, sequencer, settings, "/nowhere/DATA/SOUND/");
 
     const TSoundSetUp setUp = sound.SetUpSound();
     EXPECT_TRUE(setUp.errors.empty());
@@ -169,8 +169,7 @@ class OrderRecordingPlatform : public platform::Platform {
 TEST(SoundConstruction, TakesTheMixerBeforeTheSequencer) {
     OrderRecordingPlatform platform;
     records::TSettings settings;
-    FakeGame host;
-    TSoundSystem sound(platform, settings, "/sound/", host.ErrorSink());
+    TSoundSystem sound(platform, settings, "/sound/");
     EXPECT_EQ(platform.asked, (std::vector<std::string>{"mixer", "sequencer"}));
 }
 

@@ -117,16 +117,8 @@ class FakeGame {
     // When set, the wait-sign events say whether this player was playing at the time.
     const platform::MidiPlayer* watched = nullptr;
     std::vector<std::string> events;
-    std::vector<TSoundError> errors;
 
     TPlayFacts Facts() const { return TPlayFacts{halted, animation, labels, variant, playMode}; }
-    TSoundSystem::ErrorSink ErrorSink() {
-        return [this](const TSoundError& error) {
-            errors.push_back(error);
-            events.push_back("error " + error.Channel);
-        };
-    }
-
     // The frame tick's part: the steps of a change of track in their order.
     void TrackEndTick(TSoundSystem& sound, records::TSettings& settings) {
         const std::optional<TTrackChange> change = sound.HandleTrackEnd(Facts());
@@ -272,9 +264,7 @@ class SoundTest : public ::testing::Test {
     std::vector<TSoundError> StartWithErrors(platform::NullPlatformOptions options = {}) {
         sound_.reset();  // it holds the old platform's players
         platform_ = platform::CreateNullPlatform(options);
-        sound_ =
-            std::make_unique<TSoundSystem>(*platform_, settings, soundDir().string() + "/",
-                                           host.ErrorSink());
+        sound_ = std::make_unique<TSoundSystem>(*platform_, settings, soundDir().string() + "/");
         host.watched = &platform_->mixer().Midi();
         platform::EventLoop& loop = platform_->loop();
         loop.SetFrameHandler([this] { host.TrackEndTick(*sound_, settings); });

@@ -2,7 +2,9 @@
 // slot that puts a running game aside until the next start.
 #include <cstring>
 
-#include "game/rules/game_rules.h"
+#include "game/rules/slot_keeper.h"
+
+#include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
 
 namespace k3::rules {
@@ -71,9 +73,9 @@ bool SlotIsPlayable(const SaveSlotWords& slot) {
 
 }  // namespace
 
-void GameRules::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt,
-                              const MenuSelection& menu) {
-    TGameState& s = state_;
+void SlotKeeper::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt,
+                               const MenuSelection& menu) {
+    TGameState& s = c_.State;
     ++s.SaveCount;
     slot[w::ReturnsInRow] = s.ReturnsInRow;
     slot[w::MenuVariant] = menu.Variant;
@@ -109,25 +111,25 @@ void GameRules::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt
         seconds > static_cast<int64_t>(kMaxSavedPlayingSeconds) ? 0 : static_cast<int32_t>(seconds);
     slot[w::LevelShown] = (s.Variant == CONSTRUCT || s.Variant == CLEAR) ? s.LevelNumber + 1 : -1;
     slot[w::SaveCount] = s.SaveCount;
-    tiedSlot_ = slotIndex;
+    c_.TiedSlot = slotIndex;
 }
 
-bool GameRules::SlotHoldsGame(const SaveSlotWords& slot) {
+bool SlotKeeper::SlotHoldsGame(const SaveSlotWords& slot) {
     return slot[w::Variant] != 0 && SlotIsPlayable(slot);
 }
 
-SlotLoadResult GameRules::LoadFromSlot(int slotIndex, const SaveSlotWords& slot,
-                                       MenuSelection* menu) {
+SlotLoadResult SlotKeeper::LoadFromSlot(int slotIndex, const SaveSlotWords& slot,
+                                        MenuSelection* menu) {
     if (slot[w::Variant] == 0) return SlotLoadResult::Empty;
     if (!SlotIsPlayable(slot)) return SlotLoadResult::Damaged;
-    TGameState& s = state_;
+    TGameState& s = c_.State;
     s.ReturnsInRow = slot[w::ReturnsInRow];
     if (menu != nullptr) {
         // The menu's choice only preselects; one the menu does not offer becomes the game's.
         const int32_t menuVariant = slot[w::MenuVariant];
         const int32_t menuDifficulty = slot[w::MenuDifficulty];
-        menu->Variant = menuVariant >= CONSTRUCT && menuVariant <= CLASSIC ? menuVariant
-                                                                            : slot[w::Variant];
+        menu->Variant =
+            menuVariant >= CONSTRUCT && menuVariant <= CLASSIC ? menuVariant : slot[w::Variant];
         menu->Difficulty = menuDifficulty >= EENVOUDIG && menuDifficulty <= MOEILIJK
                                ? menuDifficulty
                                : slot[w::Difficulty];
@@ -162,40 +164,40 @@ SlotLoadResult GameRules::LoadFromSlot(int slotIndex, const SaveSlotWords& slot,
     if (s.Credits < 0) s.Credits = 0;
     s.PlayMode = NORMAL;
     s.SecondsPlayed = 0;
-    tiedSlot_ = slotIndex;
-    gameOverKind_ = GameOverKind::None;
+    c_.TiedSlot = slotIndex;
+    c_.LastGameOver = GameOverKind::None;
     return SlotLoadResult::Loaded;
 }
 
-void GameRules::PutAsideForBossKey(SaveSlotWords& bossSlot, double savedAt,
-                                   const MenuSelection& menu) {
-    if (phase_ == GamePhase::LevelEnd) AdvanceToNextLevel();
-    TGameState& s = state_;
+void SlotKeeper::PutAsideForBossKey(SaveSlotWords& bossSlot, double savedAt,
+                                    const MenuSelection& menu) {
+    if (c_.Phase == GamePhase::LevelEnd) flow_.AdvanceToNextLevel();
+    TGameState& s = c_.State;
     s.SaveCount = 98;
-    const int32_t tie = tiedSlot_ == kNoTiedSlot ? kBossNoTie : tiedSlot_;
+    const int32_t tie = c_.TiedSlot == kNoTiedSlot ? kBossNoTie : c_.TiedSlot;
     bossSlot[w::BossTie] = s.PlayMode + 100 * tie;
     bossSlot[w::BossTimeLeft] = s.TimeLeft;
     StoreIntoSlot(kBossSlotIndex, bossSlot, savedAt, menu);
 }
 
-bool GameRules::BossSlotAsksResume(const SaveSlotWords& bossSlot) {
+bool SlotKeeper::BossSlotAsksResume(const SaveSlotWords& bossSlot) {
     return bossSlot[w::SaveCount] > 98;
 }
 
-bool GameRules::ResumeFromBossSlot(SaveSlotWords& bossSlot, MenuSelection* menu) {
+bool SlotKeeper::ResumeFromBossSlot(SaveSlotWords& bossSlot, MenuSelection* menu) {
     bossSlot[w::SaveCount] = 0;
     if (LoadFromSlot(kBossSlotIndex, bossSlot, menu) != SlotLoadResult::Loaded) return false;
-    TGameState& s = state_;
+    TGameState& s = c_.State;
     const int32_t tieWord = bossSlot[w::BossTie];
     const int32_t tie = tieWord / 100;
-    tiedSlot_ = (tie >= 0 && tie < k3::records::kSlotCount) ? tie : kNoTiedSlot;
+    c_.TiedSlot = (tie >= 0 && tie < k3::records::kSlotCount) ? tie : kNoTiedSlot;
     s.PlayMode = tieWord % 100 == LIMIT ? LIMIT : NORMAL;
     const int32_t bossTimeLeft = bossSlot[w::BossTimeLeft];
     if (bossTimeLeft >= 0 && bossTimeLeft <= kMaxSlotTimeLeft) s.TimeLeft = bossTimeLeft;
     // The slot does not hold whether the level's time-out penalty was taken; a level
     // whose clock stands at 0 in normal mode has taken it (that is how it got there).
-    if (LevelClockApplies()) s.TimeoutPenaltyTaken = s.PlayMode == NORMAL && s.TimeLeft == 0;
-    ResumeGameScreen();
+    if (c_.LevelClockApplies()) s.TimeoutPenaltyTaken = s.PlayMode == NORMAL && s.TimeLeft == 0;
+    flow_.ResumeGameScreen();
     return true;
 }
 

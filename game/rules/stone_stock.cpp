@@ -1,7 +1,9 @@
 // The stock of normal stones and the choice of the stone offered next.
 #include <algorithm>
 
-#include "game/rules/game_rules.h"
+#include "game/rules/stone_stock.h"
+
+#include "game/rules/play_clocks.h"
 
 namespace k3::rules {
 namespace {
@@ -12,20 +14,20 @@ constexpr int kBoardAlmostFull = 94;
 
 }  // namespace
 
-void GameRules::ShuffleStock() {
-    state_.StockPos = 0;
-    state_.CurrentStone = 0;
-    for (int i = 0; i < kStockSize; ++i) state_.Stock[i] = i;
+void StoneStock::Shuffle() {
+    c_.State.StockPos = 0;
+    c_.State.CurrentStone = 0;
+    for (int i = 0; i < kStockSize; ++i) c_.State.Stock[i] = i;
     for (int i = 0; i < kStockSize; ++i)
-        std::swap(state_.Stock[i], state_.Stock[random_.Random(kStockSize)]);
+        std::swap(c_.State.Stock[i], c_.State.Stock[c_.Random.Random(kStockSize)]);
 }
 
-int32_t GameRules::RandomSpecialStone() {
-    return FIRST_SPECIAL + random_.Random(LAST_SPECIAL - FIRST_SPECIAL + 1);
+int32_t StoneStock::RandomSpecialStone() {
+    return FIRST_SPECIAL + c_.Random.Random(LAST_SPECIAL - FIRST_SPECIAL + 1);
 }
 
-void GameRules::ChooseNextStone(bool afterGiveBack) {
-    TGameState& s = state_;
+void StoneStock::ChooseNextStone(bool afterGiveBack) {
+    TGameState& s = c_.State;
     s.CurrentStone = s.StockPos;
     if (s.ReturnsInRow >= kReturnsForJoker) {
         s.CurrentStone = JOKER;
@@ -35,9 +37,9 @@ void GameRules::ChooseNextStone(bool afterGiveBack) {
     if (afterGiveBack && s.StockPos > kClassicEndStockPos && s.Variant == CLASSIC) {
         // End of the CLASSIC stock: every other give-back (and always at the last stone)
         // brings a surprise instead of the stock stone.
-        const int a = random_.Random(100);
+        const int a = c_.Random.Random(100);
         if (a < 50 || s.StockPos == 71) {
-            const int b = random_.Random(100);
+            const int b = c_.Random.Random(100);
             if (b <= 10) {
                 s.CurrentStone = STAR;
             } else if (b <= 31) {
@@ -49,9 +51,9 @@ void GameRules::ChooseNextStone(bool afterGiveBack) {
             }
         }
     } else {
-        const int a = random_.Random(20);
+        const int a = c_.Random.Random(20);
         if (a <= 2 && s.StonesOnBoard > 7) {
-            const int b = random_.Random(23);
+            const int b = c_.Random.Random(23);
             if (b <= 10) {
                 s.CurrentStone = RandomSpecialStone();
             } else if (b <= 14) {
@@ -59,18 +61,18 @@ void GameRules::ChooseNextStone(bool afterGiveBack) {
             } else if (b <= 20) {
                 if (constructOrClassic) {
                     s.CurrentStone = STAR;
-                } else if (random_.Random(5) < 3) {
+                } else if (c_.Random.Random(5) < 3) {
                     s.CurrentStone = RandomSpecialStone();
                 }
             } else if (constructOrClassic) {
-                s.CurrentStone = random_.Random(100) > 30 ? TRIPLE_STAR : STAR;
+                s.CurrentStone = c_.Random.Random(100) > 30 ? TRIPLE_STAR : STAR;
             } else {
                 s.CurrentStone = JOKER;
             }
         }
-        if (s.StonesOnBoard > 60 && s.Variant == CONTINUE && random_.Random(100) < 11)
+        if (s.StonesOnBoard > 60 && s.Variant == CONTINUE && c_.Random.Random(100) < 11)
             s.CurrentStone = STAR;
-        if (s.Variant == CLEAR && s.TimeLeft <= 0 && random_.Random(100) < 11)
+        if (s.Variant == CLEAR && s.TimeLeft <= 0 && c_.Random.Random(100) < 11)
             s.CurrentStone = STAR;
     }
     if (s.StonesOnBoard > kBoardAlmostFull) s.CurrentStone = TRIPLE_STAR;
@@ -78,15 +80,15 @@ void GameRules::ChooseNextStone(bool afterGiveBack) {
     if (s.CurrentStone == JOKER && s.PreviousStone == JOKER) s.CurrentStone = RandomSpecialStone();
     if (afterGiveBack && IsStar(s.PreviousStone)) s.CurrentStone = RandomSpecialStone();
     s.PreviousStone = s.CurrentStone;
-    if (s.CurrentStone == TRIPLE_STAR) s.TripleStarVertical = random_.Random(2);
+    if (s.CurrentStone == TRIPLE_STAR) s.TripleStarVertical = c_.Random.Random(2);
 }
 
-void GameRules::PutBackOfferedStone() {
-    TGameState& s = state_;
+void StoneStock::PutBackOfferedStone() {
+    TGameState& s = c_.State;
     if (s.CurrentStone >= 0 && s.CurrentStone < kStockSize) {
         const int gap = s.StockPos < 61 ? 5 : 1;
         if (s.StockPos < 71) {
-            const int target = s.StockPos + gap + random_.Random(72 - gap - s.StockPos);
+            const int target = s.StockPos + gap + c_.Random.Random(72 - gap - s.StockPos);
             std::swap(s.Stock[s.StockPos], s.Stock[target]);
         }
     }
@@ -94,9 +96,9 @@ void GameRules::PutBackOfferedStone() {
     ShowOfferedStone();
 }
 
-void GameRules::ShowOfferedStone() {
-    host_.ShowPreview(state_.OfferedPicture());
-    DrawPanel();
+void StoneStock::ShowOfferedStone() {
+    c_.Host.ShowPreview(c_.State.OfferedPicture());
+    clocks_.DrawPanel();
 }
 
 }  // namespace k3::rules

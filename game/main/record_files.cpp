@@ -1,0 +1,68 @@
+#include "game/main/record_files.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "records/day_clock.h"
+#include "records/registry.h"
+
+namespace k3::shell {
+namespace {
+
+constexpr const char* kReleaseValue = "23";
+
+// Record dates come from the platform's clock (virtual in the null back end).
+class PlatformDayClock final : public records::DayClock {
+  public:
+    explicit PlatformDayClock(platform::Platform& platform) : platform_(platform) {}
+    double Now() const override { return platform_.NowDayCount(); }
+
+  private:
+    platform::Platform& platform_;
+};
+
+}  // namespace
+
+void RecordFiles::Read() {
+    records_.Settings.Load(facts_.SaveDir);
+    const PlatformDayClock clock(platform_);
+    records::LoadHighscores(facts_.SaveDir, records_.Highscores, records_.HighscoreStatus, clock);
+    records::LoadSavedGames(facts_.SaveDir, records_.SavedGames, records_.SavedGamesStatus, clock);
+}
+
+StoreOutcome RecordFiles::WriteAll(const rules::TGameState& game) {
+    const std::string& saveDir = facts_.SaveDir;
+    std::error_code ignored;
+    std::filesystem::create_directories(saveDir, ignored);
+    records_.Settings.Save(saveDir, game.Variant, game.Difficulty, game.PlayMode);
+    records::SaveSavedGames(saveDir, records_.SavedGames, records_.SavedGamesStatus);
+    records::SaveHighscores(saveDir, records_.Highscores, records_.HighscoreStatus);
+    return OutcomeOf(records_.SavedGamesStatus, records_.HighscoreStatus);
+}
+
+StoreOutcome RecordFiles::WriteHighscores() {
+    const std::string& saveDir = facts_.SaveDir;
+    std::error_code ignored;
+    std::filesystem::create_directories(saveDir, ignored);
+    records::SaveHighscores(saveDir, records_.Highscores, records_.HighscoreStatus);
+    StoreOutcome outcome;
+    outcome.ResultsStored = records_.HighscoreStatus != records::RecordStatus::WriteFailed;
+    return outcome;
+}
+
+void RecordFiles::WriteRegistry() {
+    records::Registry registry;
+    const std::string base(records::kRegistryBasePath);
+    const std::string key(records::kRegistrySubKey);
+    const auto root = records::RootKey::LocalMachine;
+    if (registry.ReadString(root, base, key, "Release", "") != kReleaseValue) {
+        registry.WriteString(root, base, key, "Release", kReleaseValue);
+    }
+    const std::string& dir = facts_.ProgramDir;
+    if (registry.ReadString(root, base, key, "NProgram", "") != dir) {
+        registry.WriteString(root, base, key, "NProgram", dir);
+    }
+}
+
+}  // namespace k3::shell

@@ -1,0 +1,151 @@
+// The level clock with its time-out, the playing seconds, the speed gauge with its bonus
+// and stone time-out, and the panel with its low-credit and time warnings.
+#include "game/rules/play_clocks.h"
+
+#include "game/rules/board_play.h"
+#include "game/rules/game_flow.h"
+#include "game/rules/stone_stock.h"
+
+namespace k3::rules {
+namespace {
+
+constexpr int32_t kMaxScoreShown = 99999999;
+constexpr int32_t kMaxCreditsShown = 99;
+constexpr int kPanelBottomRow = 115;  // things above this row cover the panel
+
+}  // namespace
+
+void PlayClocks::LevelClockSecond() {
+    if (!levelClockOn_ || c_.Phase != GamePhase::Playing) return;
+    TGameState& s = c_.State;
+    s.TimeLeft = s.TimeLeft > 0 ? s.TimeLeft - 1 : 0;
+    DrawTime();
+    if (s.PlayMode == LIMIT) {
+        if (s.TimeLeft == 0) flow_.GameOver();
+        return;
+    }
+    if (s.TimeLeft == 0 && !s.TimeoutPenaltyTaken) {
+        s.TimeoutPenaltyTaken = 1;
+        HoldLevelClock(true);
+        s.Credits -= 5;
+        c_.Host.PlaySoundCue(13);
+        DrawPanel();
+        s.ReturnByPlayer = 0;
+        play_.StartGiveBackPause(kGiveBackDelayOther);
+    }
+}
+
+void PlayClocks::PlayingSecond() {
+    if (!playingSecondsOn_) return;
+    ++c_.State.SecondsPlayed;
+}
+
+void PlayClocks::SwitchLevelClock(bool on) {
+    levelClockOn_ = on;
+    c_.Host.SetZeittimer(on);
+}
+
+void PlayClocks::HoldLevelClock(bool hold) {
+    levelClockOn_ = !hold;
+    c_.Host.HoldZeittimer(hold);
+}
+
+void PlayClocks::SwitchPlayingSeconds(bool on) {
+    playingSecondsOn_ = on;
+    c_.Host.SetSekundenTimer(on);
+}
+
+void PlayClocks::RestartSpeedGauge() {
+    TGameState& s = c_.State;
+    if (s.Difficulty == EENVOUDIG) return;
+    c_.Host.DrawSpeedGauge(0);
+    s.SpeedBonus = kSpeedBonusStart;
+    s.SpeedGauge = 0;
+    s.SpeedGaugeTick = 0;
+    s.SpeedGaugeRunning = 1;
+}
+
+void PlayClocks::SpeedGaugeStep() {
+    TGameState& s = c_.State;
+    if (s.SpeedGaugeTick < kGaugeTicksPerStep - 1) {
+        ++s.SpeedGaugeTick;
+        return;
+    }
+    s.SpeedGaugeTick = 0;
+    if (s.SpeedBonus > 0) --s.SpeedBonus;
+    if (s.SpeedGauge <= kGaugeFull - 1) ++s.SpeedGauge;
+    if (s.Difficulty == MOEILIJK &&
+        (s.SpeedGauge == 46 || s.SpeedGauge == 48 || s.SpeedGauge == 50 || s.SpeedGauge == 52 ||
+         s.SpeedGauge == 54)) {
+        c_.Host.PlaySoundCue(5);
+    }
+    if (s.SpeedGauge < kGaugeFull) c_.Host.DrawSpeedGauge(s.SpeedGauge);
+    if (s.SpeedGauge != kGaugeFull) return;
+    s.SpeedGaugeRunning = 0;
+    if (s.Difficulty != MOEILIJK || c_.Phase != GamePhase::Playing) return;
+    // Stone time-out: a credit, and the stone goes back as if given back (without
+    // counting as the player's give-back).
+    --s.Credits;
+    c_.Host.PlaySoundCue(4);
+    c_.Host.HidePreview();
+    if (s.Credits < 0) {
+        flow_.GameOver();
+        return;
+    }
+    stock_.PutBackOfferedStone();
+    RestartSpeedGauge();
+}
+
+bool PlayClocks::PanelCovered() const {
+    if (c_.Anim.Flight.Active && c_.Anim.Flight.Y < kPanelBottomRow) return true;
+    for (const PointsLabel& label : c_.Anim.Labels)
+        if (label.Active && label.Y < kPanelBottomRow) return true;
+    return false;
+}
+
+void PlayClocks::DrawPanel() {
+    TGameState& s = c_.State;
+    if (s.Score > kMaxScoreShown) s.Score = kMaxScoreShown;
+    if (s.Credits > kMaxCreditsShown) s.Credits = kMaxCreditsShown;
+    if (PanelCovered()) {
+        panelDue_ = true;
+        return;
+    }
+    panelDue_ = false;
+    timeDue_ = false;
+    c_.Host.DrawPanel();
+    if (s.Credits <= 5 && !s.LowCreditWarned) {
+        c_.Host.PlaySoundCue(14);
+        s.LowCreditWarned = 1;
+    }
+}
+
+void PlayClocks::DrawTime() {
+    TGameState& s = c_.State;
+    if (PanelCovered()) {
+        timeDue_ = true;
+    } else {
+        c_.Host.DrawTime();
+    }
+    if (s.PlayMode == NORMAL && s.TimeLeft == 30 && !s.TimeWarned) {
+        s.TimeWarned = 1;
+        c_.Host.PlaySoundCue(15);
+    }
+}
+
+void PlayClocks::ServePostponedRedraw() {
+    if (!(panelDue_ || timeDue_) || PanelCovered()) return;
+    if (panelDue_) {
+        DrawPanel();
+    } else {
+        timeDue_ = false;
+        c_.Host.DrawTime();
+    }
+}
+
+void PlayClocks::ForgetPostponedRedraws() {
+    panelDue_ = false;
+    timeDue_ = false;
+}
+
+}  // namespace k3::rules

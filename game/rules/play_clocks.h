@@ -1,0 +1,61 @@
+// The clocks of play and what hangs on them: the level clock (the level's time, or the
+// game's time in LIMIT mode) with its time-out, the playing seconds, the speed gauge with
+// its bonus and stone time-out, and the panel, whose redraw waits while a flying stone or
+// a points label covers it. The host's two one-second timers (formerly `ZeitTimerTimer`
+// and `SekundenTimerTimer`) drive LevelClockSecond and PlayingSecond; this part switches
+// them and keeps whether each one runs.
+#pragma once
+
+#include "game/rules/rules_core.h"
+
+namespace k3::rules {
+
+class BoardPlay;
+class GameFlow;
+class StoneStock;
+
+class PlayClocks {
+  public:
+    PlayClocks(RulesCore& core, GameFlow& flow, BoardPlay& play, StoneStock& stock)
+        : c_(core), flow_(flow), play_(play), stock_(stock) {}
+
+    // One second of the level clock: the time left goes down; at 0 LIMIT mode ends the
+    // game and the other modes take the time-out penalty once per level.
+    void LevelClockSecond();
+    // One second of play counted.
+    void PlayingSecond();
+    bool LevelClockOn() const { return levelClockOn_; }
+    bool PlayingSecondsOn() const { return playingSecondsOn_; }
+    void SwitchLevelClock(bool on);
+    // The level clock stands still keeping the running second's part (see RulesHost).
+    void HoldLevelClock(bool hold);
+    void SwitchPlayingSeconds(bool on);
+
+    // The gauge starts empty with the full bonus (not at the easy difficulty).
+    void RestartSpeedGauge();
+    // One frame tick of a running gauge; full at the hard difficulty it costs a credit
+    // and gives the stone back.
+    void SpeedGaugeStep();
+
+    // Asks for a panel (or time) redraw now, or at the next tick when something covers it.
+    void DrawPanel();
+    void DrawTime();
+    // The frame tick's share: a postponed redraw once nothing covers the panel any more.
+    void ServePostponedRedraw();
+    // A new game forgets redraws still postponed from the last one.
+    void ForgetPostponedRedraws();
+
+  private:
+    bool PanelCovered() const;
+
+    RulesCore& c_;
+    GameFlow& flow_;
+    BoardPlay& play_;
+    StoneStock& stock_;
+    bool levelClockOn_ = false;
+    bool playingSecondsOn_ = false;
+    bool panelDue_ = false;
+    bool timeDue_ = false;
+};
+
+}  // namespace k3::rules
