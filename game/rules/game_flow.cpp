@@ -109,7 +109,8 @@ void GameRules::LevelEnd() {
     s.PlayHalted = 1;
     phase_ = GamePhase::LevelEnd;
     host_.OpenLevelEndBox(
-        LevelEndLines(lastRow, s.LevelNumber + 1, bonus, host_.ThousandsSeparator()));
+        LevelEndLines(host_.EndBoxWording(), lastRow, s.LevelNumber + 1, bonus,
+                      host_.ThousandsSeparator()));
     host_.PlaySoundCue(12);
     if (s.Difficulty != MOEILIJK) ++s.Credits;
 }
@@ -126,11 +127,11 @@ void GameRules::GameOver() {
     BoxLines lines;
     if (s.PlayMode == LIMIT && s.TimeLeft == 0) {
         gameOverKind_ = GameOverKind::TimeUp;
-        lines = TimeUpLines();
+        lines = TimeUpLines(host_.EndBoxWording());
     } else {
         const bool allLaid = s.Variant == CLASSIC && s.Credits > 0;
         gameOverKind_ = allLaid ? GameOverKind::AllStonesLaid : GameOverKind::NoCredits;
-        lines = GameOverLines(allLaid);
+        lines = GameOverLines(host_.EndBoxWording(), allLaid);
     }
     s.PlayHalted = 1;
     phase_ = GamePhase::GameOver;

@@ -162,11 +162,7 @@ void OptionsScreen::Ok() {
         Leave(false);
         return;
     }
-    c_.Questions.Ask(0, 220, shell::kNoticeDesignMissing,
-                     {{"DIT GRAFISCH MOTIEF IS", 35},
-                      {"NOG NIET GEINSTALLEERD!", 55},
-                      {"DOWNLOAD BIJ:", 95},
-                      {"WWW.DAVLO.EXAMPLE", 115}});
+    c_.Questions.Ask(0, 220, shell::kNoticeDesignMissing, c_.Locale.Words->DesignMissing);
 }
 
 void OptionsScreen::NoticeClosed(int, bool) {
