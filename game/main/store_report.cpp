@@ -13,7 +13,7 @@ std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome) {
     if (outcome.AllStored()) return {};
     const std::string& what = !outcome.GamesStored && !outcome.ResultsStored ? words.NothingStored
                               : !outcome.GamesStored                         ? words.GameNotStored
-                                                                             : words.ResultsNotStored;
+                                                     : words.ResultsNotStored;
     return what + "\n" + words.WhyNotStored;
 }
 

@@ -108,9 +108,8 @@ void GameRules::LevelEnd() {
                          (s.Variant == CLEAR && s.LevelIndex == 165);
     s.PlayHalted = 1;
     phase_ = GamePhase::LevelEnd;
-    host_.OpenLevelEndBox(
-        LevelEndLines(host_.EndBoxWording(), lastRow, s.LevelNumber + 1, bonus,
-                      host_.ThousandsSeparator()));
+    host_.OpenLevelEndBox(LevelEndLines(host_.EndBoxWording(), lastRow, s.LevelNumber + 1, bonus,
+                                        host_.ThousandsSeparator()));
     host_.PlaySoundCue(12);
     if (s.Difficulty != MOEILIJK) ++s.Credits;
 }

@@ -56,7 +56,10 @@ const Section kSections[] = {
 // The publisher's name, postal address and web address; the notice before them (line 2)
 // and the country (line 7) are words of the chosen language.
 const std::pair<int, const char*> kPublisherLines[] = {
-    {4, "DAVLO SOFTWARE"}, {5, "POSTBUS 4217"}, {6, "3500 GA UTRECHT"}, {9, "WWW.DAVLO.EXAMPLE"},
+    {4, "DAVLO SOFTWARE"},
+    {5, "POSTBUS 4217"},
+    {6, "3500 GA UTRECHT"},
+    {9, "WWW.DAVLO.EXAMPLE"},
 };
 constexpr int kPublishedByLine = 2;
 constexpr int kCountryLine = 7;

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "shared/geometry.h"
 #include "game/shell/game_texts.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
+#include "shared/geometry.h"
 
 namespace k3::shell {
 

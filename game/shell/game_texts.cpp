@@ -9,9 +9,9 @@ const GameTexts& GameTextsFor(records::Language language) {
 }
 
 std::string CategoryTitle(const GameTexts& texts, int category) {
-    std::string name = texts.VariantNames[static_cast<size_t>(records::CategoryVariant(category))] +
-                       " " +
-                       texts.DifficultyNames[static_cast<size_t>(records::CategoryDifficulty(category))];
+    std::string name =
+        texts.VariantNames[static_cast<size_t>(records::CategoryVariant(category))] + " " +
+        texts.DifficultyNames[static_cast<size_t>(records::CategoryDifficulty(category))];
     if (records::CategoryMode(category) == 1) name += " LIMIT";
     return name;
 }

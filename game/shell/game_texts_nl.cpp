@@ -69,11 +69,14 @@ GameTexts MakeDutch() {
     t.PublisherCountry = "NEDERLAND";
     t.MadeWithSdl = "SDL2 EN SDL2_MIXER";
 
-    t.LeaveGameQuestion = {{"WILT U DAADWERKELIJK", 40}, {"HET AKTUELE SPEL", 65}, {"VERLATEN?", 90}};
+    t.LeaveGameQuestion = {
+        {"WILT U DAADWERKELIJK", 40}, {"HET AKTUELE SPEL", 65}, {"VERLATEN?", 90}};
     t.SaveQuestion = {{"WILT U DIT", 40}, {"SPEL BEWAREN?", 65}, {"", 90}};
-    t.SaveRefusedInLimit = {{"IN DE LIMIT MODUS", 40}, {"IS OPSLAAN", 65}, {"NIET TOEGESTAAN.", 90}};
+    t.SaveRefusedInLimit = {
+        {"IN DE LIMIT MODUS", 40}, {"IS OPSLAAN", 65}, {"NIET TOEGESTAAN.", 90}};
     t.GameLoaded = {{"HET SPEL IS GELADEN", 70}};
-    t.OverwriteQuestion = {{"WILT U DAT DEZE", 30}, {"SPELSTANDEN", 55}, {"OVERSCHREVEN WORDEN?", 80}};
+    t.OverwriteQuestion = {
+        {"WILT U DAT DEZE", 30}, {"SPELSTANDEN", 55}, {"OVERSCHREVEN WORDEN?", 80}};
     t.Saving = {{"DIT SPEL WORDT", 60}, {"BEWAARD.", 85}};
     t.DesignMissing = {{"DIT GRAFISCH MOTIEF IS", 35},
                        {"NOG NIET GEINSTALLEERD!", 55},

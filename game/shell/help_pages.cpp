@@ -26,9 +26,9 @@ geometry::Rect HelpTextArea(const THelpText& text) {
 }
 
 THelpText PageNumberLine(const GameTexts& words, int n) {
-    return THelpText{
-        FontId::Small, kPageNumberSpacing, kPageNumberX, kPageNumberY,
-        rules::FillIn(words.HelpPagePattern, {std::to_string(n) + "/" + std::to_string(HELP_PAGES)})};
+    return THelpText{FontId::Small, kPageNumberSpacing, kPageNumberX, kPageNumberY,
+                     rules::FillIn(words.HelpPagePattern,
+                                   {std::to_string(n) + "/" + std::to_string(HELP_PAGES)})};
 }
 
 void THelpBook::Show(int n) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "shared/geometry.h"
 #include "game/shell/game_texts.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
 #include "records/language.h"
+#include "shared/geometry.h"
 
 namespace k3::shell {
 

@@ -31,7 +31,6 @@ inline constexpr int kHighscoreLastChoice = 226;
 inline constexpr int kHighscorePlayModeButton = 601;
 inline constexpr int kHighscoreCloseButton = 21;
 
-
 class THighscoreScreen {
   public:
     using CueFn = std::function<void(int cue)>;

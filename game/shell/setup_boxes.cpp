@@ -79,8 +79,8 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, const GameTexts
     }
 }
 
-void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words,
-                       int variant, int difficulty, int playMode) {
+void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words, int variant,
+                       int difficulty, int playMode) {
     Surface& m = surfaces.menuSheet;
     const geometry::Rect& variantPicture =
         menu::SetupVariantPictures[ChoiceIndex(variant, menu::SetupVariantPictures.size())];

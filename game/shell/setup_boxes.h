@@ -37,8 +37,8 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, const GameTexts
 // Puts the current choices into the panel picture of menuSheet: the variant and
 // difficulty pictures, the LIMIT mark and all three description boxes. Done before the
 // panel slides in and before it slides out, so that the moving picture shows them.
-void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words,
-                       int variant, int difficulty, int playMode);
+void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words, int variant,
+                       int difficulty, int playMode);
 
 // The LIMIT mark of the chosen play mode drawn on the resting panel (sceneLayer and
 // screen).

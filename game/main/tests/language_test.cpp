@@ -65,7 +65,8 @@ DrawnBox GameOverBoxIn(const char* language) {
     unsetenv("K3_LANGUAGE");
     h.Ticks(30);
     h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
-    h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+    h.TicksUntil(
+        [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     // The last credit goes on a wrong click far from the starting joker.
     h.program().Rules().State().Credits = 0;
     h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
@@ -86,8 +87,8 @@ TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
     const DrawnBox dutch = GameOverBoxIn("nl");
     const DrawnBox english = GameOverBoxIn("en");
     EXPECT_EQ(dutch.Lines, DutchGameTexts().EndBoxes->NoCredits);
-    EXPECT_EQ(english.Lines, (rules::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80},
-                                              {"CREDITS LEFT", 105}}));
+    EXPECT_EQ(english.Lines,
+              (rules::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
     ASSERT_EQ(dutch.Pixels.size(), english.Pixels.size());
     ASSERT_FALSE(dutch.Pixels.empty());
     // The same box with other words: the first line is shared, the others differ.

@@ -33,7 +33,8 @@ void GameSetupScreen::SetUpButtons() {
 
 void GameSetupScreen::PanelStarts(PanelId, bool) {
     const rules::TGameState& s = c_.Rules.State();
-    shell::StampSetupChoices(c_.Surfaces, c_.Text, *c_.Locale.Words, s.Variant, s.Difficulty, s.PlayMode);
+    shell::StampSetupChoices(c_.Surfaces, c_.Text, *c_.Locale.Words, s.Variant, s.Difficulty,
+                             s.PlayMode);
 }
 
 void GameSetupScreen::BuildBackground(PanelId) {

@@ -145,10 +145,10 @@ TEST_F(CreditsRollTest, TheWordsAmongTheNamesFollowTheLanguage) {
         const char* country;
         const char* sound;
     };
-    for (const Case& c : {Case{records::Language::Dutch, "EEN UITGAVE VAN", "NEDERLAND",
-                               "SDL2 EN SDL2_MIXER"},
-                          Case{records::Language::English, "PUBLISHED BY", "THE NETHERLANDS",
-                               "SDL2 AND SDL2_MIXER"}}) {
+    for (const Case& c :
+         {Case{records::Language::Dutch, "EEN UITGAVE VAN", "NEDERLAND", "SDL2 EN SDL2_MIXER"},
+          Case{records::Language::English, "PUBLISHED BY", "THE NETHERLANDS",
+               "SDL2 AND SDL2_MIXER"}}) {
         roll_.SetLanguage(c.language);
         roll_.Build();
         const auto& lines = roll_.Lines();

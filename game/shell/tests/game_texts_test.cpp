@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "shared/layout/menu_sheet.h"
-#include "shared/layout/screen.h"
 #include "game/shell/credits_roll.h"
 #include "game/shell/game_texts.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/text.h"
 #include "records/highscores.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 
 namespace k3::shell {
 namespace {
@@ -53,8 +53,9 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     const rules::EndBoxTexts& end = *t.EndBoxes;
     std::vector<Group> groups = {
         BoxGroup("last level", end.LastLevel),
-        BoxGroup("level ended", {{rules::FillIn(end.LevelEnded.Text, {"166"}), end.LevelEnded.Offset},
-                                 {rules::FillIn(end.Bonus.Text, {"166.000"}), end.Bonus.Offset}}),
+        BoxGroup("level ended",
+                 {{rules::FillIn(end.LevelEnded.Text, {"166"}), end.LevelEnded.Offset},
+                  {rules::FillIn(end.Bonus.Text, {"166.000"}), end.Bonus.Offset}}),
         BoxGroup("time up", end.TimeUp),
         BoxGroup("all stones laid", end.AllStonesLaid),
         BoxGroup("no credits", end.NoCredits),
@@ -67,13 +68,12 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
         BoxGroup("design missing", t.DesignMissing),
     };
     const int indicator = layout::screen::IndicatorArea.w;
-    groups.push_back(Lines("indicator", FontId::Medium, indicator,
-                           {t.MusicVariationOn, t.MusicVariationOff,
-                            rules::FillIn(t.TrackPattern, {"10"}),
-                            rules::FillIn(t.EffectVolumePattern, {"5"}),
-                            rules::FillIn(t.MusicVolumePattern, {"5"}), t.PointerShadowOff,
-                            t.PointerShadowFixed, t.PointerShadowTransparent, t.ClockOn,
-                            t.ClockOff}));
+    groups.push_back(
+        Lines("indicator", FontId::Medium, indicator,
+              {t.MusicVariationOn, t.MusicVariationOff, rules::FillIn(t.TrackPattern, {"10"}),
+               rules::FillIn(t.EffectVolumePattern, {"5"}),
+               rules::FillIn(t.MusicVolumePattern, {"5"}), t.PointerShadowOff, t.PointerShadowFixed,
+               t.PointerShadowTransparent, t.ClockOn, t.ClockOff}));
     const int variantWidth = menu::ModeDescriptionVariant.w - kDescriptionInset;
     const int difficultyWidth = menu::ModeDescriptionDifficulty.w - kDescriptionInset;
     const int playModeWidth = menu::ModeDescriptionPlayMode.w - kDescriptionInset;
@@ -111,9 +111,9 @@ std::vector<Column> ColumnsOf(const GameTexts& t) {
 }
 
 std::vector<std::string> SystemTexts(const GameTexts& t) {
-    return {t.WindowModeRefused, t.DesignsDamaged,   t.DisplayCheckFailed,   t.BossKeyLong,
-            t.ResumePromise,     t.BossKeyShort,     t.NothingStored,        t.GameNotStored,
-            t.ResultsNotStored,  t.WhyNotStored,     t.DisplayDriverPattern, t.GeneralErrorPattern};
+    return {t.WindowModeRefused, t.DesignsDamaged, t.DisplayCheckFailed,   t.BossKeyLong,
+            t.ResumePromise,     t.BossKeyShort,   t.NothingStored,        t.GameNotStored,
+            t.ResultsNotStored,  t.WhyNotStored,   t.DisplayDriverPattern, t.GeneralErrorPattern};
 }
 
 int Widest(FontId font, const std::vector<std::string>& texts) {
@@ -206,8 +206,8 @@ TEST(FillIn, ReplacesEachPlaceInTurn) {
     for (const Case& c : cases) {
         const std::string a = c.values.size() > 0 ? c.values[0] : "";
         const std::string b = c.values.size() > 1 ? c.values[1] : "";
-        const std::string text = c.values.size() == 1 ? rules::FillIn(c.pattern, {a})
-                                                      : rules::FillIn(c.pattern, {a, b});
+        const std::string text =
+            c.values.size() == 1 ? rules::FillIn(c.pattern, {a}) : rules::FillIn(c.pattern, {a, b});
         EXPECT_EQ(text, c.expected) << c.pattern;
     }
 }
