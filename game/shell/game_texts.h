@@ -52,6 +52,10 @@ struct GameTexts {
     std::array<std::string, 4> VariantNames;     // variant 1..4
     std::array<std::string, 3> DifficultyNames;  // difficulty 1..3 after the variant
 
+    // The names of the board designs 1..10 and tile sets 1..15 in the options lists.
+    std::array<std::string, 10> BoardDesignNames;
+    std::array<std::string, 15> TileSetNames;
+
     // The highscore page without any worldwide entry.
     std::array<TExplanationLine, 9> WorldwideExplanation;
 

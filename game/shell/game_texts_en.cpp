@@ -46,6 +46,12 @@ GameTexts MakeEnglish() {
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
     t.DifficultyNames = {"EASY", "MEDIUM", "HARD"};
 
+    t.BoardDesignNames = {"ANIMALS", "CLASSIC",   "BUILDINGS", "ASTRO", "AVALON",
+                          "SPACE",   "COCKTAILS", "PLANTS",    "XMAS",  "GOLD"};
+    t.TileSetNames = {"ANIMALS",     "CLASSIC",   "BUILDINGS", "ASTRO",  "AVALON",
+                      "SPACE",       "COCKTAILS", "PLANTS",    "SYMBOL", "ANIMALS 2",
+                      "BUILDINGS 2", "ASTRO 2",   "CLASSIC 2", "XMAS",   "GOLD"};
+
     t.WorldwideExplanation = {{
         {"KORVANE LETS YOU COMPARE YOUR", 690},
         {"HIGHSCORES WITH KORVANE PLAYERS", 712},

@@ -1,6 +1,8 @@
 // The game's words in Dutch, the language it was written in.
 #include "game/shell/game_texts.h"
 
+#include "shared/layout/data_files.h"
+
 namespace k3::shell {
 namespace {
 
@@ -50,6 +52,11 @@ GameTexts MakeDutch() {
     t.DamagedSlot = "- BESCHADIGD -";
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
     t.DifficultyNames = {"EENVOUDIG", "MIDDEL", "MOEILIJK"};
+
+    for (size_t i = 0; i < t.BoardDesignNames.size(); ++i)
+        t.BoardDesignNames[i] = layout::files::BoardDesignNames[i];
+    for (size_t i = 0; i < t.TileSetNames.size(); ++i)
+        t.TileSetNames[i] = layout::files::TileSetNames[i];
 
     t.WorldwideExplanation = {{
         {"KORVANE BIEDT U DE MOGELIJKHEID OM", 690},

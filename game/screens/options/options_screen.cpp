@@ -87,7 +87,7 @@ void OptionsScreen::DrawCheckBoxes() {
 
 void OptionsScreen::ShowDesigns(int which, bool panelOnly) {
     shell::TDesignChoiceInput input{c_.Settings.BoardDesign, c_.Settings.TileSetNo, &c_.Presence,
-                                    c_.ProgramDir};
+                                    c_.ProgramDir, c_.Locale.Words};
     shell::ShowDesignChoice(c_.Surfaces, c_.Text, input, which, panelOnly);
 }
 

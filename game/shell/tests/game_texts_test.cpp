@@ -8,10 +8,12 @@
 
 #include "game/shell/credits_roll.h"
 #include "game/shell/game_texts.h"
+#include "game/shell/graphics.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/text.h"
 #include "records/highscores.h"
 #include "shared/layout/menu_sheet.h"
+#include "shared/layout/option_sheet.h"
 #include "shared/layout/screen.h"
 
 namespace k3::shell {
@@ -86,6 +88,11 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     for (size_t i = 0; i < t.PlayModeDescriptions.size(); ++i)
         groups.push_back(Lines("play mode " + std::to_string(i + 1), FontId::Small, playModeWidth,
                                t.PlayModeDescriptions[i]));
+    const int nameLine = layout::option::NameLines[1].w;
+    groups.push_back(Lines("board designs", FontId::Medium, nameLine,
+                           {t.BoardDesignNames.begin(), t.BoardDesignNames.end()}));
+    groups.push_back(Lines("tile sets", FontId::Medium, nameLine,
+                           {t.TileSetNames.begin(), t.TileSetNames.end()}));
     std::vector<std::string> explanation;
     for (const TExplanationLine& line : t.WorldwideExplanation) explanation.push_back(line.Text);
     groups.push_back(Lines("worldwide explanation", FontId::Large, kExplanationWidth, explanation));
@@ -181,6 +188,15 @@ TEST(GameTexts, DutchCategoryTitlesAreTheRecordsOwnNames) {
     }
     EXPECT_EQ(CategoryTitle(EnglishGameTexts(), records::CategoryFromGameCodes(2, 4, 3)),
               "CLASSIC HARD LIMIT");
+}
+
+TEST(GameTexts, DutchDesignNamesAreTheShippedOnes) {
+    for (int design = 1; design <= kBoardDesigns; ++design)
+        EXPECT_EQ(DutchGameTexts().BoardDesignNames[static_cast<size_t>(design - 1)],
+                  BoardDesignName(design));
+    for (int tiles = 1; tiles <= kTileSets; ++tiles)
+        EXPECT_EQ(DutchGameTexts().TileSetNames[static_cast<size_t>(tiles - 1)],
+                  TileSetName(tiles));
 }
 
 TEST(GameTexts, TheLanguageChoosesItsTable) {
