@@ -95,5 +95,24 @@ TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
     EXPECT_NE(dutch.Pixels, english.Pixels);
 }
 
+TEST(Language, TheSystemMessageBoxSpeaksTheChosenLanguage) {
+    struct Case {
+        const char* language;
+        const char* message;
+    };
+    for (const Case& c : {Case{"nl", "Bosskey geactiveerd!"}, Case{"en", "Boss key activated!"}}) {
+        setenv("K3_LANGUAGE", c.language, 1);
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        unsetenv("K3_LANGUAGE");
+        h.Ticks(30);
+        h.KeyDown(platform::FunctionKey(2));
+        h.Ticks(1);
+        EXPECT_EQ(h.LogLines("box"),
+                  std::vector<std::string>{std::string("box ok \"KORVANE 3\" \"") + c.message +
+                                           "\" -> ok"});
+    }
+}
+
 }  // namespace
 }  // namespace k3::shell::testing
