@@ -17,15 +17,6 @@
 namespace k3::shell {
 namespace {
 
-constexpr const char* kWindowModeRefused =
-    "De venstermodus is pas mogelijk bij een resolutie van meer als 800x600 - en 16-bit "
-    "kleuren!\nKORVANE wordt daarom in een full screen modus gestart.";
-constexpr const char* kDesignsDamaged =
-    "De grafische bestanden zijn beschadigd. Installeert u KORVANE 3 opnieuw a.u.b.";
-constexpr const char* kDisplayCheckFailed =
-    "Het programma heeft problemen met de beeldopbouw.\nLees hiervoor a.u.b. de informatie, die "
-    "u via het icoon \"Troubleshooting\" in de KORVANE hoofdgroep vindt.";
-
 uint32_t SeedFromClock(platform::Platform& platform) {
     const platform::LocalDateTime t = platform.LocalNow();
     return static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
@@ -189,18 +180,25 @@ bool GameProgram::FormCreate() {
         // 8. The game is tied to no save slot; the first wrong click explains itself.
         rules_.Slots().UntieSlot();
         rules_.ExplainNextWrongClick();
+        // The player's language, for every text from here on.
+        const records::Language language = records::ChosenLanguage();
+        facts.Locale.Words = &GameTextsFor(language);
+        parts_.View.HelpBook.SetLanguage(language);
+        parts_.View.CreditsRoll.SetLanguage(language);
         // 9. Window mode.
         PrepareWindowMode();
         // 10. Locale values for numbers and dates.
         const platform::LocaleFormats formats = platform::ReadLocaleFormats();
+        const GameTexts* words = facts.Locale.Words;
         facts.Locale = PrepareLocaleValues(formats.thousands_separator, formats.short_date_format,
                                            formats.date_separator);
+        facts.Locale.Words = words;
         // 11. Menu branch of the frame tick, nothing shown yet.
         rules_.HaltPlay();
         parts_.Screens.Router.Aim(ScreenId::Starting);
         // 12. Designs.
         if (facts.Presence.AnythingMissing()) {
-            ShowSystemBox(kDesignsDamaged);
+            ShowSystemBox(facts.Locale.Words->DesignsDamaged);
             EndProgram(EndReason::Damaged);
             return;
         }
@@ -211,11 +209,8 @@ bool GameProgram::FormCreate() {
         sound_ = std::make_unique<sound::TSoundSystem>(
             platform_, parts_.Records.Settings.Record(), facts.SoundDir);
         if (cueObserver_) sound_->SetCueObserver(cueObserver_);
-        // The player's language: English help pages and spoken remarks where chosen.
-        if (records::ChosenLanguage() == records::Language::English) {
-            sound_->UseVoiceFolder("en");
-            parts_.View.HelpBook.SetLanguage(records::Language::English);
-        }
+        // English spoken remarks where chosen.
+        if (language == records::Language::English) sound_->UseVoiceFolder("en");
         const sound::TSoundSetUp setUp = sound_->SetUpSound();
         if (setUp.noSoundDevice) parts_.Records.Settings.SwitchSoundAndMusicOff();
         for (const sound::TSoundError& error : setUp.errors) {
@@ -282,7 +277,7 @@ void GameProgram::PrepareWindowMode() {
     facts.WindowMode = false;
     if (!facts.Launch.WindowRequested) return;
     if (facts.Desktop.height < 700 || facts.Desktop.bits_per_pixel < 15) {
-        ShowSystemBox(kWindowModeRefused);
+        ShowSystemBox(facts.Locale.Words->WindowModeRefused);
         return;
     }
     facts.WindowMode = true;
@@ -327,7 +322,7 @@ void GameProgram::EndProgram(EndReason reason) {
 
 void GameProgram::EndForDisplayCheck() {
     platform_.loop().SetFrameTimerEnabled(false);
-    ShowSystemBox(kDisplayCheckFailed);
+    ShowSystemBox(parts_.Facts.Locale.Words->DisplayCheckFailed);
     EndProgram(EndReason::DisplayCheck);
 }
 
@@ -340,7 +335,7 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
     const std::string& dir = parts_.Facts.LogDir;
     AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
-    ShowSystemBox(ExceptionMessageFor(message));
+    ShowSystemBox(ExceptionMessageFor(*parts_.Facts.Locale.Words, message));
     EndProgram(reason);
 }
 
@@ -362,7 +357,7 @@ void GameProgram::FormClose() {
     if (facts.WindowMode) parts_.Records.Settings.SetOwnPointer(facts.SavedOwnPointer != 0);
     const StoreOutcome stored = files_.WriteAll(rules_.State());
     // The player learns that this session's games and results are lost.
-    if (!stored.AllStored()) ShowSystemBox(NotStoredText(stored));
+    if (!stored.AllStored()) ShowSystemBox(NotStoredText(*facts.Locale.Words, stored));
     files_.WriteRegistry();
     if (facts.Launch.RestartLauncher) {
         const std::string launcher = LauncherProgramPath(facts.Launch);
@@ -421,7 +416,7 @@ void GameProgram::BossKey(bool byKey) {
         stored = files_.WriteAll(rules_.State());
     }
     // The resume at the next start is promised only when the game reached K3.sav.
-    ShowSystemBox(BossKeyText(byKey, underWay, stored));
+    ShowSystemBox(BossKeyText(*parts_.Facts.Locale.Words, byKey, underWay, stored));
     EndProgram(EndReason::BossKey);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/shell/game_texts.h"
 #include "records/record_status.h"
 
 namespace k3::shell {
@@ -21,11 +22,12 @@ struct StoreOutcome {
 StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores);
 
 // The lines naming what could not be stored and why; empty when everything was stored.
-std::string NotStoredText(const StoreOutcome& outcome);
+std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome);
 
-// The boss key's message: "De Bosskey is geactiveerd!" with the promise to resume only
-// when the game was put aside (by key) and K3.sav was written, "Bosskey geactiveerd!"
-// otherwise; followed by NotStoredText when a write failed.
-std::string BossKeyText(bool byKey, bool putAside, const StoreOutcome& outcome);
+// The boss key's message: "De Bosskey is geactiveerd!" (BossKeyLong) with the promise to
+// resume only when the game was put aside (by key) and K3.sav was written, "Bosskey
+// geactiveerd!" (BossKeyShort) otherwise; followed by NotStoredText when a write failed.
+std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
+                        const StoreOutcome& outcome);
 
 }  // namespace k3::shell

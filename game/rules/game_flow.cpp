@@ -110,8 +110,8 @@ void GameFlow::LevelEnd() {
                          (s.Variant == CLEAR && s.LevelIndex == 165);
     s.PlayHalted = 1;
     c_.Phase = GamePhase::LevelEnd;
-    c_.Host.OpenLevelEndBox(
-        LevelEndLines(lastRow, s.LevelNumber + 1, bonus, c_.Host.ThousandsSeparator()));
+    c_.Host.OpenLevelEndBox(LevelEndLines(c_.Host.EndBoxWording(), lastRow, s.LevelNumber + 1,
+                                          bonus, c_.Host.ThousandsSeparator()));
     c_.Host.PlaySoundCue(12);
     if (s.Difficulty != MOEILIJK) ++s.Credits;
 }
@@ -128,11 +128,11 @@ void GameFlow::GameOver() {
     BoxLines lines;
     if (s.PlayMode == LIMIT && s.TimeLeft == 0) {
         c_.LastGameOver = GameOverKind::TimeUp;
-        lines = TimeUpLines();
+        lines = TimeUpLines(c_.Host.EndBoxWording());
     } else {
         const bool allLaid = s.Variant == CLASSIC && s.Credits > 0;
         c_.LastGameOver = allLaid ? GameOverKind::AllStonesLaid : GameOverKind::NoCredits;
-        lines = GameOverLines(allLaid);
+        lines = GameOverLines(c_.Host.EndBoxWording(), allLaid);
     }
     s.PlayHalted = 1;
     c_.Phase = GamePhase::GameOver;

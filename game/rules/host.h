@@ -20,6 +20,8 @@ struct BoxLine {
 };
 using BoxLines = std::vector<BoxLine>;
 
+struct EndBoxTexts;
+
 class RulesHost {
   public:
     virtual ~RulesHost() = default;
@@ -78,6 +80,8 @@ class RulesHost {
     virtual bool VoiceOn() const = 0;             // voice lines instead of some effect cues
     virtual bool StoneAnimationOn() const = 0;    // flights and fly-offs instead of blinking
     virtual char ThousandsSeparator() const = 0;  // '.' or ',' for the bonus line
+    // The wording of the level-end and game-over boxes in the player's language.
+    virtual const EndBoxTexts& EndBoxWording() const = 0;
 };
 
 }  // namespace k3::rules

@@ -19,6 +19,10 @@ int StartY(int i) {
     return 543 + kLinePitch * i;
 }
 
+// Stands among the names for the line naming the sound libraries, written in the chosen
+// language.
+constexpr const char* kMadeWithSdl = nullptr;
+
 struct Section {
     int Line;
     const char* Heading;
@@ -40,7 +44,7 @@ const Section kSections[] = {
     {53, "ENGLISH TRANSLATION", 3, {"OLIVER PRESCOTT"}},
     {57, "DUTCH TRANSLATION", 3, {"ANOUK VERMEER", "DAAN HOEKSTRA"}},
     {62, "THANKS TO", 3, {"LIEKE BOSMAN", "RUUD VELDKAMP", "IRIS MAASDAM"}},
-    {68, "MADE WITH", 3, {"GCC", "CMAKE", "SDL2 EN SDL2_MIXER", "FLUIDSYNTH"}},
+    {68, "MADE WITH", 3, {"GCC", "CMAKE", kMadeWithSdl, "FLUIDSYNTH"}},
     {76, "TESTING", 3, {"NOOR DEKKER",     "THIJS BAKKER",  "EVA LINDEMAN",    "SEM VAN LEEUWEN",
                         "JULIA MEIJERINK", "LUUK SCHOUTEN", "ROOS VAN WIJK",   "MILAN HENDRIKX",
                         "ZOE ARENDS",      "TIM VERHOEVEN", "LOTTE BRINKMAN",  "STIJN KOOPMAN",
@@ -49,11 +53,16 @@ const Section kSections[] = {
                         "NINA PRINS"}},
 };
 
-// The publisher's notice, name, postal address and web address.
+// The publisher's name, postal address and web address; the notice before them (line 2)
+// and the country (line 7) are words of the chosen language.
 const std::pair<int, const char*> kPublisherLines[] = {
-    {2, "EEN UITGAVE VAN"}, {4, "DAVLO SOFTWARE"}, {5, "POSTBUS 4217"},
-    {6, "3500 GA UTRECHT"}, {7, "NEDERLAND"},      {9, "WWW.DAVLO.EXAMPLE"},
+    {4, "DAVLO SOFTWARE"},
+    {5, "POSTBUS 4217"},
+    {6, "3500 GA UTRECHT"},
+    {9, "WWW.DAVLO.EXAMPLE"},
 };
+constexpr int kPublishedByLine = 2;
+constexpr int kCountryLine = 7;
 
 }  // namespace
 
@@ -66,13 +75,17 @@ void TCreditsRoll::Build() {
     title.Heading = true;
     title.Spacing = 8;
     for (const auto& [line, text] : kPublisherLines) lines_[static_cast<size_t>(line)].Text = text;
+    lines_[kPublishedByLine].Text = words_->PublishedBy;
+    lines_[kCountryLine].Text = words_->PublisherCountry;
     for (const Section& section : kSections) {
         TCreditLine& heading = lines_[static_cast<size_t>(section.Line)];
         heading.Text = section.Heading;
         heading.Heading = true;
         heading.Spacing = section.Spacing;
         int line = section.Line + 1;
-        for (const char* name : section.Names) lines_[static_cast<size_t>(line++)].Text = name;
+        for (const char* name : section.Names) {
+            lines_[static_cast<size_t>(line++)].Text = name ? name : words_->MadeWithSdl;
+        }
     }
     firstVisible_ = 0;
 }

@@ -6,9 +6,10 @@
 #include <array>
 #include <string>
 
-#include "shared/geometry.h"
+#include "game/shell/game_texts.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
+#include "shared/geometry.h"
 
 namespace k3::shell {
 
@@ -33,6 +34,10 @@ class TCreditsRoll {
   public:
     TCreditsRoll(TSurfaces& surfaces, TTextDrawer& text) : s_(surfaces), text_(text) {}
 
+    // The language of the few words among the names (Dutch until chosen); the next
+    // Build uses it.
+    void SetLanguage(records::Language language) { words_ = &GameTextsFor(language); }
+
     // BuildCreditLines: the texts and start positions of all lines; the roll starts
     // again from line 0.
     void Build();
@@ -49,6 +54,7 @@ class TCreditsRoll {
     TTextDrawer& text_;
     std::array<TCreditLine, CREDIT_LINES> lines_{};
     int firstVisible_ = 0;
+    const GameTexts* words_ = &DutchGameTexts();
 };
 
 // The frame rate of the frame tick, as the number of ticks in the last full second of

@@ -20,11 +20,17 @@ struct Part {
     int Current;
     int Last;
     bool Present;
-    const char* (*Name)(int);
+    const std::string* Names;  // of designs 1..NameCount
+    int NameCount;
     Surface* Preview;
     geometry::Point PreviewOnScreen;
     geometry::Point BannerOnScreen;
 };
+
+// The name of design `n`; empty for a number outside the list.
+std::string NameOf(const Part& part, int n) {
+    return n >= 1 && n <= part.NameCount ? part.Names[n - 1] : std::string();
+}
 
 void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     Surface& sheet = s.optionSheet;
@@ -40,14 +46,15 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     // moves them by the panel's resting place).
     const int x = option::NameTextX + option::SheetToScreen.x;
     const int lineY = option::SheetToScreen.y + dy;
-    text.DrawMediumText(part.Name(part.Current), x, option::NameLines[1].y + lineY, 0, 0, 1, false);
+    text.DrawMediumText(NameOf(part, part.Current), x, option::NameLines[1].y + lineY, 0, 0, 1,
+                        false);
     if (part.Current > 1) {
-        text.DrawMediumText(part.Name(part.Current - 1), x, option::NameLines[0].y + lineY, 0, 0, 1,
-                            false);
+        text.DrawMediumText(NameOf(part, part.Current - 1), x, option::NameLines[0].y + lineY, 0, 0,
+                            1, false);
     }
     if (part.Current < part.Last) {
-        text.DrawMediumText(part.Name(part.Current + 1), x, option::NameLines[2].y + lineY, 0, 0, 1,
-                            false);
+        text.DrawMediumText(NameOf(part, part.Current + 1), x, option::NameLines[2].y + lineY, 0, 0,
+                            1, false);
     }
     sheet.CopyBlendedKeyed(s.menuSheet, menu::DesignHighlight, option::HighlightPlace.x,
                            option::HighlightPlace.y + dy, kHighlightStrength, platform::kBlack);
@@ -67,7 +74,8 @@ void ShowDesignChoice(TSurfaces& surfaces, TTextDrawer& text, const TDesignChoic
                      input.BoardDesign,
                      presence.LastBoard(),
                      presence.BoardPresent(input.BoardDesign),
-                     &BoardDesignName,
+                     input.Words->BoardDesignNames.data(),
+                     static_cast<int>(input.Words->BoardDesignNames.size()),
                      &surfaces.boardPreview,
                      scr::BoardPreviewOnScreen,
                      scr::BoardBannerOnScreen};
@@ -76,7 +84,8 @@ void ShowDesignChoice(TSurfaces& surfaces, TTextDrawer& text, const TDesignChoic
                      input.TileSetNo,
                      presence.LastTiles(),
                      presence.TilesPresent(input.TileSetNo),
-                     &TileSetName,
+                     input.Words->TileSetNames.data(),
+                     static_cast<int>(input.Words->TileSetNames.size()),
                      &surfaces.tileSetPreview,
                      scr::TileSetPreviewOnScreen,
                      scr::TileSetBannerOnScreen};

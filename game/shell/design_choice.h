@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/shell/game_texts.h"
 #include "game/shell/graphics.h"
 #include "game/shell/text.h"
 
@@ -15,6 +16,7 @@ struct TDesignChoiceInput {
     int TileSetNo = 1;
     const TDesignPresence* Presence = nullptr;
     std::string ProgramDir;
+    const GameTexts* Words = &DutchGameTexts();  // the language of the design names
 };
 
 // `which`: kDesignBoard, kDesignTiles or both. Loads the needed previews (a missing

@@ -60,21 +60,13 @@ uint64_t AppendExceptionLog(const std::string& programDir, const std::string& lo
     return out ? number : 0;
 }
 
-std::string ExceptionMessageFor(const std::string& errorMessage) {
+std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage) {
     std::string upper = errorMessage;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::ostringstream text;
     if (upper.find("DIRECT") != std::string::npos) {
-        text << "U heeft DirectX 6.1 of hoger nodig!\n"
-             << "Een nieuwe versie van de grafische ondersteuning vindt u op "
-             << kGraphicsDriverAddress << ".";
-    } else {
-        text << "An error occured.\n"
-             << "Please report it to " << kSupportAddress << ".\n"
-             << "Read the file " << kExceptionLogName
-             << " (in the KORVANE directory) for the exact error message.";
+        return rules::FillIn(words.DisplayDriverPattern, {kGraphicsDriverAddress});
     }
-    return text.str();
+    return rules::FillIn(words.GeneralErrorPattern, {kSupportAddress, kExceptionLogName});
 }
 
 }  // namespace k3::shell

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/shell/game_texts.h"
+
 namespace k3::shell {
 
 inline constexpr const char* kExceptionLogName = "k3.log";
@@ -25,9 +27,9 @@ inline constexpr uint64_t kMaxRunningNumber = UINT64_MAX;
 uint64_t AppendExceptionLog(const std::string& programDir, const std::string& localTime,
                             const std::string& message);
 
-// The text shown to the player for an error message: the display-driver text when the
-// message contains "DIRECT" in any letter case, else the general one, which names the
-// log file by its real name.
-std::string ExceptionMessageFor(const std::string& errorMessage);
+// The text shown to the player for an error message, in the words' language: the
+// display-driver text when the message contains "DIRECT" in any letter case, else the
+// general one, which names the log file by its real name.
+std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage);
 
 }  // namespace k3::shell

@@ -25,9 +25,10 @@ geometry::Rect HelpTextArea(const THelpText& text) {
                         Font(text.Font).height};
 }
 
-THelpText PageNumberLine(int n) {
+THelpText PageNumberLine(const GameTexts& words, int n) {
     return THelpText{FontId::Small, kPageNumberSpacing, kPageNumberX, kPageNumberY,
-                     "PAGINA: " + std::to_string(n) + "/" + std::to_string(HELP_PAGES)};
+                     rules::FillIn(words.HelpPagePattern,
+                                   {std::to_string(n) + "/" + std::to_string(HELP_PAGES)})};
 }
 
 void THelpBook::Show(int n) {
@@ -48,7 +49,7 @@ void THelpBook::Next() {
 
 void THelpBook::Draw(const THelpPage& page, int n) {
     for (const geometry::Rect& area : kHelpPageAreas) s_.FillOnScreen(area, platform::kBlack);
-    std::vector<THelpText> lines = {PageNumberLine(n)};
+    std::vector<THelpText> lines = {PageNumberLine(GameTextsFor(language_), n)};
     lines.insert(lines.end(), page.Texts.begin(), page.Texts.end());
 
     for (const geometry::Rect& piece : page.BoardPieces) {

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "shared/geometry.h"
+#include "game/shell/game_texts.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
 #include "records/language.h"
+#include "shared/geometry.h"
 
 namespace k3::shell {
 
@@ -70,8 +71,8 @@ inline constexpr std::array<geometry::Rect, 2> kHelpPageAreas{{
 // The screen rectangle a text line covers (its font's full glyph height).
 geometry::Rect HelpTextArea(const THelpText& text);
 
-// "PAGINA: n/13", written under every page.
-THelpText PageNumberLine(int n);
+// "PAGINA: n/13" in the words' language, written under every page.
+THelpText PageNumberLine(const GameTexts& words, int n);
 
 class THelpBook {
   public:

@@ -10,14 +10,6 @@
 
 namespace k3::shell {
 
-const TExplanationLine kWorldwideExplanation[9] = {
-    {"KORVANE BIEDT U DE MOGELIJKHEID OM", 690},    {"U HIGHSCORES WERELDWIJD MET ANDERE", 712},
-    {"KORVANE SPELERS TE VERGELIJKEN.", 734},       {"MEER HIEROVER KUNT U VINDEN ALS U", 768},
-    {"NA HET BEEINDIGEN VAN KORVANE HET", 790},     {"ICOONTJE HIGHSCORE-VERGELIJK IN DE", 812},
-    {"KORVANEPROGRAMMAGROEP AANKLIKT.", 834},       {"NA UW EERSTE TOEVOEGING ZIET U HIER", 866},
-    {"EEN LIJST VAN'S WERELDS BESTE SCORES!", 888},
-};
-
 namespace {
 
 namespace menu = layout::menu;
@@ -187,7 +179,7 @@ void THighscoreScreen::WriteTable() {
     m.Copy(m, explanation ? menu::HighscoreRankBlank : menu::HighscoreRankNumbers,
            menu::HighscoreRankColumn.x, menu::HighscoreRankColumn.y);
     if (explanation) {
-        for (const TExplanationLine& line : kWorldwideExplanation) {
+        for (const TExplanationLine& line : locale_.Words->WorldwideExplanation) {
             text_.DrawLargeText(line.Text, kExplanationX, line.Y, 0, 0, true);
         }
         return;
@@ -200,7 +192,7 @@ void THighscoreScreen::WriteTable() {
         if (entry.Date == kHiddenEntryDate) continue;
         WriteRow(rank, entry, limitTable);
     }
-    text_.DrawLargeText(records::CategoryName(category), 0, menu::HighscoreCategoryTop,
+    text_.DrawLargeText(CategoryTitle(*locale_.Words, category), 0, menu::HighscoreCategoryTop,
                         kCentredOnTable, 0, true);
 }
 

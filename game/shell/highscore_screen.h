@@ -31,14 +31,6 @@ inline constexpr int kHighscoreLastChoice = 226;
 inline constexpr int kHighscorePlayModeButton = 601;
 inline constexpr int kHighscoreCloseButton = 21;
 
-// The explanation written instead of an empty worldwide table, with the sheet y of
-// each line.
-struct TExplanationLine {
-    const char* Text;
-    int Y;
-};
-extern const TExplanationLine kWorldwideExplanation[9];
-
 class THighscoreScreen {
   public:
     using CueFn = std::function<void(int cue)>;

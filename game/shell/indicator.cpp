@@ -19,23 +19,26 @@ void RestoreFromBoardPicture(TSurfaces& surfaces, const geometry::Rect& area) {
 
 }  // namespace
 
-std::string IndicatorText(int kind, const records::TSettings& settings, bool clockOn) {
+std::string IndicatorText(const GameTexts& words, int kind, const records::TSettings& settings,
+                          bool clockOn) {
     switch (kind) {
         case kIndicatorMusicVariation:
-            return settings.MusicVariation == kMusicVariationOn ? "MUZIEKVARIATIE AAN"
-                                                                : "MUZIEKVARIATIE UIT";
+            return settings.MusicVariation == kMusicVariationOn ? words.MusicVariationOn
+                                                                : words.MusicVariationOff;
         case kIndicatorTrack:
-            return "TRACK " + std::to_string(settings.Track);
+            return rules::FillIn(words.TrackPattern, {std::to_string(settings.Track)});
         case kIndicatorEffectVolume:
-            return "SOUND VOLUME: " + std::to_string(settings.EffectVolume / kVolumeStepShown);
+            return rules::FillIn(words.EffectVolumePattern,
+                                 {std::to_string(settings.EffectVolume / kVolumeStepShown)});
         case kIndicatorMusicVolume:
-            return "MUZIEK VOLUME: " + std::to_string(settings.MusicVolume / kVolumeStepShown);
+            return rules::FillIn(words.MusicVolumePattern,
+                                 {std::to_string(settings.MusicVolume / kVolumeStepShown)});
         case kIndicatorPointerShadow:
-            if (settings.PointerShadow == 0) return "MUIS SCHADUW UIT";
-            if (settings.PointerShadow == 1) return "MUIS SCHADUW VAST";
-            return "MUIS SCHADUW TRANSP.";
+            if (settings.PointerShadow == 0) return words.PointerShadowOff;
+            if (settings.PointerShadow == 1) return words.PointerShadowFixed;
+            return words.PointerShadowTransparent;
         case kIndicatorClock:
-            return clockOn ? "TIJD AAN" : "TIJD UIT";
+            return clockOn ? words.ClockOn : words.ClockOff;
         default:
             return "";
     }
@@ -53,12 +56,12 @@ void TIndicator::Show(int kind) {
     on_ = true;
 }
 
-void TIndicator::Tick(TSurfaces& surfaces, TTextDrawer& text, const records::TSettings& settings,
-                      bool clockOn) {
+void TIndicator::Tick(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words,
+                      const records::TSettings& settings, bool clockOn) {
     if (!on_) return;
     if (ticks_ == 0) {
         surfaces.FillOnScreen(scr::IndicatorArea, platform::kBlack);
-        text.DrawMediumText(IndicatorText(kind_, settings, clockOn), 0, scr::IndicatorArea.y,
+        text.DrawMediumText(IndicatorText(words, kind_, settings, clockOn), 0, scr::IndicatorArea.y,
                             kCentred, 0, 0, false);
     }
     ++ticks_;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/shell/game_texts.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
 #include "platform/clock.h"
@@ -27,7 +28,8 @@ enum IndicatorKindCode : int {
 inline constexpr int kIndicatorTicks = 100;
 
 // The indicator's text for `kind` from the settings and the clock switch.
-std::string IndicatorText(int kind, const records::TSettings& settings, bool clockOn);
+std::string IndicatorText(const GameTexts& words, int kind, const records::TSettings& settings,
+                          bool clockOn);
 
 // The clock's text for a time of day: hours, minutes and seconds, no AM/PM suffix.
 std::string ClockText(const platform::LocalDateTime& now);
@@ -42,8 +44,8 @@ class TIndicator {
     void Show(int kind);
     // One tick of play: draws the text at the first tick, and after kIndicatorTicks more
     // restores the area from boardPicture and goes off.
-    void Tick(TSurfaces& surfaces, TTextDrawer& text, const records::TSettings& settings,
-              bool clockOn);
+    void Tick(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words,
+              const records::TSettings& settings, bool clockOn);
 
   private:
     bool on_ = false;

@@ -1,14 +1,18 @@
 // Locale values prepared once at start-up: the thousands separator and the short date
-// format used for every date the game writes with its fonts.
+// format used for every date the game writes with its fonts, and the words of the
+// player's language (Dutch until the language is chosen).
 #pragma once
 
 #include <string>
+
+#include "game/shell/game_texts.h"
 
 namespace k3::shell {
 
 struct TLocaleValues {
     char ThousandsSeparator = '.';
     std::string ShortDateFormat = "dd.mm.yyyy";
+    const GameTexts* Words = &DutchGameTexts();
 };
 
 // "." or "," as the system gives it; any other separator (a blank, an apostrophe, a

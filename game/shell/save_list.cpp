@@ -40,8 +40,10 @@ int TextTop(int row) {
 std::vector<TRowText> SlotRowTexts(int row, const records::SaveSlotWords& slot, int details,
                                    const TLocaleValues& locale) {
     const int y = TextTop(row);
-    if (slot[w::Variant] == 0) return {{"- VRIJ -", kFirstColumn, y, 0}};
-    if (!rules::SlotKeeper::SlotHoldsGame(slot)) return {{"- BESCHADIGD -", kFirstColumn, y, 0}};
+    if (slot[w::Variant] == 0) return {{locale.Words->FreeSlot, kFirstColumn, y, 0}};
+    if (!rules::SlotKeeper::SlotHoldsGame(slot)) {
+        return {{locale.Words->DamagedSlot, kFirstColumn, y, 0}};
+    }
     if (details == 0) {
         return CategoryRowTexts(row, slot[w::Variant], slot[w::Difficulty],
                                 records::SlotSavedAt(slot), locale);
@@ -63,7 +65,7 @@ std::vector<TRowText> CategoryRowTexts(int row, int variant, int difficulty, dou
     const int y = TextTop(row);
     const int category = records::CategoryFromGameCodes(rules::NORMAL, variant, difficulty);
     return {
-        {records::CategoryName(category), kFirstColumn, y, 0},
+        {CategoryTitle(*locale.Words, category), kFirstColumn, y, 0},
         // Right-aligned like the score of the other view: a long date with its time would
         // otherwise reach the row's right border.
         {FormatShortDate(savedAt, locale.ShortDateFormat) + "  " + FormatTimeOfDay(savedAt),

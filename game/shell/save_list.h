@@ -30,8 +30,9 @@ struct TRowText {
 
 // The texts of row `row` for `slot`. details 0: category and date and time of saving;
 // details 1: playing time, save count, level (when above 0) and score. An empty slot
-// reads "- VRIJ -"; a slot whose words cannot be loaded as a game reads "- BESCHADIGD -",
-// so that the list never shows numbers that are not a game.
+// reads "- VRIJ -" (FreeSlot in the locale's words); a slot whose words cannot be loaded
+// as a game reads "- BESCHADIGD -" (DamagedSlot), so that the list never shows numbers
+// that are not a game.
 std::vector<TRowText> SlotRowTexts(int row, const records::SaveSlotWords& slot, int details,
                                    const TLocaleValues& locale);
 // The category-and-date texts of a row for a game of `variant` and `difficulty` saved at

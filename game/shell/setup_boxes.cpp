@@ -36,33 +36,10 @@ size_t ChoiceIndex(int choice, size_t count) {
 
 }  // namespace
 
-TModeDescription ModeDescription(ModeBox box, int choice) {
-    static const std::vector<std::vector<std::string>> kVariants{
-        {"OM HET VOLGENDE LEVEL TE BEREIKEN ", "DIENT U ALLE GEMARKEERDE VELDEN",
-         "VAN HET SPEELBORD MET STENEN ", "TE VULLEN. ", " "},
-        {"PROBEERT U ZOVEEL MOGELIJK ", "STENEN AAN TE LEGGEN EN PAS ",
-         "DAARBIJ OP DAT HET SPEELBORD ", "NIET TE VOL WORDT.", "LEG DERHALVE VELE KORVANES, ",
-         "OMDAT DEZE VAN HET SPEELBORD ", "VERWIJDERD WORDEN."},
-        {"VERWIJDER ALLE GEMARKEERDE ", "STENEN OM HET VOLGENDE LEVEL ", "TE BEREIKEN.",
-         "VOLLEDIGE KORVANES VERDWIJNEN ", "VAN HET SPEELBORD EN DAARMEE ",
-         "NATUURLIJK OOK DE GEMARKEERDE ", "STENEN."},
-        {"U HEEFT EEN VOORRAAD VAN PRECIES ", "72 SPEELSTENEN: 12 MOTIEVEN IN ",
-         "6 KLEUREN. PROBEERT U ALLE STENEN ", "AAN TE LEGGEN. ", "DE TERUGGEGEVEN STENEN WORDEN ",
-         "LATER HERNIEUWD VOORGELEGD."},
-    };
-    static const std::vector<std::vector<std::string>> kDifficulties{
-        {"U START MET 40 CREDITS EN", "SPEELT ZONDER TIJDSDRUK.", "UW AANLEGSNELHEID HEEFT",
-         "GEEN INVLOED OP UW SCORE."},
-        {"U START MET 30 CREDITS.", "VERSNELD AANLEGGEN WORDT", "MET ROZOV PUNTEN BELOOND."},
-        {"U START MET 20 CREDITS. ", "ELKE STEEN MOET BINNEN 6 SECONDEN ",
-         "ZO SNEL MOGELIJK WORDEN AANGELEGD. ", "DIT WORDT MET ROZOV PUNTEN ", "BELOOND."},
-    };
-    static const std::vector<std::vector<std::string>> kPlayModes{
-        {"EEN SPEL IS AFGELOPEN ALS ALLE", "CREDITS ZIJN VERSPEELD. U KUNT ",
-         "TUSSENTIJDS HET SPEL OPSLAAN."},
-        {"DE TOTALE SPEELTIJD IS BEGRENSD", "OP 45 MINUTEN. U KUNT HET SPEL ",
-         "NIET TUSSENTIJDS OPSLAAN."},
-    };
+TModeDescription ModeDescription(const GameTexts& words, ModeBox box, int choice) {
+    const auto& kVariants = words.VariantDescriptions;
+    const auto& kDifficulties = words.DifficultyDescriptions;
+    const auto& kPlayModes = words.PlayModeDescriptions;
     switch (box) {
         case ModeBox::Variant:
             return {123, kVariants[ChoiceIndex(choice, kVariants.size())]};
@@ -74,8 +51,8 @@ TModeDescription ModeDescription(ModeBox box, int choice) {
     return {};
 }
 
-void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, int choice,
-                         bool intoSheet) {
+void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words,
+                         ModeBox box, int choice, bool intoSheet) {
     const geometry::Point origin = intoSheet ? kSheetOrigin : kScreenOrigin;
     const geometry::Rect& area = BoxArea(box);
     const Colour fill = surfaces.menuSheet.GetPixel(menu::ModeDescriptionColourPixel.x,
@@ -94,7 +71,7 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, in
                                                 : ChoiceList::SetupDifficulty,
                         choice, !intoSheet);
     }
-    const TModeDescription description = ModeDescription(box, choice);
+    const TModeDescription description = ModeDescription(words, box, choice);
     int y = origin.y + description.FirstLine;
     for (const std::string& line : description.Lines) {
         text.DrawSmallText(line, origin.x + kTextColumn, y, 0, 0, intoSheet, true);
@@ -102,8 +79,8 @@ void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, in
     }
 }
 
-void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int difficulty,
-                       int playMode) {
+void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words, int variant,
+                       int difficulty, int playMode) {
     Surface& m = surfaces.menuSheet;
     const geometry::Rect& variantPicture =
         menu::SetupVariantPictures[ChoiceIndex(variant, menu::SetupVariantPictures.size())];
@@ -113,9 +90,9 @@ void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int 
     m.Copy(m, difficultyPicture, menu::SetupDifficultyStamp.x, menu::SetupDifficultyStamp.y);
     const geometry::Rect& mark = playMode == 2 ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
     m.Copy(m, mark, menu::SetupLimitMarkPlace.x, menu::SetupLimitMarkPlace.y);
-    ShowModeDescription(surfaces, text, ModeBox::Variant, variant, true);
-    ShowModeDescription(surfaces, text, ModeBox::Difficulty, difficulty, true);
-    ShowModeDescription(surfaces, text, ModeBox::PlayMode, playMode, true);
+    ShowModeDescription(surfaces, text, words, ModeBox::Variant, variant, true);
+    ShowModeDescription(surfaces, text, words, ModeBox::Difficulty, difficulty, true);
+    ShowModeDescription(surfaces, text, words, ModeBox::PlayMode, playMode, true);
 }
 
 void ShowLimitMark(TSurfaces& surfaces, int playMode) {

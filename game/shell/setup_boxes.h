@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/game_texts.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
 
@@ -23,21 +24,21 @@ struct TModeDescription {
 // `choice` is the game's code: a Variant 1..4, a Difficulty 1..3 or a PlayMode 1..2.
 // A code out of range is read as the first choice, so a damaged settings file still
 // shows a text.
-TModeDescription ModeDescription(ModeBox box, int choice);
+TModeDescription ModeDescription(const GameTexts& words, ModeBox box, int choice);
 
 // ShowModeDescription: fills the box with the colour of the sheet pixel under it and
 // writes its lines with the small font. With `intoSheet` into the panel picture of
 // menuSheet (before the panel slides); otherwise onto sceneLayer and the screen, with
 // the panel resting at (140, 90). For the variant and difficulty boxes it also marks the
 // chosen label of that list (MarkChosenLabel), in the same place.
-void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, ModeBox box, int choice,
-                         bool intoSheet);
+void ShowModeDescription(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words,
+                         ModeBox box, int choice, bool intoSheet);
 
 // Puts the current choices into the panel picture of menuSheet: the variant and
 // difficulty pictures, the LIMIT mark and all three description boxes. Done before the
 // panel slides in and before it slides out, so that the moving picture shows them.
-void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, int variant, int difficulty,
-                       int playMode);
+void StampSetupChoices(TSurfaces& surfaces, TTextDrawer& text, const GameTexts& words, int variant,
+                       int difficulty, int playMode);
 
 // The LIMIT mark of the chosen play mode drawn on the resting panel (sceneLayer and
 // screen).

@@ -33,7 +33,8 @@ bool ShowsBoardPicture(Harness& h, const platform::Rect& r) {
 std::string IndicatorShown(Harness& h) {
     const TIndicator& indicator = h.program().Parts().View.Indicator;
     if (!indicator.On()) return "";
-    return IndicatorText(indicator.Kind(), h.program().Settings(), h.program().ClockOn());
+    return IndicatorText(DutchGameTexts(), indicator.Kind(), h.program().Settings(),
+                         h.program().ClockOn());
 }
 
 // A running CONTINUE game; with `music` the folder holds the ten tracks, so that the

@@ -1,6 +1,6 @@
 // The player's language at start-up: English takes the spoken remarks from the sound
-// folder's "en" subfolder where they are there, and shows the help pages in English;
-// Dutch, the default, uses the sound folder itself.
+// folder's "en" subfolder where they are there, and shows the help pages, the credits
+// and the game's own boxes in English; Dutch, the default, uses the sound folder itself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,6 +45,72 @@ TEST(Language, EnglishVoiceLinesAndHelpPagesWhereChosen) {
         EXPECT_TRUE(Loaded(loads, "/SOUND/sound01.wav"));
         EXPECT_EQ(h.program().Parts().View.HelpBook.Language() == records::Language::English,
                   c.english);
+    }
+}
+
+// The game-over box of a game that ran out of credits, drawn in the chosen language: its
+// lines as the box received them and the pixels of the box on the last frame.
+struct DrawnBox {
+    rules::BoxLines Lines;
+    std::vector<platform::Colour> Pixels;
+};
+
+DrawnBox GameOverBoxIn(const char* language) {
+    setenv("K3_LANGUAGE", language, 1);
+    Harness h;
+    DrawnBox drawn;
+    h.program().SetNoticeObserver(
+        [&drawn](int, const rules::BoxLines& lines) { drawn.Lines = lines; });
+    EXPECT_TRUE(h.Start());
+    unsetenv("K3_LANGUAGE");
+    h.Ticks(30);
+    h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+    h.TicksUntil(
+        [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+    // The last credit goes on a wrong click far from the starting joker.
+    h.program().Rules().State().Credits = 0;
+    h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
+    h.MouseUp(72 + 5, 127 + 55 * 7 + 5);
+    h.TicksUntil([&h] {
+        const TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
+        return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
+    });
+    h.Ticks(1);
+    const platform::Surface& frame = h.null().LastFrame();
+    for (int y = kNoticeY; y < kNoticeY + kNoticeHeight; ++y)
+        for (int x = kNoticeRestX; x < kNoticeRestX + kNoticeWidth; ++x)
+            drawn.Pixels.push_back(frame.GetPixel(x, y));
+    return drawn;
+}
+
+TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
+    const DrawnBox dutch = GameOverBoxIn("nl");
+    const DrawnBox english = GameOverBoxIn("en");
+    EXPECT_EQ(dutch.Lines, DutchGameTexts().EndBoxes->NoCredits);
+    EXPECT_EQ(english.Lines,
+              (rules::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
+    ASSERT_EQ(dutch.Pixels.size(), english.Pixels.size());
+    ASSERT_FALSE(dutch.Pixels.empty());
+    // The same box with other words: the first line is shared, the others differ.
+    EXPECT_NE(dutch.Pixels, english.Pixels);
+}
+
+TEST(Language, TheSystemMessageBoxSpeaksTheChosenLanguage) {
+    struct Case {
+        const char* language;
+        const char* message;
+    };
+    for (const Case& c : {Case{"nl", "Bosskey geactiveerd!"}, Case{"en", "Boss key activated!"}}) {
+        setenv("K3_LANGUAGE", c.language, 1);
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        unsetenv("K3_LANGUAGE");
+        h.Ticks(30);
+        h.KeyDown(platform::FunctionKey(2));
+        h.Ticks(1);
+        EXPECT_EQ(h.LogLines("box"),
+                  std::vector<std::string>{std::string("box ok \"KORVANE 3\" \"") + c.message +
+                                           "\" -> ok"});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/host.h"
+#include "game/rules/text.h"
 
 namespace k3::rules {
 
@@ -15,6 +16,7 @@ class RecordingHost : public RulesHost {
     bool Voice = true;
     bool StoneAnimation = true;
     char Separator = '.';
+    const EndBoxTexts* Wording = &DutchEndBoxTexts();
 
     // What the rules asked for.
     std::vector<int> Cues;  // in order; ClearLog() empties it and the counts
@@ -80,6 +82,7 @@ class RecordingHost : public RulesHost {
     bool VoiceOn() const override { return Voice; }
     bool StoneAnimationOn() const override { return StoneAnimation; }
     char ThousandsSeparator() const override { return Separator; }
+    const EndBoxTexts& EndBoxWording() const override { return *Wording; }
 };
 
 }  // namespace k3::rules

@@ -45,6 +45,16 @@ class GameOverTest : public RulesFixture {
     }
 };
 
+TEST_F(GameOverTest, TheBoxSpeaksTheHostsLanguage) {
+    host.Wording = &EnglishEndBoxTexts();
+    StartGame(CONTINUE);
+    s.Credits = 0;
+    Offer(Normal(1, 1));
+    rules.BoardClick(0, 0);
+    Ticks(45);
+    ExpectEnded({{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}});
+}
+
 TEST_F(GameOverTest, WrongClickBelowZeroEndsWhenTheBlinkEnds) {
     StartGame(CONTINUE);
     TieToASlot();

@@ -280,15 +280,19 @@ TEST_F(ScoringTest, LevelEndBonusAndCredit) {
         int32_t mode, difficulty, timeLeft, levelNumber;
         int32_t bonus, creditChange;
         std::string levelLine, bonusLine;
+        const EndBoxTexts* wording = &DutchEndBoxTexts();
     };
     const std::vector<Case> cases = {
         {NORMAL, EENVOUDIG, 95, 0, 950, 1, "LEVEL 1 BEEINDIGD", "BONUS: 950 PUNTEN"},
         {NORMAL, MIDDEL, 0, 4, 0, 1, "LEVEL 5 BEEINDIGD", "BONUS: 0 PUNTEN"},
         {NORMAL, MOEILIJK, 1200, 0, 12000, 0, "LEVEL 1 BEEINDIGD", "BONUS: 12.000 PUNTEN"},
         {LIMIT, EENVOUDIG, 2000, 2, 3000, 1, "LEVEL 3 BEEINDIGD", "BONUS: 3.000 PUNTEN"},
+        {NORMAL, MOEILIJK, 1200, 6, 12000, 0, "LEVEL 7 COMPLETED", "BONUS: 12.000 POINTS",
+         &EnglishEndBoxTexts()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelLine);
+        host.Wording = c.wording;
         StartGame(CONSTRUCT, c.difficulty, c.mode);
         s.TimeLeft = c.timeLeft;
         s.LevelNumber = c.levelNumber;

@@ -32,7 +32,8 @@ void GameSetupScreen::SetUpButtons() {
 
 void GameSetupScreen::PanelStarts(PanelId, bool) {
     const rules::TGameState& s = c_.Rules.State();
-    shell::StampSetupChoices(c_.Surfaces, c_.Text, s.Variant, s.Difficulty, s.PlayMode);
+    shell::StampSetupChoices(c_.Surfaces, c_.Text, *c_.Locale.Words, s.Variant, s.Difficulty,
+                             s.PlayMode);
 }
 
 void GameSetupScreen::BuildBackground(PanelId) {
@@ -93,7 +94,8 @@ void GameSetupScreen::SwitchPlayMode() {
     const int mode = c_.Rules.State().PlayMode == rules::LIMIT ? rules::NORMAL : rules::LIMIT;
     c_.Rules.ChoosePlayMode(mode);
     shell::ShowLimitMark(c_.Surfaces, mode);
-    shell::ShowModeDescription(c_.Surfaces, c_.Text, shell::ModeBox::PlayMode, mode, false);
+    shell::ShowModeDescription(c_.Surfaces, c_.Text, *c_.Locale.Words, shell::ModeBox::PlayMode,
+                               mode, false);
 }
 
 void GameSetupScreen::Choose(int action) {
@@ -117,7 +119,7 @@ void GameSetupScreen::Choose(int action) {
         c_.Program.PlayCue(6);
     }
     // The description is shown again even for the choice already shown.
-    shell::ShowModeDescription(c_.Surfaces, c_.Text,
+    shell::ShowModeDescription(c_.Surfaces, c_.Text, *c_.Locale.Words,
                                variant ? shell::ModeBox::Variant : shell::ModeBox::Difficulty,
                                value, false);
 }

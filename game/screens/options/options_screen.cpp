@@ -85,7 +85,7 @@ void OptionsScreen::DrawCheckBoxes() {
 
 void OptionsScreen::ShowDesigns(int which, bool panelOnly) {
     shell::TDesignChoiceInput input{c_.Settings.BoardDesign, c_.Settings.TileSetNo, &c_.Presence,
-                                    c_.ProgramDir};
+                                    c_.ProgramDir, c_.Locale.Words};
     shell::ShowDesignChoice(c_.Surfaces, c_.Text, input, which, panelOnly);
 }
 
@@ -160,11 +160,7 @@ void OptionsScreen::Ok() {
         Leave(false);
         return;
     }
-    c_.Questions.Ask(0, 220, shell::kNoticeDesignMissing,
-                     {{"DIT GRAFISCH MOTIEF IS", 35},
-                      {"NOG NIET GEINSTALLEERD!", 55},
-                      {"DOWNLOAD BIJ:", 95},
-                      {"WWW.DAVLO.EXAMPLE", 115}});
+    c_.Questions.Ask(0, 220, shell::kNoticeDesignMissing, c_.Locale.Words->DesignMissing);
 }
 
 void OptionsScreen::NoticeClosed(int, bool) {

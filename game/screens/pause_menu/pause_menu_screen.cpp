@@ -39,9 +39,8 @@ void PauseMenuScreen::Input(const ScreenEvent& event) {
             break;
         case PauseMenuAction::LoadGame:
             if (c_.Session.GameInProgress) {
-                c_.Questions.Ask(
-                    2, 1, shell::kNoticeLeaveQuestion,
-                    {{"WILT U DAADWERKELIJK", 40}, {"HET AKTUELE SPEL", 65}, {"VERLATEN?", 90}});
+                c_.Questions.Ask(2, 1, shell::kNoticeLeaveQuestion,
+                                 c_.Locale.Words->LeaveGameQuestion);
             } else {
                 LeaveFor(ScreenId::LoadList);
             }
@@ -61,15 +60,13 @@ void PauseMenuScreen::Input(const ScreenEvent& event) {
 void PauseMenuScreen::SaveGame() {
     c_.Router.Aim(ScreenId::SaveList);
     if (c_.Rules.State().PlayMode == rules::LIMIT) {
-        c_.Questions.Ask(1, 1, shell::kNoticeLimitRefusal,
-                         {{"IN DE LIMIT MODUS", 40}, {"IS OPSLAAN", 65}, {"NIET TOEGESTAAN.", 90}});
+        c_.Questions.Ask(1, 1, shell::kNoticeLimitRefusal, c_.Locale.Words->SaveRefusedInLimit);
     } else if (c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot) {
         c_.Stage.Open(shell::PanelId::MainMenu, false);
     } else {
         // A game loaded from a slot or saved before is saved into that slot again.
         c_.SaveListSheet.SelectedSlot = c_.Rules.Slots().TiedSlot();
-        c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion,
-                         {{"WILT U DIT", 40}, {"SPEL BEWAREN?", 65}, {"", 90}});
+        c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion, c_.Locale.Words->SaveQuestion);
     }
 }
 

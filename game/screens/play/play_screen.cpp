@@ -19,7 +19,7 @@ void PlayScreen::Tick() {
     c_.PlayView.DrawAnimations();
     if (c_.Session.PauseRequest) PauseMenu(c_).RequestPause();
     if (c_.Rules.State().PlayHalted != 0) return;
-    c_.Indicator.Tick(c_.Surfaces, c_.Text, c_.Settings, clockOn_);
+    c_.Indicator.Tick(c_.Surfaces, c_.Text, *c_.Locale.Words, c_.Settings, clockOn_);
     if (clockOn_) shell::DrawClock(c_.Surfaces, c_.Text, c_.Platform.LocalNow());
 }
 

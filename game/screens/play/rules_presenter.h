@@ -37,6 +37,7 @@ class RulesPresenter final : public rules::RulesHost {
     bool VoiceOn() const override { return c_.Settings.VoiceOn != 0; }
     bool StoneAnimationOn() const override { return c_.Settings.StoneAnimation != 0; }
     char ThousandsSeparator() const override { return c_.Locale.ThousandsSeparator; }
+    const rules::EndBoxTexts& EndBoxWording() const override { return *c_.Locale.Words->EndBoxes; }
 
   private:
     ScreenContext& c_;

@@ -79,13 +79,12 @@ void SaveListScreen::RowChosen() {
             return;
         }
         c_.SaveListSheet.ListMode = false;
-        c_.Questions.Ask(0, 80, shell::kNoticeGameLoaded, {{"HET SPEL IS GELADEN", 70}});
+        c_.Questions.Ask(0, 80, shell::kNoticeGameLoaded, c_.Locale.Words->GameLoaded);
         return;
     }
     // Saving asks before any slot is written, also for an empty one.
     c_.SaveListSheet.ListMode = false;
-    c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion,
-                     {{"WILT U DAT DEZE", 30}, {"SPELSTANDEN", 55}, {"OVERSCHREVEN WORDEN?", 80}});
+    c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion, c_.Locale.Words->OverwriteQuestion);
 }
 
 void SaveListScreen::NoticeClosed(int kind, bool yes) {
@@ -132,7 +131,7 @@ void SaveListScreen::SaveQuestionAnswered(bool yes) {
                                         c_.Locale),
                 true);
         }
-        c_.Questions.Ask(0, 80, shell::kNoticeSaving, {{"DIT SPEL WORDT", 60}, {"BEWAARD.", 85}});
+        c_.Questions.Ask(0, 80, shell::kNoticeSaving, c_.Locale.Words->Saving);
         if (!c_.Settings.SlidePanels) c_.Questions.Box().Y = 180;
         return;
     }

@@ -138,5 +138,28 @@ TEST(FrameRateMeter, CountsTheTicksOfTheLastSecond) {
     EXPECT_EQ(meter.Rate(), 25);
 }
 
+TEST_F(CreditsRollTest, TheWordsAmongTheNamesFollowTheLanguage) {
+    struct Case {
+        records::Language language;
+        const char* publishedBy;
+        const char* country;
+        const char* sound;
+    };
+    for (const Case& c :
+         {Case{records::Language::Dutch, "EEN UITGAVE VAN", "NEDERLAND", "SDL2 EN SDL2_MIXER"},
+          Case{records::Language::English, "PUBLISHED BY", "THE NETHERLANDS",
+               "SDL2 AND SDL2_MIXER"}}) {
+        roll_.SetLanguage(c.language);
+        roll_.Build();
+        const auto& lines = roll_.Lines();
+        EXPECT_EQ(lines[2].Text, c.publishedBy);
+        EXPECT_EQ(lines[4].Text, "DAVLO SOFTWARE");
+        EXPECT_EQ(lines[7].Text, c.country);
+        EXPECT_EQ(lines[69].Text, "GCC");
+        EXPECT_EQ(lines[71].Text, c.sound);
+        EXPECT_EQ(lines[72].Text, "FLUIDSYNTH");
+    }
+}
+
 }  // namespace
 }  // namespace k3::shell

@@ -57,11 +57,11 @@ TEST(ExceptionLog, RunningNumberReadsLargeNumbersSafely) {
 }
 
 TEST(ExceptionLog, DisplayErrorsGetTheDutchMessage) {
-    EXPECT_EQ(ExceptionMessageFor("DirectDraw surface lost")
+    EXPECT_EQ(ExceptionMessageFor(DutchGameTexts(), "DirectDraw surface lost")
                   .rfind("U heeft DirectX 6.1 of hoger nodig!", 0),
               0u);
-    EXPECT_EQ(ExceptionMessageFor("no DIRECTory").rfind("U heeft", 0), 0u);
-    const std::string general = ExceptionMessageFor("cannot read picture");
+    EXPECT_EQ(ExceptionMessageFor(DutchGameTexts(), "no DIRECTory").rfind("U heeft", 0), 0u);
+    const std::string general = ExceptionMessageFor(DutchGameTexts(), "cannot read picture");
     EXPECT_EQ(general.rfind("An error occured.", 0), 0u);
     EXPECT_NE(general.find("for the exact error message."), std::string::npos);
     // The files of this system are "k3" and "k3.log"; letter case matters here.

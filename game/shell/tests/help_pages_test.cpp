@@ -46,7 +46,7 @@ TEST(HelpPages, EverythingOfAPageLiesInTheAreasClearedBeforeTheNextPage) {
         for (int n = 1; n <= HELP_PAGES; ++n) {
             SCOPED_TRACE(records::LanguageCode(language));
             const THelpPage& page = HelpPage(n, language);
-            EXPECT_TRUE(InsidePageAreas(HelpTextArea(PageNumberLine(n)))) << n;
+            EXPECT_TRUE(InsidePageAreas(HelpTextArea(PageNumberLine(DutchGameTexts(), n)))) << n;
             for (const THelpText& t : page.Texts) {
                 EXPECT_TRUE(InsidePageAreas(HelpTextArea(t))) << "page " << n << ": " << t.Text;
             }
@@ -151,7 +151,8 @@ TEST(HelpPages, HeadingsAndFixedLinesAtTheirPlaces) {
     for (const Line& l : lines) {
         EXPECT_TRUE(PageHasLine(l.page, l.text, l.x, l.y)) << l.page << ": " << l.text;
     }
-    EXPECT_EQ(PageNumberLine(7).Text, "PAGINA: 7/13");
+    EXPECT_EQ(PageNumberLine(DutchGameTexts(), 7).Text, "PAGINA: 7/13");
+    EXPECT_EQ(PageNumberLine(EnglishGameTexts(), 7).Text, "PAGE: 7/13");
 }
 
 }  // namespace
