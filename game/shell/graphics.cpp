@@ -1,8 +1,8 @@
 #include "game/shell/graphics.h"
 
+#include "platform/image_files.h"
 #include "shared/layout/data_files.h"
 #include "shared/layout/screen.h"
-#include "platform/image_files.h"
 
 #include <utility>
 
@@ -54,8 +54,20 @@ void LoadPicture(Surface& surface, const std::string& path) {
     surface = std::move(loaded);
 }
 
+void LoadWordedPicture(Surface& surface, const std::string& programDir, const std::string& name,
+                       records::Language language) {
+    if (language == records::Language::English) {
+        Surface english;
+        if (platform::LoadBmp(programDir + "/" + layout::files::EnglishForm(name), english)) {
+            surface = std::move(english);
+            return;
+        }
+    }
+    LoadPicture(surface, programDir + "/" + name);
+}
+
 geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
-                         const TDesignChoice& choice) {
+                           const TDesignChoice& choice) {
     namespace files = layout::files;
     const std::string base = programDir + "/";
     if (which & kDesignTiles) {
@@ -67,7 +79,8 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
         (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
     logoAt = layout::screen::LogoPlaces[design - 1].at;
     if (which & kDesignBoard) {
-        LoadPicture(surfaces.boardPicture, base + files::BoardFile(design));
+        LoadWordedPicture(surfaces.boardPicture, programDir, files::BoardFile(design),
+                          choice.Language);
         // A data folder from before design 10 had a logo of its own shares logo 8.
         std::string logo = base + files::LogoFile(LogoOfDesign(design));
         if (!FileExists(logo)) logo = base + files::LogoFile(layout::screen::FallbackLogo);
@@ -83,13 +96,12 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
 }
 
 geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
-                         const TDesignChoice& choice) {
-    const std::string base = programDir + "/";
+                           const TDesignChoice& choice) {
     for (auto [surface, file] :
          {std::pair<Surface*, const char*>{&surfaces.menuSheet, layout::files::MenuSheet},
           {&surfaces.optionSheet, layout::files::OptionSheet}}) {
         try {
-            LoadPicture(*surface, base + file);
+            LoadWordedPicture(*surface, programDir, file, choice.Language);
         } catch (const PictureLoadError& error) {
             throw SheetMissingError(error.what());
         }

@@ -1,5 +1,5 @@
-// Picture files of the game below the program folder, the cutting of stone pictures
-// from the tile sheets, and the names of the board designs and tile sets.
+// Picture files of the game below the program folder, their English forms, the cutting of
+// stone pictures from the tile sheets, and the names of the board designs and tile sets.
 #pragma once
 
 #include <array>
@@ -34,6 +34,15 @@ inline std::string BoardPreviewFile(int design) {
 }
 inline std::string TileSetPreviewFile(int set) {
     return "DATA/preview/ps" + std::to_string(set) + ".dat";
+}
+
+// The English forms of the pictures that carry words (the two sheets and the board
+// designs) have the names of their Dutch files, one folder deeper: "DATA/en/Menu.dat".
+// A name outside DATA/ has no English form and is returned as it is.
+constexpr const char* EnglishFolder = "DATA/en/";
+inline std::string EnglishForm(const std::string& name) {
+    const std::string data = "DATA/";
+    return name.rfind(data, 0) == 0 ? EnglishFolder + name.substr(data.size()) : name;
 }
 
 // Tile sets 9 to 13 take their stars, joker and special stones from SPECIAL2.DAT.
