@@ -34,11 +34,19 @@ std::vector<std::string> PictureFileNames() {
     return names;
 }
 
+bool LogoNameDiffersInEnglish(int logo) {
+    const auto index = static_cast<std::size_t>(logo - 1);
+    return std::string((*DutchLabels().designNames)[index]) !=
+           (*EnglishLabels().designNames)[index];
+}
+
 std::vector<std::string> EnglishPictureFileNames() {
     const std::string folder = std::string(kEnglishFolder) + "/";
     std::vector<std::string> names{folder + "Menu.dat", folder + "Option.dat"};
     for (int n = 1; n <= layout::screen::BoardDesignCount; ++n)
         names.push_back(folder + N("BOARD/B", n, ".DAT"));
+    for (int n = 1; n <= layout::screen::LogoCount; ++n)
+        if (LogoNameDiffersInEnglish(n)) names.push_back(folder + N("LOGO/L", n, ".DAT"));
     return names;
 }
 
@@ -81,8 +89,12 @@ bool WriteAllPictures(const std::string& dataFolder, std::string* error) {
         if (!write(N("preview/pb", n, ".dat"), BuildBoardPreview(board, tileSheets, n)))
             return false;
     }
-    for (int n = 1; n <= layout::screen::LogoCount; ++n)
-        if (!write(N("LOGO/L", n, ".DAT"), BuildLogo(fonts, n))) return false;
+    for (int n = 1; n <= layout::screen::LogoCount; ++n) {
+        if (!write(N("LOGO/L", n, ".DAT"), BuildLogo(fonts, n, DutchLabels()))) return false;
+        if (LogoNameDiffersInEnglish(n) &&
+            !write(english + N("LOGO/L", n, ".DAT"), BuildLogo(fonts, n, EnglishLabels())))
+            return false;
+    }
     for (int n = 1; n <= layout::screen::TileSetCount; ++n) {
         const Image& sheet = tileSheets[static_cast<std::size_t>(n - 1)];
         const Image& specials = n >= 9 && n <= 13 ? special2 : special;

@@ -9,6 +9,8 @@
 // to the size of the Dutch one.
 #pragma once
 
+#include <array>
+
 namespace k3::assets::pictures {
 
 struct SheetLabels {
@@ -69,6 +71,8 @@ struct SheetLabels {
     const char* panelTime;
     const char* panelRecord;
     const char* panelScore;
+    // The names of the board designs on their logos.
+    const std::array<const char*, 10>* designNames;
 };
 
 const SheetLabels& DutchLabels();

@@ -2,6 +2,8 @@
 // the panel's "REST" are the words the English help pages use for them.
 #include "assets/pictures/sheet_labels.h"
 
+#include "shared/layout/data_files.h"
+
 namespace k3::assets::pictures {
 
 const SheetLabels& EnglishLabels() {
@@ -63,6 +65,7 @@ const SheetLabels& EnglishLabels() {
         l.panelTime = "TIME";
         l.panelRecord = "RECORD";
         l.panelScore = "SCORE";
+        l.designNames = &layout::files::BoardDesignNamesEnglish;
         return l;
     }();
     return labels;

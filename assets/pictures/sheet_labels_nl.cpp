@@ -1,6 +1,8 @@
 // The Dutch words of the pictures: the game's own language and the files of DATA/.
 #include "assets/pictures/sheet_labels.h"
 
+#include "shared/layout/data_files.h"
+
 namespace k3::assets::pictures {
 
 const SheetLabels& DutchLabels() {
@@ -62,6 +64,7 @@ const SheetLabels& DutchLabels() {
         l.panelTime = "TIJD";
         l.panelRecord = "RECORD";
         l.panelScore = "SCORE";
+        l.designNames = &layout::files::BoardDesignNames;
         return l;
     }();
     return labels;

@@ -16,12 +16,26 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 const char* BoardDesignName(int design) {
-    return design >= 1 && design <= kBoardDesigns ? layout::files::BoardDesignNames[design - 1]
-                                                  : "";
+    return BoardDesignName(design, records::Language::Dutch);
 }
 
 const char* TileSetName(int tileSet) {
-    return tileSet >= 1 && tileSet <= kTileSets ? layout::files::TileSetNames[tileSet - 1] : "";
+    return TileSetName(tileSet, records::Language::Dutch);
+}
+
+const char* BoardDesignName(int design, records::Language language) {
+    if (design < 1 || design > kBoardDesigns) return "";
+    const auto& names = language == records::Language::English
+                            ? layout::files::BoardDesignNamesEnglish
+                            : layout::files::BoardDesignNames;
+    return names[static_cast<std::size_t>(design - 1)];
+}
+
+const char* TileSetName(int tileSet, records::Language language) {
+    if (tileSet < 1 || tileSet > kTileSets) return "";
+    const auto& names = language == records::Language::English ? layout::files::TileSetNamesEnglish
+                                                               : layout::files::TileSetNames;
+    return names[static_cast<std::size_t>(tileSet - 1)];
 }
 
 TDesignPresence CheckDesignPresence(const std::string& programDir) {
@@ -82,9 +96,9 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
         LoadWordedPicture(surfaces.boardPicture, programDir, files::BoardFile(design),
                           choice.Language);
         // A data folder from before design 10 had a logo of its own shares logo 8.
-        std::string logo = base + files::LogoFile(LogoOfDesign(design));
-        if (!FileExists(logo)) logo = base + files::LogoFile(layout::screen::FallbackLogo);
-        LoadPicture(surfaces.logoPicture, logo);
+        std::string logo = files::LogoFile(LogoOfDesign(design));
+        if (!FileExists(base + logo)) logo = files::LogoFile(layout::screen::FallbackLogo);
+        LoadWordedPicture(surfaces.logoPicture, programDir, logo, choice.Language);
         if (!choice.FieldPicture) {
             for (int r = 0; r < layout::screen::BoardRows; ++r)
                 for (int c = 0; c < layout::screen::BoardColumns; ++c)

@@ -22,9 +22,11 @@ class PictureLoadError : public std::runtime_error {
 inline constexpr int kBoardDesigns = 10;  // 10 only with the optional extension
 inline constexpr int kTileSets = 15;      // 15 only with the optional extension
 
-// Names shown in the options; "" outside 1..10 and 1..15.
+// Names shown in the options; "" outside 1..10 and 1..15. Without a language: Dutch.
 const char* BoardDesignName(int design);
 const char* TileSetName(int tileSet);
+const char* BoardDesignName(int design, records::Language language);
+const char* TileSetName(int tileSet, records::Language language);
 
 // Which designs are installed, fixed at start-up.
 struct TDesignPresence {
@@ -51,7 +53,8 @@ struct TDesignPresence {
 TDesignPresence CheckDesignPresence(const std::string& programDir);
 
 // Logo file number of board design n (each design has its own; see LoadDesign for a
-// data folder without logo 10).
+// data folder without logo 10). A logo shows the design's name, so it is a picture with
+// words (LoadWordedPicture).
 int LogoOfDesign(int design);
 
 // Reads a BMP picture file into the surface, which takes its size and pixels.

@@ -36,9 +36,10 @@ inline std::string TileSetPreviewFile(int set) {
     return "DATA/preview/ps" + std::to_string(set) + ".dat";
 }
 
-// The English forms of the pictures that carry words (the two sheets and the board
-// designs) have the names of their Dutch files, one folder deeper: "DATA/en/Menu.dat".
-// A name outside DATA/ has no English form and is returned as it is.
+// The English forms of the pictures that carry words (the two sheets, the board designs,
+// the logos whose design name differs in English) have the names of their Dutch files,
+// one folder deeper: "DATA/en/Menu.dat". A name outside DATA/ has no English form and is
+// returned as it is.
 constexpr const char* EnglishFolder = "DATA/en/";
 inline std::string EnglishForm(const std::string& name) {
     const std::string data = "DATA/";
@@ -79,5 +80,13 @@ constexpr std::array<const char*, 10> BoardDesignNames{"DIEREN", "KLASSIEK", "BO
 constexpr std::array<const char*, 15> TileSetNames{
     "DIEREN", "KLASSIEK", "BOUWKUNST",   "ASTRO",   "AVALON",     "SPACE", "COCKTAILS", "PLANTEN",
     "SYMBOL", "DIEREN 2", "BOUWKUNST 2", "ASTRO 2", "KLASSIEK 2", "XMAS",  "GOLD"};
+// The same names in English (the logos of DATA/en/LOGO/ show them); names that are no
+// Dutch words stay.
+constexpr std::array<const char*, 10> BoardDesignNamesEnglish{
+    "ANIMALS", "CLASSIC",   "BUILDINGS", "ASTRO", "AVALON",
+    "SPACE",   "COCKTAILS", "PLANTS",    "XMAS",  "GOLD"};
+constexpr std::array<const char*, 15> TileSetNamesEnglish{
+    "ANIMALS", "CLASSIC",   "BUILDINGS",   "ASTRO",   "AVALON",    "SPACE", "COCKTAILS", "PLANTS",
+    "SYMBOL",  "ANIMALS 2", "BUILDINGS 2", "ASTRO 2", "CLASSIC 2", "XMAS",  "GOLD"};
 
 }  // namespace k3::layout::files

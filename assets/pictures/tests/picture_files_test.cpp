@@ -58,7 +58,7 @@ std::vector<std::string> AllPictureFileNames() {
 
 TEST(PictureFiles, EveryFileExistsWithItsExactNameFormatAndSize) {
     EXPECT_EQ(PictureFileNames().size(), 4u + 10 + 15 + 10 + 10 + 15);
-    EXPECT_EQ(EnglishPictureFileNames().size(), 2u + 10);
+    EXPECT_EQ(EnglishPictureFileNames().size(), 2u + 10 + 4);  // 4 logos: other names
     const auto names = AllPictureFileNames();
     for (const std::string& name : names) {
         // The exact case must be on disk (the game looks the exact name up first).

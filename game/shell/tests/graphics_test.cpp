@@ -43,6 +43,10 @@ TEST(DesignFiles, LogoAndNames) {
     EXPECT_STREQ(BoardDesignName(10), "GOLD");
     EXPECT_STREQ(TileSetName(9), "SYMBOL");
     EXPECT_STREQ(TileSetName(16), "");
+    EXPECT_STREQ(BoardDesignName(1, records::Language::English), "ANIMALS");
+    EXPECT_STREQ(BoardDesignName(1, records::Language::Dutch), "DIEREN");
+    EXPECT_STREQ(TileSetName(11, records::Language::English), "BUILDINGS 2");
+    EXPECT_STREQ(TileSetName(0, records::Language::English), "");
 }
 
 class Presence : public ::testing::Test {
@@ -143,15 +147,18 @@ TEST_F(Presence, WordedPicturesComeInTheLanguageWhereTheirEnglishFormCanBeRead) 
     EXPECT_EQ(sheet.width(), 9);
 }
 
-TEST_F(Presence, TheBoardDesignComesInTheChosenLanguage) {
+TEST_F(Presence, TheBoardDesignAndItsLogoComeInTheChosenLanguage) {
     WriteBmp("BOARD/B2.DAT", 8, 6);
     WriteBmp("en/BOARD/B2.DAT", 10, 6);
     WriteBmp("LOGO/L2.DAT", 5, 3);
+    WriteBmp("en/LOGO/L2.DAT", 6, 3);
     TSurfaces surfaces;
     LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{2, 1, true, records::Language::English});
     EXPECT_EQ(surfaces.boardPicture.width(), 10);
+    EXPECT_EQ(surfaces.logoPicture.width(), 6);
     LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{2, 1, true, records::Language::Dutch});
     EXPECT_EQ(surfaces.boardPicture.width(), 8);
+    EXPECT_EQ(surfaces.logoPicture.width(), 5);
 }
 
 TEST_F(Presence, NothingInstalledIsReported) {
