@@ -20,7 +20,8 @@ struct Part {
     int Current;
     int Last;
     bool Present;
-    const char* (*Name)(int);
+    const char* (*Name)(int, records::Language);
+    records::Language Language;
     Surface* Preview;
     geometry::Point PreviewOnScreen;
     geometry::Point BannerOnScreen;
@@ -40,13 +41,13 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     // moves them by the panel's resting place).
     const int x = option::NameTextX + option::SheetToScreen.x;
     const int lineY = option::SheetToScreen.y + dy;
-    text.DrawMediumText(part.Name(part.Current), x, option::NameLines[1].y + lineY, 0, 0, 1, false);
+    text.DrawMediumText(part.Name(part.Current, part.Language), x, option::NameLines[1].y + lineY, 0, 0, 1, false);
     if (part.Current > 1) {
-        text.DrawMediumText(part.Name(part.Current - 1), x, option::NameLines[0].y + lineY, 0, 0, 1,
+        text.DrawMediumText(part.Name(part.Current - 1, part.Language), x, option::NameLines[0].y + lineY, 0, 0, 1,
                             false);
     }
     if (part.Current < part.Last) {
-        text.DrawMediumText(part.Name(part.Current + 1), x, option::NameLines[2].y + lineY, 0, 0, 1,
+        text.DrawMediumText(part.Name(part.Current + 1, part.Language), x, option::NameLines[2].y + lineY, 0, 0, 1,
                             false);
     }
     sheet.CopyBlendedKeyed(s.menuSheet, ToRect(menu::DesignHighlight), option::HighlightPlace.x,
@@ -69,6 +70,7 @@ void ShowDesignChoice(TSurfaces& surfaces, TTextDrawer& text, const TDesignChoic
                      presence.LastBoard(),
                      presence.BoardPresent(input.BoardDesign),
                      &BoardDesignName,
+                     input.Language,
                      &surfaces.boardPreview,
                      scr::BoardPreviewOnScreen,
                      scr::BoardBannerOnScreen};
@@ -78,6 +80,7 @@ void ShowDesignChoice(TSurfaces& surfaces, TTextDrawer& text, const TDesignChoic
                      presence.LastTiles(),
                      presence.TilesPresent(input.TileSetNo),
                      &TileSetName,
+                     input.Language,
                      &surfaces.tileSetPreview,
                      scr::TileSetPreviewOnScreen,
                      scr::TileSetBannerOnScreen};

@@ -15,6 +15,8 @@ struct TDesignChoiceInput {
     int TileSetNo = 1;
     const TDesignPresence* Presence = nullptr;
     std::string ProgramDir;
+    // The language of the names (the language chosen for this run unless given).
+    records::Language Language = records::ChosenLanguage();
 };
 
 // `which`: kDesignBoard, kDesignTiles or both. Loads the needed previews (a missing
