@@ -15,7 +15,7 @@ namespace scr = layout::screen;
 constexpr int kHighlightStrength = 180;
 
 struct Part {
-    int Shift;           // 0 for the board part, 159 for the tile-set part
+    int Shift;             // 0 for the board part, 159 for the tile-set part
     geometry::Rect Clear;  // filled black under the preview
     int Current;
     int Last;
@@ -41,14 +41,15 @@ void DrawPart(TSurfaces& s, TTextDrawer& text, const Part& part) {
     // moves them by the panel's resting place).
     const int x = option::NameTextX + option::SheetToScreen.x;
     const int lineY = option::SheetToScreen.y + dy;
-    text.DrawMediumText(part.Name(part.Current, part.Language), x, option::NameLines[1].y + lineY, 0, 0, 1, false);
+    text.DrawMediumText(part.Name(part.Current, part.Language), x, option::NameLines[1].y + lineY,
+                        0, 0, 1, false);
     if (part.Current > 1) {
-        text.DrawMediumText(part.Name(part.Current - 1, part.Language), x, option::NameLines[0].y + lineY, 0, 0, 1,
-                            false);
+        text.DrawMediumText(part.Name(part.Current - 1, part.Language), x,
+                            option::NameLines[0].y + lineY, 0, 0, 1, false);
     }
     if (part.Current < part.Last) {
-        text.DrawMediumText(part.Name(part.Current + 1, part.Language), x, option::NameLines[2].y + lineY, 0, 0, 1,
-                            false);
+        text.DrawMediumText(part.Name(part.Current + 1, part.Language), x,
+                            option::NameLines[2].y + lineY, 0, 0, 1, false);
     }
     sheet.CopyBlendedKeyed(s.menuSheet, ToRect(menu::DesignHighlight), option::HighlightPlace.x,
                            option::HighlightPlace.y + dy, kHighlightStrength, platform::kBlack);
