@@ -166,33 +166,38 @@ TEST(EnglishPictures, DifferFromTheDutchOnlyInTheirWords) {
     }
 }
 
+// In both languages: the board pictures of a folder against the menu sheet of that folder.
 TEST(BoardPictures, PanelPiecesMatchTheMenuSheet) {
-    const auto menu = ReadBmp24(kData + "/Menu.dat");
-    ASSERT_TRUE(menu.ok) << menu.error;
-    const Colour digitBackground =
-        menu.image.Get(layout::menu::PanelDigit(0).x, layout::menu::PanelDigit(0).y);
-    for (int design = 1; design <= layout::screen::BoardDesignCount; ++design) {
-        const auto board = ReadBmp24(kData + "/BOARD/B" + std::to_string(design) + ".DAT");
-        ASSERT_TRUE(board.ok) << board.error;
-        // The pause button is drawn there exactly as its normal picture.
-        const Rect& pause = layout::screen::PauseButton;
-        for (int y = 0; y < pause.h; ++y)
-            for (int x = 0; x < pause.w; ++x)
-                ASSERT_EQ(board.image.Get(pause.x + x, pause.y + y),
-                          menu.image.Get(layout::menu::PauseButtonNormal.x + x,
-                                         layout::menu::PauseButtonNormal.y + y))
-                    << "design " << design << " at " << x << "," << y;
-        // Digit windows have the digits' own background, also in the gaps between digits.
-        for (const auto& number :
-             {layout::screen::ScoreNumber, layout::screen::CreditsNumber,
-              layout::screen::LevelNumber, layout::screen::TimeSecondsNumber}) {
-            const Rect area = number.Area();
-            EXPECT_EQ(board.image.Get(area.x + 11, area.y + 8), digitBackground) << design;
-            EXPECT_EQ(board.image.Get(area.x, area.y), digitBackground) << design;
+    for (const std::string& folder : {std::string("/"), "/" + std::string(kEnglishFolder) + "/"}) {
+        SCOPED_TRACE(folder);
+        const auto menu = ReadBmp24(kData + folder + "Menu.dat");
+        ASSERT_TRUE(menu.ok) << menu.error;
+        const Colour digitBackground =
+            menu.image.Get(layout::menu::PanelDigit(0).x, layout::menu::PanelDigit(0).y);
+        for (int design = 1; design <= layout::screen::BoardDesignCount; ++design) {
+            const auto board =
+                ReadBmp24(kData + folder + "BOARD/B" + std::to_string(design) + ".DAT");
+            ASSERT_TRUE(board.ok) << board.error;
+            // The pause button is drawn there exactly as its normal picture.
+            const Rect& pause = layout::screen::PauseButton;
+            for (int y = 0; y < pause.h; ++y)
+                for (int x = 0; x < pause.w; ++x)
+                    ASSERT_EQ(board.image.Get(pause.x + x, pause.y + y),
+                              menu.image.Get(layout::menu::PauseButtonNormal.x + x,
+                                             layout::menu::PauseButtonNormal.y + y))
+                        << "design " << design << " at " << x << "," << y;
+            // Digit windows have the digits' own background, also in the gaps between digits.
+            for (const auto& number :
+                 {layout::screen::ScoreNumber, layout::screen::CreditsNumber,
+                  layout::screen::LevelNumber, layout::screen::TimeSecondsNumber}) {
+                const Rect area = number.Area();
+                EXPECT_EQ(board.image.Get(area.x + 11, area.y + 8), digitBackground) << design;
+                EXPECT_EQ(board.image.Get(area.x, area.y), digitBackground) << design;
+            }
+            // The field places show artwork (not black), so the field-picture option matters.
+            const Point corner = layout::screen::FieldCorner(5, 4);
+            EXPECT_FALSE(IsKeyBlack(board.image.Get(corner.x + 20, corner.y + 20))) << design;
         }
-        // The field places show artwork (not black), so the field-picture option matters.
-        const Point corner = layout::screen::FieldCorner(5, 4);
-        EXPECT_FALSE(IsKeyBlack(board.image.Get(corner.x + 20, corner.y + 20))) << design;
     }
 }
 
