@@ -31,10 +31,8 @@ void UseGeneratedData(const Harness& h, bool withEnglishForms) {
     }
 }
 
-// Share of the new-game button's pixels on the main menu screen that are those of the
-// button's picture in the given sheet.
-double NewGameButtonMatch(const std::string& language, bool withEnglishForms,
-                          const std::string& sheetFile) {
+// The main menu screen as the game shows it in the language, with or without DATA/en/.
+platform::Surface MainMenuFrame(const std::string& language, bool withEnglishForms) {
     setenv("K3_LANGUAGE", language.c_str(), 1);
     Harness h;
     UseGeneratedData(h, withEnglishForms);
@@ -42,7 +40,12 @@ double NewGameButtonMatch(const std::string& language, bool withEnglishForms,
     unsetenv("K3_LANGUAGE");
     EXPECT_TRUE(started);
     h.Ticks(150);
-    const platform::Surface& frame = h.null().LastFrame();
+    return h.null().LastFrame();
+}
+
+// Share of the new-game button's pixels on the screen that are those of the button's
+// picture in the given sheet.
+double NewGameButtonMatch(const platform::Surface& frame, const std::string& sheetFile) {
     platform::Surface sheet;
     EXPECT_TRUE(platform::LoadBmp(kGeneratedData + "/" + sheetFile, sheet)) << sheetFile;
     const auto& button = layout::buttons::MainMenu[0];
@@ -70,8 +73,9 @@ TEST(PictureLanguage, TheMainMenuShowsTheButtonsOfTheChosenLanguagesSheet) {
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.withEnglishForms ? "" : " without DATA/en"));
-        EXPECT_GT(NewGameButtonMatch(c.language, c.withEnglishForms, c.shownSheet), 0.97);
-        EXPECT_LT(NewGameButtonMatch(c.language, c.withEnglishForms, c.otherSheet), 0.9);
+        const platform::Surface frame = MainMenuFrame(c.language, c.withEnglishForms);
+        EXPECT_GT(NewGameButtonMatch(frame, c.shownSheet), 0.97);
+        EXPECT_LT(NewGameButtonMatch(frame, c.otherSheet), 0.9);
     }
 }
 
