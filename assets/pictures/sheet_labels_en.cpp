@@ -19,7 +19,7 @@ const SheetLabels& EnglishLabels() {
         l.credits = "CREDITS";
         l.resumeGame = "CONTINUE";
         l.saveGame = "SAVE GAME";
-        l.leaveGame = "QUIT GAME";
+        l.leaveGame = "LEAVE GAME";
 
         l.playModeHeading = "GAME MODE";
         l.variantHeading = "VARIANT";
