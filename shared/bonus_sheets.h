@@ -1,9 +1,11 @@
-// The picture files of the shooter: their names, sizes, colour keys and load order.
+// The picture files of the shooter: their names, sizes, colour keys, load order and
+// English forms.
 // The data generator writes exactly these files and the program loads them, so the
 // two share this one table.
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace bonus {
 
@@ -101,6 +103,20 @@ constexpr std::array<SheetFile, kSheetCount> kSheetFiles{{
 
 constexpr const SheetFile& SheetInfo(Sheet sheet) {
     return kSheetFiles[static_cast<int>(sheet)];
+}
+
+// The pictures whose words differ in English (the logo's subtitle, two menu buttons)
+// have English forms with the same names one folder deeper: "data/en/logo.bmp". The
+// others read the same in both languages.
+constexpr bool HasEnglishForm(Sheet sheet) {
+    return sheet == Sheet::kLogo || sheet == Sheet::kButtonNewGame || sheet == Sheet::kButtonQuit;
+}
+constexpr const char* kEnglishFolder = "en";
+inline std::string EnglishFormPath(const SheetFile& file) {
+    const std::string path = file.path;
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, name) + kEnglishFolder + "/" + path.substr(name);
 }
 
 // Other files of the program folder.

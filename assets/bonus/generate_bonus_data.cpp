@@ -1,12 +1,15 @@
 // Writes every data file of the shooter into the given program folder:
-//   data/*.bmp (pictures), data/shot.wav, data/load.wav, data/shuhn.mid, font.des.
+//   data/*.bmp (pictures), data/en/*.bmp (English forms of the pictures with words),
+//   data/shot.wav, data/load.wav, data/shuhn.mid, font.des.
 // The names, sizes and colour keys come from the table the game loads them by.
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "assets/bonus/screens_art.h"
+#include "assets/bonus/sheet_words.h"
 #include "assets/bonus/sound_art.h"
 #include "assets/bonus/sprites.h"
 #include "shared/bonus_sheets.h"
@@ -57,12 +60,62 @@ Layer PlaneSheet() {
     return sheet;
 }
 
-void WriteSheet(const std::filesystem::path& folder, Sheet sheet, const Layer& layer) {
+void WriteSheet(const std::filesystem::path& folder, Sheet sheet, const Layer& layer,
+                bool englishForm = false) {
     const bonus::SheetFile& info = bonus::SheetInfo(sheet);
     if (layer.width() != info.width || layer.height() != info.height) {
         throw std::runtime_error(std::string("picture size differs from the table: ") + info.path);
     }
-    WriteBmp((folder / info.path).string(), Flatten(layer, KeyOf(info.key)));
+    const std::string path = englishForm ? bonus::EnglishFormPath(info) : info.path;
+    WriteBmp((folder / path).string(), Flatten(layer, KeyOf(info.key)));
+}
+
+// The pictures that carry words, each with the words it shows.
+struct WordedSheet {
+    Sheet sheet;
+    std::vector<std::string> (*words)(const SheetWords&);
+    Layer (*draw)(const SheetWords&);
+};
+const std::vector<WordedSheet>& WordedSheets() {
+    static const std::vector<WordedSheet> sheets{
+        {Sheet::kHigh,
+         [](const SheetWords& w) { return std::vector<std::string>{w.highscoreHeading}; },
+         [](const SheetWords& w) { return HighscoreHeading(w.highscoreHeading); }},
+        {Sheet::kLogo,
+         [](const SheetWords& w) {
+             return std::vector<std::string>{w.logoTitle, w.logoSubtitle};
+         },
+         [](const SheetWords& w) { return Logo(w.logoTitle, w.logoSubtitle); }},
+        {Sheet::kButtonNewGame,
+         [](const SheetWords& w) { return std::vector<std::string>{w.newGame}; },
+         [](const SheetWords& w) { return ButtonSheet(w.newGame); }},
+        {Sheet::kButtonQuit, [](const SheetWords& w) { return std::vector<std::string>{w.quit}; },
+         [](const SheetWords& w) { return ButtonSheet(w.quit); }},
+        {Sheet::kButtonCredits,
+         [](const SheetWords& w) { return std::vector<std::string>{w.credits}; },
+         [](const SheetWords& w) { return ButtonSheet(w.credits); }},
+        {Sheet::kButtonHighscore,
+         [](const SheetWords& w) { return std::vector<std::string>{w.highscore}; },
+         [](const SheetWords& w) { return ButtonSheet(w.highscore); }},
+    };
+    return sheets;
+}
+
+// The German pictures into data/, the English forms into data/en/. A picture whose words
+// differ in English but that has no English form in the table is a fault of the tables:
+// the game would show German words in English.
+void WriteWordedSheets(const std::filesystem::path& folder) {
+    for (const WordedSheet& worded : WordedSheets()) {
+        WriteSheet(folder, worded.sheet, worded.draw(GermanWords()));
+        const bool differs = worded.words(GermanWords()) != worded.words(EnglishWords());
+        if (differs && !bonus::HasEnglishForm(worded.sheet)) {
+            throw std::runtime_error(std::string("English words without an English form: ") +
+                                     bonus::SheetInfo(worded.sheet).path);
+        }
+        if (bonus::HasEnglishForm(worded.sheet)) {
+            WriteSheet(folder, worded.sheet, worded.draw(EnglishWords()), true);
+        }
+    }
 }
 
 }  // namespace
@@ -74,7 +127,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path folder = argv[1];
-        std::filesystem::create_directories(folder / "data");
+        std::filesystem::create_directories(folder / "data" / bonus::kEnglishFolder);
 
         const Layer land = Landscape();
         WriteSheet(folder, Sheet::kSide1, Crop(land, 0, 0, 640, 480));
@@ -93,12 +146,7 @@ int main(int argc, char** argv) {
         WriteSheet(folder, Sheet::kSmallLeft, small.Mirrored());
         WriteSheet(folder, Sheet::kPara, ParachutistSheet());
         WriteSheet(folder, Sheet::kMenu, MenuBackground());
-        WriteSheet(folder, Sheet::kHigh, HighscoreHeading());
-        WriteSheet(folder, Sheet::kLogo, Logo());
-        WriteSheet(folder, Sheet::kButtonNewGame, ButtonSheet("NEUES SPIEL"));
-        WriteSheet(folder, Sheet::kButtonQuit, ButtonSheet("BEENDEN"));
-        WriteSheet(folder, Sheet::kButtonCredits, ButtonSheet("CREDITS"));
-        WriteSheet(folder, Sheet::kButtonHighscore, ButtonSheet("HIGHSCORE"));
+        WriteWordedSheets(folder);
 
         const FontSheet font =
             MakeFontSheet(kFontCharacters, bonus::kFontGlyphWidth, bonus::kFontGlyphHeight,

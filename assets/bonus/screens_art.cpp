@@ -72,7 +72,7 @@ Layer MenuBackground() {
     return layer;
 }
 
-Layer HighscoreHeading() {
+Layer HighscoreHeading(const std::string& heading) {
     Layer layer(280, 56);
     const Transform t;
     const Paint planks = [](float x, float y) {
@@ -87,11 +87,11 @@ Layer HighscoreHeading() {
     for (Vec nail : {Vec{10, 10}, Vec{270, 10}, Vec{10, 46}, Vec{270, 46}}) {
         layer.FillOutlined(Circle(nail, 2.5f), Solid(Hex(0xC8C8C8)), kInk, 1, t);
     }
-    DrawText(layer, "HIGHSCORES", 34, 1.0f, 140, 42, Golden(14, 42), Hex(0x4A1E08), 2.2f, 2);
+    DrawText(layer, heading, 34, 1.0f, 140, 42, Golden(14, 42), Hex(0x4A1E08), 2.2f, 2);
     return layer;
 }
 
-Layer Logo() {
+Layer Logo(const std::string& title, const std::string& subtitle) {
     Layer layer(400, 226);
     const Transform t;
     // A round night-blue badge behind the title.
@@ -105,8 +105,8 @@ Layer Logo() {
     layer.Draw(hen, 280, 8);
     Layer cross = CursorPicture();
     layer.Draw(cross, 300, 40);
-    DrawText(layer, "SIDESCROLLER", 50, 0.92f, 196, 140, Golden(100, 140), Hex(0x5A1A08), 3.0f, 3);
-    DrawText(layer, "DAS BONUSSPIEL", 22, 1.0f, 200, 178,
+    DrawText(layer, title, 50, 0.92f, 196, 140, Golden(100, 140), Hex(0x5A1A08), 3.0f, 3);
+    DrawText(layer, subtitle, 22, 1.0f, 200, 178,
              VerticalGradient(160, Hex(0xFFFFFF), 180, Hex(0xD6E4F0)), Hex(0x102040), 2.0f);
     return layer;
 }

@@ -10,8 +10,8 @@
 namespace bonus_assets {
 
 Layer MenuBackground();
-Layer HighscoreHeading();
-Layer Logo();
+Layer HighscoreHeading(const std::string& heading);
+Layer Logo(const std::string& title, const std::string& subtitle);
 // 15 pictures of 225 x 53, two per row: picture 0 at rest, 1..14 a shine running
 // across while the label swells and settles.
 Layer ButtonSheet(const std::string& label);

@@ -36,7 +36,8 @@ void GaugeTube(Image& board, const Rect& tube) {
 
 }  // namespace
 
-void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme) {
+void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme,
+                    const SheetLabels& words) {
     // The console: a metal band in the theme's accent, with a darker inlay.
     const Rect band{0, 0, screen::Width, kBoardPanelHeight};
     DrawMetalBar(board, band, Mix(theme.accent, Colour{120, 130, 150}, 0.5), true);
@@ -49,9 +50,9 @@ void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme)
               Rect{screen::IndicatorArea.x, screen::IndicatorArea.y, screen::IndicatorArea.w, 16},
               Colour{6, 8, 16});
 
-    NumberWindow(board, fonts, screen::CreditsNumber, "CREDITS");
-    NumberWindow(board, fonts, screen::RemainingNumber, "REST");
-    NumberWindow(board, fonts, screen::LevelNumber, "LEVEL");
+    NumberWindow(board, fonts, screen::CreditsNumber, words.panelCredits);
+    NumberWindow(board, fonts, screen::RemainingNumber, words.panelRemaining);
+    NumberWindow(board, fonts, screen::LevelNumber, words.panelLevel);
     // The time: minutes and seconds in one window; the game draws the colon with the
     // time, so an unused window shows no stray colon.
     const Rect minutes = screen::TimeMinutesNumber.Area();
@@ -60,10 +61,10 @@ void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme)
     DrawInset(board, time, house::DigitWindow);
     InkStyle s = LabelInk(ButtonState::Normal);
     s.shadowOffset = {1, 1};
-    DrawTextInBox(board, fonts.sans, "TIJD", Rect{time.x, time.y - 17, time.w, 14},
+    DrawTextInBox(board, fonts.sans, words.panelTime, Rect{time.x, time.y - 17, time.w, 14},
                   TextLayout{8, 1, 1.0}, s);
-    NumberWindow(board, fonts, screen::ScoreToBeatNumber, "RECORD");
-    NumberWindow(board, fonts, screen::ScoreNumber, "SCORE");
+    NumberWindow(board, fonts, screen::ScoreToBeatNumber, words.panelRecord);
+    NumberWindow(board, fonts, screen::ScoreNumber, words.panelScore);
 
     // The preview well and the gauge tubes beside it.
     DrawInset(board, screen::PreviewRect, Colour{4, 6, 12});

@@ -4,6 +4,7 @@
 
 #include "assets/common/image.h"
 #include "assets/pictures/font_files.h"
+#include "assets/pictures/sheet_labels.h"
 #include "assets/pictures/themes.h"
 
 namespace k3::assets::pictures {
@@ -11,6 +12,7 @@ namespace k3::assets::pictures {
 // Height of the panel band at the top of the board pictures.
 constexpr int kBoardPanelHeight = 116;
 
-void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme);
+void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme,
+                    const SheetLabels& words);
 
 }  // namespace k3::assets::pictures

@@ -115,7 +115,7 @@ std::vector<Mask> FieldMotifs(const FontSet& fonts, int design) {
 
 }  // namespace
 
-Image BuildBoard(const FontSet& fonts, int design) {
+Image BuildBoardBackground(const FontSet& fonts, int design) {
     const BoardTheme& t = BoardThemeOf(design);
     Image board(screen::Width, screen::Height);
     for (int y = 0; y < screen::Height; ++y)
@@ -135,7 +135,13 @@ Image BuildBoard(const FontSet& fonts, int design) {
         for (int c = 0; c < screen::BoardColumns; ++c)
             FieldSlot(board, t, motifs[static_cast<std::size_t>((c + 5 * r) % 12)],
                       screen::FieldRect(c, r));
-    DrawBoardPanel(board, fonts, t);
+    return board;
+}
+
+Image BuildBoard(const Image& background, const FontSet& fonts, int design,
+                 const SheetLabels& words) {
+    Image board = background;
+    DrawBoardPanel(board, fonts, BoardThemeOf(design), words);
     // A dark strip where the clock is written (F6).
     DrawInset(board,
               Rect{screen::ClockArea.x + 2, screen::ClockArea.y + 1, screen::ClockArea.w - 4, 15},

@@ -13,13 +13,13 @@ namespace k3::assets::pictures {
 // Logo n: a medallion with the theme's emblem and its name on a plaque, on black (the
 // main menu screen around it is black). The width follows the logo's place so that its
 // middle lies under the title lettering's (layout::screen::LogoWidth).
-Image BuildLogo(const FontSet& fonts, int logo) {
+Image BuildLogo(const FontSet& fonts, int logo, const SheetLabels& words) {
     const BoardTheme& t = BoardThemeOf(logo);
     const int w = layout::screen::LogoWidth(logo);
     const double r = std::min(108.0, w / 2.0 - 6);
     const Vec2 c{w / 2.0, r + 10};
-    const Rect plaque{std::max(4, w / 2 - 115), static_cast<int>(c.y + r) + 8,
-                      std::min(w - 8, 230), 44};
+    const Rect plaque{std::max(4, w / 2 - 115), static_cast<int>(c.y + r) + 8, std::min(w - 8, 230),
+                      44};
     const int h = plaque.Bottom() + 22;
     Image image(w, h, kBlack);
     FillMask(image, DiscMask(w, h, c, r + 3), 0, 0, house::Ink);
@@ -59,8 +59,7 @@ Image BuildLogo(const FontSet& fonts, int logo) {
     DrawHousePanel(image, plaque, true, 10);
     InkStyle title = TitleInk();
     title.hardEdge = 0.35f;
-    DrawTextInBox(image, fonts.serif,
-                  layout::files::BoardDesignNames[static_cast<std::size_t>(logo - 1)],
+    DrawTextInBox(image, fonts.serif, (*words.designNames)[static_cast<std::size_t>(logo - 1)],
                   Rect{plaque.x + 10, plaque.y + 4, plaque.w - 20, plaque.h - 8},
                   TextLayout{20, 3, 1}, title);
     return image;

@@ -73,7 +73,8 @@ void DrawLabelGroup(Image& sheet, const FontSet& fonts,
         for (const LabelSpec& other : labels) {
             if (other.list != labels[i].list) continue;
             const Rect o = layoutOf(other.action).rect;
-            line = labels[i].align == Align::Right ? std::min(line, o.Right()) : std::max(line, o.x);
+            line =
+                labels[i].align == Align::Right ? std::min(line, o.Right()) : std::max(line, o.x);
         }
         if (labels[i].align == Align::Right) indents[i].right = r.Right() - line;
         if (labels[i].align == Align::Left) indents[i].left = line - r.x;
@@ -137,19 +138,19 @@ const buttons::ButtonLayout& ByAction(const std::array<buttons::ButtonLayout, N>
 }
 
 // ---- Main and pause menu ---------------------------------------------------------------------
-void DrawMenus(Image& sheet, const FontSet& fonts) {
+void DrawMenus(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     DrawHousePanel(sheet, menu::MainMenuPanel);
     DrawHousePanel(sheet, menu::PauseMenuPanel);
     // The top 54 rows lie under the heading piece; the titles go below it.
-    Title(sheet, fonts, "HOOFDMENU",
+    Title(sheet, fonts, words.mainMenuTitle,
           Rect{menu::MainMenuPanel.x + 8, 61 + 58, menu::MainMenuPanel.w - 16, 26});
-    Title(sheet, fonts, "PAUZE",
+    Title(sheet, fonts, words.pauseTitle,
           Rect{menu::PauseMenuPanel.x + 8, 61 + 58, menu::PauseMenuPanel.w - 16, 26});
     Rule(sheet, menu::MainMenuPanel.x + 20, 61 + 90, menu::MainMenuPanel.w - 40);
     Rule(sheet, menu::PauseMenuPanel.x + 20, 61 + 90, menu::PauseMenuPanel.w - 40);
-    const std::vector<std::pair<int, const char*>> main{{3, "NIEUW SPEL"}, {8, "SPEL LADEN"},
-                                                        {7, "OPTIES"},     {10, "HIGHSCORES"},
-                                                        {4, "HELP"},       {5, "CREDITS"}};
+    const std::vector<std::pair<int, const char*>> main{{3, words.newGame}, {8, words.loadGame},
+                                                        {7, words.options}, {10, words.highscores},
+                                                        {4, words.help},    {5, words.credits}};
     for (const auto& [action, label] : main) {
         const auto& b = ByAction(buttons::MainMenu, action);
         const double cap = b.rect.w < 100 ? 9 : 11;
@@ -158,13 +159,14 @@ void DrawMenus(Image& sheet, const FontSet& fonts) {
     const auto& quit = ByAction(buttons::MainMenu, 9);
     RealiseButton(sheet, quit.normal, quit.hover, quit.pressed, Round(Icon::Power));
     const std::vector<std::pair<int, const char*>> pause{
-        {12, "VERDER SPELEN"}, {22, "SPEL BEWAREN"}, {14, "SPEL VERLATEN"}};
+        {12, words.resumeGame}, {22, words.saveGame}, {14, words.leaveGame}};
     for (const auto& [action, label] : pause) {
         const auto& b = ByAction(buttons::PauseMenu, action);
         RealiseButton(sheet, b.normal, b.hover, b.pressed, Capsule(fonts, label));
     }
     // Load game and options share their highlighted pictures with the main menu.
-    for (const auto& [action, label] : {std::pair{8, "SPEL LADEN"}, std::pair{7, "OPTIES"}}) {
+    for (const auto& [action, label] :
+         {std::pair{8, words.loadGame}, std::pair{7, words.options}}) {
         const auto& b = ByAction(buttons::PauseMenu, action);
         DrawCapsuleButton(sheet, fonts, b.normal, label, ButtonState::Normal);
     }
@@ -177,20 +179,20 @@ Rect SetupRect(int x, int y, int w, int h) {
     return Rect{menu::GameSetupPanel.x + x, menu::GameSetupPanel.y + y, w, h};
 }
 
-void DrawSetup(Image& sheet, const FontSet& fonts) {
+void DrawSetup(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     DrawHousePanel(sheet, menu::GameSetupPanel);
-    Title(sheet, fonts, "NIEUW SPEL", SetupRect(10, 6, 500, 28), 16, 3);
+    Title(sheet, fonts, words.newGame, SetupRect(10, 6, 500, 28), 16, 3);
     Rule(sheet, menu::GameSetupPanel.x + 30, menu::GameSetupPanel.y + 34, 460);
     const InkStyle heading = [] {
         InkStyle s = TitleInk();
         s.shadowOffset = {1, 1};
         return s;
     }();
-    DrawTextInBox(sheet, fonts.sans, "SPEELMODUS", SetupRect(16, 46, 136, 25), TextLayout{10, 1, 1},
-                  heading, Align::Left);
-    DrawTextInBox(sheet, fonts.sans, "SPEELVARIANT", SetupRect(16, 96, 260, 22),
+    DrawTextInBox(sheet, fonts.sans, words.playModeHeading, SetupRect(16, 46, 136, 25),
+                  TextLayout{10, 1, 1}, heading, Align::Left);
+    DrawTextInBox(sheet, fonts.sans, words.variantHeading, SetupRect(16, 96, 260, 22),
                   TextLayout{11, 1, 1}, heading, Align::Left);
-    DrawTextInBox(sheet, fonts.sans, "MOEILIJKHEIDSGRAAD", SetupRect(16, 270, 260, 22),
+    DrawTextInBox(sheet, fonts.sans, words.difficultyHeading, SetupRect(16, 270, 260, 22),
                   TextLayout{11, 1, 1}, heading, Align::Left);
     // The three description boxes (filled again by the game before it writes into them).
     // Their frames stand 2 pixels right of the area the game fills, so the longest lines
@@ -224,17 +226,17 @@ void DrawSetup(Image& sheet, const FontSet& fonts) {
     }
 
     DrawLabelGroup(sheet, fonts, buttons::GameSetup,
-                   {{200, "CONSTRUCT", Align::Left, 1},
-                    {201, "CONTINUE", Align::Left, 1},
-                    {202, "CLEAR", Align::Left, 1},
-                    {203, "CLASSIC", Align::Left, 1},
-                    {204, "EENVOUDIG", Align::Left, 2},
-                    {205, "MIDDEL", Align::Left, 2},
-                    {206, "MOEILIJK", Align::Left, 2},
-                    {600, "LIMIT", Align::Left, 3}},
+                   {{200, words.variantConstruct, Align::Left, 1},
+                    {201, words.variantContinue, Align::Left, 1},
+                    {202, words.variantClear, Align::Left, 1},
+                    {203, words.variantClassic, Align::Left, 1},
+                    {204, words.easy, Align::Left, 2},
+                    {205, words.medium, Align::Left, 2},
+                    {206, words.hard, Align::Left, 2},
+                    {600, words.limit, Align::Left, 3}},
                    11);
     const auto& start = ByAction(buttons::GameSetup, 2);
-    RealiseButton(sheet, start.normal, start.hover, start.pressed, Capsule(fonts, "START", 12));
+    RealiseButton(sheet, start.normal, start.hover, start.pressed, Capsule(fonts, words.start, 12));
     const auto& back = ByAction(buttons::GameSetup, 13);
     RealiseButton(sheet, back.normal, back.hover, back.pressed, Round(Icon::Close));
 
@@ -252,10 +254,10 @@ Image BackButtonPicture(const Image& sheet) {
 }
 
 // ---- Save-slot list -----------------------------------------------------------------------------
-void DrawSaveList(Image& sheet, const FontSet& fonts, const Image& back) {
+void DrawSaveList(Image& sheet, const FontSet& fonts, const SheetLabels& words, const Image& back) {
     const Rect& p = menu::SaveListPanel;
     DrawHousePanel(sheet, p, true);
-    Title(sheet, fonts, "SPELSTANDEN", Rect{p.x + 40, p.y + 6, p.w - 80, 26}, 15, 3);
+    Title(sheet, fonts, words.savedGamesTitle, Rect{p.x + 40, p.y + 6, p.w - 80, 26}, 15, 3);
     for (int r = 0; r < 10; ++r) {
         DrawInset(sheet, menu::SaveListRowPlace(r), house::Canvas);
         const int y = 40 + 45 * r;
@@ -275,10 +277,10 @@ void DrawSaveList(Image& sheet, const FontSet& fonts, const Image& back) {
 
 // ---- Highscore panel
 // ------------------------------------------------------------------------------
-void DrawHighscores(Image& sheet, const FontSet& fonts) {
+void DrawHighscores(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     const Rect& p = menu::HighscorePanel;
     DrawHousePanel(sheet, p);
-    Title(sheet, fonts, "HIGHSCORES", Rect{p.x + 100, p.y + 2, p.w - 200, 26}, 14, 4);
+    Title(sheet, fonts, words.highscores, Rect{p.x + 100, p.y + 2, p.w - 200, 26}, 14, 4);
     // The table: canvas colour, a rule line down its left edge, rank numbers beside it.
     const Rect table = menu::HighscoreBlankStrip.MovedTo(menu::HighscoreBlankDestination);
     DrawInset(sheet, Rect{table.x, table.y, table.w, table.h}, house::Canvas);
@@ -327,16 +329,16 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
         DrawLamp(sheet, r, on);
     }
     DrawLabelGroup(sheet, fonts, buttons::Highscores,
-                   {{221, "CONSTRUCT", Align::Left, 1},
-                    {220, "CONTINUE", Align::Left, 1},
-                    {219, "CLEAR", Align::Left, 1},
-                    {218, "CLASSIC", Align::Left, 1},
-                    {222, "EENVOUDIG", Align::Right, 2},
-                    {223, "MIDDEL", Align::Right, 2},
-                    {224, "MOEILIJK", Align::Right, 2},
-                    {225, "LOKAAL", Align::Right, 3},
-                    {226, "WERELD", Align::Left, 4},
-                    {601, "LIMIT", Align::Centre, 5}},
+                   {{221, words.variantConstruct, Align::Left, 1},
+                    {220, words.variantContinue, Align::Left, 1},
+                    {219, words.variantClear, Align::Left, 1},
+                    {218, words.variantClassic, Align::Left, 1},
+                    {222, words.easy, Align::Right, 2},
+                    {223, words.medium, Align::Right, 2},
+                    {224, words.hard, Align::Right, 2},
+                    {225, words.localTable, Align::Right, 3},
+                    {226, words.worldTable, Align::Left, 4},
+                    {601, words.limit, Align::Centre, 5}},
                    9);
     const auto& close = ByAction(buttons::Highscores, 21);
     RealiseButton(sheet, close.normal, close.hover, close.pressed, Round(Icon::Close));
@@ -350,7 +352,7 @@ void DrawHighscores(Image& sheet, const FontSet& fonts) {
 
 // ---- Message box
 // ---------------------------------------------------------------------------------
-void DrawMessageBox(Image& sheet, const FontSet& fonts) {
+void DrawMessageBox(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     // Small corners: the game may copy the box without a transparent colour over the board.
     DrawHousePanel(sheet, menu::MessageBox, true, 6);
     sheet.FillRect(menu::MessageBoxInterior, house::Canvas);
@@ -359,9 +361,10 @@ void DrawMessageBox(Image& sheet, const FontSet& fonts) {
         Rect normal, hover, pressed;
         const char* label;
     };
-    for (const Pictures& p : {Pictures{menu::OkNormal, menu::OkHover, menu::OkPressed, "OK"},
-                              Pictures{menu::YesNormal, menu::YesHover, menu::YesPressed, "JA"},
-                              Pictures{menu::NoNormal, menu::NoHover, menu::NoPressed, "NEE"}}) {
+    for (const Pictures& p :
+         {Pictures{menu::OkNormal, menu::OkHover, menu::OkPressed, words.ok},
+          Pictures{menu::YesNormal, menu::YesHover, menu::YesPressed, words.yes},
+          Pictures{menu::NoNormal, menu::NoHover, menu::NoPressed, words.no}}) {
         for (const auto& [r, s] :
              {std::pair{p.normal, ButtonState::Normal}, std::pair{p.hover, ButtonState::Hover},
               std::pair{p.pressed, ButtonState::Pressed}}) {
@@ -406,14 +409,14 @@ void KeepSharedPixelsBlack(Image& sheet) {
 
 }  // namespace
 
-Image BuildMenuSheet(const FontSet& fonts) {
+Image BuildMenuSheet(const FontSet& fonts, const SheetLabels& words) {
     Image sheet(menu::Width, menu::Height, kBlack);
-    DrawMenus(sheet, fonts);
-    DrawSetup(sheet, fonts);
+    DrawMenus(sheet, fonts, words);
+    DrawSetup(sheet, fonts, words);
     const Image back = BackButtonPicture(sheet);
-    DrawSaveList(sheet, fonts, back);
-    DrawHighscores(sheet, fonts);
-    DrawMessageBox(sheet, fonts);
+    DrawSaveList(sheet, fonts, words, back);
+    DrawHighscores(sheet, fonts, words);
+    DrawMessageBox(sheet, fonts, words);
     // The blank canvas area (shared by highscore table, list rows and message box).
     sheet.FillRect(menu::HighscoreBlankStrip, house::Canvas);
     sheet.FillRect(Rect{menu::HighscoreBlankStrip.x, menu::HighscoreBlankStrip.y, 1,
@@ -421,7 +424,7 @@ Image BuildMenuSheet(const FontSet& fonts) {
                    kBlack);
     DrawHelpAndCredits(sheet, back);
     DrawScreenFrames(sheet, fonts);
-    DrawSigns(sheet, fonts);
+    DrawSigns(sheet, fonts, words);
     DrawFontStrips(sheet, fonts);
     KeepSharedPixelsBlack(sheet);
     return sheet;

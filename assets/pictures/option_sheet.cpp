@@ -38,18 +38,18 @@ void DesignList(Image& sheet, const FontSet& fonts, int dy, const char* heading)
 
 }  // namespace
 
-Image BuildOptionSheet(const FontSet& fonts) {
+Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words) {
     Image sheet(option::Width, option::Height, kBlack);
     const Colour body = UniformPanelBody();
     DrawHousePanel(sheet, option::Panel, true, 14);
-    DrawTextInBox(sheet, fonts.sans, "OPTIES", Rect{20, 14, 350, 30}, TextLayout{17, 4, 1},
-                  TitleInk());
-    DesignList(sheet, fonts, 0, "SPEELBORD");
-    DesignList(sheet, fonts, option::TileSetPartOffset, "STENEN");
+    DrawTextInBox(sheet, fonts.sans, words.optionsTitle, Rect{20, 14, 350, 30},
+                  TextLayout{17, 4, 1}, TitleInk());
+    DesignList(sheet, fonts, 0, words.boardHeading);
+    DesignList(sheet, fonts, option::TileSetPartOffset, words.stonesHeading);
     InkStyle headingInk = TitleInk();
     headingInk.shadowOffset = {1, 1};
-    DrawTextInBox(sheet, fonts.sans, "INSTELLINGEN", Rect{18, 350, 352, 22}, TextLayout{11, 1.5, 1},
-                  headingInk, Align::Left);
+    DrawTextInBox(sheet, fonts.sans, words.settingsHeading, Rect{18, 350, 352, 22},
+                  TextLayout{11, 1.5, 1}, headingInk, Align::Left);
 
     // Arrow pictures (outside the panel) and their four places in it.
     for (const auto& [picture, icon, state] : std::vector<std::tuple<Rect, Icon, ButtonState>>{
@@ -77,12 +77,13 @@ Image BuildOptionSheet(const FontSet& fonts) {
 
     // Option labels: the normal picture in the panel, the highlighted one beside it.
     const std::vector<std::pair<int, const char*>> labels{
-        {500, "MENU-ANIMATIES"}, {501, "STEENANIMATIE"}, {502, "ACHTERGROND"},
-        {503, "MUISTEKEN"},      {504, "MUZIEK"},        {505, "GELUID"},
-        {506, "SPRAAK"},         {507, "DIRECTMUSIC"}};
+        {500, words.menuAnimations}, {501, words.stoneAnimation}, {502, words.background},
+        {503, words.pointer},        {504, words.music},          {505, words.sound},
+        {506, words.speech},         {507, words.directMusic}};
     // One size and width for all eight, however narrow each one's button is.
     std::vector<std::pair<std::string, Rect>> boxes;
-    for (const auto& [action, label] : labels) boxes.emplace_back(label, OptionButton(action).normal);
+    for (const auto& [action, label] : labels)
+        boxes.emplace_back(label, OptionButton(action).normal);
     const TextLayout text = CommonLabelLayout(fonts, boxes, 9);
     for (const auto& [action, label] : labels) {
         const auto& b = OptionButton(action);
@@ -96,7 +97,7 @@ Image BuildOptionSheet(const FontSet& fonts) {
          {std::pair{ok.normal, ButtonState::Normal}, std::pair{ok.hover, ButtonState::Hover},
           std::pair{ok.pressed, ButtonState::Pressed}}) {
         if (s != ButtonState::Normal) sheet.FillRect(r, body);
-        DrawCapsuleButton(sheet, fonts, r, "OK", s, 11);
+        DrawCapsuleButton(sheet, fonts, r, words.ok, s, 11);
     }
     return sheet;
 }

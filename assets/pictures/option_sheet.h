@@ -4,9 +4,11 @@
 
 #include "assets/common/image.h"
 #include "assets/pictures/font_files.h"
+#include "assets/pictures/sheet_labels.h"
 
 namespace k3::assets::pictures {
 
-Image BuildOptionSheet(const FontSet& fonts);
+// The words come from one language's table (DutchLabels() for DATA/Option.dat).
+Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words);
 
 }  // namespace k3::assets::pictures

@@ -333,7 +333,7 @@ void DrawScreenFrames(Image& sheet, const FontSet& fonts) {
     CreditsEmblem(sheet);
 }
 
-void DrawSigns(Image& sheet, const FontSet& fonts) {
+void DrawSigns(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     // Wait sign: an hourglass with a line of text, black around it (transparent).
     {
         const Rect& r = menu::WaitSign;
@@ -360,9 +360,9 @@ void DrawSigns(Image& sheet, const FontSet& fonts) {
         }
         InkStyle s = TitleInk();
         s.hardEdge = 0.35f;
-        DrawTextInBox(sheet, fonts.sans, "EVEN", Rect{r.x, r.y + 116, r.w, 12}, TextLayout{9, 1, 1},
-                      s);
-        DrawTextInBox(sheet, fonts.sans, "GEDULD", Rect{r.x, r.y + 130, r.w, 12},
+        DrawTextInBox(sheet, fonts.sans, words.waitFirstLine, Rect{r.x, r.y + 116, r.w, 12},
+                      TextLayout{9, 1, 1}, s);
+        DrawTextInBox(sheet, fonts.sans, words.waitSecondLine, Rect{r.x, r.y + 130, r.w, 12},
                       TextLayout{9, 1, 1}, s);
     }
     // Not-installed banner.
@@ -380,7 +380,7 @@ void DrawSigns(Image& sheet, const FontSet& fonts) {
                          Colour{236, 70, 56}, Colour{150, 20, 16});
         InkStyle s = LabelInk(ButtonState::Normal);
         s.hardEdge = 0.35f;
-        DrawTextInBox(sheet, fonts.sans, "NIET GEINSTALLEERD", Rect{r.x + 10, r.y, r.w - 20, r.h},
+        DrawTextInBox(sheet, fonts.sans, words.notInstalled, Rect{r.x + 10, r.y, r.w - 20, r.h},
                       TextLayout{8, 0.5, 1}, s);
     }
     // Highlight around the middle name line of the design choice (blended at 180 of

@@ -4,6 +4,7 @@
 
 #include "assets/common/image.h"
 #include "assets/pictures/font_files.h"
+#include "assets/pictures/sheet_labels.h"
 
 namespace k3::assets::pictures {
 
@@ -16,7 +17,7 @@ void DrawRowMarker(Image& image, const Rect& r, bool on);
 // Frames and bars of the screens, title lettering and credits emblem.
 void DrawScreenFrames(Image& sheet, const FontSet& fonts);
 // Signs, marks, strips and digits of the game screen; the pause button pictures.
-void DrawSigns(Image& sheet, const FontSet& fonts);
+void DrawSigns(Image& sheet, const FontSet& fonts, const SheetLabels& words);
 // The pause button of the game screen (26 x 13), also drawn into the board pictures.
 void DrawPauseButton(Image& image, const Rect& r, bool highlighted);
 // The panel digit d (11 x 16) at (x, y).

@@ -59,7 +59,7 @@ bool BonusProgram::Start(std::string* error) {
         return false;
     }
 
-    if (!sprites_.LoadAll(error)) return false;
+    if (!sprites_.LoadAll(options_.language, error)) return false;
     platform_.display().ShowSystemPointer(false);
     auto narrow_label_font = [](int char_width) {
         return kp::TextFont::Open(kp::DefaultSansFontPath(), kLabelFontHeight, char_width);

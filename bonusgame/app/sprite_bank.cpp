@@ -4,8 +4,12 @@
 
 namespace bonus {
 
-bool SpriteBank::LoadAll(std::string* error) {
+bool SpriteBank::LoadAll(TextLanguage language, std::string* error) {
     for (const SheetFile& file : kSheetFiles) {
+        if (language == TextLanguage::kEnglish && HasEnglishForm(file.sheet) &&
+            k3::platform::LoadBmp(EnglishFormPath(file), surfaces_[Index(file.sheet)])) {
+            continue;
+        }
         std::string reason;
         if (!k3::platform::LoadBmp(file.path, surfaces_[Index(file.sheet)], &reason)) {
             if (error) *error = "A picture of the game cannot be loaded: " + reason;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bonusgame/core/screen_texts.h"
 #include "shared/bonus_sheets.h"
 #include "platform/surface.h"
 
@@ -11,9 +12,11 @@ namespace bonus {
 
 class SpriteBank {
   public:
-    // Loads every picture of the table in its order. Stops at the first picture that
+    // Loads every picture of the table in its order. In English a picture with an
+    // English form takes that form when it can be read, else its own file (a folder
+    // without data/en/ shows the German pictures). Stops at the first picture that
     // cannot be loaded and returns false with a message naming it.
-    bool LoadAll(std::string* error);
+    bool LoadAll(TextLanguage language, std::string* error);
 
     const k3::platform::Surface& Get(Sheet sheet) const { return surfaces_[Index(sheet)]; }
     // The pixel value that is transparent in a keyed copy of the sheet.

@@ -104,6 +104,34 @@ TEST_F(ProgramTest, LogoFrameShowsThePictureOnBlack) {
     EXPECT_NE(frame.GetPixel(320, 240), kp::kBlack);
 }
 
+// The logo carries words: in English its English form from data/en/ is shown, and a
+// folder without data/en/ shows the German logo rather than failing.
+TEST_F(ProgramTest, TheLogoIsShownInTheChosenLanguageWhereItsEnglishFormIsThere) {
+    auto logoFrame = [this](TextLanguage language) {
+        auto platform = MakePlatform("", 2);
+        BonusOptions options;
+        options.language = language;
+        BonusProgram program(*platform, options);
+        std::string error;
+        EXPECT_TRUE(program.Start(&error)) << error;
+        program.Run();
+        return platform->LastFrame();
+    };
+    auto same = [](const kp::Surface& a, const kp::Surface& b) {
+        if (a.width() != b.width() || a.height() != b.height()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+        return true;
+    };
+    const kp::Surface german = logoFrame(TextLanguage::kGerman);
+    const kp::Surface english = logoFrame(TextLanguage::kEnglish);
+    ASSERT_EQ(german.width(), 640);
+    EXPECT_FALSE(same(german, english)) << "the English logo shows the German words";
+    fs::remove_all(folder_ / "data" / kEnglishFolder);
+    EXPECT_TRUE(same(german, logoFrame(TextLanguage::kEnglish)));
+}
+
 // The logo stands still: after its first frame nothing more is presented until a
 // key brings the name entry, whose frame is presented on that tick and, being
 // still too, not again.

@@ -1,8 +1,8 @@
 #include "game/shell/graphics.h"
 
+#include "platform/image_files.h"
 #include "shared/layout/data_files.h"
 #include "shared/layout/screen.h"
-#include "platform/image_files.h"
 
 #include <utility>
 
@@ -16,12 +16,26 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 const char* BoardDesignName(int design) {
-    return design >= 1 && design <= kBoardDesigns ? layout::files::BoardDesignNames[design - 1]
-                                                  : "";
+    return BoardDesignName(design, records::Language::Dutch);
 }
 
 const char* TileSetName(int tileSet) {
-    return tileSet >= 1 && tileSet <= kTileSets ? layout::files::TileSetNames[tileSet - 1] : "";
+    return TileSetName(tileSet, records::Language::Dutch);
+}
+
+const char* BoardDesignName(int design, records::Language language) {
+    if (design < 1 || design > kBoardDesigns) return "";
+    const auto& names = language == records::Language::English
+                            ? layout::files::BoardDesignNamesEnglish
+                            : layout::files::BoardDesignNames;
+    return names[static_cast<std::size_t>(design - 1)];
+}
+
+const char* TileSetName(int tileSet, records::Language language) {
+    if (tileSet < 1 || tileSet > kTileSets) return "";
+    const auto& names = language == records::Language::English ? layout::files::TileSetNamesEnglish
+                                                               : layout::files::TileSetNames;
+    return names[static_cast<std::size_t>(tileSet - 1)];
 }
 
 TDesignPresence CheckDesignPresence(const std::string& programDir) {
@@ -54,8 +68,20 @@ void LoadPicture(Surface& surface, const std::string& path) {
     surface = std::move(loaded);
 }
 
+void LoadWordedPicture(Surface& surface, const std::string& programDir, const std::string& name,
+                       records::Language language) {
+    if (language == records::Language::English) {
+        Surface english;
+        if (platform::LoadBmp(programDir + "/" + layout::files::EnglishForm(name), english)) {
+            surface = std::move(english);
+            return;
+        }
+    }
+    LoadPicture(surface, programDir + "/" + name);
+}
+
 geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
-                         const TDesignChoice& choice) {
+                           const TDesignChoice& choice) {
     namespace files = layout::files;
     const std::string base = programDir + "/";
     if (which & kDesignTiles) {
@@ -67,11 +93,12 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
         (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
     logoAt = layout::screen::LogoPlaces[design - 1].at;
     if (which & kDesignBoard) {
-        LoadPicture(surfaces.boardPicture, base + files::BoardFile(design));
+        LoadWordedPicture(surfaces.boardPicture, programDir, files::BoardFile(design),
+                          choice.Language);
         // A data folder from before design 10 had a logo of its own shares logo 8.
-        std::string logo = base + files::LogoFile(LogoOfDesign(design));
-        if (!FileExists(logo)) logo = base + files::LogoFile(layout::screen::FallbackLogo);
-        LoadPicture(surfaces.logoPicture, logo);
+        std::string logo = files::LogoFile(LogoOfDesign(design));
+        if (!FileExists(base + logo)) logo = files::LogoFile(layout::screen::FallbackLogo);
+        LoadWordedPicture(surfaces.logoPicture, programDir, logo, choice.Language);
         if (!choice.FieldPicture) {
             for (int r = 0; r < layout::screen::BoardRows; ++r)
                 for (int c = 0; c < layout::screen::BoardColumns; ++c)
@@ -83,13 +110,12 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
 }
 
 geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
-                         const TDesignChoice& choice) {
-    const std::string base = programDir + "/";
+                           const TDesignChoice& choice) {
     for (auto [surface, file] :
          {std::pair<Surface*, const char*>{&surfaces.menuSheet, layout::files::MenuSheet},
           {&surfaces.optionSheet, layout::files::OptionSheet}}) {
         try {
-            LoadPicture(*surface, base + file);
+            LoadWordedPicture(*surface, programDir, file, choice.Language);
         } catch (const PictureLoadError& error) {
             throw SheetMissingError(error.what());
         }

@@ -1,12 +1,14 @@
 // The picture files of DATA/: which board designs and tile sets are installed, loading
-// the sheets and the chosen design into their surfaces, and where a stone's picture lies.
+// the sheets and the chosen design into their surfaces (in the player's language where a
+// picture carries words), and where a stone's picture lies.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
-#include "shared/geometry.h"
 #include "game/shell/surfaces.h"
+#include "records/language.h"
+#include "shared/geometry.h"
 
 namespace k3::shell {
 
@@ -20,9 +22,11 @@ class PictureLoadError : public std::runtime_error {
 inline constexpr int kBoardDesigns = 10;  // 10 only with the optional extension
 inline constexpr int kTileSets = 15;      // 15 only with the optional extension
 
-// Names shown in the options; "" outside 1..10 and 1..15.
+// Names shown in the options; "" outside 1..10 and 1..15. Without a language: Dutch.
 const char* BoardDesignName(int design);
 const char* TileSetName(int tileSet);
+const char* BoardDesignName(int design, records::Language language);
+const char* TileSetName(int tileSet, records::Language language);
 
 // Which designs are installed, fixed at start-up.
 struct TDesignPresence {
@@ -49,12 +53,22 @@ struct TDesignPresence {
 TDesignPresence CheckDesignPresence(const std::string& programDir);
 
 // Logo file number of board design n (each design has its own; see LoadDesign for a
-// data folder without logo 10).
+// data folder without logo 10). A logo shows the design's name, so it is a picture with
+// words (LoadWordedPicture).
 int LogoOfDesign(int design);
 
 // Reads a BMP picture file into the surface, which takes its size and pixels.
 // Throws PictureLoadError naming the file when it cannot be read.
 void LoadPicture(Surface& surface, const std::string& path);
+
+// Loads a picture that carries words (Menu.dat, Option.dat, a board design), name being
+// its Dutch file relative to the program folder. In English its English form below
+// DATA/en/ is loaded when it can be read; a missing or damaged English form (a data
+// folder without DATA/en/) falls back to the Dutch file, so the language never stops the
+// game. Throws PictureLoadError as LoadPicture when the Dutch file is needed and cannot
+// be read.
+void LoadWordedPicture(Surface& surface, const std::string& programDir, const std::string& name,
+                       records::Language language);
 
 // Menu.dat or Option.dat is missing or unreadable: the program cannot show anything of
 // its own, so it logs the error and tells the player as for any damaged picture, then
@@ -67,11 +81,13 @@ class SheetMissingError : public std::runtime_error {
 // Which parts LoadDesign loads.
 enum DesignPart : int { kDesignBoard = 1, kDesignTiles = 2, kDesignBoth = 3 };
 
-// The chosen design as the settings hold it.
+// The chosen design as the settings hold it, and the language of the board's panel
+// words: the language chosen for this run unless the caller names one.
 struct TDesignChoice {
     int BoardDesign = 1;
     int TileSetNo = 1;
     bool FieldPicture = true;
+    records::Language Language = records::ChosenLanguage();
 };
 
 // Loads the tile set (special-stone sheet, then tile sheet) and/or the board design
@@ -79,13 +95,14 @@ struct TDesignChoice {
 // are painted black. Throws PictureLoadError for a missing file. Returns the logo's
 // screen position.
 geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
-                         const TDesignChoice& choice);
+                           const TDesignChoice& choice);
 
-// Loads Menu.dat and Option.dat (SheetMissingError when either is missing), then both
+// Loads Menu.dat and Option.dat in choice.Language (SheetMissingError when the Dutch
+// file is needed and missing), then both
 // parts of the design, and sizes boardLayer, sceneLayer and the screen to 800 x 600.
 // Returns the logo's position.
 geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
-                         const TDesignChoice& choice);
+                           const TDesignChoice& choice);
 
 // The source of a stone picture: stones below 72 come from the tile sheet, the others
 // from the special-stone sheet, in cells of 52 x 52, twelve to a row.

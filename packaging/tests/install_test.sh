@@ -30,7 +30,8 @@ for program in k3 rozov k3e bonusgame k3sim k3records rozov-headless bonusgame-h
         fail "no manual page for $program"
 done
 for file in DATA/K3TOOL.NL DATA/INTRO.DAT DATA/Menu.dat DATA/SOUND/sound01.wav \
-    bonusgame/font.des bonusgame/data/menu.bmp; do
+    DATA/en/Menu.dat DATA/en/Option.dat DATA/en/BOARD/B1.DAT \
+    bonusgame/font.des bonusgame/data/menu.bmp bonusgame/data/en/logo.bmp; do
     [ -f "$share/$file" ] || fail "share/k3/$file is not installed"
 done
 [ ! -e "$share/DATA/SAVE" ] || fail "the records of a portable run were installed"

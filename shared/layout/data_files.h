@@ -1,5 +1,5 @@
-// Picture files of the game below the program folder, the cutting of stone pictures
-// from the tile sheets, and the names of the board designs and tile sets.
+// Picture files of the game below the program folder, their English forms, the cutting of
+// stone pictures from the tile sheets, and the names of the board designs and tile sets.
 #pragma once
 
 #include <array>
@@ -36,6 +36,16 @@ inline std::string TileSetPreviewFile(int set) {
     return "DATA/preview/ps" + std::to_string(set) + ".dat";
 }
 
+// The English forms of the pictures that carry words (the two sheets, the board designs,
+// the logos whose design name differs in English) have the names of their Dutch files,
+// one folder deeper: "DATA/en/Menu.dat". A name outside DATA/ has no English form and is
+// returned as it is.
+constexpr const char* EnglishFolder = "DATA/en/";
+inline std::string EnglishForm(const std::string& name) {
+    const std::string data = "DATA/";
+    return name.rfind(data, 0) == 0 ? EnglishFolder + name.substr(data.size()) : name;
+}
+
 // Tile sets 9 to 13 take their stars, joker and special stones from SPECIAL2.DAT.
 constexpr bool UsesSecondSpecialSheet(int tileSet) {
     return tileSet >= 9 && tileSet <= 13;
@@ -70,5 +80,13 @@ constexpr std::array<const char*, 10> BoardDesignNames{"DIEREN", "KLASSIEK", "BO
 constexpr std::array<const char*, 15> TileSetNames{
     "DIEREN", "KLASSIEK", "BOUWKUNST",   "ASTRO",   "AVALON",     "SPACE", "COCKTAILS", "PLANTEN",
     "SYMBOL", "DIEREN 2", "BOUWKUNST 2", "ASTRO 2", "KLASSIEK 2", "XMAS",  "GOLD"};
+// The same names in English (the logos of DATA/en/LOGO/ show them); names that are no
+// Dutch words stay.
+constexpr std::array<const char*, 10> BoardDesignNamesEnglish{
+    "ANIMALS", "CLASSIC",   "BUILDINGS", "ASTRO", "AVALON",
+    "SPACE",   "COCKTAILS", "PLANTS",    "XMAS",  "GOLD"};
+constexpr std::array<const char*, 15> TileSetNamesEnglish{
+    "ANIMALS", "CLASSIC",   "BUILDINGS",   "ASTRO",   "AVALON",    "SPACE", "COCKTAILS", "PLANTS",
+    "SYMBOL",  "ANIMALS 2", "BUILDINGS 2", "ASTRO 2", "CLASSIC 2", "XMAS",  "GOLD"};
 
 }  // namespace k3::layout::files

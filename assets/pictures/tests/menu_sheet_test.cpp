@@ -2,7 +2,9 @@
 // kept black, buttons shown by the panels that own them, plain canvases, lit top bar.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "assets/pictures/tests/bmp_reader.h"
 #include "shared/layout/buttons.h"
@@ -19,22 +21,24 @@ namespace menu = layout::menu;
 namespace fonts = layout::fonts;
 using testing::ReadBmp24;
 
-class MenuSheetTest : public ::testing::Test {
+// Runs for the Dutch sheets of DATA/ and for their English forms in DATA/en/: both must
+// keep every rule of the sheet layout, whatever words they carry.
+class MenuSheetTest : public ::testing::TestWithParam<const char*> {
   protected:
-    static void SetUpTestSuite() {
-        menu_ = new testing::BmpFile(ReadBmp24(std::string(K3_PICTURES_DIR) + "/Menu.dat"));
-        option_ = new testing::BmpFile(ReadBmp24(std::string(K3_PICTURES_DIR) + "/Option.dat"));
-    }
-    static void TearDownTestSuite() {
-        delete menu_;
-        delete option_;
-    }
     void SetUp() override {
-        ASSERT_TRUE(menu_->ok) << menu_->error;
-        ASSERT_TRUE(option_->ok) << option_->error;
+        ASSERT_TRUE(Sheet("Menu.dat").ok) << Sheet("Menu.dat").error;
+        ASSERT_TRUE(Sheet("Option.dat").ok) << Sheet("Option.dat").error;
     }
-    static const Image& Menu() { return menu_->image; }
-    static const Image& Option() { return option_->image; }
+    // Each file is read once for all tests.
+    const testing::BmpFile& Sheet(const std::string& name) const {
+        static std::map<std::string, testing::BmpFile> files;
+        const std::string path = std::string(K3_PICTURES_DIR) + "/" + GetParam() + name;
+        auto found = files.find(path);
+        if (found == files.end()) found = files.emplace(path, ReadBmp24(path)).first;
+        return found->second;
+    }
+    const Image& Menu() const { return Sheet("Menu.dat").image; }
+    const Image& Option() const { return Sheet("Option.dat").image; }
     static int Visible(const Image& image, const Rect& r) {
         int n = 0;
         for (int y = r.y; y < r.Bottom(); ++y)
@@ -47,11 +51,11 @@ class MenuSheetTest : public ::testing::Test {
                 if (a.Get(ra.x + x, ra.y + y) != b.Get(rb.x + x, rb.y + y)) return false;
         return true;
     }
-    static testing::BmpFile* menu_;
-    static testing::BmpFile* option_;
 };
-testing::BmpFile* MenuSheetTest::menu_ = nullptr;
-testing::BmpFile* MenuSheetTest::option_ = nullptr;
+INSTANTIATE_TEST_SUITE_P(DutchAndEnglish, MenuSheetTest, ::testing::Values("", "en/"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param).empty() ? "Dutch" : "English";
+                         });
 
 struct FontCase {
     const char* name;
@@ -59,7 +63,7 @@ struct FontCase {
     bool secondColour;
 };
 
-TEST_F(MenuSheetTest, GlyphsAreVisibleAndStayInsideTheirOwnCells) {
+TEST_P(MenuSheetTest, GlyphsAreVisibleAndStayInsideTheirOwnCells) {
     const std::vector<FontCase> cases{{"large", fonts::Large, false},
                                       {"large heading", fonts::LargeHeading, false},
                                       {"medium", fonts::Medium, false},
@@ -91,7 +95,7 @@ TEST_F(MenuSheetTest, GlyphsAreVisibleAndStayInsideTheirOwnCells) {
     }
 }
 
-TEST_F(MenuSheetTest, GlyphWidthsFollowTheAdvances) {
+TEST_P(MenuSheetTest, GlyphWidthsFollowTheAdvances) {
     // Wider letters get wider ink: W is wider than I in every font.
     for (const auto& strip : {fonts::Large, fonts::Medium, fonts::Small}) {
         auto inkWidth = [&](int g) {
@@ -106,7 +110,7 @@ TEST_F(MenuSheetTest, GlyphWidthsFollowTheAdvances) {
     }
 }
 
-TEST_F(MenuSheetTest, SharedPixelsOfOverlappingRegionsAreBlack) {
+TEST_P(MenuSheetTest, SharedPixelsOfOverlappingRegionsAreBlack) {
     for (const auto& overlap : layout::AllowedOverlaps()) {
         if (overlap.first == "GameSetup203.normal") continue;  // checked with the stamps
         for (int y = overlap.area.y; y < overlap.area.Bottom(); ++y)
@@ -115,7 +119,7 @@ TEST_F(MenuSheetTest, SharedPixelsOfOverlappingRegionsAreBlack) {
     }
 }
 
-TEST_F(MenuSheetTest, VariantPicturesAgreeWhereTheyOverlapALabel) {
+TEST_P(MenuSheetTest, VariantPicturesAgreeWhereTheyOverlapALabel) {
     const auto* overlap = &layout::AllowedOverlaps()[3];
     ASSERT_EQ(overlap->first, "GameSetup203.normal");
     const Rect& area = overlap->area;
@@ -126,7 +130,7 @@ TEST_F(MenuSheetTest, VariantPicturesAgreeWhereTheyOverlapALabel) {
     }
 }
 
-TEST_F(MenuSheetTest, ButtonsAppearWhereTheirScreensShowThem) {
+TEST_P(MenuSheetTest, ButtonsAppearWhereTheirScreensShowThem) {
     // The help bar, the save list and the credits strip show the back button's picture
     // where their close buttons are, so the first highlight change does not jump.
     const Rect back = menu::BackNormal;
@@ -149,7 +153,7 @@ TEST_F(MenuSheetTest, ButtonsAppearWhereTheirScreensShowThem) {
     }
 }
 
-TEST_F(MenuSheetTest, HighlightedAndPressedPicturesDifferFromNormal) {
+TEST_P(MenuSheetTest, HighlightedAndPressedPicturesDifferFromNormal) {
     auto check = [&](const Image& sheet, const auto& table, const char* screen) {
         for (const auto& b : table) {
             EXPECT_FALSE(Same(sheet, b.normal, sheet, b.hover)) << screen << " " << b.action;
@@ -172,7 +176,7 @@ TEST_F(MenuSheetTest, HighlightedAndPressedPicturesDifferFromNormal) {
         Same(Option(), layout::option::CheckBoxTicked, Option(), layout::option::CheckBoxUnticked));
 }
 
-TEST_F(MenuSheetTest, CanvasesArePlainAndAgree) {
+TEST_P(MenuSheetTest, CanvasesArePlainAndAgree) {
     const Colour canvas = Menu().Get(menu::MessageBoxClean.x, menu::MessageBoxClean.y);
     auto uniform = [&](const Rect& r, Colour c) {
         for (int y = r.y; y < r.Bottom(); ++y)
@@ -195,12 +199,12 @@ TEST_F(MenuSheetTest, CanvasesArePlainAndAgree) {
             uniform(box.Shifted(menu::GameSetupPanel.x, menu::GameSetupPanel.y), description));
 }
 
-TEST_F(MenuSheetTest, TopBarPassesTheDisplayCheck) {
+TEST_P(MenuSheetTest, TopBarPassesTheDisplayCheck) {
     const Colour c = Menu().Get(menu::MainMenuTopBar.x + 3, menu::MainMenuTopBar.y + 3);
     EXPECT_GE(ToRgb565(c), 100);
 }
 
-TEST_F(MenuSheetTest, KeyedPicturesHaveBlackSurroundingsAndVisibleContent) {
+TEST_P(MenuSheetTest, KeyedPicturesHaveBlackSurroundingsAndVisibleContent) {
     for (const Rect& r :
          {menu::MarkedFieldMarker, menu::HintSign, menu::WaitSign, menu::NotInstalledBanner,
           menu::DesignHighlight, menu::StarFrame(0), menu::StarFrame(9),

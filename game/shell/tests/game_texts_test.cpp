@@ -190,13 +190,17 @@ TEST(GameTexts, DutchCategoryTitlesAreTheRecordsOwnNames) {
               "CLASSIC HARD LIMIT");
 }
 
-TEST(GameTexts, DutchDesignNamesAreTheShippedOnes) {
-    for (int design = 1; design <= kBoardDesigns; ++design)
-        EXPECT_EQ(DutchGameTexts().BoardDesignNames[static_cast<size_t>(design - 1)],
-                  BoardDesignName(design));
-    for (int tiles = 1; tiles <= kTileSets; ++tiles)
-        EXPECT_EQ(DutchGameTexts().TileSetNames[static_cast<size_t>(tiles - 1)],
-                  TileSetName(tiles));
+// The names drawn in the options lists are the ones written on the designs' logos.
+TEST(GameTexts, DesignNamesAreTheShippedOnesInBothLanguages) {
+    for (const records::Language language : {records::Language::Dutch, records::Language::English}) {
+        const GameTexts& words = GameTextsFor(language);
+        for (int design = 1; design <= kBoardDesigns; ++design)
+            EXPECT_EQ(words.BoardDesignNames[static_cast<size_t>(design - 1)],
+                      BoardDesignName(design, language));
+        for (int tiles = 1; tiles <= kTileSets; ++tiles)
+            EXPECT_EQ(words.TileSetNames[static_cast<size_t>(tiles - 1)],
+                      TileSetName(tiles, language));
+    }
 }
 
 TEST(GameTexts, TheLanguageChoosesItsTable) {

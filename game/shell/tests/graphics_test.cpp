@@ -43,6 +43,10 @@ TEST(DesignFiles, LogoAndNames) {
     EXPECT_STREQ(BoardDesignName(10), "GOLD");
     EXPECT_STREQ(TileSetName(9), "SYMBOL");
     EXPECT_STREQ(TileSetName(16), "");
+    EXPECT_STREQ(BoardDesignName(1, records::Language::English), "ANIMALS");
+    EXPECT_STREQ(BoardDesignName(1, records::Language::Dutch), "DIEREN");
+    EXPECT_STREQ(TileSetName(11, records::Language::English), "BUILDINGS 2");
+    EXPECT_STREQ(TileSetName(0, records::Language::English), "");
 }
 
 class Presence : public ::testing::Test {
@@ -103,6 +107,58 @@ TEST_F(Presence, DesignTenShowsItsOwnLogoAndLogoEightWhenItsOwnIsMissing) {
     WriteBmp("LOGO/L10.DAT", 7, 4);
     LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{10, 15, true});
     EXPECT_EQ(surfaces.logoPicture.width(), 7);
+}
+
+// Pictures with words: Menu.dat is 4 wide in Dutch, 9 wide in English (when there).
+struct WordedCase {
+    const char* name;
+    records::Language language;
+    const char* englishForm;  // "picture", "damaged" or "missing"
+    int expectedWidth;
+};
+
+TEST_F(Presence, WordedPicturesComeInTheLanguageWhereTheirEnglishFormCanBeRead) {
+    using records::Language;
+    const WordedCase cases[] = {
+        {"Dutch", Language::Dutch, "picture", 4},
+        {"English", Language::English, "picture", 9},
+        {"English without DATA/en", Language::English, "missing", 4},
+        {"English with a damaged form", Language::English, "damaged", 4},
+    };
+    for (const WordedCase& c : cases) {
+        fs::remove_all(dir + "/DATA/en");
+        WriteBmp("Menu.dat", 4, 3);
+        if (std::string(c.englishForm) == "picture") WriteBmp("en/Menu.dat", 9, 3);
+        if (std::string(c.englishForm) == "damaged") {
+            fs::create_directories(dir + "/DATA/en");
+            Touch("en/Menu.dat");
+        }
+        Surface sheet;
+        LoadWordedPicture(sheet, dir, "DATA/Menu.dat", c.language);
+        EXPECT_EQ(sheet.width(), c.expectedWidth) << c.name;
+    }
+    // Without the Dutch file the English form does not hide the damage of the data folder
+    // in Dutch, and is still used in English.
+    fs::remove(dir + "/DATA/Menu.dat");
+    Surface sheet;
+    EXPECT_THROW(LoadWordedPicture(sheet, dir, "DATA/Menu.dat", Language::Dutch), PictureLoadError);
+    WriteBmp("en/Menu.dat", 9, 3);
+    LoadWordedPicture(sheet, dir, "DATA/Menu.dat", Language::English);
+    EXPECT_EQ(sheet.width(), 9);
+}
+
+TEST_F(Presence, TheBoardDesignAndItsLogoComeInTheChosenLanguage) {
+    WriteBmp("BOARD/B2.DAT", 8, 6);
+    WriteBmp("en/BOARD/B2.DAT", 10, 6);
+    WriteBmp("LOGO/L2.DAT", 5, 3);
+    WriteBmp("en/LOGO/L2.DAT", 6, 3);
+    TSurfaces surfaces;
+    LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{2, 1, true, records::Language::English});
+    EXPECT_EQ(surfaces.boardPicture.width(), 10);
+    EXPECT_EQ(surfaces.logoPicture.width(), 6);
+    LoadDesign(surfaces, dir, kDesignBoard, TDesignChoice{2, 1, true, records::Language::Dutch});
+    EXPECT_EQ(surfaces.boardPicture.width(), 8);
+    EXPECT_EQ(surfaces.logoPicture.width(), 5);
 }
 
 TEST_F(Presence, NothingInstalledIsReported) {
