@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/screens/screen_event.h"
+#include "platform/keys.h"
 #include "game/shell/slide_panel.h"
 
 namespace k3::screens {
@@ -30,6 +31,12 @@ class Screen {
     virtual void BuildBackground(shell::PanelId) {}
     virtual void PanelArrived(shell::PanelId) {}
     virtual void PanelLeft(shell::PanelId) {}
+
+    // A key that moves or presses the keyboard focus (Tab, an arrow, Enter, the space
+    // bar; `back` with Shift held) while the focus shows: a screen with focus places of
+    // its own besides its buttons serves it and returns true; otherwise the router moves
+    // the focus over the buttons.
+    virtual bool FocusKey(platform::Key /*key*/, bool /*back*/) { return false; }
 
     // The follow-up of a question or notice this screen asked.
     virtual void NoticeClosed(int /*kind*/, bool /*yes*/) {}
