@@ -78,6 +78,8 @@ void ScreenRouter::FocusKey(Key key) {
     // While play runs these keys are the board's; the name entry keeps every key.
     if (c_.Rules.State().PlayHalted == 0 || c_.HighscoreSheet.NameEntry()) return;
     if (press) {
+        // A held Enter presses once, not again on the screen its press opened.
+        if (keyRepeats_) return;
         // A box with one button answers Enter and the space bar itself.
         if (c_.Questions.ButtonsServed() &&
             buttons.Button(0).Action == static_cast<int>(QuestionAction::Ok)) {
@@ -188,6 +190,7 @@ void ScreenRouter::OnPlatformEvent(const platform::InputEvent& event) {
             break;
         case InputEventType::kKeyDown:
             if (event.key == Key::kShift) shiftHeld_ = true;
+            keyRepeats_ = event.repeat;
             KeyDown(event.key);
             break;
         case InputEventType::kCharacter:

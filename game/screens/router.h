@@ -71,6 +71,7 @@ class ScreenRouter {
     ProgramKeys* keys_ = nullptr;
     ScreenId state_ = ScreenId::Starting;
     bool shiftHeld_ = false;
+    bool keyRepeats_ = false;  // the key going down is the auto-repeat of a held key
     std::array<Screen*, kSlots> screens_{};
 };
 

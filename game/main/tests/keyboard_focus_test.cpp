@@ -94,6 +94,15 @@ TEST(KeyboardFocus, TheFirstKeyShowsTheFocusArrowsMoveItEnterPressesLikeAClick) 
     h.Ticks(1);
     EXPECT_EQ(Focused(h), 2);
     EXPECT_TRUE(Shows(h, b::GameSetup, 2, &b::ButtonLayout::hover, MenuSheet(h)));
+    // Enter held down: its repeats press nothing on the panel its press opened.
+    platform::InputEvent repeat;
+    repeat.type = platform::InputEventType::kKeyDown;
+    repeat.key = K::kReturn;
+    repeat.repeat = true;
+    h.Inject(repeat);
+    h.Ticks(5);
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::GameSetup);
+    EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
 }
 
 TEST(KeyboardFocus, TheMouseHidesTheFocusAndAKeyBringsItBack) {
