@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/screens/screen_event.h"
-#include "platform/keys.h"
 #include "game/shell/slide_panel.h"
+#include "platform/keys.h"
 
 namespace k3::screens {
 

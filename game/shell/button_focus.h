@@ -1,9 +1,9 @@
 // Where the keyboard focus goes among a screen's buttons. Tab walks the button table's
 // order and wraps at both ends. An arrow key goes to the nearest button that lies in its
 // direction (its near edge beyond the focused one's centre, and not further off to the
-// side than along the arrow), where a button off to the
-// side counts its sideways gap twice against its distance, so one in line is preferred;
-// with none in that direction the focus stays. Only the button rectangles are looked at, so any screen's table works.
+// side than along the arrow), where a button off to the side counts its sideways gap
+// twice against its distance, so one in line is preferred; with none in that direction
+// the focus stays. Only the button rectangles are looked at, so any screen's table works.
 #pragma once
 
 #include <vector>

@@ -59,10 +59,9 @@ TEST(KeyboardFocus, TheFirstKeyShowsTheFocusArrowsMoveItEnterPressesLikeAClick) 
     const struct {
         K key;
         int action;
-    } steps[] = {{K::kDown, 8},  {K::kDown, 7},  {K::kDown, 10}, {K::kDown, 4},
-                 {K::kRight, 5}, {K::kRight, 5}, {K::kDown, 9},  {K::kDown, 9},
-                 {K::kUp, 5},    {K::kLeft, 4},  {K::kUp, 10},   {K::kTab, 4},
-                 {K::kTab, 5},   {K::kTab, 9},   {K::kTab, 3}};
+    } steps[] = {{K::kDown, 8},  {K::kDown, 7}, {K::kDown, 10}, {K::kDown, 4}, {K::kRight, 5},
+                 {K::kRight, 5}, {K::kDown, 9}, {K::kDown, 9},  {K::kUp, 5},   {K::kLeft, 4},
+                 {K::kUp, 10},   {K::kTab, 4},  {K::kTab, 5},   {K::kTab, 9},  {K::kTab, 3}};
     for (const auto& step : steps) {
         Key(h, step.key);
         EXPECT_EQ(Focused(h), step.action) << "after key " << platform::KeyName(step.key);
@@ -171,9 +170,12 @@ TEST(KeyboardFocus, TheSaveListsRowsTakeTheFocusAndEnterChoosesOne) {
     ASSERT_TRUE(h.program().Parts().Screens.Questions.ButtonsServed());
     EXPECT_EQ(Focused(h), 27);
     Key(h, K::kReturn);  // JA
-    h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::PauseMenu &&
-                               h.program().Parts().View.Buttons.Active(); },
-                 600);
+    h.TicksUntil(
+        [&h] {
+            return h.program().ScreenState() == ScreenId::PauseMenu &&
+                   h.program().Parts().View.Buttons.Active();
+        },
+        600);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
     EXPECT_TRUE(rules::GameRules::SlotHoldsGame(h.program().Parts().Records.SavedGames.Slots[2]))
         << "slot 3 holds the game";

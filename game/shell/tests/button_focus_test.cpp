@@ -31,11 +31,11 @@ TEST(ButtonFocus, ArrowsFollowTheButtonsPlaces) {
     const struct {
         int from, dx, dy, to;
     } cases[] = {
-        {0, 0, 1, 1},  {3, 0, 1, 4},  {1, 0, -1, 0},          // down and up the column
-        {4, 1, 0, 5},  {5, -1, 0, 4},                         // between the small buttons
-        {4, 0, 1, 6},  {5, 0, 1, 6},  {6, 0, -1, 5},          // quit below: its nearer one
-        {4, 0, -1, 3}, {5, 0, -1, 3},                         // back up to the column
-        {0, 0, -1, 0}, {0, -1, 0, 0}, {5, 1, 0, 5}, {6, 0, 1, 6},  // nothing that way
+        {0, 0, 1, 1},  {3, 0, 1, 4},  {1, 0, -1, 0},                // down and up the column
+        {4, 1, 0, 5},  {5, -1, 0, 4},                               // between the small buttons
+        {4, 0, 1, 6},  {5, 0, 1, 6},  {6, 0, -1, 5},                // quit below: its nearer one
+        {4, 0, -1, 3}, {5, 0, -1, 3},                               // back up to the column
+        {0, 0, -1, 0}, {0, -1, 0, 0}, {5, 1, 0, 5},  {6, 0, 1, 6},  // nothing that way
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FocusInDirection(menu, c.from, c.dx, c.dy), c.to)

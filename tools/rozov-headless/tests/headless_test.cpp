@@ -142,17 +142,18 @@ TEST_F(HeadlessRun, TheBoardIsPlayedFromTheKeyboard) {
 
 // A whole game from the keyboard alone, in English: the main menu's focus onto "new game",
 // the set-up panel's MOEILIJK by the arrows and start, stones given back with Backspace
-// until the credits run out, the game-over notice cut short by a key, the name typed into the highscore table and confirmed with
-// Enter, the table closed with Enter, and the main menu again.
+// until the credits run out, the game-over notice cut short by a key, the name typed into
+// the highscore table and confirmed with Enter, the table closed with Enter, and the main
+// menu again.
 constexpr const char* kKeyboardGame =
-    "60 key DOWN\n70 key RETURN\n"                                      // new game
-    "150 key LEFT\n155 key UP\n160 key RETURN\n"                        // MOEILIJK
-    "165 key DOWN\n170 key RIGHT\n180 key RETURN\n"                     // start
+    "60 key DOWN\n70 key RETURN\n"                   // new game
+    "150 key LEFT\n155 key UP\n160 key RETURN\n"     // MOEILIJK
+    "165 key DOWN\n170 key RIGHT\n180 key RETURN\n"  // start
     "300 key BACKSPACE\n350 key BACKSPACE\n400 key BACKSPACE\n450 key BACKSPACE\n"
     "500 key BACKSPACE\n550 key BACKSPACE\n600 key BACKSPACE\n650 key BACKSPACE\n"
-    "760 key RETURN\n"                                                  // cuts the notice short
-    "880 char K\n885 char E\n890 char Y\n900 key RETURN\n"              // the name
-    "950 key RETURN\n";                                                 // close the table
+    "760 key RETURN\n"                                      // cuts the notice short
+    "880 char K\n885 char E\n890 char Y\n900 key RETURN\n"  // the name
+    "950 key RETURN\n";                                     // close the table
 
 TEST_F(HeadlessRun, AWholeGameIsPlayedFromTheKeyboardAlone) {
     setenv("K3_LANGUAGE", "en", 1);
