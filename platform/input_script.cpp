@@ -129,7 +129,7 @@ bool ParseLine(const std::string& line, std::vector<ScriptEvent>& out, std::stri
         out.push_back(ev);
         return true;
     }
-    if (verb == "key" || verb == "keyup") {
+    if (verb == "key" || verb == "keydown" || verb == "keyup") {
         if (!want_args(1)) return false;
         const Key key = KeyFromName(words[2]);
         if (key == Key::kNone) {
@@ -137,9 +137,10 @@ bool ParseLine(const std::string& line, std::vector<ScriptEvent>& out, std::stri
             return false;
         }
         ev.event.key = key;
-        if (verb == "key") {
+        if (verb != "keyup") {
             ev.event.type = InputEventType::kKeyDown;
             out.push_back(ev);
+            if (verb == "keydown") return true;
         }
         ev.event.type = InputEventType::kKeyUp;
         out.push_back(ev);

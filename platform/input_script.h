@@ -1,11 +1,13 @@
 // Scripted input for the null back end and the headless drivers.
 //
 // One event per line: "<tick> <event>", where event is one of
-//   move X Y | down left|right | up left|right | key NAME | keyup NAME |
+//   move X Y | down left|right | up left|right | key NAME | keydown NAME | keyup NAME |
 //   char C | activate | deactivate | quit
 // NAME is a key name of KeyName() (ESCAPE, RETURN, SPACE, BACKSPACE, F1..F12,
 // A..Z, 0..9, ...). C is one character (UTF-8 that maps to Windows-1252) or a
-// code written 0xNN (a blank is "char 0x20"). "key NAME" delivers key down and key up. Blank lines
+// code written 0xNN (a blank is "char 0x20"). "key NAME" delivers key down and key up;
+// "keydown NAME" only the key down, for a key held while others are pressed
+// ("keydown SHIFT", "key TAB", "keyup SHIFT" is Shift+Tab). Blank lines
 // and lines starting with '#' are ignored. Ticks must not decrease from line to line. Events of
 // tick N are delivered, in file order, before frame tick N runs.
 #pragma once

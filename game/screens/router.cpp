@@ -82,7 +82,63 @@ void ScreenRouter::KeyDown(Key key) {
     c_.Questions.KeyPressed();
     if (key == Key::kEscape) Escape();
     BoardKey(key);
+    FocusKey(key);
     keys_->FunctionKey(key);
+}
+
+void ScreenRouter::FocusKey(Key key) {
+    const bool press = key == Key::kReturn || key == Key::kSpace;
+    const bool move = key == Key::kTab || key == Key::kLeft || key == Key::kRight ||
+                      key == Key::kUp || key == Key::kDown;
+    shell::TScreenButtons& buttons = c_.Buttons;
+    if ((!press && !move) || !buttons.Active() || buttons.Count() == 0) return;
+    // While play runs these keys are the board's; the name entry keeps every key.
+    if (c_.Rules.State().PlayHalted == 0 || c_.HighscoreSheet.NameEntry()) return;
+    if (press) {
+        // A held Enter presses once, not again on the screen its press opened.
+        if (keyRepeats_) return;
+        // A box with one button answers Enter and the space bar itself.
+        if (c_.Questions.ButtonsServed() &&
+            buttons.Button(0).Action == static_cast<int>(QuestionAction::Ok)) {
+            return;
+        }
+        // The space bar switches the views of the highscore table and the load list.
+        if (key == Key::kSpace && (state_ == ScreenId::Highscores || state_ == ScreenId::LoadList))
+            return;
+    }
+    if (!buttons.FocusShown()) {
+        // The first key shows where the focus is; the next ones move or press it.
+        buttons.ShowFocus(true);
+        c_.Pointer.BoardKeyUsed();
+        return;
+    }
+    if (Screen* screen = Current(); screen != nullptr && screen->FocusKey(key, shiftHeld_)) return;
+    switch (key) {
+        case Key::kTab:
+            buttons.MoveFocusInOrder(shiftHeld_ ? -1 : 1);
+            break;
+        case Key::kLeft:
+            buttons.MoveFocusToward(-1, 0);
+            break;
+        case Key::kRight:
+            buttons.MoveFocusToward(1, 0);
+            break;
+        case Key::kUp:
+            buttons.MoveFocusToward(0, -1);
+            break;
+        case Key::kDown:
+            buttons.MoveFocusToward(0, 1);
+            break;
+        default:
+            buttons.PressFocused();
+            break;
+    }
+}
+
+void ScreenRouter::MouseUsed(int x, int y) {
+    c_.Pointer.MovedTo(x, y);
+    c_.Buttons.ShowFocus(false);
+    c_.Program.PointerMoved(x);
 }
 
 void ScreenRouter::BoardKey(Key key) {
@@ -138,32 +194,35 @@ void ScreenRouter::MouseDown(const platform::InputEvent& event) {
 void ScreenRouter::OnPlatformEvent(const platform::InputEvent& event) {
     switch (event.type) {
         case InputEventType::kMouseMove:
-            c_.Pointer.MovedTo(event.x, event.y);
-            c_.Program.PointerMoved(event.x);
+            MouseUsed(event.x, event.y);
             // Over the board the field under the pointer is kept.
             c_.Rules.PointAt(event.x, event.y);
             break;
         case InputEventType::kMouseDown:
-            c_.Pointer.MovedTo(event.x, event.y);
-            c_.Program.PointerMoved(event.x);
+            MouseUsed(event.x, event.y);
             MouseDown(event);
             break;
         case InputEventType::kMouseUp:
             c_.Pointer.Released();
             break;
         case InputEventType::kKeyDown:
+            if (event.key == Key::kShift) shiftHeld_ = true;
+            keyRepeats_ = event.repeat;
             KeyDown(event.key);
             break;
         case InputEventType::kCharacter:
             Character(event.character);
             break;
         case InputEventType::kDeactivated:
+            shiftHeld_ = false;  // its release goes to another window
             keys_->Deactivated();
             break;
         case InputEventType::kQuit:
             keys_->QuitAsked();
             break;
         case InputEventType::kKeyUp:
+            if (event.key == Key::kShift) shiftHeld_ = false;
+            break;
         case InputEventType::kActivated:
             break;
     }

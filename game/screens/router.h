@@ -80,10 +80,18 @@ class ScreenRouter {
     // (only the game screen takes them).
     void BoardKey(platform::Key key);
     void MouseDown(const platform::InputEvent& event);
+    // Tab, Shift+Tab, the arrows, Enter and the space bar for the keyboard focus over the
+    // buttons of menus, panels and questions (not while play runs, not in the name entry,
+    // and not where Enter, the space bar or an arrow already has a meaning).
+    void FocusKey(platform::Key key);
+    // The mouse was used: the pointer decides what is highlighted again.
+    void MouseUsed(int x, int y);
 
     ScreenContext& c_;
     ProgramKeys* keys_ = nullptr;
     ScreenId state_ = ScreenId::Starting;
+    bool shiftHeld_ = false;
+    bool keyRepeats_ = false;  // the key going down is the auto-repeat of a held key
     std::array<Screen*, kSlots> screens_{};
     std::vector<Screen*> whilePlayHalted_;
     std::vector<Screen*> afterScreenButtons_;

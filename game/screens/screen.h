@@ -6,6 +6,7 @@
 
 #include "game/screens/screen_event.h"
 #include "game/shell/slide_panel.h"
+#include "platform/keys.h"
 
 namespace k3::screens {
 
@@ -33,6 +34,12 @@ class Screen {
     virtual void BuildBackground(shell::PanelId) {}
     virtual void PanelArrived(shell::PanelId) {}
     virtual void PanelLeft(shell::PanelId) {}
+
+    // A key that moves or presses the keyboard focus (Tab, an arrow, Enter, the space
+    // bar; `back` with Shift held) while the focus shows: a screen with focus places of
+    // its own besides its buttons serves it and returns true; otherwise the router moves
+    // the focus over the buttons.
+    virtual bool FocusKey(platform::Key /*key*/, bool /*back*/) { return false; }
 
     // The follow-up of a question or notice this screen asked.
     virtual void NoticeClosed(int /*kind*/, bool /*yes*/) {}

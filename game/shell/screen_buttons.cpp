@@ -1,6 +1,32 @@
 #include "game/shell/screen_buttons.h"
 
+#include "game/shell/button_focus.h"
+
 namespace k3::shell {
+namespace {
+
+// The focus frame of a button without a highlighted picture: two lines inside its
+// rectangle, white within black, so it shows on light and dark pictures alike.
+void DrawFocusFrame(platform::Surface& screen, const platform::Rect& r) {
+    const platform::Colour colours[2] = {platform::kBlack, platform::kWhite};
+    for (int inset = 0; inset < 2; ++inset) {
+        const int x = r.x + inset;
+        const int y = r.y + inset;
+        const int w = r.w - 2 * inset;
+        const int h = r.h - 2 * inset;
+        if (w <= 0 || h <= 0) return;
+        screen.FillRect(platform::Rect{x, y, w, 1}, colours[inset]);
+        screen.FillRect(platform::Rect{x, y + h - 1, w, 1}, colours[inset]);
+        screen.FillRect(platform::Rect{x, y, 1, h}, colours[inset]);
+        screen.FillRect(platform::Rect{x + w - 1, y, 1, h}, colours[inset]);
+    }
+}
+
+bool HasPicture(const platform::Rect& picture) {
+    return picture.w > 0 && picture.h > 0;
+}
+
+}  // namespace
 
 platform::Rect HitRectangle(const TScreenButton& button) {
     platform::Rect hit = button.Rect;
@@ -33,7 +59,33 @@ void TScreenButtons::SetUp(const layout::buttons::ButtonLayout* layouts, int cou
         button.PressedPicture = l.pressed;
         buttons_.push_back(button);
     }
+    focus_ = buttons_.empty() ? -1 : 0;
+    keyPress_ = KeyPress::None;
     active_ = true;
+}
+
+void TScreenButtons::FocusAction(int action) {
+    for (int i = 0; i < Count(); ++i) {
+        if (buttons_[static_cast<std::size_t>(i)].Action == action) focus_ = i;
+    }
+}
+
+void TScreenButtons::MoveFocusInOrder(int step) {
+    if (keyPress_ != KeyPress::None) return;  // a press under way finishes on its button
+    focus_ = FocusInOrder(Count(), focus_, step);
+}
+
+void TScreenButtons::MoveFocusToward(int dx, int dy) {
+    if (keyPress_ != KeyPress::None) return;
+    std::vector<geometry::Rect> rects;
+    rects.reserve(buttons_.size());
+    for (const TScreenButton& button : buttons_) rects.push_back(button.Rect);
+    focus_ = FocusInDirection(rects, focus_, dx, dy);
+}
+
+void TScreenButtons::PressFocused() {
+    if (focus_ < 0 || focus_ >= Count() || keyPress_ != KeyPress::None) return;
+    keyPress_ = KeyPress::Asked;
 }
 
 void TScreenButtons::SetZones(const layout::buttons::ClickZone* zones, int count) {
@@ -46,6 +98,19 @@ void TScreenButtons::SetZones(const layout::buttons::ClickZone* zones, int count
 void TScreenButtons::DrawAllNormal(TSurfaces& surfaces) const {
     for (const TScreenButton& button : buttons_)
         DrawPicture(surfaces, button, button.NormalPicture);
+}
+
+void TScreenButtons::DrawFocus(TSurfaces& surfaces, const TScreenButton& button) const {
+    if (HasPicture(button.HoverPicture)) {
+        DrawPicture(surfaces, button, button.HoverPicture);
+    } else {
+        DrawFocusFrame(surfaces.screen, button.Rect);
+    }
+}
+
+void TScreenButtons::DrawNormal(TSurfaces& surfaces, const TScreenButton& button) const {
+    if (!HasPicture(button.HoverPicture)) surfaces.RestoreScreenFromScene(button.Rect);
+    DrawPicture(surfaces, button, button.NormalPicture);
 }
 
 void TScreenButtons::DrawPicture(TSurfaces& surfaces, const TScreenButton& button,

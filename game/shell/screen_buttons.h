@@ -4,6 +4,13 @@
 //
 // Action codes of 200 and above act when pressed (once per press, through the press
 // latch); the others act when the button is released over the button.
+//
+// The buttons also take a keyboard focus. While it shows (the keyboard was used after the
+// mouse), the pointer highlights nothing: the focused button shows its highlighted
+// picture (a frame where it has none), and a key press of it runs as a click does, the
+// pressed picture with its cue for one tick and the action at the next. When the focus
+// is hidden again, the pointer's highlighting takes over at the next tick. New buttons
+// (SetUp) take the focus on their first one.
 #pragma once
 
 #include <cstddef>
@@ -62,6 +69,24 @@ class TScreenButtons {
     // Draws every button's normal picture (a screen whose panel lacks them).
     void DrawAllNormal(TSurfaces& surfaces) const;
 
+    // The keyboard focus: shown or not (kept across SetUp), the focused button's index.
+    void ShowFocus(bool shown) { focusShown_ = shown; }
+    bool FocusShown() const { return focusShown_; }
+    int Focus() const { return focus_; }
+    // The focus goes to the button with `action` (a screen's first choice), if there.
+    void FocusAction(int action);
+    // No button has the focus (the screen's own rows have it); Tab or an arrow brings it
+    // to the first button.
+    void FocusNone() { focus_ = -1; }
+    // Tab (+1) and Shift+Tab (-1): the next button in table order, wrapping.
+    void MoveFocusInOrder(int step);
+    // An arrow key: the nearest button in direction (dx, dy).
+    void MoveFocusToward(int dx, int dy);
+    // The focused button is pressed from the keyboard (served by the next ticks); a
+    // press already under way is not repeated.
+    void PressFocused();
+    bool KeyPressPending() const { return keyPress_ != KeyPress::None; }
+
     struct TickInput {
         int X = 0;
         int Y = 0;
@@ -81,10 +106,22 @@ class TScreenButtons {
                             CueFn&& pressedCue);
 
   private:
+    enum class KeyPress { None, Asked, Shown };
+
     void DrawPicture(TSurfaces& surfaces, const TScreenButton& button,
                      const platform::Rect& picture) const;
+    // The focused button's highlight: its highlighted picture, or the focus frame.
+    void DrawFocus(TSurfaces& surfaces, const TScreenButton& button) const;
+    // A button leaves the highlighted or pressed state: its normal picture again (and
+    // the frame's area restored from sceneLayer).
+    void DrawNormal(TSurfaces& surfaces, const TScreenButton& button) const;
+    template <typename CueFn>
+    std::vector<Fired> KeyboardTick(TSurfaces& surfaces, CueFn&& pressedCue);
 
     bool active_ = false;
+    bool focusShown_ = false;
+    int focus_ = 0;
+    KeyPress keyPress_ = KeyPress::None;
     const Surface* sheet_ = nullptr;
     std::vector<TScreenButton> buttons_;
     std::vector<TClickZone> zones_;
@@ -98,11 +135,17 @@ template <typename CueFn>
 std::vector<TScreenButtons::Fired> TScreenButtons::Tick(TSurfaces& surfaces, const TickInput& input,
                                                         bool& pressLatch, CueFn&& pressedCue) {
     std::vector<Fired> actions;
+    if (focusShown_) {
+        actions = KeyboardTick(surfaces, pressedCue);
+    } else {
+        keyPress_ = KeyPress::None;
+    }
     for (TScreenButton& button : buttons_) {
+        if (focusShown_) break;
         const bool inside = Inside(HitRectangle(button), input.X, input.Y);
         if (!inside) {
             if (button.State > 0) {
-                DrawPicture(surfaces, button, button.NormalPicture);
+                DrawNormal(surfaces, button);
                 button.State = 0;
             }
             continue;
@@ -142,6 +185,42 @@ std::vector<TScreenButtons::Fired> TScreenButtons::Tick(TSurfaces& surfaces, con
                 zone.Latched = true;
                 actions.push_back({zone.Action, true});
             }
+        }
+    }
+    return actions;
+}
+
+template <typename CueFn>
+std::vector<TScreenButtons::Fired> TScreenButtons::KeyboardTick(TSurfaces& surfaces,
+                                                                CueFn&& pressedCue) {
+    std::vector<Fired> actions;
+    for (int i = 0; i < Count(); ++i) {
+        TScreenButton& button = buttons_[static_cast<std::size_t>(i)];
+        if (i != focus_) {
+            if (button.State > 0) DrawNormal(surfaces, button);
+            button.State = 0;
+            continue;
+        }
+        if (keyPress_ == KeyPress::Asked && button.Action >= kFirstPressAction) {
+            // Acts when pressed, as under the mouse: no pressed picture, no cue.
+            keyPress_ = KeyPress::None;
+            actions.push_back({button.Action, false});
+        } else if (keyPress_ == KeyPress::Asked) {
+            keyPress_ = KeyPress::Shown;
+            button.State = 2;
+            DrawPicture(surfaces, button, button.PressedPicture);
+            pressedCue();
+        } else if (keyPress_ == KeyPress::Shown) {
+            // The release: normal picture, the action; the highlight returns next tick.
+            keyPress_ = KeyPress::None;
+            DrawNormal(surfaces, button);
+            button.State = 0;
+            actions.push_back({button.Action, false});
+        } else if (button.State != 1) {
+            button.State = 1;
+            DrawFocus(surfaces, button);
+        } else if (button.HoverPicture.w <= 0 || button.HoverPicture.h <= 0) {
+            DrawFocus(surfaces, button);  // the frame lies on the screen only: drawn each tick
         }
     }
     return actions;

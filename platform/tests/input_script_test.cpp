@@ -44,6 +44,7 @@ TEST(InputScriptTest, ParsesEveryEventKind) {
         "1 up right\n"
         "2 key ESCAPE\n"
         "2 keyup F5\n"
+        "2 keydown SHIFT\n"
         "3 char a\n"
         "3 char ä\n"
         "3 char 0x20\n"
@@ -53,7 +54,7 @@ TEST(InputScriptTest, ParsesEveryEventKind) {
         "   6 quit  \n");
     ASSERT_TRUE(r.ok) << r.error;
     const auto& e = r.script.events;
-    ASSERT_EQ(e.size(), 13u);
+    ASSERT_EQ(e.size(), 14u);
     EXPECT_EQ(e[0].event.type, InputEventType::kMouseMove);
     EXPECT_EQ(e[0].event.x, 400);
     EXPECT_EQ(e[0].event.y, 300);
@@ -68,14 +69,18 @@ TEST(InputScriptTest, ParsesEveryEventKind) {
     EXPECT_EQ(e[4].event.type, InputEventType::kKeyUp);
     EXPECT_EQ(e[5].event.type, InputEventType::kKeyUp);
     EXPECT_EQ(e[5].event.key, FunctionKey(5));
-    EXPECT_EQ(e[6].event.character, 'a');
-    EXPECT_EQ(e[7].event.character, 0xE4);
-    EXPECT_EQ(e[8].event.character, ' ');
-    EXPECT_EQ(e[9].event.character, '#');
-    EXPECT_EQ(e[10].event.type, InputEventType::kDeactivated);
-    EXPECT_EQ(e[11].event.type, InputEventType::kActivated);
-    EXPECT_EQ(e[12].event.type, InputEventType::kQuit);
-    EXPECT_EQ(e[12].tick, 6u);
+    // "keydown" is the press alone.
+    EXPECT_EQ(e[6].event.type, InputEventType::kKeyDown);
+    EXPECT_EQ(e[6].event.key, Key::kShift);
+    EXPECT_EQ(e[7].tick, 3u);
+    EXPECT_EQ(e[7].event.character, 'a');
+    EXPECT_EQ(e[8].event.character, 0xE4);
+    EXPECT_EQ(e[9].event.character, ' ');
+    EXPECT_EQ(e[10].event.character, '#');
+    EXPECT_EQ(e[11].event.type, InputEventType::kDeactivated);
+    EXPECT_EQ(e[12].event.type, InputEventType::kActivated);
+    EXPECT_EQ(e[13].event.type, InputEventType::kQuit);
+    EXPECT_EQ(e[13].tick, 6u);
 }
 
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {

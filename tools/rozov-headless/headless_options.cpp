@@ -22,7 +22,8 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* value) {
 
 std::string HeadlessUsage() {
     return "usage: rozov-headless [--program-dir DIR] [--ticks N] [--script FILE] [--seed S]\n"
-           "                      [--dump TICK:FILE.png]... [--state FILE.json] [-- WORD...]\n"
+           "                      [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] [-- "
+           "WORD...]\n"
            "script lines: <tick> <event>, events of tick N arrive before frame tick N:\n"
            "  move X Y | down left|right | up left|right | key NAME | keyup NAME |\n"
            "  char C | activate | deactivate | quit\n"

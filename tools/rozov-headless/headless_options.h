@@ -1,6 +1,6 @@
 // Command line of rozov-headless:
 //   rozov-headless [--program-dir DIR] [--ticks N] [--script FILE] [--seed S]
-//                  [--dump TICK:FILE.png]... [--state FILE.json] [-- WORD...]
+//                  [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] [-- WORD...]
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 
 namespace k3::shell::headless {
 
+// A dump after a number of frame ticks: the presented screen as PNG, or, for a path
+// ending in ".json", the state that --state writes at the end.
 struct DumpRequest {
     uint64_t Tick = 0;  // after this many frame ticks
     std::string Path;

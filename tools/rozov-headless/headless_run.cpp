@@ -59,6 +59,22 @@ std::string JoinLines(const rules::BoxLines& lines) {
     return text;
 }
 
+bool IsStateDump(const std::string& path) {
+    const std::string suffix = ".json";
+    return path.size() >= suffix.size() &&
+           path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool WriteState(const GameProgram& program, const std::string& path, std::ostream& err) {
+    std::ofstream state(path, std::ios::binary | std::ios::trunc);
+    state << ProgramJson(program).dump(2) << "\n";
+    if (!state) {
+        err << "rozov-headless: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DefaultProgramDir() {
@@ -122,6 +138,10 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
             if (loop.FrameCount() < dump.Tick && program.Ending() == EndReason::Running) {
                 loop.RunFrames(dump.Tick - loop.FrameCount());
             }
+            if (IsStateDump(dump.Path)) {
+                if (!WriteState(program, dump.Path, err)) status = 2;
+                continue;
+            }
             std::string error;
             if (!null->DumpFrame(dump.Path, &error)) {
                 err << "rozov-headless: no frame written to " << dump.Path << ": " << error << "\n";
@@ -136,14 +156,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     out << "tick " << loop.FrameCount() << " end "
         << (ending == EndReason::Running ? "ticks" : EndReasonName(ending)) << "\n";
 
-    if (!options.StatePath.empty()) {
-        std::ofstream state(options.StatePath, std::ios::binary | std::ios::trunc);
-        state << ProgramJson(program).dump(2) << "\n";
-        if (!state) {
-            err << "rozov-headless: cannot write " << options.StatePath << "\n";
-            status = 2;
-        }
-    }
+    if (!options.StatePath.empty() && !WriteState(program, options.StatePath, err)) status = 2;
     return status;
 }
 

@@ -114,7 +114,18 @@ nlohmann::json ProgramJson(const GameProgram& program) {
     j["GameInProgress"] = program.GameInProgress();
     j["WindowMode"] = program.Parts().Facts.WindowMode;
     j["MenuShown"] = program.Parts().Facts.MenuShown;
-    j["ButtonsActive"] = program.Parts().View.Buttons.Active();
+    const TScreenButtons& buttons = program.Parts().View.Buttons;
+    j["ButtonsActive"] = buttons.Active();
+    // The keyboard focus: shown or not, and the focused button's action (0: none).
+    const int focus = buttons.Focus();
+    j["Focus"] = {
+        {"Shown", buttons.FocusShown()},
+        {"Action", focus >= 0 && focus < buttons.Count() ? buttons.Button(focus).Action : 0}};
+    const THighscoreScreen& sheet = program.Parts().View.HighscoreSheet;
+    j["Highscore"] = {
+        {"NameEntry", sheet.NameEntry()},         {"NamePending", sheet.NamePending()},
+        {"EntryRank", sheet.EntryRank()},         {"EntryCategory", sheet.EntryCategory()},
+        {"ResultEntered", sheet.ResultEntered()}, {"Name", sheet.LastName()}};
     const TNoticeBox& box = program.Parts().Screens.Questions.Box();
     j["Notice"] = {
         {"Active", box.Active}, {"Closing", box.Closing}, {"Kind", box.Kind},      {"X", box.X},

@@ -1,5 +1,6 @@
-// The game program's state after a headless run as JSON: the screen, every field of the
-// game state, the board and the settings.
+// The game program's state after a headless run as JSON: the screen, the buttons and
+// their keyboard focus, the highscore entry, every field of the game state, the board and
+// the settings.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -18,6 +18,8 @@ void HighscoresScreen::Tick() {
 void HighscoresScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::Highscores, c_.Surfaces.menuSheet);
     c_.Buttons.SetZones(layout::buttons::HighscoreZones);
+    // The keyboard's first choice is to leave (after a name entry, Enter again closes).
+    c_.Buttons.FocusAction(static_cast<int>(HighscoresAction::Close));
 }
 
 void HighscoresScreen::PanelStarts(shell::PanelId, bool in) {

@@ -102,6 +102,7 @@ void OptionsScreen::Enter() {
 
 void OptionsScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::Options, c_.Surfaces.optionSheet);
+    c_.Buttons.FocusAction(static_cast<int>(OptionsAction::Ok));
 }
 
 void OptionsScreen::BuildBackground(PanelId) {

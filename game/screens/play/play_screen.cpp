@@ -39,6 +39,8 @@ void PlayScreen::TickBehindBox() {
 
 void PlayScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::GameScreen, c_.Surfaces.menuSheet);
+    // The keys of play are the board's: the pause button (Escape's twin) takes no focus.
+    c_.Buttons.FocusNone();
 }
 
 void PlayScreen::Input(const ScreenEvent& event) {

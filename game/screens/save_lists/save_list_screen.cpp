@@ -24,6 +24,43 @@ void SaveListScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::SaveList, c_.Surfaces.menuSheet);
     c_.SaveListSheet.SelectedSlot = 0;
     c_.SaveListSheet.ListMode = true;
+    FocusRow(0);
+}
+
+void SaveListScreen::FocusRow(int row) {
+    keyRow_ = row;
+    if (row < 0) {
+        c_.Buttons.FocusAction(static_cast<int>(SaveListAction::Close));
+    } else {
+        c_.Buttons.FocusNone();
+    }
+}
+
+bool SaveListScreen::FocusKey(platform::Key key, bool back) {
+    using platform::Key;
+    if (!c_.SaveListSheet.ListMode) return false;  // a box's buttons have the focus
+    // Places 0..9 are the rows, place kListRows the close button.
+    const int place = keyRow_ < 0 ? shell::kListRows : keyRow_;
+    const auto toPlace = [this](int p) { FocusRow(p >= shell::kListRows ? -1 : p); };
+    switch (key) {
+        case Key::kUp:
+            toPlace(place > 0 ? place - 1 : 0);
+            return true;
+        case Key::kDown:
+            toPlace(place < shell::kListRows ? place + 1 : place);
+            return true;
+        case Key::kTab:
+            toPlace((place + (back ? shell::kListRows : 1)) % (shell::kListRows + 1));
+            return true;
+        case Key::kLeft:
+        case Key::kRight:
+            toPlace(keyRow_ < 0 ? c_.SaveListSheet.SelectedSlot : shell::kListRows);
+            return true;
+        default:
+            if (keyRow_ < 0) return false;  // the close button is pressed
+            RowChosen();
+            return true;
+    }
 }
 
 void SaveListScreen::WriteRows(bool presentLast) {
@@ -63,6 +100,14 @@ void SaveListScreen::PanelLeft(PanelId) {
 void SaveListScreen::Tick() {
     shell::TSaveList& list = c_.SaveListSheet;
     if (!c_.Buttons.Active() || !list.ListMode) return;
+    if (c_.Buttons.FocusShown()) {
+        // The keyboard's row is marked; none while the close button has the focus.
+        list.MarkRow(list.SelectedSlot, false);
+        if (keyRow_ < 0) return;
+        list.SelectedSlot = keyRow_;
+        list.MarkRow(keyRow_, true);
+        return;
+    }
     const int row = shell::ListRowAt(c_.Pointer.X(), c_.Pointer.Y());
     list.MarkRow(list.SelectedSlot, false);
     if (row < 0) return;

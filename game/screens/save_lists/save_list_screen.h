@@ -1,6 +1,11 @@
 // The two lists of the ten save slots: loading a saved game (from the main or the pause
 // menu) and saving the paused game, with their notices and questions, the rows that
 // follow the pointer, and the switch between the rows' two views (load list only).
+//
+// From the keyboard the ten rows and then the close button take the focus in turn (the
+// first row first): Up and Down go row by row and on to the button, Tab walks the same
+// order and wraps, Left and Right go between the rows and the button, and Enter (or the
+// space bar in the save list) chooses the focused row as a click on it does.
 #pragma once
 
 #include "game/screens/screen.h"
@@ -19,6 +24,7 @@ class SaveListScreen final : public Screen {
     void Tick() override;
     void Input(const ScreenEvent& event) override;
     void SetUpButtons() override;
+    bool FocusKey(platform::Key key, bool back) override;
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
@@ -32,8 +38,11 @@ class SaveListScreen final : public Screen {
     void Saved();
     void SwitchDetails();
     void Close();
+    // The focus goes to row `row`, or to the close button for -1.
+    void FocusRow(int row);
 
     ScreenContext& c_;
+    int keyRow_ = 0;  // the row with the keyboard focus; -1: the close button has it
 };
 
 }  // namespace k3::screens

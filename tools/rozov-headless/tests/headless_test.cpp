@@ -140,5 +140,81 @@ TEST_F(HeadlessRun, TheBoardIsPlayedFromTheKeyboard) {
     EXPECT_NE(cues.find("tick 400 cue 32\n"), std::string::npos) << cues;
 }
 
+// A whole game from the keyboard alone, in English: the main menu's focus onto "new game",
+// the set-up panel's MOEILIJK by the arrows and start, stones given back with Backspace
+// until the credits run out, the game-over notice cut short by a key, the name typed into
+// the highscore table and confirmed with Enter, the table closed with Enter, and the main
+// menu again.
+constexpr const char* kKeyboardGame =
+    "60 key DOWN\n70 key RETURN\n"                   // new game
+    "150 key LEFT\n155 key UP\n160 key RETURN\n"     // MOEILIJK
+    "165 key DOWN\n170 key RIGHT\n180 key RETURN\n"  // start
+    "300 key BACKSPACE\n350 key BACKSPACE\n400 key BACKSPACE\n450 key BACKSPACE\n"
+    "500 key BACKSPACE\n550 key BACKSPACE\n600 key BACKSPACE\n650 key BACKSPACE\n"
+    "760 key RETURN\n"                                      // cuts the notice short
+    "880 char K\n885 char E\n890 char Y\n900 key RETURN\n"  // the name
+    "950 key RETURN\n";                                     // close the table
+
+TEST_F(HeadlessRun, AWholeGameIsPlayedFromTheKeyboardAlone) {
+    setenv("K3_LANGUAGE", "en", 1);
+    std::ofstream(dir.path() + "/keys.txt") << kKeyboardGame;
+    HeadlessOptions options;
+    options.Ticks = 1050;
+    options.Seed = 3;
+    options.ScriptPath = dir.path() + "/keys.txt";
+    const std::vector<uint64_t> steps = {65, 150, 175, 300, 870, 920, 1050};
+    for (uint64_t tick : steps) {
+        options.Dumps.push_back({tick, dir.path() + "/" + std::to_string(tick) + ".json"});
+    }
+    ASSERT_EQ(Run(options), 0) << err.str();
+    unsetenv("K3_LANGUAGE");
+    SCOPED_TRACE(out.str());
+    const auto at = [this](uint64_t tick) {
+        std::ifstream in(dir.path() + "/" + std::to_string(tick) + ".json");
+        return nlohmann::json::parse(in);
+    };
+    const auto focus = [](const nlohmann::json& state) {
+        return state["Focus"]["Shown"] == true ? state["Focus"]["Action"].get<int>() : -1;
+    };
+    // The main menu shows the focus on "new game" (3) after the first key.
+    nlohmann::json s = at(65);
+    EXPECT_EQ(s["ScreenState"], 1);
+    EXPECT_EQ(focus(s), 3);
+    // The set-up panel comes up with the focus on start (2); MOEILIJK is chosen and the
+    // focus is back on start.
+    s = at(150);
+    EXPECT_EQ(s["ScreenState"], 3);
+    EXPECT_EQ(focus(s), 2);
+    s = at(175);
+    EXPECT_EQ(focus(s), 2);
+    // The game runs with MOEILIJK's 20 credits.
+    s = at(300);
+    EXPECT_EQ(s["ScreenState"], 2);
+    EXPECT_EQ(s["PlayHalted"], false);
+    EXPECT_EQ(s["GameState"]["Difficulty"], 3);
+    EXPECT_EQ(s["GameState"]["Credits"], 20);
+    // The credits ran out: the game is over and its result waits for a name at rank 1.
+    s = at(870);
+    EXPECT_EQ(s["ScreenState"], 10);
+    EXPECT_LT(s["GameState"]["Credits"].get<int>(), 0);
+    EXPECT_EQ(s["Highscore"]["NameEntry"], true);
+    EXPECT_EQ(s["Highscore"]["EntryRank"], 1);
+    // Enter confirmed the name and left the table up; the focus is on its close button.
+    s = at(920);
+    EXPECT_EQ(s["ScreenState"], 10);
+    EXPECT_EQ(s["Highscore"]["NameEntry"], false);
+    EXPECT_EQ(s["Highscore"]["Name"], "KEY");
+    EXPECT_EQ(focus(s), 21);
+    // The second Enter closed the table: the main menu, no game, the focus on "new game".
+    s = at(1050);
+    EXPECT_EQ(s["ScreenState"], 1);
+    EXPECT_EQ(s["GameInProgress"], false);
+    EXPECT_EQ(s["ButtonsActive"], true);
+    EXPECT_EQ(focus(s), 3);
+    const std::string& log = out.str();
+    EXPECT_NE(log.find("box notice 20:"), std::string::npos) << "the game-over notice\n" << log;
+    EXPECT_NE(log.find("tick 1050 end ticks"), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace k3::shell::headless
