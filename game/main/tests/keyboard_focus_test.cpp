@@ -177,7 +177,7 @@ TEST(KeyboardFocus, TheSaveListsRowsTakeTheFocusAndEnterChoosesOne) {
         },
         600);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
-    EXPECT_TRUE(rules::GameRules::SlotHoldsGame(h.program().Parts().Records.SavedGames.Slots[2]))
+    EXPECT_TRUE(rules::SlotKeeper::SlotHoldsGame(h.program().Parts().Records.SavedGames.Slots[2]))
         << "slot 3 holds the game";
 }
 
