@@ -302,7 +302,7 @@ void ExchangeWindow::FormActivate() {
     // 3. The check boxes: category, best score and name.
     for (int c = 0; c < records::kCategories; ++c) {
         const records::THighscoreEntry& best = local_.Table(records::kLocalBlock, c)[0];
-        QString caption = QString::fromStdString(records::CategoryName(c)) + " - ";
+        QString caption = QString::fromStdString(records::CategoryName(c, owner_.shownLanguage())) + " - ";
         if (best.Score >= 1) {
             caption += QString::number(best.Score) + " - " + FromWindows1252(best.Name.Text());
         } else {

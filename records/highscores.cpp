@@ -10,6 +10,7 @@ namespace {
 
 const char* const kVariantNames[kVariants] = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
 const char* const kDifficultyNames[kDifficulties] = {"EENVOUDIG", "MIDDEL", "MOEILIJK"};
+const char* const kEnglishDifficultyNames[kDifficulties] = {"EASY", "MEDIUM", "HARD"};
 
 constexpr size_t kTableBytes = kRanks * kHighscoreEntrySize;              // 520
 constexpr size_t kEarlierTableBytes = kEarlierRanks * kEarlierEntrySize;  // 660
@@ -98,8 +99,14 @@ void RepairOrder(THighscoreTable& table, double now) {
 }  // namespace
 
 std::string CategoryName(int category) {
+    return CategoryName(category, Language::Dutch);
+}
+
+std::string CategoryName(int category, Language language) {
+    const char* const* difficulties =
+        language == Language::English ? kEnglishDifficultyNames : kDifficultyNames;
     std::string name = std::string(kVariantNames[CategoryVariant(category)]) + " " +
-                       kDifficultyNames[CategoryDifficulty(category)];
+                       difficulties[CategoryDifficulty(category)];
     if (CategoryMode(category) == 1) name += " LIMIT";
     return name;
 }

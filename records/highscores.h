@@ -24,6 +24,7 @@
 
 #include "records/bytes.h"
 #include "records/day_clock.h"
+#include "records/language.h"
 #include "records/record_status.h"
 
 namespace k3::records {
@@ -86,8 +87,11 @@ constexpr int CategoryDifficulty(int category) {
     return category % kDifficulties;
 }
 
-// "CONSTRUCT EENVOUDIG" ... "CLASSIC MOEILIJK LIMIT".
+// "CONSTRUCT EENVOUDIG" ... "CLASSIC MOEILIJK LIMIT": the names the records and the
+// exchange use. The English form names the difficulty in English ("CLASSIC HARD LIMIT");
+// the variant names are the same in both languages.
 std::string CategoryName(int category);
+std::string CategoryName(int category, Language language);
 
 struct THighscores {
     RecordMagic Magic = MakeMagic(kHighscoreMagic);

@@ -336,6 +336,9 @@ TEST(Categories, NamesAndGameCodesFollowTheFileOrder) {
     EXPECT_EQ(CategoryName(11), "CLASSIC MOEILIJK");
     EXPECT_EQ(CategoryName(12), "CONSTRUCT EENVOUDIG LIMIT");
     EXPECT_EQ(CategoryName(23), "CLASSIC MOEILIJK LIMIT");
+    EXPECT_EQ(CategoryName(4, Language::English), "CONTINUE MEDIUM");
+    EXPECT_EQ(CategoryName(23, Language::English), "CLASSIC HARD LIMIT");
+    EXPECT_EQ(CategoryName(23, Language::Dutch), CategoryName(23));
     // Game codes: PlayMode 2 (LIMIT), Variant 3 (CLEAR), Difficulty 2 (MIDDEL).
     EXPECT_EQ(CategoryFromGameCodes(2, 3, 2), 19);
     EXPECT_EQ(CategoryName(19), "CLEAR MIDDEL LIMIT");

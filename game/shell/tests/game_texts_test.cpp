@@ -182,10 +182,12 @@ TEST(GameTexts, EveryLineFitsItsBox) {
     }
 }
 
-TEST(GameTexts, DutchCategoryTitlesAreTheRecordsOwnNames) {
-    for (int category = 0; category < records::kCategories; ++category) {
-        EXPECT_EQ(CategoryTitle(DutchGameTexts(), category), records::CategoryName(category));
-    }
+// The game, the launcher's category dialog and the records name a category alike.
+TEST(GameTexts, CategoryTitlesAreTheRecordsOwnNamesInBothLanguages) {
+    for (const records::Language language : {records::Language::Dutch, records::Language::English})
+        for (int category = 0; category < records::kCategories; ++category)
+            EXPECT_EQ(CategoryTitle(GameTextsFor(language), category),
+                      records::CategoryName(category, language));
     EXPECT_EQ(CategoryTitle(EnglishGameTexts(), records::CategoryFromGameCodes(2, 4, 3)),
               "CLASSIC HARD LIMIT");
 }
