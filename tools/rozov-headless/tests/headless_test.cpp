@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "game/main/tests/harness.h"
 #include "game/main/tests/synthetic_data.h"
@@ -145,24 +146,35 @@ TEST_F(HeadlessRun, TheBoardIsPlayedFromTheKeyboard) {
 // until the credits run out, the game-over notice cut short by a key, the name typed into
 // the highscore table and confirmed with Enter, the table closed with Enter, and the main
 // menu again.
-constexpr const char* kKeyboardGame =
-    "60 key DOWN\n70 key RETURN\n"                   // new game
-    "150 key LEFT\n155 key UP\n160 key RETURN\n"     // MOEILIJK
-    "165 key DOWN\n170 key RIGHT\n180 key RETURN\n"  // start
-    "300 key BACKSPACE\n350 key BACKSPACE\n400 key BACKSPACE\n450 key BACKSPACE\n"
-    "500 key BACKSPACE\n550 key BACKSPACE\n600 key BACKSPACE\n650 key BACKSPACE\n"
-    "760 key RETURN\n"                                      // cuts the notice short
-    "880 char K\n885 char E\n890 char Y\n900 key RETURN\n"  // the name
-    "950 key RETURN\n";                                     // close the table
+// A whole game from the keyboard: new game, MOEILIJK (20 credits), then the arrow keys
+// walk the field cursor around the board and Enter lays the offered stone there, as a
+// click would (a field where it does not fit costs a credit), until the credits run out;
+// then the name and the table.
+std::string KeyboardGame() {
+    std::string script =
+        "60 key DOWN\n70 key RETURN\n"                   // new game
+        "150 key LEFT\n155 key UP\n160 key RETURN\n"     // MOEILIJK
+        "165 key DOWN\n170 key RIGHT\n180 key RETURN\n";  // start
+    const char* const walk[] = {"RIGHT", "DOWN", "LEFT", "LEFT", "UP", "UP", "RIGHT", "RIGHT", "RIGHT"};
+    int step = 0;
+    for (int tick = 300; tick < 1390; tick += 48, ++step) {
+        script += std::to_string(tick) + " key " + walk[step % 9] + "\n";
+        script += std::to_string(tick + 8) + " key RETURN\n";
+    }
+    return script +
+           "1500 key RETURN\n"                                        // cuts the notice short
+           "1623 char K\n1628 char E\n1633 char Y\n1643 key RETURN\n"  // the name
+           "1693 key RETURN\n";                                       // closes the table
+}
 
 TEST_F(HeadlessRun, AWholeGameIsPlayedFromTheKeyboardAlone) {
     setenv("K3_LANGUAGE", "en", 1);
-    std::ofstream(dir.path() + "/keys.txt") << kKeyboardGame;
+    std::ofstream(dir.path() + "/keys.txt") << KeyboardGame();
     HeadlessOptions options;
-    options.Ticks = 1050;
+    options.Ticks = 1800;
     options.Seed = 3;
     options.ScriptPath = dir.path() + "/keys.txt";
-    const std::vector<uint64_t> steps = {65, 150, 175, 300, 870, 920, 1050};
+    const std::vector<uint64_t> steps = {65, 150, 175, 300, 1613, 1663, 1800};
     for (uint64_t tick : steps) {
         options.Dumps.push_back({tick, dir.path() + "/" + std::to_string(tick) + ".json"});
     }
@@ -193,27 +205,30 @@ TEST_F(HeadlessRun, AWholeGameIsPlayedFromTheKeyboardAlone) {
     EXPECT_EQ(s["PlayHalted"], false);
     EXPECT_EQ(s["GameState"]["Difficulty"], 3);
     EXPECT_EQ(s["GameState"]["Credits"], 20);
-    // The credits ran out: the game is over and its result waits for a name at rank 1.
-    s = at(870);
+    // The credits ran out after stones were laid by Enter: the game is over and its
+    // result waits for a name at rank 1.
+    s = at(1613);
     EXPECT_EQ(s["ScreenState"], 10);
     EXPECT_LT(s["GameState"]["Credits"].get<int>(), 0);
+    EXPECT_GT(s["GameState"]["Score"].get<int>(), 0);
     EXPECT_EQ(s["Highscore"]["NameEntry"], true);
     EXPECT_EQ(s["Highscore"]["EntryRank"], 1);
     // Enter confirmed the name and left the table up; the focus is on its close button.
-    s = at(920);
+    s = at(1663);
     EXPECT_EQ(s["ScreenState"], 10);
     EXPECT_EQ(s["Highscore"]["NameEntry"], false);
     EXPECT_EQ(s["Highscore"]["Name"], "KEY");
     EXPECT_EQ(focus(s), 21);
     // The second Enter closed the table: the main menu, no game, the focus on "new game".
-    s = at(1050);
+    s = at(1800);
     EXPECT_EQ(s["ScreenState"], 1);
     EXPECT_EQ(s["GameInProgress"], false);
     EXPECT_EQ(s["ButtonsActive"], true);
     EXPECT_EQ(focus(s), 3);
     const std::string& log = out.str();
-    EXPECT_NE(log.find("box notice 20:"), std::string::npos) << "the game-over notice\n" << log;
-    EXPECT_NE(log.find("tick 1050 end ticks"), std::string::npos) << log;
+    EXPECT_NE(log.find("box notice 20: GAME OVER / YOU HAVE NO / CREDITS LEFT"), std::string::npos)
+        << "the game-over notice in English\n" << log;
+    EXPECT_NE(log.find("tick 1800 end ticks"), std::string::npos) << log;
 }
 
 }  // namespace
