@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/tests/test_files.h"
 
@@ -177,6 +178,57 @@ TEST_F(SdlPlatformTest, DisplayOpensScalesAndMapsTheMouseToLogicalPixels) {
     EXPECT_EQ(platform_->Mouse().x, moves[0].x);
     display.Close();
     EXPECT_FALSE(display.IsOpen());
+}
+
+// The window's pixels, row by row without padding.
+std::vector<std::uint32_t> WindowPixels(SDL_Window* window) {
+    std::vector<std::uint32_t> pixels;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
+// Full screen at a fractional scale without a GPU: a small change is scaled and sent
+// alone, an unchanged frame sends nothing, and the window then holds exactly what a
+// whole redraw of the new frame gives.
+TEST_F(SdlPlatformTest, FullScreenSendsOnlyTheChangedAreaAndShowsTheNewFrame) {
+    setenv("K3_RENDERER", "software", 1);
+    sdl::SdlDisplay display;
+    const DesktopInfo desktop = display.Desktop();
+    if (desktop.width == 0) GTEST_SKIP() << "no video driver";
+    DisplayOptions options;
+    options.full_screen = true;
+    std::string error;
+    ASSERT_TRUE(display.Open(options, &error)) << error;
+    EXPECT_EQ(display.RendererName(), "window surface");
+
+    Surface frame(800, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            frame.SetPixel(x, y, static_cast<Colour>((x * 37) ^ (y * 101)));
+    display.Present(frame);
+    const std::uint64_t whole = display.PixelsSent();
+    EXPECT_GE(whole, 800u * 600u);
+    frame.FillRect(Rect{700, 10, 60, 14}, kWhite);  // the clock's seconds
+    display.Present(frame);
+    const std::uint64_t part = display.PixelsSent() - whole;
+    EXPECT_GT(part, 60u * 14u);
+    EXPECT_LT(part * 50, whole);
+    display.Present(frame);
+    EXPECT_EQ(display.PixelsSent(), whole + part);
+    const std::vector<std::uint32_t> updated = WindowPixels(display.window());
+    ASSERT_FALSE(updated.empty());
+
+    ASSERT_TRUE(display.Open(options, &error)) << error;
+    display.Present(frame);
+    EXPECT_EQ(WindowPixels(display.window()), updated);
+    display.Close();
+    unsetenv("K3_RENDERER");
 }
 
 // With an audio driver that does not exist the mixer cannot open a device: it
