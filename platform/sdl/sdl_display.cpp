@@ -59,7 +59,7 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
     // The window is created with the flags its renderer needs: a GL renderer on a
     // window made without SDL_WINDOW_OPENGL makes SDL destroy and create the
     // window again, which maps it twice.
-    const RendererKind kind = ChooseRenderer();
+    RendererKind kind = ChooseRenderer();
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (kind == RendererKind::kGpu) flags |= SDL_WINDOW_OPENGL;
     if (kind == RendererKind::kSdlHint) {
@@ -83,6 +83,13 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), x, y, win_w, win_h, flags);
+    if (!window_ && (flags & SDL_WINDOW_OPENGL) != 0) {
+        // No usable GL after all (a render node without a working driver): the
+        // picture is drawn without one rather than not at all.
+        flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
+        kind = RendererKind::kSoftware;
+        window_ = SDL_CreateWindow(options.title.c_str(), x, y, win_w, win_h, flags);
+    }
     if (!window_) {
         if (error) *error = std::string("cannot open window: ") + SDL_GetError();
         return false;
