@@ -46,11 +46,11 @@ void JoinNearest(std::vector<Rect>& bands, std::size_t limit) {
 
 }  // namespace
 
-bool PresentFilter::FindChanges(const Surface& frame) {
+bool PresentFilter::FindChanges(const Surface& frame, int top, int bottom) {
     changed_.clear();
     const int width = frame.width();
     bool in_band = false;
-    for (int y = 0; y < frame.height(); ++y) {
+    for (int y = top; y < bottom; ++y) {
         int left = 0, right = 0;
         if (!RowDifference(frame.row(y), last_.row(y), width, &left, &right)) {
             in_band = false;
@@ -73,7 +73,13 @@ bool PresentFilter::FindChanges(const Surface& frame) {
 bool PresentFilter::ShouldPresent(const Surface& frame) {
     const bool comparable =
         valid_ && last_.width() == frame.width() && last_.height() == frame.height();
-    if (comparable && (frame.version() == last_version_ || !FindChanges(frame))) {
+    int top = 0, bottom = frame.height();
+    // Rows not written since the last frame compared still equal last_.
+    if (comparable && !frame.RowsWrittenSince(last_version_, &top, &bottom)) {
+        top = 0;
+        bottom = frame.height();
+    }
+    if (comparable && (top >= bottom || !FindChanges(frame, top, bottom))) {
         last_version_ = frame.version();
         changed_.clear();
         ++skipped_;

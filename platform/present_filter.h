@@ -8,7 +8,9 @@
 // contents are lost). Otherwise it is false. The comparison is of whole pixel
 // buffers, so any drawing, however small, reaches the screen on the same tick; a
 // frame whose version stamp (surface.h) equals that of the last frame compared is
-// known to be unchanged without comparing, which makes a still screen nearly free.
+// known to be unchanged without comparing, which makes a still screen nearly free;
+// of a frame drawn on since, only the rows written since are compared (a pointer
+// drawn again at its place costs a few rows, not the whole frame).
 //
 // changed() then names the parts of a presented frame that differ from the frame
 // presented before it: disjoint bands of rows, each as wide as the changes on its
@@ -41,9 +43,9 @@ class PresentFilter {
     std::uint64_t skipped() const { return skipped_; }
 
   private:
-    // Compares frame with last_ row by row, fills changed_ and copies the changed
-    // pixels into last_. False when nothing differs.
-    bool FindChanges(const Surface& frame);
+    // Compares rows [top, bottom) of frame with last_, fills changed_ and copies the
+    // changed pixels into last_. False when nothing differs.
+    bool FindChanges(const Surface& frame, int top, int bottom);
 
     Surface last_;
     std::vector<Rect> changed_;

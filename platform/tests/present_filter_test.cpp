@@ -81,6 +81,21 @@ TEST(PresentFilterTest, ManyBandsAreJoinedNearestFirst) {
     EXPECT_EQ(filter.last(), frame);
 }
 
+// Another surface of the same size is compared whole, however old its stamps are.
+TEST(PresentFilterTest, AnotherSurfaceIsComparedWhole) {
+    Surface older(50, 40);
+    older.SetPixel(3, 30, kWhite);
+    Surface shown(50, 40);
+    shown.SetPixel(3, 2, kWhite);
+    PresentFilter filter;
+    ASSERT_TRUE(filter.ShouldPresent(shown));
+    shown.SetPixel(0, 0, 0);  // a write that changes nothing
+    EXPECT_FALSE(filter.ShouldPresent(shown));
+    ASSERT_TRUE(filter.ShouldPresent(older));
+    EXPECT_EQ(filter.changed(), (std::vector<Rect>{{3, 2, 1, 1}, {3, 30, 1, 1}}));
+    EXPECT_EQ(filter.last(), older);
+}
+
 // A program drawing on the frame tick: a still screen costs no present however many
 // ticks pass, and a change of a single pixel is presented on the tick it is drawn.
 TEST(PresentFilterTest, NothingChangedNothingPresentedOnTheFrameTick) {
