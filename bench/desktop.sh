@@ -5,7 +5,8 @@
 #
 # Starts its own Xvfb (1920 x 1080, 24 bits), copies each DIST (a build/dist folder)
 # aside so the games write nothing into it, and for rozov (main menu, then a game
-# waiting for a click), k3e (the same), the bonus game's menu and gnome-tetravex as
+# waiting for a click, and that game full screen), k3e (menu and game), the bonus
+# game's menu and gnome-tetravex as
 # the reference reports: exec-to-final-map time and number of maps, CPU of one core
 # over 20 s after a 5 s settle (utime + stime of the process group), and resident
 # memory 10 s after exec. Rounds alternate all programs; medians and ratios to the

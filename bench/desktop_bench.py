@@ -95,6 +95,10 @@ class Watcher:
                 return
             select.select([fd], [], [], min(0.05, deadline - now))
 
+    def screen_size(self):
+        screen = self.d.screen()
+        return screen.width_in_pixels, screen.height_in_pixels
+
     def window_origin(self, window):
         try:
             c = self.root.translate_coords(window, 0, 0)
@@ -127,19 +131,31 @@ class Watcher:
         time.sleep(0.08)
 
 
-def rozov_argv(dist, program):
-    return [os.path.join(dist, program), "DAVLO", dist + "/", "window", "quit"]
+def rozov_argv(dist, program, mode="window"):
+    return [os.path.join(dist, program), "DAVLO", dist + "/", mode, "quit"]
 
 
-def game_clicks(w, origin, first_wait):
-    """Main menu -> new game -> start: the game then waits for a click."""
+def game_clicks(w, origin, first_wait, full_screen=None):
+    """Main menu -> new game -> start: the game then waits for a click.
+
+    full_screen: (width, height) of the screen when the game fills it; the 800 x 600
+    picture then lies at the largest aspect-kept scale, centred."""
     ox, oy = origin
+    scale = 1.0
+    if full_screen:
+        sw, sh = full_screen
+        scale = min(sw / 800, sh / 600)
+        ox, oy = (sw - 800 * scale) / 2, (sh - 600 * scale) / 2
+
+    def at(x, y):
+        return int(ox + x * scale), int(oy + y * scale)
+
     time.sleep(first_wait)
-    w.click(ox + 245, oy + 156)   # new game button of the main menu
+    w.click(*at(245, 156))   # new game button of the main menu
     time.sleep(2.0)
-    w.click(ox + 500, oy + 523)   # start button of the game setup
+    w.click(*at(500, 523))   # start button of the game setup
     time.sleep(0.5)
-    w.move(ox + 400, oy + 580)    # rest the pointer below the board
+    w.move(*at(400, 580))    # rest the pointer below the board
 
 
 def bonus_menu(w, origin, first_wait):
@@ -159,6 +175,8 @@ def scenarios(dists, reference):
         out.append((f"{label}:rozov menu", rozov_argv(dist, "rozov"), dist, None))
         out.append((f"{label}:rozov game", rozov_argv(dist, "rozov"), dist,
                     lambda w, o: game_clicks(w, o, 1.5)))
+        out.append((f"{label}:rozov game full", rozov_argv(dist, "rozov", "full"), dist,
+                    lambda w, o: game_clicks(w, o, 1.5, w.screen_size())))
         if os.path.exists(os.path.join(dist, "k3e")):
             out.append((f"{label}:k3e menu", rozov_argv(dist, "k3e"), dist,
                         lambda w, o: time.sleep(2.5)))

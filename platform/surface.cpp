@@ -67,16 +67,42 @@ Surface::Surface(int width, int height) {
     Resize(width, height);
 }
 
-void Surface::Touch() {
+void Surface::Touch(long long top, long long bottom) {
     version_ = g_next_version.fetch_add(1, std::memory_order_relaxed);
+    Write& w = write_log_[writes_ % kRememberedWrites];
+    w.stamp = version_;
+    w.top = static_cast<int>(std::clamp<long long>(top, 0, height_));
+    w.bottom = static_cast<int>(std::clamp<long long>(bottom, 0, height_));
+    ++writes_;
+}
+
+bool Surface::RowsWrittenSince(std::uint64_t since, int* top, int* bottom) const {
+    *top = *bottom = 0;
+    if (since == version_) return true;
+    int t = height_, b = 0;
+    const std::uint64_t remembered = std::min<std::uint64_t>(writes_, kRememberedWrites);
+    for (std::uint64_t i = 1; i <= remembered; ++i) {
+        const Write& w = write_log_[(writes_ - i) % kRememberedWrites];
+        if (w.stamp == since) {
+            *top = t < b ? t : 0;
+            *bottom = t < b ? b : 0;
+            return true;
+        }
+        if (w.stamp < since) return false;
+        if (w.top < w.bottom) {
+            t = std::min(t, w.top);
+            b = std::max(b, w.bottom);
+        }
+    }
+    return false;
 }
 
 void Surface::Resize(int width, int height) {
-    Touch();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    Touch(0, height_);
 }
 
 Colour Surface::GetPixel(int x, int y) const {
@@ -85,18 +111,18 @@ Colour Surface::GetPixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Colour c) {
-    Touch();
+    Touch(y, static_cast<long long>(y) + 1);
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     WritableRow(y)[x] = c;
 }
 
 void Surface::Fill(Colour c) {
-    Touch();
+    Touch(0, height_);
     std::fill(pixels_.begin(), pixels_.end(), c);
 }
 
 void Surface::FillRect(const Rect& area, Colour c) {
-    Touch();
+    Touch(area.y, static_cast<long long>(area.y) + std::max(area.h, 0));
     const long long x0 = std::max<long long>(area.x, 0);
     const long long y0 = std::max<long long>(area.y, 0);
     const long long x1 = std::min<long long>(static_cast<long long>(area.x) + area.w, width_);
@@ -109,7 +135,7 @@ void Surface::FillRect(const Rect& area, Colour c) {
 }
 
 void Surface::Copy(const Surface& src, const Rect& src_rect, int dx, int dy) {
-    Touch();
+    Touch(dy, static_cast<long long>(dy) + std::max(src_rect.h, 0));
     const ClippedCopy c = Clip(src, src_rect, *this, dx, dy);
     if (c.empty()) return;
     const std::size_t bytes = static_cast<std::size_t>(c.w) * sizeof(std::uint16_t);
@@ -126,7 +152,7 @@ void Surface::Copy(const Surface& src, const Rect& src_rect, int dx, int dy) {
 }
 
 void Surface::CopyKeyed(const Surface& src, const Rect& src_rect, int dx, int dy, Colour key) {
-    Touch();
+    Touch(dy, static_cast<long long>(dy) + std::max(src_rect.h, 0));
     if (&src == this) {
         const Surface copy = src;
         CopyKeyed(copy, src_rect, dx, dy, key);
@@ -144,7 +170,7 @@ void Surface::CopyKeyed(const Surface& src, const Rect& src_rect, int dx, int dy
 }
 
 void Surface::CopyBlended(const Surface& src, const Rect& src_rect, int dx, int dy, int strength) {
-    Touch();
+    Touch(dy, static_cast<long long>(dy) + std::max(src_rect.h, 0));
     if (strength <= 0) return;
     if (strength >= 255) {
         Copy(src, src_rect, dx, dy);
@@ -166,7 +192,7 @@ void Surface::CopyBlended(const Surface& src, const Rect& src_rect, int dx, int 
 
 void Surface::CopyBlendedKeyed(const Surface& src, const Rect& src_rect, int dx, int dy,
                                int strength, Colour key) {
-    Touch();
+    Touch(dy, static_cast<long long>(dy) + std::max(src_rect.h, 0));
     if (strength <= 0) return;
     if (strength >= 255) {
         CopyKeyed(src, src_rect, dx, dy, key);
@@ -191,7 +217,7 @@ void Surface::CopyBlendedKeyed(const Surface& src, const Rect& src_rect, int dx,
 }
 
 void Surface::CopyScaled(const Surface& src, const Rect& src_rect, const Rect& dst_rect) {
-    Touch();
+    Touch(dst_rect.y, static_cast<long long>(dst_rect.y) + std::max(dst_rect.h, 0));
     if (src_rect.w <= 0 || src_rect.h <= 0 || dst_rect.w <= 0 || dst_rect.h <= 0) return;
     if (&src == this) {
         const Surface copy = src;

@@ -1,6 +1,7 @@
 // RGB565 pixel buffers and the rectangle copies the games draw with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -57,12 +58,12 @@ class Surface {
     bool empty() const { return width_ == 0 || height_ == 0; }
     // Writable access counts as a change (see version()).
     std::uint16_t* pixels() {
-        Touch();
+        Touch(0, height_);
         return pixels_.data();
     }
     const std::uint16_t* pixels() const { return pixels_.data(); }
     std::uint16_t* row(int y) {
-        Touch();
+        Touch(y, y + 1);
         return WritableRow(y);
     }
     const std::uint16_t* row(int y) const {
@@ -100,12 +101,20 @@ class Surface {
     // different stamps may still hold equal pixels.
     std::uint64_t version() const { return version_; }
 
+    // The rows [*top, *bottom) that every write since this surface had stamp `since`
+    // lies in (a superset: rows a write may have touched). False when that is not
+    // known: `since` is not a stamp of this surface's recent past (another surface's,
+    // or more writes ago than are remembered). Equal stamps give an empty span.
+    bool RowsWrittenSince(std::uint64_t since, int* top, int* bottom) const;
+
     friend bool operator==(const Surface& a, const Surface& b) {
         return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
     }
 
   private:
-    void Touch();
+    // Gives the surface a new stamp, remembering that rows [top, bottom) (clamped)
+    // may have been written.
+    void Touch(long long top, long long bottom);
     std::uint16_t* WritableRow(int y) {
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -114,6 +123,16 @@ class Surface {
     int height_ = 0;
     std::vector<std::uint16_t> pixels_;
     std::uint64_t version_ = 0;  // 0: never drawn on (empty)
+
+    // The last writes, newest at (writes_ - 1) % kRememberedWrites.
+    struct Write {
+        std::uint64_t stamp = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    static constexpr std::size_t kRememberedWrites = 64;
+    std::array<Write, kRememberedWrites> write_log_{};
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace k3::platform

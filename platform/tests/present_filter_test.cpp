@@ -1,6 +1,8 @@
 // Frames that change nothing are not presented; every change is, on its own tick.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/null_platform.h"
 #include "platform/present_filter.h"
 
@@ -24,6 +26,74 @@ TEST(PresentFilterTest, ShowsFirstChangedResizedAndInvalidatedFramesOnly) {
     EXPECT_FALSE(filter.ShouldPresent(frame));
     EXPECT_EQ(filter.presented(), 5u);
     EXPECT_EQ(filter.skipped(), 3u);
+}
+
+// The changed rectangles name every changed pixel, little else, and no unchanged band.
+TEST(PresentFilterTest, ChangedRectanglesCoverExactlyTheChangedRows) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> drawn;     // each area is inverted
+        std::vector<Rect> expected;  // what changed() reports
+    };
+    const Case cases[] = {
+        {"one pixel", {{5, 7, 1, 1}}, {{5, 7, 1, 1}}},
+        {"a clock's digits", {{700, 10, 60, 14}}, {{700, 10, 60, 14}}},
+        {"two areas on the same rows join", {{10, 10, 5, 5}, {100, 12, 5, 5}}, {{10, 10, 95, 7}}},
+        {"areas on separate rows stay apart",
+         {{10, 10, 5, 5}, {300, 500, 20, 30}},
+         {{10, 10, 5, 5}, {300, 500, 20, 30}}},
+        {"the last column and row", {{799, 599, 1, 1}}, {{799, 599, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PresentFilter filter;
+        Surface frame(800, 600);
+        ASSERT_TRUE(filter.ShouldPresent(frame));
+        EXPECT_EQ(filter.changed(), (std::vector<Rect>{frame.bounds()}));  // the first frame
+        for (const Rect& area : c.drawn) frame.FillRect(area, kWhite);
+        ASSERT_TRUE(filter.ShouldPresent(frame));
+        EXPECT_EQ(filter.changed(), c.expected);
+        EXPECT_EQ(filter.last(), frame);
+        EXPECT_FALSE(filter.ShouldPresent(frame));
+        EXPECT_TRUE(filter.changed().empty());
+    }
+}
+
+// Many scattered changes are joined into few rectangles that still hold all of them.
+TEST(PresentFilterTest, ManyBandsAreJoinedNearestFirst) {
+    PresentFilter filter;
+    Surface frame(100, 400);
+    filter.ShouldPresent(frame);
+    std::vector<Rect> drawn;
+    for (int i = 0; i < 20; ++i) drawn.push_back(Rect{i * 5, i * 20 + (i % 3), 3, 2});
+    for (const Rect& area : drawn) frame.FillRect(area, kWhite);
+    ASSERT_TRUE(filter.ShouldPresent(frame));
+    const std::vector<Rect>& changed = filter.changed();
+    EXPECT_EQ(changed.size(), PresentFilter::kMaxChangedRects);
+    for (const Rect& area : drawn) {
+        bool held = false;
+        for (const Rect& c : changed) held = held || c.Encloses(area);
+        EXPECT_TRUE(held) << area.x << "," << area.y;
+    }
+    for (std::size_t i = 0; i + 1 < changed.size(); ++i) {
+        EXPECT_LE(changed[i].Bottom(), changed[i + 1].y);  // disjoint, top to bottom
+    }
+    EXPECT_EQ(filter.last(), frame);
+}
+
+// Another surface of the same size is compared whole, however old its stamps are.
+TEST(PresentFilterTest, AnotherSurfaceIsComparedWhole) {
+    Surface older(50, 40);
+    older.SetPixel(3, 30, kWhite);
+    Surface shown(50, 40);
+    shown.SetPixel(3, 2, kWhite);
+    PresentFilter filter;
+    ASSERT_TRUE(filter.ShouldPresent(shown));
+    shown.SetPixel(0, 0, 0);  // a write that changes nothing
+    EXPECT_FALSE(filter.ShouldPresent(shown));
+    ASSERT_TRUE(filter.ShouldPresent(older));
+    EXPECT_EQ(filter.changed(), (std::vector<Rect>{{3, 2, 1, 1}, {3, 30, 1, 1}}));
+    EXPECT_EQ(filter.last(), older);
 }
 
 // A program drawing on the frame tick: a still screen costs no present however many

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/tests/test_files.h"
 
@@ -177,6 +178,89 @@ TEST_F(SdlPlatformTest, DisplayOpensScalesAndMapsTheMouseToLogicalPixels) {
     EXPECT_EQ(platform_->Mouse().x, moves[0].x);
     display.Close();
     EXPECT_FALSE(display.IsOpen());
+}
+
+// What the window shows, row by row without padding: the window's own buffer, or
+// what SDL's renderer drew when one is in use.
+std::vector<std::uint32_t> WindowPixels(SDL_Window* window) {
+    std::vector<std::uint32_t> pixels;
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                                 w * 4) != 0) {
+            ADD_FAILURE() << SDL_GetError();
+            pixels.clear();
+        }
+        return pixels;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
+// Full screen at a fractional scale: a small change is sent alone (without a GPU only
+// its output area is scaled), an unchanged frame sends nothing, and the window then
+// holds exactly what a whole redraw of the new frame gives. The path through SDL's
+// renderer is the GPU's; on the dummy driver SDL's software renderer stands in for it.
+TEST_F(SdlPlatformTest, FullScreenSendsOnlyTheChangedAreaAndShowsTheNewFrame) {
+    struct Case {
+        const char* sdl_render_driver;
+        const char* name;
+    };
+    setenv("K3_RENDERER", "software", 1);
+    for (const Case& c : {Case{"", "window surface"}, Case{"software", "software"}}) {
+        SCOPED_TRACE(c.name);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, c.sdl_render_driver);
+        sdl::SdlDisplay display;
+        if (display.Desktop().width == 0) GTEST_SKIP() << "no video driver";
+        DisplayOptions options;
+        options.full_screen = true;
+        std::string error;
+        ASSERT_TRUE(display.Open(options, &error)) << error;
+        EXPECT_EQ(display.RendererName(), c.name);
+
+        Surface frame(800, 600);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                frame.SetPixel(x, y, static_cast<Colour>((x * 37) ^ (y * 101)));
+        display.Present(frame);
+        const std::uint64_t whole = display.PixelsSent();
+        frame.FillRect(Rect{700, 10, 60, 14}, kWhite);  // the clock's seconds
+        display.Present(frame);
+        const std::uint64_t part = display.PixelsSent() - whole;
+        if (*c.sdl_render_driver == '\0') {
+            EXPECT_GE(whole, 800u * 600u);
+            EXPECT_GT(part, 60u * 14u);
+            EXPECT_LT(part * 50, whole);
+        }
+        const std::uint64_t presents = display.PresentCount();
+        display.Present(frame);
+        EXPECT_EQ(display.PixelsSent(), whole + part);
+        EXPECT_EQ(display.PresentCount(), presents);
+        const std::vector<std::uint32_t> updated = WindowPixels(display.window());
+        ASSERT_FALSE(updated.empty());
+
+        ASSERT_TRUE(display.Open(options, &error)) << error;
+        display.Present(frame);
+        EXPECT_EQ(WindowPixels(display.window()), updated);
+        display.Close();
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+
+    // A GPU asked for where no GL can be had still gets a picture.
+    setenv("K3_RENDERER", "gpu", 1);
+    sdl::SdlDisplay display;
+    DisplayOptions options;
+    std::string error;
+    EXPECT_TRUE(display.Open(options, &error)) << error;
+    unsetenv("K3_RENDERER");
 }
 
 // With an audio driver that does not exist the mixer cannot open a device: it

@@ -298,5 +298,37 @@ TEST(SurfaceVersionTest, EveryDrawingStepGivesANewStampAndCopiesKeepTheirs) {
     EXPECT_EQ(still.version(), seen.back());
 }
 
+// The rows written since a stamp bound every change since then; a stamp the surface
+// never had, or one too many writes ago, is not vouched for.
+TEST(SurfaceTest, RowsWrittenSinceAStampHoldEveryWriteSinceThen) {
+    Surface a(40, 100);
+    const std::uint64_t start = a.version();
+    int top = -1, bottom = -1;
+    ASSERT_TRUE(a.RowsWrittenSince(start, &top, &bottom));
+    EXPECT_EQ(top, bottom);  // nothing written yet
+
+    a.FillRect(Rect{5, 10, 3, 11}, kWhite);
+    a.SetPixel(39, 50, kWhite);
+    a.Copy(a, Rect{0, 0, 4, 4}, -2, 97);  // clipped at the bottom
+    ASSERT_TRUE(a.RowsWrittenSince(start, &top, &bottom));
+    EXPECT_EQ(top, 10);
+    EXPECT_EQ(bottom, 100);
+
+    const std::uint64_t middle = a.version();
+    a.row(60)[0] = kWhite;
+    ASSERT_TRUE(a.RowsWrittenSince(middle, &top, &bottom));
+    EXPECT_EQ(top, 60);
+    EXPECT_EQ(bottom, 61);
+
+    const Surface copy = a;  // a copy knows its source's past
+    ASSERT_TRUE(copy.RowsWrittenSince(middle, &top, &bottom));
+    EXPECT_EQ(top, 60);
+
+    Surface other(40, 100);
+    EXPECT_FALSE(other.RowsWrittenSince(middle, &top, &bottom));  // not its stamp
+    for (int i = 0; i < 200; ++i) a.SetPixel(0, 0, kBlack);
+    EXPECT_FALSE(a.RowsWrittenSince(middle, &top, &bottom));  // too long ago
+}
+
 }  // namespace
 }  // namespace k3::platform
