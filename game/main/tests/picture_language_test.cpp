@@ -203,12 +203,15 @@ TEST(PictureLanguage, ADamagedEnglishFolderKeepsTheDutchPicturesWithoutAnError) 
     Harness h;
     UseGeneratedData(h, false);
     // DATA/en/ holds damaged sheets and board pictures.
-    const fs::path en = fs::path(h.ProgramDir()) / "DATA" / "en";
-    fs::create_directories(en / "BOARD");
+    const fs::path data = fs::path(h.ProgramDir()) / "DATA";
+    fs::create_directories(data / "en" / "BOARD");
     for (const char* name : {"Menu.dat", "Option.dat", "BOARD/B1.DAT"}) {
-        std::ofstream(en / name) << "BM damaged";
+        std::ofstream(data / "en" / name) << "BM damaged";
     }
     ASSERT_TRUE(h.Start());
+    // The Dutch menu sheet is damaged too once it was read: the one shown stays.
+    fs::remove(data / "Menu.dat");
+    std::ofstream(data / "Menu.dat") << "BM damaged";
     SwitchThroughTheOptions(h);
     EXPECT_EQ(h.program().Ending(), EndReason::Running);
     EXPECT_EQ(h.program().CurrentLanguage(), records::Language::English);
