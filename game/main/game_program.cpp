@@ -297,10 +297,9 @@ void GameProgram::InitialiseDisplay() {
         throw std::runtime_error("the display cannot be opened: " + error);
     }
     // Surfaces and sheets, then the frame tick every 16 ms.
-    parts_.Facts.LogoAt = LoadSheets(
-        parts_.View.Surfaces, parts_.Facts.ProgramDir,
-        TDesignChoice{settings.BoardDesign, settings.TileSetNo, settings.FieldPicture != 0,
-                      language_});
+    parts_.Facts.LogoAt = LoadSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir,
+                                     TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+                                                   settings.FieldPicture != 0, language_});
     parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
     sound_->PlaySoundCue(16);
     platform_.loop().SetFrameInterval(16);

@@ -33,10 +33,9 @@ void GameProgram::SwitchLanguage(records::Language language) {
     // A picture that cannot be read in the new language keeps the one shown (Dutch files
     // stand in for missing English ones already while reading).
     const records::TSettings& settings = parts_.Records.Settings.Record();
-    ReloadWordedPictures(
-        parts_.View.Surfaces, facts.ProgramDir,
-        TDesignChoice{settings.BoardDesign, settings.TileSetNo, settings.FieldPicture != 0,
-                      language});
+    ReloadWordedPictures(parts_.View.Surfaces, facts.ProgramDir,
+                         TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+                                       settings.FieldPicture != 0, language});
 }
 
 }  // namespace k3::shell

@@ -173,10 +173,10 @@ void OptionsScreen::PanelLeft(PanelId) {
     }
     if (s.TileSetNo != atEntry_.TileSetNo) reload |= shell::kDesignTiles;
     if (reload) {
-        c_.LogoAt = shell::LoadDesign(
-            c_.Surfaces, c_.ProgramDir, reload,
-            shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0,
-                                 c_.Program.CurrentLanguage()});
+        c_.LogoAt =
+            shell::LoadDesign(c_.Surfaces, c_.ProgramDir, reload,
+                              shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0,
+                                                   c_.Program.CurrentLanguage()});
     }
     c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
 }
