@@ -68,19 +68,20 @@ Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words) {
         sheet.Paste(sheet.Crop(b.normal), place.x, place.y);
     }
 
-    // Check boxes: the two pictures and the eight places (unticked until the game draws).
+    // Check boxes: the two pictures and their places (unticked until the game draws).
     sheet.FillRect(option::CheckBoxUnticked, body);
     sheet.FillRect(option::CheckBoxTicked, body);
     DrawCheckBox(sheet, option::CheckBoxUnticked.TopLeft(), false);
     DrawCheckBox(sheet, option::CheckBoxTicked.TopLeft(), true);
-    for (int i = 0; i < 8; ++i) DrawCheckBox(sheet, option::CheckBoxInSheet(i), false);
+    for (int i = 0; i < static_cast<int>(option::CheckBoxesOnScreen.size()); ++i)
+        DrawCheckBox(sheet, option::CheckBoxInSheet(i), false);
 
     // Option labels: the normal picture in the panel, the highlighted one beside it.
     const std::vector<std::pair<int, const char*>> labels{
         {500, words.menuAnimations}, {501, words.stoneAnimation}, {502, words.background},
         {503, words.pointer},        {504, words.music},          {505, words.sound},
-        {506, words.speech},         {507, words.directMusic}};
-    // One size and width for all eight, however narrow each one's button is.
+        {506, words.speech},         {507, words.directMusic},    {508, words.english}};
+    // One size and width for all labels, however narrow each one's button is.
     std::vector<std::pair<std::string, Rect>> boxes;
     for (const auto& [action, label] : labels)
         boxes.emplace_back(label, OptionButton(action).normal);

@@ -64,6 +64,9 @@ struct SheetLabels {
     const char* sound;
     const char* speech;
     const char* directMusic;
+    // The language box: the language's own name, the same in every table, so that a
+    // player who cannot read the other language finds it.
+    const char* english;
     // Labels of the panel at the top of every board picture.
     const char* panelCredits;
     const char* panelRemaining;

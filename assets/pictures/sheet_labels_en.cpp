@@ -58,6 +58,7 @@ const SheetLabels& EnglishLabels() {
         l.sound = "SOUND";
         l.speech = "SPEECH";
         l.directMusic = "DIRECTMUSIC";
+        l.english = "ENGLISH";
 
         l.panelCredits = "CREDITS";
         l.panelRemaining = "REST";

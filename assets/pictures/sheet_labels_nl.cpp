@@ -57,6 +57,7 @@ const SheetLabels& DutchLabels() {
         l.sound = "GELUID";
         l.speech = "SPRAAK";
         l.directMusic = "DIRECTMUSIC";
+        l.english = "ENGLISH";
 
         l.panelCredits = "CREDITS";
         l.panelRemaining = "REST";

@@ -182,6 +182,7 @@ bool GameProgram::FormCreate() {
         rules_.ExplainNextWrongClick();
         // The player's language, for every text from here on.
         const records::Language language = records::ChosenLanguage();
+        language_ = language;
         facts.Locale.Words = &GameTextsFor(language);
         parts_.View.HelpBook.SetLanguage(language);
         parts_.View.CreditsRoll.SetLanguage(language);
@@ -296,9 +297,9 @@ void GameProgram::InitialiseDisplay() {
         throw std::runtime_error("the display cannot be opened: " + error);
     }
     // Surfaces and sheets, then the frame tick every 16 ms.
-    parts_.Facts.LogoAt = LoadSheets(
-        parts_.View.Surfaces, parts_.Facts.ProgramDir,
-        TDesignChoice{settings.BoardDesign, settings.TileSetNo, settings.FieldPicture != 0});
+    parts_.Facts.LogoAt = LoadSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir,
+                                     TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+                                                   settings.FieldPicture != 0, language_});
     parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
     sound_->PlaySoundCue(16);
     platform_.loop().SetFrameInterval(16);

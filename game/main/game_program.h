@@ -24,6 +24,7 @@
 #include "game/screens/screen_id.h"
 #include "game/sound/sound_system.h"
 #include "platform/platform.h"
+#include "records/language.h"
 
 namespace k3::shell {
 
@@ -107,6 +108,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void CloseProgram() override { CloseForm(); }
     void EndForDisplayCheck() override;
     void StartGameMusic() override;
+    records::Language CurrentLanguage() const override { return language_; }
+    void SwitchLanguage(records::Language language) override;
 
     // --- ProgramKeys ---
     void FunctionKey(platform::Key key) override;
@@ -145,6 +148,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     SoundDecisions soundDecisions_;
     std::unique_ptr<sound::TSoundSystem> sound_;
     std::function<void(int)> cueObserver_;
+    // Chosen at start-up (ChosenLanguage) and changed by SwitchLanguage.
+    records::Language language_ = records::Language::Dutch;
     int introTicks_ = 0;
     EndReason ending_ = EndReason::Running;
 };

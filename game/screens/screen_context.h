@@ -27,6 +27,7 @@
 #include "game/sound/sound_system.h"
 #include "platform/platform.h"
 #include "records/highscores.h"
+#include "records/language.h"
 #include "records/saved_games.h"
 #include "records/settings.h"
 
@@ -59,6 +60,12 @@ class ProgramServices {
     virtual void EndForDisplayCheck() = 0;
     // The music of a game starts: the menu loop stops, the music volume applies.
     virtual void StartGameMusic() = 0;
+    // The language the game shows and speaks in this run.
+    virtual records::Language CurrentLanguage() const = 0;
+    // Shows and speaks the other language from now on: the texts, the help and credits,
+    // the voice lines and the pictures with words (the menu and options sheets, the
+    // board and its logo) change at once; the choice is kept for later runs.
+    virtual void SwitchLanguage(records::Language language) = 0;
 };
 
 struct ScreenContext {

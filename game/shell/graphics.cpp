@@ -80,6 +80,29 @@ void LoadWordedPicture(Surface& surface, const std::string& programDir, const st
     LoadPicture(surface, programDir + "/" + name);
 }
 
+namespace {
+
+// The board picture and the logo of the chosen design (see LoadDesign).
+void LoadBoardAndLogo(Surface& board, Surface& logo, const std::string& programDir,
+                      const TDesignChoice& choice) {
+    namespace files = layout::files;
+    const int design =
+        (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
+    LoadWordedPicture(board, programDir, files::BoardFile(design), choice.Language);
+    // A data folder from before design 10 had a logo of its own shares logo 8.
+    std::string logoFile = files::LogoFile(LogoOfDesign(design));
+    if (!FileExists(programDir + "/" + logoFile))
+        logoFile = files::LogoFile(layout::screen::FallbackLogo);
+    LoadWordedPicture(logo, programDir, logoFile, choice.Language);
+    if (!choice.FieldPicture) {
+        for (int r = 0; r < layout::screen::BoardRows; ++r)
+            for (int c = 0; c < layout::screen::BoardColumns; ++c)
+                board.FillRect(layout::screen::FieldRect(c, r), platform::kBlack);
+    }
+}
+
+}  // namespace
+
 geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
                            const TDesignChoice& choice) {
     namespace files = layout::files;
@@ -93,20 +116,35 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
         (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
     logoAt = layout::screen::LogoPlaces[design - 1].at;
     if (which & kDesignBoard) {
-        LoadWordedPicture(surfaces.boardPicture, programDir, files::BoardFile(design),
-                          choice.Language);
-        // A data folder from before design 10 had a logo of its own shares logo 8.
-        std::string logo = files::LogoFile(LogoOfDesign(design));
-        if (!FileExists(base + logo)) logo = files::LogoFile(layout::screen::FallbackLogo);
-        LoadWordedPicture(surfaces.logoPicture, programDir, logo, choice.Language);
-        if (!choice.FieldPicture) {
-            for (int r = 0; r < layout::screen::BoardRows; ++r)
-                for (int c = 0; c < layout::screen::BoardColumns; ++c)
-                    surfaces.boardPicture.FillRect(layout::screen::FieldRect(c, r),
-                                                   platform::kBlack);
-        }
+        LoadBoardAndLogo(surfaces.boardPicture, surfaces.logoPicture, programDir, choice);
     }
     return logoAt;
+}
+
+bool ReloadWordedPictures(TSurfaces& surfaces, const std::string& programDir,
+                          const TDesignChoice& choice) {
+    bool allRead = true;
+    for (auto [surface, file] :
+         {std::pair<Surface*, const char*>{&surfaces.menuSheet, layout::files::MenuSheet},
+          {&surfaces.optionSheet, layout::files::OptionSheet}}) {
+        try {
+            Surface read;
+            LoadWordedPicture(read, programDir, file, choice.Language);
+            *surface = std::move(read);
+        } catch (const PictureLoadError&) {
+            allRead = false;
+        }
+    }
+    try {
+        Surface board;
+        Surface logo;
+        LoadBoardAndLogo(board, logo, programDir, choice);
+        surfaces.boardPicture = std::move(board);
+        surfaces.logoPicture = std::move(logo);
+    } catch (const PictureLoadError&) {
+        allRead = false;
+    }
+    return allRead;
 }
 
 geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,

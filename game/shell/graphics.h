@@ -104,6 +104,14 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
 geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
                            const TDesignChoice& choice);
 
+// Loads the pictures with words again in choice.Language, for a change of language while
+// the game runs: Menu.dat, Option.dat and the board design (board picture and logo, the
+// fields painted black as LoadDesign does). Each is read aside first and replaces the one
+// shown only when it could be read, so a picture that cannot be read keeps the old one
+// (the game never ends up without pictures). False when any picture was kept.
+bool ReloadWordedPictures(TSurfaces& surfaces, const std::string& programDir,
+                          const TDesignChoice& choice);
+
 // The source of a stone picture: stones below 72 come from the tile sheet, the others
 // from the special-stone sheet, in cells of 52 x 52, twelve to a row.
 struct TStonePicture {

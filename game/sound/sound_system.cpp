@@ -82,6 +82,17 @@ TSoundSetUp TSoundSystem::SetUpSound() {
     return result;
 }
 
+void TSoundSystem::SwitchVoiceFolder(std::string subfolder) {
+    voiceFolder_ = std::move(subfolder);
+    if (noSoundDevice_ || !endHandlersSet_) return;  // not set up: SetUpSound loads them
+    for (const TCueChannel& c : ChannelsInLoadOrder()) {
+        if (!IsVoiceCue(c.cue)) continue;
+        mixer_.StopWave(c.channel);
+        if (!mixer_.LoadWave(c.channel, VoicePath(c.file)))
+            mixer_.LoadWave(c.channel, SoundPath(c.file));
+    }
+}
+
 void TSoundSystem::PlaySoundCue(int cue) {
     if (noSoundDevice_) return;
     const TCueChannel* c = FindCue(cue);

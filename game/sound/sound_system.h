@@ -91,6 +91,11 @@ class TSoundSystem {
     // for English) where it holds them, else from the sound folder itself. Set before
     // SetUpSound.
     void UseVoiceFolder(std::string subfolder) { voiceFolder_ = std::move(subfolder); }
+    // The same while the game runs: the four voice channels are loaded again from the new
+    // folder. A line that cannot be read there is taken from the sound folder itself, and
+    // one that cannot be read at all leaves its channel silent (never an error: the
+    // language changes, the game goes on).
+    void SwitchVoiceFolder(std::string subfolder);
 
     // Plays cue `cue` as the sound, voice and menu-animation options allow. Never
     // blocks; a voice line is dropped while another one speaks.

@@ -109,7 +109,7 @@ constexpr std::array<ButtonLayout, 1> SaveList{{
 }};
 
 // Options screen (pictures in optionSheet; the panel rests at (260, 45)).
-constexpr std::array<ButtonLayout, 13> Options{{
+constexpr std::array<ButtonLayout, 14> Options{{
     Button(38, {278, 136, 25, 29}, {395, 249}, {423, 249}, {453, 249}),  // previous board
     Button(39, {278, 174, 25, 29}, {395, 287}, {423, 287}, {453, 287}),  // next board
     Button(40, {278, 295, 25, 29}, {395, 249}, {423, 249}, {453, 249}),  // previous tiles
@@ -122,6 +122,7 @@ constexpr std::array<ButtonLayout, 13> Options{{
     PressButton(504, {439, 424, 55, 16}, {179, 379}, {394, 460}),        // music
     PressButton(501, {294, 449, 115, 17}, {34, 404}, {394, 476}),        // stone animation
     PressButton(507, {532, 455, 104, 18}, {272, 410}, {394, 493}),       // MIDI through mixer
+    PressButton(508, {294, 466, 113, 17}, {34, 421}, {394, 511}),        // language (English)
     Button(15, {514, 484, 35, 46}, {254, 439}, {396, 325}, {441, 325}),  // OK
 }};
 

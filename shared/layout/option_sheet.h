@@ -15,11 +15,12 @@ using geometry::Rect;
 namespace k3::layout::option {
 
 // The least size that the game accepts; this build's sheet is wider because the
-// highlighted labels of the slide and stone-animation options reach x 507 and 509.
+// highlighted labels of the slide and stone-animation options reach x 507 and 509, and
+// taller because the highlighted language label lies under the other labels, to y 528.
 constexpr int MinWidth = 499;
 constexpr int MinHeight = 515;
 constexpr int Width = 512;
-constexpr int Height = 515;
+constexpr int Height = 528;
 
 constexpr Rect Panel{0, 0, 390, 515};    // slides in y -550 -> 45 at x 260
 constexpr Point SheetToScreen{260, 45};  // add to a sheet point to get its screen place
@@ -45,6 +46,7 @@ constexpr Rect SoundLabelHover{394, 444, 55, 16};
 constexpr Rect MusicLabelHover{394, 460, 55, 16};
 constexpr Rect StoneAnimationLabelHover{394, 476, 115, 17};
 constexpr Rect MidiThroughMixerLabelHover{394, 493, 104, 18};
+constexpr Rect LanguageLabelHover{394, 511, 113, 17};
 constexpr Rect OkHover{396, 325, 35, 46};
 constexpr Rect OkPressed{441, 325, 35, 46};
 
@@ -66,9 +68,9 @@ constexpr Rect ChoiceCopy{44, 88, 131, 73};  // copied to (304, 133) of the scre
 // The tile-set part clears a narrower strip under its preview.
 constexpr Rect TileSetBannerClear{202, 323, 160, 28};
 
-// Screen positions of the eight check boxes, in the order SlidePanels, StoneAnimation,
-// MusicOn, SoundOn, VoiceOn, FieldPicture, own pointer, MIDI through mixer.
-constexpr std::array<Point, 8> CheckBoxesOnScreen{{
+// Screen positions of the nine check boxes, in the order SlidePanels, StoneAnimation,
+// MusicOn, SoundOn, VoiceOn, FieldPicture, own pointer, MIDI through mixer, English.
+constexpr std::array<Point, 9> CheckBoxesOnScreen{{
     {281, 434},
     {281, 450},
     {426, 426},
@@ -77,6 +79,7 @@ constexpr std::array<Point, 8> CheckBoxesOnScreen{{
     {518, 426},
     {518, 442},
     {518, 458},
+    {281, 467},
 }};
 constexpr Point CheckBoxInSheet(int i) {
     return Point{CheckBoxesOnScreen[static_cast<std::size_t>(i)].x - SheetToScreen.x,

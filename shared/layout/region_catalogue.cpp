@@ -248,7 +248,7 @@ std::vector<NamedRegion> BuildOption() {
         b.Add(base + ".hover", button.hover);
         if (!button.pressed.Empty()) b.Add(base + ".pressed", button.pressed);
     }
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(CheckBoxesOnScreen.size()); ++i)
         b.Add(Numbered("CheckBoxPlace", i), CheckBoxUnticked.MovedTo(CheckBoxInSheet(i)), "Panel");
     for (int part = 0; part < 2; ++part) {
         const int dy = part * TileSetPartOffset;

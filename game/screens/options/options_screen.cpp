@@ -17,6 +17,9 @@ namespace menu = layout::menu;
 namespace option = layout::option;
 using shell::PanelId;
 
+// The index of the language box among the check boxes (after the eight options).
+constexpr int kEnglishBox = 8;
+
 }  // namespace
 
 bool OptionsScreen::FlagOn(int index) const {
@@ -36,8 +39,10 @@ bool OptionsScreen::FlagOn(int index) const {
             return s.FieldPicture != 0;
         case 6:
             return workingOwnPointer_ != 0;
-        default:
+        case 7:
             return workingMidiThroughMixer_ != 0;
+        default:
+            return c_.Program.CurrentLanguage() == records::Language::English;
     }
 }
 
@@ -66,21 +71,41 @@ void OptionsScreen::ToggleFlag(int index) {
         case 6:
             workingOwnPointer_ = on ? 1 : 0;
             return;
-        default:
+        case 7:
             workingMidiThroughMixer_ = on ? 1 : 0;
+            return;
+        default:
+            SwitchLanguage();
             return;
     }
 }
 
 void OptionsScreen::DrawCheckBoxes() {
     shell::TSurfaces& s = c_.Surfaces;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < static_cast<int>(option::CheckBoxesOnScreen.size()); ++i) {
         const platform::Rect box = FlagOn(i) ? option::CheckBoxTicked : option::CheckBoxUnticked;
         const geometry::Point inSheet = option::CheckBoxInSheet(i);
         s.optionSheet.Copy(s.optionSheet, box, inSheet.x, inSheet.y);
         const geometry::Point onScreen = option::CheckBoxesOnScreen[static_cast<size_t>(i)];
         s.ToScreen(s.optionSheet, box, onScreen.x, onScreen.y);
     }
+}
+
+void OptionsScreen::SwitchLanguage() {
+    const bool english = c_.Program.CurrentLanguage() == records::Language::English;
+    c_.Program.SwitchLanguage(english ? records::Language::Dutch : records::Language::English);
+    // The sheets were read anew: the frames and the resting panel are drawn again from
+    // them, with the boxes and design lists as they stand. The buttons take their
+    // pictures from the new sheet; the focus stays on the language box (shown only if
+    // the keys were in use).
+    DrawFramedBackground(c_.Surfaces, menu::OptionsBottomFrame);
+    DrawCheckBoxes();
+    ShowDesigns(shell::kDesignBoth, true);
+    c_.Surfaces.ToScreen(c_.Surfaces.optionSheet, option::Panel, option::SheetToScreen.x,
+                         option::SheetToScreen.y);
+    c_.Surfaces.ToScreenKeyed(c_.Surfaces.menuSheet, menu::OptionsTopFrame, 0, 0);
+    SetUpButtons();
+    c_.Buttons.FocusAction(static_cast<int>(OptionsAction::English));
 }
 
 void OptionsScreen::ShowDesigns(int which, bool panelOnly) {
@@ -148,9 +173,10 @@ void OptionsScreen::PanelLeft(PanelId) {
     }
     if (s.TileSetNo != atEntry_.TileSetNo) reload |= shell::kDesignTiles;
     if (reload) {
-        c_.LogoAt = shell::LoadDesign(
-            c_.Surfaces, c_.ProgramDir, reload,
-            shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0});
+        c_.LogoAt =
+            shell::LoadDesign(c_.Surfaces, c_.ProgramDir, reload,
+                              shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0,
+                                                   c_.Program.CurrentLanguage()});
     }
     c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
 }
@@ -210,6 +236,10 @@ void OptionsScreen::Input(const ScreenEvent& event) {
             return;
         case OptionsAction::Ok:
             Ok();
+            return;
+        case OptionsAction::English:
+            ToggleFlag(kEnglishBox);
+            DrawCheckBoxes();
             return;
         default:
             break;

@@ -1,6 +1,7 @@
-// The options screen: the board design and tile set with their previews, eight check
+// The options screen: the board design and tile set with their previews, nine check
 // boxes, and OK. The own-pointer and MIDI choices are worked on as copies and applied
-// when the screen is left; a changed design is loaded once the panel has left.
+// when the screen is left; a changed design is loaded once the panel has left. The
+// language box switches the language at once, and the panel is shown again in it.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ enum class OptionsAction : int {
     Sound = 505,
     Voice = 506,
     MidiThroughMixer = 507,
+    English = 508,
 };
 
 class OptionsScreen final : public Screen {
@@ -41,11 +43,12 @@ class OptionsScreen final : public Screen {
     void NoticeClosed(int kind, bool yes) override;
 
   private:
-    // The eight check boxes; the own pointer and the MIDI path are working copies that
-    // take effect when the screen is left.
+    // The check boxes (eight options, then English); the own pointer and the MIDI path are
+    // working copies that take effect when the screen is left.
     bool FlagOn(int index) const;
     void ToggleFlag(int index);
     void DrawCheckBoxes();
+    void SwitchLanguage();
     void ShowDesigns(int which, bool panelOnly);
     void Leave(bool fixMissingDesigns);
     void Ok();

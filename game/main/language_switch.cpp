@@ -1,0 +1,41 @@
+// GameProgram::SwitchLanguage: the language changed while the game runs (the options
+// screen's language box).
+#include <cstdlib>
+
+#include "game/main/game_program.h"
+#include "game/shell/game_texts.h"
+#include "game/shell/graphics.h"
+#include "records/registry.h"
+
+namespace k3::shell {
+namespace {
+
+// K3_LANGUAGE names a language: it decides every run, so a choice made in the game holds
+// for this run only and is not stored (the stored one would never be seen).
+bool LanguageForcedByEnvironment() {
+    const char* forced = std::getenv(std::string(records::kLanguageVariable).c_str());
+    return forced != nullptr && records::LanguageFromCode(forced).has_value();
+}
+
+}  // namespace
+
+void GameProgram::SwitchLanguage(records::Language language) {
+    if (language == language_) return;
+    // A store that cannot be written only loses the choice for later runs; this run
+    // switches all the same.
+    if (!LanguageForcedByEnvironment()) records::StoreLanguage(records::Registry(), language);
+    language_ = language;
+    StartFacts& facts = parts_.Facts;
+    facts.Locale.Words = &GameTextsFor(language);
+    parts_.View.HelpBook.SetLanguage(language);
+    parts_.View.CreditsRoll.SetLanguage(language);
+    if (sound_) sound_->SwitchVoiceFolder(language == records::Language::English ? "en" : "");
+    // A picture that cannot be read in the new language keeps the one shown (Dutch files
+    // stand in for missing English ones already while reading).
+    const records::TSettings& settings = parts_.Records.Settings.Record();
+    ReloadWordedPictures(parts_.View.Surfaces, facts.ProgramDir,
+                         TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+                                       settings.FieldPicture != 0, language});
+}
+
+}  // namespace k3::shell
