@@ -28,9 +28,8 @@ void GameProgram::FrameTick() {
     if (ending_ != EndReason::Running) return;
     // A track that ended by itself (or F8) is followed by the same or the next one once
     // play runs and no animation or points label shows.
-    soundDecisions_.CarryOut(sound_->HandleTrackEnd(soundDecisions_.PlayFacts()), *sound_,
-                             parts_.Records.Settings);
-    ReportSoundErrors();
+    sound_.ServeTrackEnd(parts_.Records.Settings);
+    sound_.ReportErrors();
     if (m.Questions.Active()) m.Questions.Tick();
     if (parts_.View.Buttons.Active()) ServeButtons();
     if (ending_ != EndReason::Running) return;
@@ -42,7 +41,7 @@ void GameProgram::ServeButtons() {
     ScreenMachinery& m = parts_.Screens;
     TScreenButtons::TickInput input{m.Pointer.X(), m.Pointer.Y(), m.Pointer.Held(), PlayHalted()};
     const std::vector<TScreenButtons::Fired> fired = parts_.View.Buttons.Tick(
-        parts_.View.Surfaces, input, m.Pointer.PressLatch(), [this] { PlayCue(5); });
+        parts_.View.Surfaces, input, m.Pointer.PressLatch(), [this] { sound_.PlayCue(5); });
     for (const TScreenButtons::Fired& f : fired) {
         if (ending_ != EndReason::Running) break;
         m.Router.ButtonFired(f.Action, f.Zone);

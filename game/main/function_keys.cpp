@@ -17,27 +17,28 @@ void GameProgram::FunctionKey(Key key) {
     const bool playRuns = !PlayHalted();
     TIndicator& indicator = parts_.View.Indicator;
     GameSettings& settings = parts_.Records.Settings;
+    sound::TSoundSystem* sound = sound_.System();  // null before the sound is set up
     if (Is(key, 6)) {
         if (playRuns) screens_.Play.SwitchClock();
     } else if (Is(key, 7)) {
-        if (!playRuns || !sound_) return;
+        if (!playRuns || !sound) return;
         settings.ToggleMusicVariation();
         indicator.Show(kIndicatorMusicVariation);
     } else if (Is(key, 8)) {
-        if (playRuns && sound_) sound_->RequestNextTrack();
+        if (playRuns && sound) sound->RequestNextTrack();
     } else if (Is(key, 5)) {
         settings.NextPointerShadow();
         indicator.Show(kIndicatorPointerShadow);
     } else if (Is(key, 9) || Is(key, 10)) {
-        if (!sound_) return;
+        if (!sound) return;
         settings.StepEffectVolume(Is(key, 9) ? -sound::kVolumeStep : sound::kVolumeStep);
-        sound_->EffectVolumeChanged();
+        sound->EffectVolumeChanged();
         indicator.Show(kIndicatorEffectVolume);
     } else if (Is(key, 11) || Is(key, 12)) {
         // Only while the music plays through the mixer's MIDI channel.
-        if (!sound_ || !sound_->MixerMusicPlaying()) return;
+        if (!sound || !sound->MixerMusicPlaying()) return;
         settings.StepMusicVolume(Is(key, 11) ? -sound::kVolumeStep : sound::kVolumeStep);
-        sound_->ApplyMusicVolume();
+        sound->ApplyMusicVolume();
         indicator.Show(kIndicatorMusicVolume);
     }
 }

@@ -53,10 +53,12 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
     : platform_(platform),
       words_(std::move(words)),
       options_(std::move(options)),
-      parts_(rules_, context_, [this](int cue) { PlayCue(cue); }),
+      parts_(rules_, context_, [this](int cue) { sound_.PlayCue(cue); }),
       clocks_(platform.loop()),
+      sound_(context_, clocks_, [this](const std::string& message) { HandleException(message); }),
       context_{platform,
                *this,
+               sound_,
                rules_,
                parts_.Records.Settings.Record(),
                parts_.Records.Settings,
@@ -84,8 +86,7 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
                parts_.Screens.Router},
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
-      screens_(context_),
-      soundDecisions_(context_, clocks_) {
+      screens_(context_) {
     screens::ScreenRouter& router = parts_.Screens.Router;
     router.SetProgramKeys(*this);
     router.Register(ScreenId::MainMenu, screens_.MainMenu);
@@ -117,11 +118,6 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
 
 GameProgram::~GameProgram() = default;
 
-void GameProgram::SetCueObserver(std::function<void(int cue)> observer) {
-    cueObserver_ = std::move(observer);
-    if (sound_) sound_->SetCueObserver(cueObserver_);
-}
-
 template <typename Work>
 void GameProgram::Guarded(Work&& work) {
     if (ending_ != EndReason::Running) return;
@@ -129,7 +125,7 @@ void GameProgram::Guarded(Work&& work) {
         work();
         // The screens' own calls into the sound (the options' music path) are reported
         // here; the program's calls report their errors at once.
-        ReportSoundErrors();
+        sound_.ReportErrors();
     } catch (const SheetMissingError& error) {
         ReportErrorAndEnd(error.what(), EndReason::SheetsMissing);
     } catch (const std::exception& error) {
@@ -207,12 +203,9 @@ bool GameProgram::FormCreate() {
         ReadStartFiles();
         // 18. The stone table is built once by the rules. 19. Sound: a wave file that
         // cannot be used reaches the last-resort handler.
-        sound_ = std::make_unique<sound::TSoundSystem>(
-            platform_, parts_.Records.Settings.Record(), facts.SoundDir);
-        if (cueObserver_) sound_->SetCueObserver(cueObserver_);
         // English spoken remarks where chosen.
-        if (language == records::Language::English) sound_->UseVoiceFolder("en");
-        const sound::TSoundSetUp setUp = sound_->SetUpSound();
+        const sound::TSoundSetUp setUp =
+            sound_.SetUp(platform_, parts_.Records.Settings.Record(), facts.SoundDir, language);
         if (setUp.noSoundDevice) parts_.Records.Settings.SwitchSoundAndMusicOff();
         for (const sound::TSoundError& error : setUp.errors) {
             HandleException(error.Message());
@@ -267,7 +260,7 @@ bool GameProgram::ResumeBossSlot() {
                                            &parts_.Screens.Session.MenuSelection)) {
         return false;  // a damaged slot: its request was cleared; start normally
     }
-    StartGameMusic();
+    sound_.StartGameMusic();
     parts_.Screens.Session.GameInProgress = false;
     parts_.Screens.Router.SetUpButtons();
     return true;
@@ -301,7 +294,7 @@ void GameProgram::InitialiseDisplay() {
                                      TDesignChoice{settings.BoardDesign, settings.TileSetNo,
                                                    settings.FieldPicture != 0, language_});
     parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
-    sound_->PlaySoundCue(16);
+    sound_.PlayCue(16);
     platform_.loop().SetFrameInterval(16);
     platform_.loop().SetFrameTimerEnabled(true);
 }
@@ -395,7 +388,7 @@ void GameProgram::BossKey(bool byKey) {
     platform_.loop().SetFrameTimerEnabled(false);
     TSurfaces& surfaces = parts_.View.Surfaces;
     if (parts_.Records.Settings.Record().OwnPointer) parts_.View.PointerSprite.Hide(surfaces);
-    if (sound_) sound_->StartOrStopMusic(false);
+    sound_.StopMusic();
     // Nothing of the game stays on screen behind the box: that is what the key is for.
     surfaces.screen.Fill(platform::kBlack);
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces.screen);
@@ -427,30 +420,6 @@ void GameProgram::RequestNewGame(int variant, int difficulty, int playMode) {
     parts_.Screens.Router.Aim(ScreenId::Play);
     rules_.HaltPlay();
     parts_.Screens.Session.NewGameRequest = true;
-}
-
-void GameProgram::PlayCue(int cue) {
-    if (sound_) sound_->PlaySoundCue(cue);
-}
-
-void GameProgram::StopMusic() {
-    if (sound_) sound_->StartOrStopMusic(false);
-}
-
-void GameProgram::PointerMoved(int x) {
-    if (sound_) sound_->SetMouseX(x);
-}
-
-void GameProgram::StartGameMusic() {
-    sound_->StopMenuLoop();
-    sound_->ApplyMusicVolume();
-    sound_->StartOrStopMusic(true);
-    ReportSoundErrors();
-}
-
-void GameProgram::ReportSoundErrors() {
-    if (!sound_) return;
-    for (const sound::TSoundError& error : sound_->TakeErrors()) HandleException(error.Message());
 }
 
 }  // namespace k3::shell

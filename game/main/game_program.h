@@ -15,7 +15,7 @@
 
 #include "game/main/program_parts.h"
 #include "game/main/record_files.h"
-#include "game/main/sound_decisions.h"
+#include "game/main/game_sound.h"
 #include "game/main/store_report.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/play/game_clocks.h"
@@ -67,7 +67,9 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     EndReason Ending() const { return ending_; }
 
     // --- observers (headless driver, tests) ---
-    void SetCueObserver(std::function<void(int cue)> observer);
+    void SetCueObserver(std::function<void(int cue)> observer) {
+        sound_.SetCueObserver(std::move(observer));
+    }
     // Every in-game message box as it opens: kind and its lines.
     void SetNoticeObserver(std::function<void(int kind, const rules::BoxLines&)> observer) {
         parts_.Screens.Questions.SetObserver(std::move(observer));
@@ -98,16 +100,11 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void OnInput(const platform::InputEvent& event) { parts_.Screens.Router.OnPlatformEvent(event); }
 
     // --- ProgramServices ---
-    sound::TSoundSystem& Sound() override { return *sound_; }
     bool Running() const override { return ending_ == EndReason::Running; }
-    void PlayCue(int cue) override;
-    void StopMusic() override;
     void MenuShown(bool shown) override { parts_.Facts.MenuShown = shown; }
-    void PointerMoved(int x) override;
     void DrawPointerAndPresent() override;
     void CloseProgram() override { CloseForm(); }
     void EndForDisplayCheck() override;
-    void StartGameMusic() override;
     records::Language CurrentLanguage() const override { return language_; }
     void SwitchLanguage(records::Language language) override;
 
@@ -129,8 +126,6 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
     void ServeButtons();
-    // Hands the errors the sound queued (a track that cannot start) to HandleException.
-    void ReportSoundErrors();
     template <typename Work>
     void Guarded(Work&& work);
 
@@ -141,13 +136,12 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     RecordFiles files_{platform_, parts_.Records, parts_.Facts};
     rules::SeededRandom random_;
     screens::GameClocks clocks_;
+    // Declared before the context, which hands it to the screens as their sound.
+    GameSound sound_;
     screens::ScreenContext context_;
     screens::RulesPresenter presenter_;
     rules::GameRules rules_;
     ProgramScreens screens_;
-    SoundDecisions soundDecisions_;
-    std::unique_ptr<sound::TSoundSystem> sound_;
-    std::function<void(int)> cueObserver_;
     // Chosen at start-up (ChosenLanguage) and changed by SwitchLanguage.
     records::Language language_ = records::Language::Dutch;
     int introTicks_ = 0;

@@ -29,7 +29,9 @@ void GameProgram::SwitchLanguage(records::Language language) {
     facts.Locale.Words = &GameTextsFor(language);
     parts_.View.HelpBook.SetLanguage(language);
     parts_.View.CreditsRoll.SetLanguage(language);
-    if (sound_) sound_->SwitchVoiceFolder(language == records::Language::English ? "en" : "");
+    if (sound::TSoundSystem* sound = sound_.System()) {
+        sound->SwitchVoiceFolder(language == records::Language::English ? "en" : "");
+    }
     // A picture that cannot be read in the new language keeps the one shown (Dutch files
     // stand in for missing English ones already while reading).
     const records::TSettings& settings = parts_.Records.Settings.Record();

@@ -138,7 +138,7 @@ void ScreenRouter::FocusKey(Key key) {
 void ScreenRouter::MouseUsed(int x, int y) {
     c_.Pointer.MovedTo(x, y);
     c_.Buttons.ShowFocus(false);
-    c_.Program.PointerMoved(x);
+    c_.Sounds.PointerMoved(x);
 }
 
 void ScreenRouter::BoardKey(Key key) {

@@ -90,7 +90,7 @@ void GameSetupScreen::ButtonAction(int action) {
 }
 
 void GameSetupScreen::SwitchPlayMode() {
-    c_.Program.PlayCue(5);
+    c_.Sounds.PlayCue(5);
     const int mode = c_.Rules.State().PlayMode == rules::LIMIT ? rules::NORMAL : rules::LIMIT;
     c_.Rules.ChoosePlayMode(mode);
     shell::ShowLimitMark(c_.Surfaces, mode);
@@ -116,7 +116,7 @@ void GameSetupScreen::Choose(int action) {
         const geometry::Point at =
             variant ? buttons::SetupVariantPictureShown : buttons::SetupDifficultyPictureShown;
         c_.Surfaces.ToScreen(c_.Surfaces.menuSheet, picture, at.x, at.y);
-        c_.Program.PlayCue(6);
+        c_.Sounds.PlayCue(6);
     }
     // The description is shown again even for the choice already shown.
     shell::ShowModeDescription(c_.Surfaces, c_.Text, *c_.Locale.Words,

@@ -87,10 +87,10 @@ void MenuPanelScreen::PanelLeft(PanelId) {
             play.ResumeGame();
             break;
         case ScreenId::LeaveGame:
-            c_.Program.Sound().StartOrStopMusic(false);
+            c_.Sounds.Sound().StartOrStopMusic(false);
             c_.Rules.Slots().UntieSlot();
             c_.Session.GameInProgress = false;
-            c_.Program.PlayCue(16);
+            c_.Sounds.PlayCue(16);
             c_.Router.Show(ScreenId::MainMenu);
             break;
         default:

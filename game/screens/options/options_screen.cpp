@@ -154,7 +154,7 @@ void OptionsScreen::Leave(bool fixMissingDesigns) {
     if ((workingMidiThroughMixer_ != 0) != (s.MidiThroughMixer != 0)) {
         owner.SetMidiThroughMixer(workingMidiThroughMixer_ != 0);
         ShowWaitSign(c_);
-        c_.Program.Sound().MoveMusicToChosenPath(c_.Session.GameInProgress);
+        c_.Sounds.Sound().MoveMusicToChosenPath(c_.Session.GameInProgress);
         HideWaitSign(c_, false);
     }
     c_.Rules.HaltPlay();
@@ -165,7 +165,7 @@ void OptionsScreen::Leave(bool fixMissingDesigns) {
 }
 
 void OptionsScreen::PanelLeft(PanelId) {
-    c_.Program.Sound().LeaveOptions(c_.Session.GameInProgress);
+    c_.Sounds.Sound().LeaveOptions(c_.Session.GameInProgress);
     const records::TSettings& s = c_.Settings;
     int reload = 0;
     if (s.BoardDesign != atEntry_.BoardDesign || s.FieldPicture != atEntry_.FieldPicture) {

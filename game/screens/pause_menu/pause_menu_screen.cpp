@@ -17,7 +17,7 @@ void PauseMenuScreen::RequestPause() {
         return;
     }
     c_.Session.PauseRequest = false;
-    c_.Program.Sound().StopAllSounds();
+    c_.Sounds.Sound().StopAllSounds();
     c_.Rules.HaltForPause();
     c_.Session.GameInProgress = true;
     c_.Router.Show(ScreenId::PauseMenu);

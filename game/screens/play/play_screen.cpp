@@ -93,8 +93,8 @@ bool PlayScreen::CursorShown() const {
 
 void PlayScreen::NoticeClosed(int kind, bool) {
     if (kind == shell::kNoticeLevelEnd) {
-        c_.Program.Sound().StopMenuLoop();
-        c_.Program.Sound().ApplyMusicVolume();
+        c_.Sounds.Sound().StopMenuLoop();
+        c_.Sounds.Sound().ApplyMusicVolume();
         c_.Rules.AdvanceToNextLevel();
         c_.Router.SetUpButtons();
     } else {
@@ -106,7 +106,7 @@ void PlayScreen::StartNewGame() {
     c_.Session.NewGameRequest = false;
     c_.Surfaces.ClearScene();
     c_.Program.DrawPointerAndPresent();
-    c_.Program.StartGameMusic();
+    c_.Sounds.StartGameMusic();
     c_.Session.GameInProgress = false;
     c_.Rules.Slots().UntieSlot();
     c_.Rules.NewGame();

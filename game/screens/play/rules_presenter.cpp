@@ -7,11 +7,11 @@
 namespace k3::screens {
 
 void RulesPresenter::PlaySoundCue(int cue) {
-    c_.Program.PlayCue(cue);
+    c_.Sounds.PlayCue(cue);
 }
 
 void RulesPresenter::StopMusic() {
-    c_.Program.StopMusic();
+    c_.Sounds.StopMusic();
 }
 
 void RulesPresenter::OpenLevelEndBox(const rules::BoxLines& lines) {

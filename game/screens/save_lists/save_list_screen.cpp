@@ -89,7 +89,7 @@ void SaveListScreen::PanelLeft(PanelId) {
         // A game was loaded: it starts where it was saved.
         c_.Surfaces.ClearScene();
         c_.Program.DrawPointerAndPresent();
-        c_.Program.StartGameMusic();
+        c_.Sounds.StartGameMusic();
         c_.Session.GameInProgress = false;
         static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play)).ResumeGame();
         return;
@@ -202,7 +202,7 @@ void SaveListScreen::Saved() {
 }
 
 void SaveListScreen::SwitchDetails() {
-    c_.Program.PlayCue(5);
+    c_.Sounds.PlayCue(5);
     c_.SaveListSheet.SlotDetails = 1 - c_.SaveListSheet.SlotDetails;
     WriteRows(true);
 }

@@ -1,0 +1,48 @@
+#include "game/main/game_sound.h"
+
+namespace k3::shell {
+
+sound::TSoundSetUp GameSound::SetUp(platform::Platform& platform,
+                                    const records::TSettings& settings,
+                                    const std::string& soundDir, records::Language language) {
+    sound_ = std::make_unique<sound::TSoundSystem>(platform, settings, soundDir);
+    if (cueObserver_) sound_->SetCueObserver(cueObserver_);
+    if (language == records::Language::English) sound_->UseVoiceFolder("en");
+    return sound_->SetUpSound();
+}
+
+void GameSound::SetCueObserver(std::function<void(int cue)> observer) {
+    cueObserver_ = std::move(observer);
+    if (sound_) sound_->SetCueObserver(cueObserver_);
+}
+
+void GameSound::ServeTrackEnd(GameSettings& settings) {
+    if (!sound_) return;
+    decisions_.CarryOut(sound_->HandleTrackEnd(decisions_.PlayFacts()), *sound_, settings);
+}
+
+void GameSound::ReportErrors() {
+    if (!sound_) return;
+    for (const sound::TSoundError& error : sound_->TakeErrors()) onError_(error.Message());
+}
+
+void GameSound::PlayCue(int cue) {
+    if (sound_) sound_->PlaySoundCue(cue);
+}
+
+void GameSound::StopMusic() {
+    if (sound_) sound_->StartOrStopMusic(false);
+}
+
+void GameSound::PointerMoved(int x) {
+    if (sound_) sound_->SetMouseX(x);
+}
+
+void GameSound::StartGameMusic() {
+    sound_->StopMenuLoop();
+    sound_->ApplyMusicVolume();
+    sound_->StartOrStopMusic(true);
+    ReportErrors();
+}
+
+}  // namespace k3::shell
