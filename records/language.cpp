@@ -33,10 +33,14 @@ const char* LanguageCode(Language language) {
     return language == Language::English ? "en" : "nl";
 }
 
+std::optional<Language> LanguageFromEnvironment() {
+    const char* forced = std::getenv(std::string(kLanguageVariable).c_str());
+    if (forced == nullptr) return std::nullopt;
+    return LanguageFromCode(forced);
+}
+
 Language ChosenLanguage(const Registry& registry) {
-    if (const char* forced = std::getenv(std::string(kLanguageVariable).c_str())) {
-        if (const auto language = LanguageFromCode(forced)) return *language;
-    }
+    if (const auto forced = LanguageFromEnvironment()) return *forced;
     const std::string stored = registry.ReadString(kLanguageRoot, kRegistryBasePath,
                                                    kRegistrySubKey, kLanguageValueName, "");
     return LanguageFromCode(stored).value_or(Language::Dutch);

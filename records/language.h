@@ -25,6 +25,9 @@ std::optional<Language> LanguageFromCode(std::string_view code);
 // "nl" or "en".
 const char* LanguageCode(Language language);
 
+// The language K3_LANGUAGE names, when it names one: it decides every run.
+std::optional<Language> LanguageFromEnvironment();
+
 // The language of this run: K3_LANGUAGE when it names one, else the stored choice, else
 // Dutch.
 Language ChosenLanguage(const Registry& registry);

@@ -178,10 +178,7 @@ bool GameProgram::FormCreate() {
         rules_.ExplainNextWrongClick();
         // The player's language, for every text from here on.
         const records::Language language = records::ChosenLanguage();
-        language_ = language;
-        facts.Locale.Words = &GameTextsFor(language);
-        parts_.View.HelpBook.SetLanguage(language);
-        parts_.View.CreditsRoll.SetLanguage(language);
+        ShowTextsIn(language);
         // 9. Window mode.
         PrepareWindowMode();
         // 10. Locale values for numbers and dates.

@@ -125,6 +125,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     StoreOutcome FinishHighscoreEntryAtEnd(bool underWay);
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
+    // The language of the texts, the help pages and the credits from now on.
+    void ShowTextsIn(records::Language language);
     void ServeButtons();
     template <typename Work>
     void Guarded(Work&& work);

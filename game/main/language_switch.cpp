@@ -1,34 +1,27 @@
 // GameProgram::SwitchLanguage: the language changed while the game runs (the options
 // screen's language box).
-#include <cstdlib>
-
 #include "game/main/game_program.h"
 #include "game/shell/game_texts.h"
 #include "game/shell/graphics.h"
 #include "records/registry.h"
 
 namespace k3::shell {
-namespace {
 
-// K3_LANGUAGE names a language: it decides every run, so a choice made in the game holds
-// for this run only and is not stored (the stored one would never be seen).
-bool LanguageForcedByEnvironment() {
-    const char* forced = std::getenv(std::string(records::kLanguageVariable).c_str());
-    return forced != nullptr && records::LanguageFromCode(forced).has_value();
+void GameProgram::ShowTextsIn(records::Language language) {
+    language_ = language;
+    parts_.Facts.Locale.Words = &GameTextsFor(language);
+    parts_.View.HelpBook.SetLanguage(language);
+    parts_.View.CreditsRoll.SetLanguage(language);
 }
-
-}  // namespace
 
 void GameProgram::SwitchLanguage(records::Language language) {
     if (language == language_) return;
-    // A store that cannot be written only loses the choice for later runs; this run
-    // switches all the same.
-    if (!LanguageForcedByEnvironment()) records::StoreLanguage(records::Registry(), language);
-    language_ = language;
-    StartFacts& facts = parts_.Facts;
-    facts.Locale.Words = &GameTextsFor(language);
-    parts_.View.HelpBook.SetLanguage(language);
-    parts_.View.CreditsRoll.SetLanguage(language);
+    // K3_LANGUAGE decides every run, so a choice made in the game then holds for this run
+    // only and is not stored (the stored one would never be seen). A store that cannot be
+    // written only loses the choice for later runs; this run switches all the same.
+    if (!records::LanguageFromEnvironment()) records::StoreLanguage(records::Registry(), language);
+    ShowTextsIn(language);
+    const StartFacts& facts = parts_.Facts;
     if (sound::TSoundSystem* sound = sound_.System()) {
         sound->SwitchVoiceFolder(language == records::Language::English ? "en" : "");
     }

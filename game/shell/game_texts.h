@@ -52,7 +52,8 @@ struct GameTexts {
     std::array<std::string, 4> VariantNames;     // variant 1..4
     std::array<std::string, 3> DifficultyNames;  // difficulty 1..3 after the variant
 
-    // The names of the board designs 1..10 and tile sets 1..15 in the options lists.
+    // The names of the board designs 1..10 and tile sets 1..15 in the options lists: the
+    // names written on the designs' logos (shared/layout), see CopyDesignNames.
     std::array<std::string, 10> BoardDesignNames;
     std::array<std::string, 15> TileSetNames;
 
@@ -80,6 +81,10 @@ struct GameTexts {
 const GameTexts& DutchGameTexts();
 const GameTexts& EnglishGameTexts();
 const GameTexts& GameTextsFor(records::Language language);
+
+// Fills the design and tile-set names from the tables the logos are drawn with.
+void CopyDesignNames(GameTexts& texts, const std::array<const char*, 10>& boards,
+                     const std::array<const char*, 15>& tileSets);
 
 // The category's name as the lists write it: variant, difficulty and "LIMIT".
 std::string CategoryTitle(const GameTexts& texts, int category);

@@ -1,6 +1,8 @@
 // The game's words in English.
 #include "game/shell/game_texts.h"
 
+#include "shared/layout/data_files.h"
+
 namespace k3::shell {
 namespace {
 
@@ -46,11 +48,8 @@ GameTexts MakeEnglish() {
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
     t.DifficultyNames = {"EASY", "MEDIUM", "HARD"};
 
-    t.BoardDesignNames = {"ANIMALS", "CLASSIC",   "BUILDINGS", "ASTRO", "AVALON",
-                          "SPACE",   "COCKTAILS", "PLANTS",    "XMAS",  "GOLD"};
-    t.TileSetNames = {"ANIMALS",     "CLASSIC",   "BUILDINGS", "ASTRO",  "AVALON",
-                      "SPACE",       "COCKTAILS", "PLANTS",    "SYMBOL", "ANIMALS 2",
-                      "BUILDINGS 2", "ASTRO 2",   "CLASSIC 2", "XMAS",   "GOLD"};
+    CopyDesignNames(t, layout::files::BoardDesignNamesEnglish,
+                    layout::files::TileSetNamesEnglish);
 
     t.WorldwideExplanation = {{
         {"KORVANE LETS YOU COMPARE YOUR", 690},

@@ -53,10 +53,7 @@ GameTexts MakeDutch() {
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
     t.DifficultyNames = {"EENVOUDIG", "MIDDEL", "MOEILIJK"};
 
-    for (size_t i = 0; i < t.BoardDesignNames.size(); ++i)
-        t.BoardDesignNames[i] = layout::files::BoardDesignNames[i];
-    for (size_t i = 0; i < t.TileSetNames.size(); ++i)
-        t.TileSetNames[i] = layout::files::TileSetNames[i];
+    CopyDesignNames(t, layout::files::BoardDesignNames, layout::files::TileSetNames);
 
     t.WorldwideExplanation = {{
         {"KORVANE BIEDT U DE MOGELIJKHEID OM", 690},

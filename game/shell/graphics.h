@@ -82,12 +82,12 @@ class SheetMissingError : public std::runtime_error {
 enum DesignPart : int { kDesignBoard = 1, kDesignTiles = 2, kDesignBoth = 3 };
 
 // The chosen design as the settings hold it, and the language of the board's panel
-// words: the language chosen for this run unless the caller names one.
+// words (the program passes the language it shows; nothing here reads the store).
 struct TDesignChoice {
     int BoardDesign = 1;
     int TileSetNo = 1;
     bool FieldPicture = true;
-    records::Language Language = records::ChosenLanguage();
+    records::Language Language = records::Language::Dutch;
 };
 
 // Loads the tile set (special-stone sheet, then tile sheet) and/or the board design
