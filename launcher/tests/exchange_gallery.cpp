@@ -6,6 +6,8 @@
 // exchange with the server, e.g. "ftp://127.0.0.1:2121".
 #include "launcher/message_dialog.h"
 #include "launcher/category_dialog.h"
+#include "launcher/exchange_progress_page.h"
+#include "launcher/exchange_start_page.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_main_window.h"
 #include "launcher/box_reporter.h"
@@ -40,9 +42,9 @@ int main(int argc, char* argv[]) {
     ExchangeWindow start(owner, categories, settings, state);
     start.setWindowTitle(texts.ToolText(1212));
     start.show();
-    start.NameEdit()->setText(QStringLiteral("ANNA & CO"));
-    start.EMailEdit()->setText(QStringLiteral("anna@voorbeeld.nl"));
-    QTimer::singleShot(300, [&] { start.startbutton()->click(); });  // the error line
+    start.startPage()->nameField()->setText(QStringLiteral("ANNA & CO"));
+    start.startPage()->eMailField()->setText(QStringLiteral("anna@voorbeeld.nl"));
+    QTimer::singleShot(300, [&] { start.startPage()->startButton()->click(); });  // the error line
 
     ExchangeState progressState;
     ExchangeWindow progress(owner, categories, settings, progressState);
@@ -65,16 +67,16 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(500, [&] {
         start.move(0, 0);
         progress.show();
-        progress.NameEdit()->setText(QStringLiteral("ANNA"));
-        progress.Timer()->setInterval(60'000);  // stays on the progress page
-        progress.startbutton()->click();
-        progress.wl()->setText(
+        progress.startPage()->nameField()->setText(QStringLiteral("ANNA"));
+        progress.controller().setConnectDelay(std::chrono::minutes(1));  // stays on the progress page
+        progress.startPage()->startButton()->click();
+        progress.progressPage()->statusLine()->setText(
             ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
-        progress.Balken()->setValue(62);
+        progress.progressPage()->bar()->setValue(62);
         progress.move(420, 0);
         result.show();
-        result.NameEdit()->setText(QStringLiteral("ANNA"));
-        result.startbutton()->click();
+        result.startPage()->nameField()->setText(QStringLiteral("ANNA"));
+        result.startPage()->startButton()->click();
         categories.show();
         categories.move(840, 0);
     });

@@ -164,20 +164,20 @@ void ShippedDataTest::mainWindowCaptionsFitInBothLanguages() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(boxes.boxes, QStringList{});
-    QCOMPARE(window.Startbutton()->text(), startCaption);
+    QCOMPARE(window.startButton()->text(), startCaption);
 
-    for (PictureButton* button : {window.Startbutton(), window.HighButton(),
-                                  window.BeendenButton()}) {
+    for (PictureButton* button : {window.startButton(), window.highscoresButton(),
+                                  window.quitButton()}) {
         const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
         QVERIFY2(textWidth + 24 <= button->width(), qPrintable(button->text()));
     }
-    for (QWidget* box : {static_cast<QWidget*>(window.Fenstercheck()),
+    for (QWidget* box : {static_cast<QWidget*>(window.windowModeBox()),
                          static_cast<QWidget*>(window.languageChoice())}) {
         QVERIFY2(box->sizeHint().width() <= box->width(),
                  qPrintable(box->objectName() + QString(" needs %1").arg(box->sizeHint().width())));
     }
     // The language choice and the window-mode box lie side by side inside the window.
-    QVERIFY(!window.languageChoice()->geometry().intersects(window.Fenstercheck()->geometry()));
+    QVERIFY(!window.languageChoice()->geometry().intersects(window.windowModeBox()->geometry()));
     QVERIFY(window.rect().contains(window.languageChoice()->geometry()));
 
     const QByteArray shots = qgetenv("K3_SCREENSHOT_DIR");
