@@ -71,8 +71,8 @@ ExchangeController::ExchangeController(LauncherController& launcher,
       state_(state),
       clock_(clock),
       transport_(std::move(transport)) {
-    state_.FtpReady = transport_ != nullptr;
-    state_.ServerRelease = 0;
+    state_.ftpReady = transport_ != nullptr;
+    state_.serverRelease = 0;
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     connectTimer_.setSingleShot(true);
@@ -126,7 +126,7 @@ bool ExchangeController::hasCategoriesToChoose() const {
 StartCheck ExchangeController::startExchange(const PlayerEntry& player,
                                              const std::array<bool, records::kCategories>& sent) {
     if (localHighscoresUnreadable()) return {StartRefusal::HighscoresUnreadable, {}};
-    state_.Step = ExchangeStep::Idle;
+    state_.step = ExchangeStep::Idle;
     if (player.name.trimmed().isEmpty()) return {StartRefusal::NoName, {}};
     const QString name = NameFieldUpperCase(player.name);
     const int bad = FirstDisallowedCharacter(name);
@@ -138,13 +138,13 @@ StartCheck ExchangeController::startExchange(const PlayerEntry& player,
 }
 
 void ExchangeController::connectNow() {
-    if (!state_.FtpReady) {
+    if (!state_.ftpReady) {
         emit noTransport();
         return;
     }
-    if (transport_ == nullptr || state_.Step != ExchangeStep::Idle || worker_.joinable()) return;
+    if (transport_ == nullptr || state_.step != ExchangeStep::Idle || worker_.joinable()) return;
     exchange::ExchangeRequest request = buildRequest();
-    state_.Step = ExchangeStep::Connected;
+    state_.step = ExchangeStep::Connected;
     report_.reset();
     reportApplied_ = false;
     exchange::FtpTransport& transport = *transport_;
@@ -168,7 +168,7 @@ exchange::ExchangeRequest ExchangeController::buildRequest() {
         emit proxyUsed(QString::fromStdString(proxy.host));
     }
     server.proxyPort = proxy.port != 0 ? proxy.port : kDefaultProxyPort;
-    state_.ExchangeFailed = true;
+    state_.exchangeFailed = true;
     // The server and the anonymous login.
     const exchange::ServerAddress address =
         exchange::ParseServerAddress(settings_.exchangeServer.toStdString());
@@ -197,37 +197,37 @@ void ExchangeController::onStepStarted(ExchangeStep step) {
     if (stopped_ || reportApplied_) return;
     switch (step) {
         case ExchangeStep::ListReceived:
-            state_.ExpectedBytes = exchange::kExpectedListBytes;
-            state_.BytesMoved = 0;
+            state_.expectedBytes = exchange::kExpectedListBytes;
+            state_.bytesMoved = 0;
             break;
         case ExchangeStep::NewsReceived:
-            state_.ExpectedBytes = exchange::kExpectedNewsBytes;
-            state_.BytesMoved = 0;
+            state_.expectedBytes = exchange::kExpectedNewsBytes;
+            state_.bytesMoved = 0;
             break;
         case ExchangeStep::Uploaded:
-            state_.ExpectedBytes = exchange::kExpectedUploadBytes;
-            state_.BytesMoved = 0;
+            state_.expectedBytes = exchange::kExpectedUploadBytes;
+            state_.bytesMoved = 0;
             break;
         case ExchangeStep::Done:
             return;  // the report follows
         default:
             break;
     }
-    state_.Step = step;
+    state_.step = step;
     emit stepStarted(step);
 }
 
 void ExchangeController::onCommandEnded(ExchangeStep step, bool ok) {
     // The connection is made: the exchange has not failed (yet).
-    if (step == ExchangeStep::Connected && ok) state_.ExchangeFailed = false;
+    if (step == ExchangeStep::Connected && ok) state_.exchangeFailed = false;
 }
 
 void ExchangeController::onBytesMoved(int64_t bytes, int32_t expected) {
     if (stopped_ || reportApplied_) return;
-    state_.BytesMoved =
+    state_.bytesMoved =
         static_cast<int32_t>(std::clamp<int64_t>(bytes, 0, std::numeric_limits<int32_t>::max()));
     if (expected <= 0) return;
-    const int64_t percent = int64_t{state_.BytesMoved} * 100 / expected;
+    const int64_t percent = int64_t{state_.bytesMoved} * 100 / expected;
     emit progressChanged(static_cast<int>(std::min<int64_t>(percent, 100)));
 }
 
@@ -237,21 +237,21 @@ void ExchangeController::applyReport() {
     const exchange::ExchangeReport& report = *report_;
     if (report.listAccepted) {
         launcher_.toolConfig().CentralListStamp = report.listStamp;
-        state_.ServerRelease = report.serverRelease;
+        state_.serverRelease = report.serverRelease;
     }
     if (report.storedTables && report.storedFile) {
         // What the controller holds is what the file now holds.
         localState_.tables = *report.storedTables;
         localState_.fileAtLoad = report.storedFile;
     }
-    state_.ExchangeFailed = !report.succeeded();
+    state_.exchangeFailed = !report.succeeded();
     if (stopped_ || report.failure == exchange::ExchangeFailure::Cancelled) return;
-    state_.Step = ExchangeStep::Done;
+    state_.step = ExchangeStep::Done;
     emit finished(report);
 }
 
 bool ExchangeController::newerReleaseAnnounced() const {
-    return !state_.ExchangeFailed && launcher_.releaseNumber() < state_.ServerRelease;
+    return !state_.exchangeFailed && launcher_.releaseNumber() < state_.serverRelease;
 }
 
 void ExchangeController::stop() {
@@ -262,7 +262,7 @@ void ExchangeController::stop() {
     // The report of an exchange that ended while stopping still counts.
     applyReport();
     transport_.reset();
-    state_.FtpReady = false;
+    state_.ftpReady = false;
 }
 
 }  // namespace k3::launcher

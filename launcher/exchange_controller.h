@@ -47,12 +47,12 @@ using exchange::ExchangeStep;
 // The exchange state of the launcher's run, shared by every exchange window: all
 // zero when the launcher starts; the flags persist between windows.
 struct ExchangeState {
-    bool FtpReady = false;        // the FTP transport of the current window exists
-    bool ExchangeFailed = false;  // set before connecting, cleared only by a complete exchange
-    ExchangeStep Step = ExchangeStep::Idle;
-    int32_t BytesMoved = 0;     // bytes of the running transfer
-    int32_t ExpectedBytes = 0;  // what the progress bar counts against
-    int32_t ServerRelease = 0;  // newest release named by the central list
+    bool ftpReady = false;        // the FTP transport of the current window exists
+    bool exchangeFailed = false;  // set before connecting, cleared only by a complete exchange
+    ExchangeStep step = ExchangeStep::Idle;
+    int32_t bytesMoved = 0;     // bytes of the running transfer
+    int32_t expectedBytes = 0;  // what the progress bar counts against
+    int32_t serverRelease = 0;  // newest release named by the central list
 };
 
 // What the player entered for an exchange.

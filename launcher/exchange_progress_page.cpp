@@ -36,11 +36,11 @@ ExchangeProgressPage::ExchangeProgressPage(const LauncherPictures& pictures,
     statusLine_ = MakeLabel(this, "statusLine", QRect(28, 65, 294, 30), Qt::white, Qt::AlignCenter);
 
     cancelButton_ = MakeButton(pictures, this, "cancelButton", QRect(117, 101, 114, 25));
-    cancelButton_->setText(texts.ToolText(1002));
+    cancelButton_->setText(texts.text(1002));
 }
 
 QString ExchangeProgressPage::text(int id) const {
-    return ToolTextForDisplay(texts_.ToolText(id));
+    return ToolTextForDisplay(texts_.text(id));
 }
 
 void ExchangeProgressPage::showStep(exchange::ExchangeStep step) {

@@ -27,11 +27,11 @@ ExchangeResultPage::ExchangeResultPage(const LauncherPictures& pictures,
         MakeLabel(this, "failureLine", QRect(35, 118, 307, 45), Qt::black, Qt::AlignCenter);
     failureLine_->setFont(TahomaFont(11, /*bold=*/true));
     closeButton_ = MakeButton(pictures, this, "closeButton", QRect(133, 183, 114, 25));
-    closeButton_->setText(texts.ToolText(1012));
+    closeButton_->setText(texts.text(1012));
 }
 
 QString ExchangeResultPage::text(int id) const {
-    return ToolTextForDisplay(texts_.ToolText(id));
+    return ToolTextForDisplay(texts_.text(id));
 }
 
 void ExchangeResultPage::showCompletion() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "exchange/exchange_outcome.h"
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/launcher_pictures.h"
 
 #include <QLabel>

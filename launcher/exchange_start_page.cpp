@@ -31,7 +31,7 @@ ExchangeStartPage::ExchangeStartPage(const LauncherPictures& pictures, const Too
                                      QWidget* parent)
     : QWidget(parent) {
     SetUpPage(this, "startPage", kStartPageSize);
-    const auto text = [&texts](int id) { return ToolTextForDisplay(texts.ToolText(id)); };
+    const auto text = [&texts](int id) { return ToolTextForDisplay(texts.text(id)); };
 
     webSiteLink_ = new LinkArea(this);
     webSiteLink_->setObjectName(QStringLiteral("webSiteLink"));
@@ -56,11 +56,11 @@ ExchangeStartPage::ExchangeStartPage(const LauncherPictures& pictures, const Too
     connect(nameField_, &QLineEdit::textChanged, this, &ExchangeStartPage::nameFieldChanged);
 
     nameLabel_ = MakeLabel(this, "nameLabel", QRect(26, 104, 200, 14), Qt::white);
-    nameLabel_->setText(texts.ToolText(1312));
+    nameLabel_->setText(texts.text(1312));
     nameLabel_->setBuddy(nameField_);
 
     categoriesButton_ = MakeButton(pictures, this, "categoriesButton", QRect(232, 116, 93, 25));
-    categoriesButton_->setText(texts.ToolText(1542));
+    categoriesButton_->setText(texts.text(1542));
 
     eMailField_ = new QLineEdit(this);
     eMailField_->setObjectName(QStringLiteral("eMailField"));
@@ -69,7 +69,7 @@ ExchangeStartPage::ExchangeStartPage(const LauncherPictures& pictures, const Too
     eMailField_->setFont(TahomaFont(12));
 
     eMailLabel_ = MakeLabel(this, "eMailLabel", QRect(27, 143, 200, 15), Qt::white);
-    eMailLabel_->setText(texts.ToolText(1522));
+    eMailLabel_->setText(texts.text(1522));
     eMailLabel_->setBuddy(eMailField_);
 
     errorLine_ = MakeLabel(this, "errorLine", QRect(25, 182, 298, 30), kNavy, Qt::AlignCenter);
@@ -81,9 +81,9 @@ ExchangeStartPage::ExchangeStartPage(const LauncherPictures& pictures, const Too
     connectionNote_->setText(text(1315));
 
     startButton_ = MakeButton(pictures, this, "startButton", QRect(58, 297, 114, 25));
-    startButton_->setText(texts.ToolText(1009));
+    startButton_->setText(texts.text(1009));
     cancelButton_ = MakeButton(pictures, this, "cancelButton", QRect(177, 297, 114, 25));
-    cancelButton_->setText(texts.ToolText(1002));
+    cancelButton_->setText(texts.text(1002));
 
     blinkTimer_.setInterval(kBlinkIntervalMs);
     connect(&blinkTimer_, &QTimer::timeout, this,

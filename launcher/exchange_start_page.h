@@ -6,7 +6,7 @@
 // highscore font (255 pixels); the e-mail field takes the address as typed.
 #pragma once
 
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/launcher_pictures.h"
 
 #include <QLabel>

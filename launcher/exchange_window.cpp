@@ -20,18 +20,18 @@ ExchangeWindow::ExchangeWindow(LauncherMainWindow& owner, CategoryDialog& catego
                                const LauncherSettings& settings, ExchangeState& state,
                                const records::DayClock& clock,
                                std::unique_ptr<exchange::FtpTransport> transport)
-    : TOwnFenster(owner.controller().pictures(), &owner),
+    : FrameWindow(owner.controller().pictures(), &owner),
       owner_(owner),
       launcher_(owner.controller()),
       categories_(categories) {
     setObjectName(QStringLiteral("exchangeWindow"));
-    FillBackground(ppp(), kPanelColour);
+    FillBackground(content(), kPanelColour);
 
     const LauncherPictures& pictures = launcher_.pictures();
     const ToolTextTable& texts = launcher_.texts();
-    startPage_ = new ExchangeStartPage(pictures, texts, ppp());
-    progressPage_ = new ExchangeProgressPage(pictures, texts, ppp());
-    resultPage_ = new ExchangeResultPage(pictures, texts, ppp());
+    startPage_ = new ExchangeStartPage(pictures, texts, content());
+    progressPage_ = new ExchangeProgressPage(pictures, texts, content());
+    resultPage_ = new ExchangeResultPage(pictures, texts, content());
     progressPage_->hide();
     resultPage_->hide();
 
@@ -63,7 +63,7 @@ ExchangeWindow::ExchangeWindow(LauncherMainWindow& owner, CategoryDialog& catego
             &ExchangeProgressPage::showProgress);
     connect(controller_.get(), &ExchangeController::finished, this, &ExchangeWindow::showResult);
 
-    // ppp with the start page's size, the window around it, centred.
+    // The content with the start page's size, the window around it, centred.
     showPage(startPage_);
 }
 
@@ -73,7 +73,7 @@ ExchangeWindow::~ExchangeWindow() {
 }
 
 QString ExchangeWindow::text(int id) const {
-    return ToolTextForDisplay(launcher_.texts().ToolText(id));
+    return ToolTextForDisplay(launcher_.texts().text(id));
 }
 
 void ExchangeWindow::showPage(QWidget* page) {
@@ -94,7 +94,7 @@ void ExchangeWindow::showEvent(QShowEvent* event) {
             if (!closed_) activate();
         });
     }
-    TOwnFenster::showEvent(event);
+    FrameWindow::showEvent(event);
 }
 
 void ExchangeWindow::fillFields() {
@@ -110,8 +110,8 @@ void ExchangeWindow::activate() {
         startPage_->startButton()->hide();
         if (!activationMessageShown_ && owner_.messageDialog() != nullptr) {
             activationMessageShown_ = true;
-            owner_.messageDialog()->Meldungsfenster(launcher_.texts().ToolText(1309),
-                                                    launcher_.texts().ToolText(1010), false, false,
+            owner_.messageDialog()->showMessage(launcher_.texts().text(1309),
+                                                    launcher_.texts().text(1010), false, false,
                                                     3);
         }
     }
@@ -157,25 +157,25 @@ void ExchangeWindow::start() {
 
 void ExchangeWindow::chooseCategories() {
     const ToolTextTable& texts = launcher_.texts();
-    categories_.setWindowTitle(texts.ToolText(1542));
-    categories_.InternetHinweis()->setText(text(1342));
-    categories_.Normalbutton()->setText(texts.ToolText(1343));
-    categories_.LimitButton()->setText(texts.ToolText(1344));
-    categories_.AllesButton()->setText(texts.ToolText(1345));
-    categories_.NichtsButton()->setText(texts.ToolText(1346));
-    categories_.okbutton()->setText(texts.ToolText(1001));
+    categories_.setWindowTitle(texts.text(1542));
+    categories_.hint()->setText(text(1342));
+    categories_.normalButton()->setText(texts.text(1343));
+    categories_.limitButton()->setText(texts.text(1344));
+    categories_.allButton()->setText(texts.text(1345));
+    categories_.noneButton()->setText(texts.text(1346));
+    categories_.okButton()->setText(texts.text(1001));
     const QString name = startPage_->nameField()->text();
     if (!name.trimmed().isEmpty()) {
-        categories_.extralabel2()->setText(FillPlaceholder(text(1341), name));
+        categories_.playerLine()->setText(FillPlaceholder(text(1341), name));
     } else {
-        categories_.extralabel2()->setText(text(1340));
+        categories_.playerLine()->setText(text(1340));
     }
     categories_.exec();
     activate();
 }
 
 void ExchangeWindow::openWebSite() {
-    OpenWebAddress(launcher_.texts().ToolText(1020).trimmed());
+    OpenWebAddress(launcher_.texts().text(1020).trimmed());
 }
 
 void ExchangeWindow::showResult(const exchange::ExchangeReport& report) {
@@ -187,7 +187,7 @@ void ExchangeWindow::showResult(const exchange::ExchangeReport& report) {
 
 void ExchangeWindow::done(int result) {
     closeWindow();
-    TOwnFenster::done(result);
+    FrameWindow::done(result);
 }
 
 void ExchangeWindow::closeWindow() {

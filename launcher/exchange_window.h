@@ -23,7 +23,7 @@
 #include "exchange/exchange_run.h"
 #include "exchange/ftp_transport.h"
 #include "launcher/exchange_controller.h"
-#include "launcher/k3_own.h"
+#include "launcher/frame_window.h"
 #include "launcher/launcher_settings.h"
 #include "records/day_clock.h"
 
@@ -38,7 +38,7 @@ class ExchangeStartPage;
 class LauncherController;
 class LauncherMainWindow;
 
-class ExchangeWindow : public TOwnFenster {
+class ExchangeWindow : public FrameWindow {
     Q_OBJECT
   public:
     // `owner` supplies the launcher's folders, release number, texts, configuration

@@ -9,7 +9,7 @@
 #include "launcher/box_reporter.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "records/language.h"
 #include "records/registry.h"
 #include "records/tool_config.h"

@@ -128,10 +128,10 @@ void LauncherMainWindow::showTexts() {
         background_->setPixmap(QPixmap::fromImage(picture));
     }
     const ToolTextTable& texts = controller_->texts();
-    startButton_->setText(texts.ToolText(1201));
-    highscoresButton_->setText(texts.ToolText(1212));
-    quitButton_->setText(texts.ToolText(1202));
-    windowModeBox_->setText(texts.ToolText(1215));
+    startButton_->setText(texts.text(1201));
+    highscoresButton_->setText(texts.text(1212));
+    quitButton_->setText(texts.text(1202));
+    windowModeBox_->setText(texts.text(1215));
 }
 
 void LauncherMainWindow::languageChosen(int index) {

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "launcher/box_reporter.h"
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/launcher_controller.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"

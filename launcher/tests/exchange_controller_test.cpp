@@ -160,9 +160,9 @@ void ExchangeControllerTest::wholeExchange() {
     QCOMPARE(percents, (QStringList{"50", "100", "100", "100", "100"}));
 
     // The run's state and the configuration follow the result.
-    QVERIFY(exchange.state.Step == Step::Done);
-    QVERIFY(!exchange.state.ExchangeFailed);
-    QCOMPARE(exchange.state.ServerRelease, 24);
+    QVERIFY(exchange.state.step == Step::Done);
+    QVERIFY(!exchange.state.exchangeFailed);
+    QCOMPARE(exchange.state.serverRelease, 24);
     QCOMPARE(exchange.launcher->toolConfig().CentralListStamp, 44'999.25);
     QVERIFY(controller.newerReleaseAnnounced());
     QVERIFY(!controller.running());
@@ -223,9 +223,9 @@ void ExchangeControllerTest::failureEndsTheExchange() {
     QCOMPARE(report->highscores, highscores);
     QTest::qWait(20);
     QCOMPARE(finished.size(), 1);
-    QVERIFY(exchange.state.ExchangeFailed);
-    QVERIFY(exchange.state.Step == k3::exchange::ExchangeStep::Done);
-    QCOMPARE(exchange.state.ServerRelease, serverRelease);
+    QVERIFY(exchange.state.exchangeFailed);
+    QVERIFY(exchange.state.step == k3::exchange::ExchangeStep::Done);
+    QCOMPARE(exchange.state.serverRelease, serverRelease);
     QVERIFY(!controller.newerReleaseAnnounced());
     if (highscores == LocalHighscores::Unchanged) {
         QCOMPARE(ReadBytes(exchange.savePath("K3.hsc")), scoresBefore);
@@ -261,14 +261,14 @@ void ExchangeControllerTest::refusedStartConnectsNowhere() {
     }
     ExchangeController& controller = exchange.open();
     QCOMPARE(controller.localHighscoresUnreadable(), damagedHighscores);
-    exchange.state.Step = k3::exchange::ExchangeStep::Done;  // of an earlier exchange
+    exchange.state.step = k3::exchange::ExchangeStep::Done;  // of an earlier exchange
 
     const StartCheck check = controller.startExchange({name, QString()}, AllCategories());
     QCOMPARE(check.refusal, refusal);
     QCOMPARE(QString(check.disallowed).remove(QChar()), disallowed);
     QVERIFY(!controller.connectPending());
     // The step starts again with any start that gets past the highscores.
-    QCOMPARE(exchange.state.Step == k3::exchange::ExchangeStep::Idle, !damagedHighscores);
+    QCOMPARE(exchange.state.step == k3::exchange::ExchangeStep::Idle, !damagedHighscores);
     QTest::qWait(50);
     QVERIFY(exchange.server.commands().isEmpty());
 }
@@ -277,7 +277,7 @@ void ExchangeControllerTest::withoutAnFtpClientNothingStarts() {
     Exchange exchange;
     ExchangeController& controller = exchange.open(/*withTransport=*/false);
     QVERIFY(!controller.hasTransport());
-    QVERIFY(!exchange.state.FtpReady);
+    QVERIFY(!exchange.state.ftpReady);
     QSignalSpy noTransport(&controller, &ExchangeController::noTransport);
     QSignalSpy steps(&controller, &ExchangeController::stepStarted);
     QCOMPARE(controller.startExchange(kAnna, AllCategories()).refusal, StartRefusal::None);
@@ -293,7 +293,7 @@ void ExchangeControllerTest::stopEndsARunningExchange() {
     exchange.server.holdAt = QStringLiteral("RETR master2.k3h");
     const QByteArray scoresBefore = ReadBytes(exchange.savePath("K3.hsc"));
     ExchangeController& controller = exchange.open();
-    QVERIFY(exchange.state.FtpReady);
+    QVERIFY(exchange.state.ftpReady);
     QSignalSpy finished(&controller, &ExchangeController::finished);
     QCOMPARE(controller.startExchange(kAnna, AllCategories()).refusal, StartRefusal::None);
     QTRY_VERIFY(exchange.server.holding());
@@ -302,9 +302,9 @@ void ExchangeControllerTest::stopEndsARunningExchange() {
     controller.stop();
     QVERIFY(!controller.running());
     QVERIFY(!controller.hasTransport());
-    QVERIFY(!exchange.state.FtpReady);
+    QVERIFY(!exchange.state.ftpReady);
     // The stopped exchange counts as failed, says nothing more and changed nothing.
-    QVERIFY(exchange.state.ExchangeFailed);
+    QVERIFY(exchange.state.exchangeFailed);
     QTest::qWait(50);
     QVERIFY(finished.isEmpty());
     QCOMPARE(ReadBytes(exchange.savePath("K3.hsc")), scoresBefore);

@@ -164,15 +164,15 @@ class ModalAnswerer : public QObject {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
         if (auto* news = qobject_cast<NewsDialog*>(dialog)) {
-            seen << "news: " + news->Rich()->toPlainText();
-            news->okbutton()->click();
+            seen << "news: " + news->newsView()->toPlainText();
+            news->okButton()->click();
         } else if (auto* message = qobject_cast<MessageDialog*>(dialog)) {
-            seen << "message: " + message->windowTitle() + " / " + message->Textfeld()->text();
-            message->neinbutton()->click();
+            seen << "message: " + message->windowTitle() + " / " + message->textLabel()->text();
+            message->noButton()->click();
         } else if (auto* categories = qobject_cast<CategoryDialog*>(dialog)) {
-            seen << "categories: " + categories->extralabel2()->text();
+            seen << "categories: " + categories->playerLine()->text();
             if (onCategories) onCategories(*categories);
-            categories->okbutton()->click();
+            categories->okButton()->click();
         }
     }
     QTimer timer_;
@@ -245,7 +245,7 @@ class Launcher {
         if (controller.connectDelay() != std::chrono::seconds(1)) qFatal("the start delay is not one second");
         controller.setConnectDelay(std::chrono::milliseconds(20));
         QSignalSpy loaded(&controller, &ExchangeController::localHighscoresLoaded);
-        window->setWindowTitle(texts.ToolText(1212));
+        window->setWindowTitle(texts.text(1212));
         window->show();
         if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 5000)) return nullptr;
         return window;
@@ -344,9 +344,9 @@ void ExchangeWindowTest::wholeExchange() {
     QCOMPARE(window->resultPage()->explanation()->text(), QString("KLAAR TEKST"));
     QCOMPARE(window->resultPage()->failureLine()->text(), QString());
     QCOMPARE(window->progressPage()->statusLine()->text(), QString("KLAAR"));
-    QVERIFY(launcher.state.Step == ExchangeStep::Done);
-    QVERIFY(!launcher.state.ExchangeFailed);
-    QCOMPARE(launcher.state.ServerRelease, 24);
+    QVERIFY(launcher.state.step == ExchangeStep::Done);
+    QVERIFY(!launcher.state.exchangeFailed);
+    QCOMPARE(launcher.state.serverRelease, 24);
     QCOMPARE(launcher.main().controller().toolConfig().CentralListStamp, 44'999.25);
     QCOMPARE(launcher.main().controller().toolConfig().PlayerName.Text(), std::string("ANNA"));
     QCOMPARE(launcher.main().controller().toolConfig().PlayerEMail.Text(), std::string("anna@voorbeeld.nl"));
@@ -427,7 +427,7 @@ void ExchangeWindowTest::wholeExchange() {
     QTest::mouseClick(window->resultPage()->closeButton(), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCOMPARE(answerer.seen, QStringList{"news: Release 24 is er!"});
-    QVERIFY(!launcher.state.FtpReady);
+    QVERIFY(!launcher.state.ftpReady);
 }
 
 void ExchangeWindowTest::newsOnlyWithANewerReleaseAndScoresToShow() {
@@ -449,7 +449,7 @@ void ExchangeWindowTest::newsOnlyWithANewerReleaseAndScoresToShow() {
         QCOMPARE(window->startPage()->categoriesButton()->isHidden(), emptyTables);
         StartExchange(*window, "BERT", "");
         QTRY_VERIFY_WITH_TIMEOUT(window->resultPage()->isVisible(), 20000);
-        QVERIFY(!launcher.state.ExchangeFailed);
+        QVERIFY(!launcher.state.exchangeFailed);
         if (emptyTables) {
             // Nothing to send: every score 0, nothing merged; the list is stored all the same.
             const QByteArray up =
@@ -519,8 +519,8 @@ void ExchangeWindowTest::failuresEndOnTheResultPage() {
     QCOMPARE(window->resultPage()->explanation()->text(), consequence);
     QVERIFY(window->resultPage()->explanation()->y() >= window->resultPage()->failureLine()->y() + window->resultPage()->failureLine()->height());
     QCOMPARE(window->progressPage()->statusLine()->text(), QString("KLAAR"));
-    QVERIFY(launcher.state.ExchangeFailed);
-    QVERIFY(launcher.state.Step == ExchangeStep::Done);
+    QVERIFY(launcher.state.exchangeFailed);
+    QVERIFY(launcher.state.step == ExchangeStep::Done);
     if (consequence == "EIGEN HIGHSCORES ONVERANDERD") {
         QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     } else {
@@ -585,7 +585,7 @@ void ExchangeWindowTest::rejectedListIsNotStored() {
     QVERIFY(server.incomingFiles().isEmpty());
     QVERIFY(!QFile::exists(launcher.savePath("down.tmp")));
     QVERIFY(!QFile::exists(launcher.savePath("up.tmp")));
-    QCOMPARE(launcher.state.ServerRelease, 0);
+    QCOMPARE(launcher.state.serverRelease, 0);
     window->close();
     QVERIFY(answerer.seen.isEmpty());
 }
@@ -689,7 +689,7 @@ void ExchangeWindowTest::exchangeThroughAnFtpProxyRelay() {
     StartExchange(*window, "ANNA", "");
     QVERIFY(WaitUntilSettled(*window));
     QVERIFY(window->resultPage()->isVisible());
-    QVERIFY(!launcher.state.ExchangeFailed);
+    QVERIFY(!launcher.state.exchangeFailed);
     QCOMPARE(server.incomingFiles().size(), 1);
     QCOMPARE(launcher.loadScores().Table(records::kWorldBlock, kConstructEasy)[3].Name.Text(),
              std::string("ANNA"));
@@ -838,16 +838,16 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
     answerer.onCategories = [&](CategoryDialog& dialog) {
         const auto shown = [&] {
             return QString("%1%2")
-                .arg(dialog.Panel1()->isVisible())
-                .arg(dialog.Panel2()->isVisible());
+                .arg(dialog.normalPanel()->isVisible())
+                .arg(dialog.limitPanel()->isVisible());
         };
         panels << shown();
-        dialog.LimitButton()->click();
+        dialog.limitButton()->click();
         panels << shown();
-        dialog.NichtsButton()->click();
+        dialog.noneButton()->click();
         QCOMPARE(dialog.checkedCategories(), (std::array<bool, 24>{}));
-        dialog.AllesButton()->click();
-        dialog.Normalbutton()->click();
+        dialog.allButton()->click();
+        dialog.normalButton()->click();
         panels << shown();
         dialog.categoryBox(kContinueEasy)->setChecked(false);
     };
@@ -859,8 +859,8 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
         QTest::mouseClick(window->startPage()->categoriesButton(), Qt::LeftButton);
         QCOMPARE(answerer.seen, QStringList{"categories: GEEN NAAM"});
         QCOMPARE(panels, (QStringList{"10", "01", "10"}));
-        QCOMPARE(launcher.categories.InternetHinweis()->text(), QString("KIES"));
-        QCOMPARE(launcher.categories.AllesButton()->text(), QString("ALLES"));
+        QCOMPARE(launcher.categories.hint()->text(), QString("KIES"));
+        QCOMPARE(launcher.categories.allButton()->text(), QString("ALLES"));
         QCOMPARE(activations.size(), 1);  // activated again after it
         window->close();
     }
@@ -884,7 +884,7 @@ void ExchangeWindowTest::closeButtonsEscapeAndCloseBox() {
         QCOMPARE(window->startPage()->cancelButton()->text(), QString("ANNULEREN"));
         QCOMPARE(window->progressPage()->cancelButton()->text(), QString("ANNULEREN"));
         QCOMPARE(window->resultPage()->closeButton()->text(), QString("SLUITEN"));
-        QCOMPARE(window->ppp()->size(), QSize(349, 334));
+        QCOMPARE(window->content()->size(), QSize(349, 334));
         QCOMPARE(window->size(), QSize(349 + 46, 334 + 71));
         if (way == "cancel") {
             QTest::mouseClick(window->startPage()->cancelButton(), Qt::LeftButton);
@@ -896,7 +896,7 @@ void ExchangeWindowTest::closeButtonsEscapeAndCloseBox() {
         }
         QVERIFY2(!window->isVisible(), qPrintable(way));
         QVERIFY(!window->controller().hasTransport());
-        QVERIFY(!launcher.state.FtpReady);
+        QVERIFY(!launcher.state.ftpReady);
     }
 }
 
@@ -913,7 +913,7 @@ void ExchangeWindowTest::toolTextsShowAsPlainText() {
     QCOMPARE(window->startPage()->infoLine()->text(), QString("<img src=\"x.png\"> INFO"));
     ModalAnswerer answerer;
     QTest::mouseClick(window->startPage()->categoriesButton(), Qt::LeftButton);
-    QCOMPARE(launcher.categories.InternetHinweis()->text(), QString("<font size=7>KIES</font>"));
+    QCOMPARE(launcher.categories.hint()->text(), QString("<font size=7>KIES</font>"));
     int labels = 0;
     for (QWidget* root : std::initializer_list<QWidget*>{window.get(), &launcher.categories,
                                                          &launcher.main()}) {

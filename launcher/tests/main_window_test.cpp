@@ -375,7 +375,7 @@ void MainWindowTest::waitWindowShowsIntroPicture() {
     QVERIFY(errors.isEmpty());
     QVERIFY(wait.pictureLoaded());
     QCOMPARE(wait.size(), QSize(300, 120));
-    QCOMPARE(wait.bild()->pos(), QPoint(0, 0));
+    QCOMPARE(wait.picture()->pos(), QPoint(0, 0));
 
     QVERIFY(WriteBytes(folder.filePath("DATA/INTRO.DAT"), "BM broken"));
     k3::launcher::WaitDialog fallback(folder.path(), [&](const QString& e) { errors << e; });
@@ -428,11 +428,11 @@ void MainWindowTest::linkAreaOpensTheMakersWebAddressOnly() {
 
 void MainWindowTest::makerAddressComesFromTheSettingsFile() {
     QTemporaryDir folder;
-    QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
+    QCOMPARE(LauncherSettings::load(folder.path() + "/").makerWebAddress,
              LauncherSettings{}.makerWebAddress);
     QVERIFY(WriteBytes(folder.filePath("DATA/K3Tool.ini"),
                        "[Maker]\nWebAddress=https://www.maker.example/\n"));
-    QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
+    QCOMPARE(LauncherSettings::load(folder.path() + "/").makerWebAddress,
              QStringLiteral("https://www.maker.example/"));
 }
 
@@ -446,7 +446,7 @@ void MainWindowTest::englishCaptionsFromTheEnglishFile() {
     QCOMPARE(window->startButton()->text(), QStringLiteral("Start game"));
     QCOMPARE(window->quitButton()->text(), QStringLiteral("Quit"));
     QCOMPARE(window->windowModeBox()->text(), QStringLiteral("Play in a window"));
-    QCOMPARE(folder.texts.ToolText(1215), QStringLiteral("Play in a window"));
+    QCOMPARE(folder.texts.text(1215), QStringLiteral("Play in a window"));
     QCOMPARE(window->controller().shownLanguage(), k3::records::Language::English);
     QCOMPARE(window->languageChoice()->currentText(), QStringLiteral("English"));
 
@@ -506,7 +506,7 @@ void MainWindowTest::languageChoiceSwitchesAtOnceAndIsStored() {
     emit choice->activated(1);
     QCOMPARE(window->startButton()->text(), QStringLiteral("Start game"));
     QCOMPARE(window->highscoresButton()->text(), QStringLiteral("Highscores"));
-    QCOMPARE(folder.texts.ToolText(1202), QStringLiteral("Quit"));
+    QCOMPARE(folder.texts.text(1202), QStringLiteral("Quit"));
     QCOMPARE(k3::records::ChosenLanguage(folder.registry()), k3::records::Language::English);
     QCOMPARE(folder.boxes.boxes, QStringList{});
     window->close();

@@ -111,7 +111,7 @@ QStringList Overflows(const QWidget* window) {
 
 // The window's title, drawn by the frame from the title position, must end before
 // the close box.
-QString TitleOverflow(const TOwnFenster& window) {
+QString TitleOverflow(const FrameWindow& window) {
     QFont font = window.font();
     font.setPointSize(TitlePointSize(96));
     font.setBold(true);
@@ -190,7 +190,7 @@ records::Language LanguageOf(const QByteArray& code) {
 }
 
 // Every text number written literally in a call of the launcher's sources
-// (`ToolText(1201)`, `text(1339)`).
+// (`text(1201)`, `text(1339)`).
 std::set<int> TextNumbersInSources() {
     std::set<int> numbers;
     const QRegularExpression call(QStringLiteral("\\b(?:ToolText|text)\\((1\\d{3})\\)"));
@@ -291,7 +291,7 @@ class WindowTextsTest : public QObject {
     std::unique_ptr<LauncherMainWindow> openMainWindow(const LauncherCopy& copy,
                                                        const QByteArray& language) {
         qputenv("K3_LANGUAGE", language);
-        pictures_ = LauncherPictures::Load(copy.dir());
+        pictures_ = LauncherPictures::load(copy.dir());
         auto window = std::make_unique<LauncherMainWindow>(copy.dir(), texts_, pictures_,
                                                            LauncherSettings{}, boxes_, *registry_);
         if (!window->showLauncher()) return nullptr;
@@ -319,7 +319,7 @@ void WindowTextsTest::everyUsedTextIsInBothFiles() {
     for (const records::Language language : {records::Language::Dutch, records::Language::English}) {
         const ToolTextTable texts = TextsOf(language);
         for (const int id : used) {
-            QVERIFY2(!texts.ToolText(id).trimmed().isEmpty(),
+            QVERIFY2(!texts.text(id).trimmed().isEmpty(),
                      qPrintable(QString("text %1 missing in %2")
                                     .arg(id)
                                     .arg(ToolTextFileName(language))));
@@ -346,7 +346,7 @@ void WindowTextsTest::backgroundSpeaksTheShownLanguage() {
     QVERIFY(same(shown(*window), english));
     // Switching the choice box switches the picture with the captions, both ways.
     emit window->languageChoice()->activated(0);
-    QCOMPARE(window->startButton()->text(), TextsOf(records::Language::Dutch).ToolText(1201));
+    QCOMPARE(window->startButton()->text(), TextsOf(records::Language::Dutch).text(1201));
     QVERIFY(same(shown(*window), dutch));
     emit window->languageChoice()->activated(1);
     QVERIFY(same(shown(*window), english));
@@ -380,7 +380,7 @@ void WindowTextsTest::waitPictureSpeaksTheLanguage() {
     QVERIFY(!dutch.isNull() && !english.isNull());
     QVERIFY(dutch != english);
     const auto shown = [](const WaitDialog& wait) {
-        return wait.bild()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        return wait.picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     };
     QStringList errors;
     const auto report = [&](const QString& e) { errors << e; };
@@ -432,7 +432,7 @@ void WindowTextsTest::exchangePages() {
     CategoryDialog categories(pictures_);
     ExchangeState state;
     ExchangeWindow window(*owner, categories, LauncherSettings{}, state);
-    window.setWindowTitle(texts.ToolText(1212));
+    window.setWindowTitle(texts.text(1212));
     window.show();
     QSignalSpy loaded(&window.controller(), &ExchangeController::localHighscoresLoaded);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -451,7 +451,7 @@ void WindowTextsTest::exchangePages() {
     window.controller().setConnectDelay(std::chrono::minutes(1));
     window.startPage()->startButton()->click();
     QVERIFY(!window.startPage()->errorLine()->text().isEmpty());
-    window.startPage()->infoLine()->setText(ToolTextForDisplay(texts.ToolText(1308)));
+    window.startPage()->infoLine()->setText(ToolTextForDisplay(texts.text(1308)));
     window.startPage()->errorLine()->show();  // it blinks
     QCOMPARE(Overflows(&window), QStringList{});
     SaveShot(window, language, "exchange-start-error");
@@ -462,12 +462,12 @@ void WindowTextsTest::exchangePages() {
     QVERIFY(window.progressPage()->isVisible());
     window.progressPage()->bar()->setValue(62);
     for (const QString& status :
-         {texts.ToolText(1329), texts.ToolText(1810) + " " + texts.ToolText(1333),
-          texts.ToolText(1330), texts.ToolText(1335)}) {
+         {texts.text(1329), texts.text(1810) + " " + texts.text(1333),
+          texts.text(1330), texts.text(1335)}) {
         window.progressPage()->statusLine()->setText(ToolTextForDisplay(status));
         QCOMPARE(Overflows(&window), QStringList{});
     }
-    window.progressPage()->statusLine()->setText(ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
+    window.progressPage()->statusLine()->setText(ToolTextForDisplay(texts.text(1810) + " " + texts.text(1333)));
     SaveShot(window, language, "exchange-progress");
     window.close();
     owner->close();
@@ -491,7 +491,7 @@ void WindowTextsTest::resultPages() {
         ExchangeState state;
         ExchangeWindow window(*owner, categories, LauncherSettings{}, state, records::SystemClock(),
                               server.transport());
-        window.setWindowTitle(texts.ToolText(1212));
+        window.setWindowTitle(texts.text(1212));
         QSignalSpy loaded(&window.controller(), &ExchangeController::localHighscoresLoaded);
         window.show();
         QTRY_COMPARE(loaded.size(), 1);
@@ -509,16 +509,16 @@ void WindowTextsTest::resultPages() {
             window.startPage()->startButton()->click();
             QTRY_VERIFY_WITH_TIMEOUT(window.resultPage()->isVisible(), 10'000);
         }
-        QCOMPARE(state.ExchangeFailed, outcome.failure != ExchangeFailure::None);
-        QCOMPARE(window.resultPage()->closeButton()->text(), texts.ToolText(1012));
+        QCOMPARE(state.exchangeFailed, outcome.failure != ExchangeFailure::None);
+        QCOMPARE(window.resultPage()->closeButton()->text(), texts.text(1012));
         if (outcome.failure == ExchangeFailure::None) {
-            QCOMPARE(window.resultPage()->heading()->text(), ToolTextForDisplay(texts.ToolText(1320)));
+            QCOMPARE(window.resultPage()->heading()->text(), ToolTextForDisplay(texts.text(1320)));
         } else {
             QVERIFY(!window.resultPage()->heading()->isVisible());
             QCOMPARE(window.resultPage()->failureLine()->text(),
-                     ToolTextForDisplay(texts.ToolText(FailureTextId(outcome.failure))));
+                     ToolTextForDisplay(texts.text(FailureTextId(outcome.failure))));
             QCOMPARE(window.resultPage()->explanation()->text(),
-                     ToolTextForDisplay(texts.ToolText(ConsequenceTextId(outcome.highscores))));
+                     ToolTextForDisplay(texts.text(ConsequenceTextId(outcome.highscores))));
             // What failed stands above what it means, apart.
             QVERIFY(window.resultPage()->failureLine()->geometry().bottom() < window.resultPage()->explanation()->geometry().top());
         }
@@ -555,28 +555,28 @@ void WindowTextsTest::dialogs() {
         QTimer::singleShot(0, &categories, [&] {
             problems << Overflows(&categories) << TitleOverflow(categories);
             SaveShot(categories, language, "categories");
-            categories.LimitButton()->click();
+            categories.limitButton()->click();
             problems << Overflows(&categories);
             SaveShot(categories, language, "categories-limit");
-            categories.okbutton()->click();
+            categories.okButton()->click();
         });
         window.startPage()->categoriesButton()->click();
         problems.removeAll(QString());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
-        QVERIFY(categories.extralabel2()->text().contains("MARGARETHA"));
+        QVERIFY(categories.playerLine()->text().contains("MARGARETHA"));
         window.close();
         owner->setMessageDialog(nullptr);
     }
 
     // The message of an unreadable highscore file, with its title.
     MessageDialog message(pictures_, texts);
-    message.prepare(texts.ToolText(1309), texts.ToolText(1010), false, false, 3);
+    message.prepare(texts.text(1309), texts.text(1010), false, false, 3);
     message.show();
     QCOMPARE(Overflows(&message), QStringList{});
     QCOMPARE(TitleOverflow(message), QString());
     SaveShot(message, language, "message");
     // The same dialog as a question with its yes and no buttons.
-    message.prepare(texts.ToolText(1302), texts.ToolText(1212), true, true, 3);
+    message.prepare(texts.text(1302), texts.text(1212), true, true, 3);
     QCOMPARE(Overflows(&message), QStringList{});
     SaveShot(message, language, "message-question");
 
@@ -586,9 +586,9 @@ void WindowTextsTest::dialogs() {
                              "Nieuwe levels / New levels.\\par }"));
     NewsDialog news(pictures_, texts, copy.dir() + "DATA/SAVE/");
     news.show();
-    QVERIFY(!news.Rich()->toPlainText().isEmpty());
+    QVERIFY(!news.newsView()->toPlainText().isEmpty());
     QCOMPARE(Overflows(&news), QStringList{});
-    QCOMPARE(news.okbutton()->text(), texts.ToolText(1001));
+    QCOMPARE(news.okButton()->text(), texts.text(1001));
     SaveShot(news, language, "news");
     owner->close();
 }
