@@ -76,9 +76,9 @@ ExchangeStartPage::ExchangeStartPage(const LauncherPictures& pictures, const Too
     errorLine_->setFont(TahomaFont(11, /*bold=*/true));
 
     AddFrameLabels(this, QRect(24, 224, 298, 57), QStringLiteral("connectionNoteFrame"));
-    connectionNote_ =
+    QLabel* connectionNote =
         MakeLabel(this, "connectionNote", QRect(30, 230, 286, 45), Qt::black, Qt::AlignCenter);
-    connectionNote_->setText(text(1315));
+    connectionNote->setText(text(1315));
 
     startButton_ = MakeButton(pictures, this, "startButton", QRect(58, 297, 114, 25));
     startButton_->setText(texts.text(1009));

@@ -42,7 +42,6 @@ class ExchangeStartPage : public QWidget {
     PictureButton* categoriesButton() const { return categoriesButton_; }
     QLineEdit* eMailField() const { return eMailField_; }
     QLabel* errorLine() const { return errorLine_; }
-    QLabel* connectionNote() const { return connectionNote_; }
     PictureButton* startButton() const { return startButton_; }
     PictureButton* cancelButton() const { return cancelButton_; }
 
@@ -67,7 +66,6 @@ class ExchangeStartPage : public QWidget {
     QLineEdit* eMailField_;
     QLabel* eMailLabel_;
     QLabel* errorLine_;
-    QLabel* connectionNote_;
     PictureButton* startButton_;
     PictureButton* cancelButton_;
     QTimer blinkTimer_;
