@@ -11,6 +11,7 @@
 #include "launcher/launcher_main_window.h"
 #include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
+#include "launcher/tests/fake_ftp_transport.h"
 #include "launcher/tests/ftp_test_server.h"
 #include "records/central_list.h"
 #include "records/highscores.h"
@@ -239,8 +240,10 @@ class Launcher {
 
     // A new exchange window, shown as the Highscores button shows it. The second
     // between the start button and the connection is shortened to keep tests quick.
-    std::unique_ptr<ExchangeWindow> openExchange() {
-        auto window = std::make_unique<ExchangeWindow>(main(), categories, settings, state, clock);
+    std::unique_ptr<ExchangeWindow> openExchange(
+        std::unique_ptr<k3::exchange::FtpTransport> transport = MakeFtpTransport()) {
+        auto window = std::make_unique<ExchangeWindow>(main(), categories, settings, state, clock,
+                                                       std::move(transport));
         ExchangeController& controller = window->controller();
         if (controller.connectDelay() != std::chrono::seconds(1)) qFatal("the start delay is not one second");
         controller.setConnectDelay(std::chrono::milliseconds(20));
@@ -296,6 +299,7 @@ class ExchangeWindowTest : public QObject {
     void rejectedListIsNotStored_data();
     void rejectedListIsNotStored();
     void unwritableHighscoresSendNothing();
+    void closingStopsARunningExchange();
     void loginThroughAProxy();
     void exchangeThroughAnFtpProxyRelay();
     void nameEntry();
@@ -623,6 +627,37 @@ void ExchangeWindowTest::unwritableHighscoresSendNothing() {
     QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     QVERIFY(server.incomingFiles().isEmpty());
     window->close();
+}
+
+void ExchangeWindowTest::closingStopsARunningExchange() {
+    k3::launcher::test::FakeFtpServer server;
+    server.putCentralList(24);
+    server.pub["k3mn.rtf"] = "{\\rtf1 nieuws}";
+    server.holdAt = "STOR";
+    Launcher launcher;
+    launcher.writeLocalResults();
+    ModalAnswerer answerer;
+    auto window = launcher.openExchange(server.transport());
+    QVERIFY(window);
+    StartExchange(*window, "ANNA", "");
+    QTRY_VERIFY(server.holding());
+    // The progress page names the step that runs; the bar starts again for it.
+    QTRY_COMPARE(window->progressPage()->statusLine()->text(), QString("VERSTUREN"));
+    QCOMPARE(window->progressPage()->bar()->value(), 0);
+    QVERIFY(window->controller().running());
+
+    QTest::mouseClick(window->progressPage()->cancelButton(), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->controller().running());
+    QVERIFY(!launcher.state.ftpReady);
+    // Stopped before the upload: nothing sent, the exchange failed, no result page and
+    // no news (though the list named a newer release).
+    QVERIFY(server.incoming().empty());
+    QCOMPARE(server.commands().last(), QString("QUIT"));
+    QVERIFY(launcher.state.exchangeFailed);
+    QTest::qWait(50);
+    QVERIFY(!window->resultPage()->isVisible());
+    QVERIFY(answerer.seen.isEmpty());
 }
 
 void ExchangeWindowTest::loginThroughAProxy() {
