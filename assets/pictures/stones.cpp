@@ -46,9 +46,10 @@ std::vector<Vec2> BandPolygon(Side side, int band) {
     return {};
 }
 
-// The band shapes are the same for every stone: drawn once per side and width.
+// The band shapes are the same for every stone: drawn once per side and width (and
+// generator thread).
 const Mask& BandMask(Side side, int bandWidth) {
-    static std::map<std::pair<int, int>, Mask> cache;
+    thread_local std::map<std::pair<int, int>, Mask> cache;  // per generator thread
     const auto key = std::make_pair(static_cast<int>(side), bandWidth);
     auto it = cache.find(key);
     if (it == cache.end())
@@ -113,7 +114,8 @@ void DrawBand(Image& stone, Side side, int c, int bandWidth) {
                     : side == Side::Left   ? Vec2{centre, mid}
                                            : Vec2{kSize - centre, mid};
     const Colour markColour = Lightness(base) > 140 ? Colour{40, 30, 30} : Colour{255, 255, 244};
-    static std::map<std::tuple<int, int, int>, Mask> marks;  // the same for every stone
+    // The same for every stone; one copy per generator thread.
+    thread_local std::map<std::tuple<int, int, int>, Mask> marks;
     const auto key = std::make_tuple(c, static_cast<int>(side), bandWidth);
     auto it = marks.find(key);
     if (it == marks.end()) it = marks.emplace(key, ColourMark(c, at.x, at.y, horizontal)).first;
