@@ -18,7 +18,7 @@ namespace k3::assets::pictures {
 Image BuildLogo(const FontSet& fonts, int logo, const SheetLabels& words) {
     const BoardTheme& t = BoardThemeOf(logo);
     const double r = 108;
-    const int w = std::max(layout::screen::LogoWidth(logo), static_cast<int>(2 * r) + 12);
+    const int w = std::max(layout::screen::LogoWidth(logo), 238);  // the plaque is 230 wide
     const Vec2 c{w / 2.0, r + 10};
     const Rect plaque{std::max(4, w / 2 - 115), static_cast<int>(c.y + r) + 8, std::min(w - 8, 230),
                       44};
