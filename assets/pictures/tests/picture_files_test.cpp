@@ -125,11 +125,13 @@ TEST(LogoPictures, OneSizeCentredUnderTheTitleLetteringAndGoldHasItsOwn) {
     EXPECT_FALSE(plants.image.pixels() == gold.image.pixels()) << "GOLD shows the PLANTEN logo";
 }
 
-TEST(PictureFiles, GeneratingAgainGivesIdenticalBytes) {
+// The build drew the pictures on one worker per hardware thread; drawn again on two
+// workers they are the same bytes (no file depends on the order the workers finish in).
+TEST(PictureFiles, GeneratingAgainOnOtherWorkersGivesIdenticalBytes) {
     const fs::path again = PrivateTemporary("k3_pictures_again");
     fs::remove_all(again);
-    const std::string command =
-        std::string("\"") + K3_PICTURES_PROGRAM + "\" \"" + again.string() + "\"";
+    const std::string command = std::string("K3_GENERATOR_THREADS=2 \"") + K3_PICTURES_PROGRAM +
+                                "\" \"" + again.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const std::string& name : AllPictureFileNames())
         EXPECT_TRUE(Bytes(fs::path(kData) / name) == Bytes(again / name)) << name;
