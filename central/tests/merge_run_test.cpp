@@ -56,7 +56,8 @@ TEST_F(MergeRun, WithoutAListAnEmptyOneIsPublishedReadableForEveryone) {
     EXPECT_EQ(list.Tables[kCat][0].Entry.Name.Text(), "NOBODY");
     const auto perms = fs::status(root / "pub/master2.k3h").permissions();
     EXPECT_NE(perms & fs::perms::others_read, fs::perms::none);
-    EXPECT_EQ(root.FilesBelow("pub"), (std::vector<std::string>{"master2.k3h"}));  // no temp left
+    EXPECT_EQ(root.FilesBelow("pub"),  // no temp left
+              (std::vector<std::string>{"index.html", "list.json", "master2.k3h"}));
 }
 
 TEST_F(MergeRun, AcceptedResultsReachTheListAndForgedOnesNever) {
