@@ -263,7 +263,7 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
     limits.SettleSeconds = options.SettleSeconds;
     limits.StaleSeconds = options.StaleSeconds;
     limits.MaxUploads = options.MaxUploads;
-    limits.MaxUnusable = options.MaxUploads;
+    limits.MaxUnusable = std::max<size_t>(options.MaxUploads, 10'000);
     IncomingScan scan = ScanIncoming(options.Roots, limits);
     result.Left = scan.Waiting;
     if (!scan.Error.empty()) AddMessage(result, scan.Error);

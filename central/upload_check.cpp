@@ -45,7 +45,7 @@ std::string ImpossibleField(const TUploadEntry& e, int category, double now) {
 }
 
 bool IsBlank(uint8_t c) {
-    return c == ' ' || c == 0xA0 || c == 0xAD;
+    return c == ' ' || c == 0xA0;
 }
 
 UploadVerdict Refuse(UploadVerdict verdict, std::string reason) {
@@ -94,6 +94,7 @@ std::string LookalikeKey(const std::string& name) {
     std::string key;
     bool blank = false;
     for (char ch : name) {
+        if (static_cast<uint8_t>(ch) == 0xAD) continue;  // a soft hyphen shows nothing
         if (IsBlank(static_cast<uint8_t>(ch))) {
             blank = true;
             continue;
