@@ -17,7 +17,7 @@ K3_PACKAGES=(
   # the list service: its result store
   libsqlite3-dev
   # tests: FTP server, real-window screenshots, sound checks
-  python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
+  python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick strace
   # tests: the list service's web page in a real browser
   chromium
   # tests: fuzz targets (libFuzzer with address and undefined-behaviour sanitizers)
