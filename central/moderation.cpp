@@ -29,7 +29,7 @@ std::unique_ptr<ResultStore> Open(const MergeOptions& options, std::string& erro
 // Keeps the act in the store (through `act`), writes it to the log and publishes.
 template <typename Act>
 ModerationOutcome Moderate(const MergeOptions& options, ModerationAct act, double now, bool always,
-                           Act perform) {
+                           bool publish, Act perform) {
     ModerationOutcome outcome;
     std::string error;
     auto store = Open(options, error);
@@ -44,9 +44,14 @@ ModerationOutcome Moderate(const MergeOptions& options, ModerationAct act, doubl
     }
     UploadLog log(LogFileFor(options), options.LogMaxBytes);
     log.Append(FormatLogLine(ModerationLogLine{act.Time, act.Act, act.Subject, act.Reason}));
+    outcome.Message = act.Act + " " + act.Subject + " done";
+    if (!publish) {
+        outcome.Ok = true;
+        outcome.Message += "; the running k3central publishes the list at its next run";
+        return outcome;
+    }
     outcome.Publication = Republish(options, *store, now, always);
     outcome.Ok = outcome.Publication.Status == MergeStatus::Done;
-    outcome.Message = act.Act + " " + act.Subject + " done";
     if (outcome.Publication.ListPublished)
         outcome.Message += "; list " + std::to_string(outcome.Publication.ListCount) + " published";
     else if (outcome.Ok)
@@ -67,33 +72,34 @@ std::string NameFromCommandLine(const std::string& utf8) {
 }
 
 ModerationOutcome Ban(const MergeOptions& options, const std::string& name, const std::string& reason,
-                      double now) {
+                      double now, bool publish) {
     const std::string stored = NameFromCommandLine(name);
-    return Moderate(options, MakeAct("ban", Utf8(stored), reason, now), now, false,
+    return Moderate(options, MakeAct("ban", Utf8(stored), reason, now), now, false, publish,
                     [&](ResultStore& store, const ModerationAct& act) { return store.Ban(stored, act); });
 }
 
 ModerationOutcome Unban(const MergeOptions& options, const std::string& name,
-                        const std::string& reason, double now) {
+                        const std::string& reason, double now, bool publish) {
     const std::string stored = NameFromCommandLine(name);
-    return Moderate(options, MakeAct("unban", Utf8(stored), reason, now), now, false,
+    return Moderate(options, MakeAct("unban", Utf8(stored), reason, now), now, false, publish,
                     [&](ResultStore& store, const ModerationAct& act) { return store.Unban(stored, act); });
 }
 
 ModerationOutcome RemoveUpload(const MergeOptions& options, int64_t uploadId,
-                               const std::string& reason, double now) {
+                               const std::string& reason, double now, bool publish) {
     return Moderate(options, MakeAct("remove", "upload " + std::to_string(uploadId), reason, now), now,
-                    false, [&](ResultStore& store, const ModerationAct& act) {
+                    false, publish, [&](ResultStore& store, const ModerationAct& act) {
                         return store.RemoveUpload(uploadId, act);
                     });
 }
 
-ModerationOutcome Rebuild(const MergeOptions& options, const std::string& reason, double now) {
-    return Moderate(options, MakeAct("rebuild", "the list", reason, now), now, true,
+ModerationOutcome Rebuild(const MergeOptions& options, const std::string& reason, double now,
+                          bool publish) {
+    return Moderate(options, MakeAct("rebuild", "the list", reason, now), now, true, publish,
                     [&](ResultStore& store, const ModerationAct& act) { return store.Rebuild(act); });
 }
 
-ModerationOutcome ImportArchive(const MergeOptions& options, double now) {
+ModerationOutcome ImportArchive(const MergeOptions& options, double now, bool publish) {
     size_t read = 0;
     size_t accepted = 0;
     auto perform = [&](ResultStore& store, const ModerationAct& act) -> std::string {
@@ -143,7 +149,7 @@ ModerationOutcome ImportArchive(const MergeOptions& options, double now) {
         return store.Rebuild(act);
     };
     ModerationOutcome outcome = Moderate(options, MakeAct("import-archive", "archive/", "", now), now,
-                                         false, perform);
+                                         false, publish, perform);
     if (outcome.Ok || outcome.Publication.Status == MergeStatus::Done)
         outcome.Message = std::to_string(read) + " archived uploads read, " + std::to_string(accepted) +
                           " accepted; " + outcome.Message;

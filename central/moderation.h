@@ -1,8 +1,11 @@
 // Moderation of the central list: banning and unbanning a player, removing an upload's
 // results, rebuilding the list from the store, showing the tables with their upload ids,
 // and filling the store once from archive/ for a root that ran before the store existed.
-// Every act is kept in the store and written to the upload log with its reason, and the
-// list is published again at once. The caller holds the roots' lock.
+// Every act is kept in the store and written to the upload log with its reason. With
+// `publish` (the caller holds the roots' lock) the list is published again at once;
+// without it (a running `watch` holds the lock) the act is only stored, and the watch
+// publishes it at its next run. The store's transactions make the act safe beside a
+// running merge.
 #pragma once
 
 #include <cstdint>
@@ -22,15 +25,15 @@ struct ModerationOutcome {
 // `name` and `reason` are UTF-8 as typed; the name is matched in upper case, as the
 // launcher sends it.
 ModerationOutcome Ban(const MergeOptions& options, const std::string& name, const std::string& reason,
-                      double now);
+                      double now, bool publish = true);
 ModerationOutcome Unban(const MergeOptions& options, const std::string& name,
-                        const std::string& reason, double now);
+                        const std::string& reason, double now, bool publish = true);
 ModerationOutcome RemoveUpload(const MergeOptions& options, int64_t uploadId,
-                               const std::string& reason, double now);
-ModerationOutcome Rebuild(const MergeOptions& options, const std::string& reason, double now);
+                               const std::string& reason, double now, bool publish = true);
+ModerationOutcome Rebuild(const MergeOptions& options, const std::string& reason, double now, bool publish = true);
 // Reads every upload below archive/ of each root, checks it again and stores it; an
 // upload stored before is not stored twice.
-ModerationOutcome ImportArchive(const MergeOptions& options, double now);
+ModerationOutcome ImportArchive(const MergeOptions& options, double now, bool publish = true);
 
 // The tables as text (UTF-8): per category its places with score, date and upload id;
 // only `category` when given. Empty tables are left out; then the banned names.

@@ -48,29 +48,8 @@ int main(int argc, char** argv) {
     else
         clock = std::make_unique<k3::records::SystemDayClock>();
 
-    // One k3central at a time on a root: merge and the moderation commands for their run,
-    // watch for its life.
-    k3::central::RootLock lock;
-    switch (lock.Acquire(command->Merge.Roots, command->LockWaitSeconds, error)) {
-        case k3::central::RootLock::Outcome::Locked: break;
-        case k3::central::RootLock::Outcome::Busy:
-            std::cerr << "k3central: " << error << " (waited " << command->LockWaitSeconds
-                      << " s; see --lock-wait)\n";
-            return kExitLocked;
-        case k3::central::RootLock::Outcome::Failed:
-            std::cerr << "k3central: " << error << '\n';
-            return kExitUnusable;
-    }
-
     const auto& m = command->Merge;
     const double now = clock->Now();
-    if (command->Verb == "watch") return RunWatch(*command, *clock, std::cout, std::cerr);
-    if (command->Verb == "ban") return Report(k3::central::Ban(m, *command->Name, command->Reason, now));
-    if (command->Verb == "unban") return Report(k3::central::Unban(m, *command->Name, command->Reason, now));
-    if (command->Verb == "remove")
-        return Report(k3::central::RemoveUpload(m, *command->UploadId, command->Reason, now));
-    if (command->Verb == "rebuild") return Report(k3::central::Rebuild(m, command->Reason, now));
-    if (command->Verb == "import-archive") return Report(k3::central::ImportArchive(m, now));
     if (command->Verb == "show") {
         const auto text = k3::central::ShowTables(m, command->Category, error);
         if (!text) {
@@ -80,6 +59,36 @@ int main(int argc, char** argv) {
         std::cout << *text;
         return 0;
     }
+
+    // One k3central at a time works on a root: merge for its run, watch for its life. A
+    // moderation act is stored even while a watch holds the lock (the store keeps it safe);
+    // the watch then publishes it.
+    k3::central::RootLock lock;
+    const bool moderation = command->Verb != "merge" && command->Verb != "watch";
+    bool publish = true;
+    switch (lock.Acquire(m.Roots, command->LockWaitSeconds, error)) {
+        case k3::central::RootLock::Outcome::Locked: break;
+        case k3::central::RootLock::Outcome::Busy:
+            if (moderation) {
+                publish = false;
+                break;
+            }
+            std::cerr << "k3central: " << error << " (waited " << command->LockWaitSeconds
+                      << " s; see --lock-wait)\n";
+            return kExitLocked;
+        case k3::central::RootLock::Outcome::Failed:
+            std::cerr << "k3central: " << error << '\n';
+            return kExitUnusable;
+    }
+
+    if (command->Verb == "watch") return RunWatch(*command, *clock, std::cout, std::cerr);
+    const std::string& reason = command->Reason;
+    if (command->Verb == "ban") return Report(k3::central::Ban(m, *command->Name, reason, now, publish));
+    if (command->Verb == "unban") return Report(k3::central::Unban(m, *command->Name, reason, now, publish));
+    if (command->Verb == "remove")
+        return Report(k3::central::RemoveUpload(m, *command->UploadId, reason, now, publish));
+    if (command->Verb == "rebuild") return Report(k3::central::Rebuild(m, reason, now, publish));
+    if (command->Verb == "import-archive") return Report(k3::central::ImportArchive(m, now, publish));
 
     int status = 0;
     if (!command->NewsFile.empty()) {

@@ -143,6 +143,7 @@ int RunWatch(const CentralCommand& command, const k3::records::DayClock& clock,
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGHUP);
     if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
         err << "k3central: cannot block signals\n";
         return kExitUnusable;
@@ -214,8 +215,17 @@ int RunWatch(const CentralCommand& command, const k3::records::DayClock& clock,
         }
         if (ready <= 0) continue;
         if (fds[0].revents & POLLIN) {
-            out << "k3central: ending\n" << std::flush;
-            return 0;
+            signalfd_siginfo info{};
+            bool end = false;
+            while (::read(signalFd.get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+                end = end || info.ssi_signo != SIGHUP;
+            if (end) {
+                out << "k3central: ending\n" << std::flush;
+                return 0;
+            }
+            // SIGHUP (systemctl reload): merge and publish what moderation stored, now.
+            mergePending = true;
+            mergeDue = Steady::now();
         }
         if (fds[1].revents & POLLIN) {
             bool upload = false;

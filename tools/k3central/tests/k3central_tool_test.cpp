@@ -151,15 +151,25 @@ TEST(K3CentralWatch, MergesArrivingUploadsRepublishesTheNewsAndEndsOnSigterm) {
         return TempRoot::ReadBytes(root / "pub/k3mn.rtf") == std::vector<uint8_t>{'{', '2', '}'};
     }));
 
+    const auto bytes = TempRoot::ReadBytes(list);
+    const auto merged = DecodeCentralList(bytes.data(), bytes.size());
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->Tables[3][0].Entry.Name.Text(), "ANNA");
+
+    // A ban while the watch holds the root is stored; SIGHUP has the watch publish it.
+    const ToolRun ban = Central({"ban", "ANNA", "--root", rootText, "--lock-wait", "0.2"});
+    EXPECT_EQ(ban.status, 0) << ban.output;
+    EXPECT_EQ(listCount(), 2);
+    kill(pid, SIGHUP);
+    EXPECT_TRUE(Eventually([&] { return listCount() == 3; }));
+
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    const auto bytes = TempRoot::ReadBytes(list);
-    const auto merged = DecodeCentralList(bytes.data(), bytes.size());
-    ASSERT_TRUE(merged);
-    EXPECT_EQ(merged->Tables[3][0].Entry.Name.Text(), "ANNA");
+    const auto after = TempRoot::ReadBytes(list);
+    EXPECT_EQ(DecodeCentralList(after.data(), after.size())->Tables[3][0].Entry.Score, 0);
 }
 
 
@@ -190,7 +200,12 @@ TEST(K3CentralLock, ASecondMergeWaitsItsTimeThenEndsWithoutTouchingAnything) {
     EXPECT_EQ(root.FilesBelow("incoming"), (std::vector<std::string>{"1.k3u"}));
     EXPECT_TRUE(root.FilesBelow("pub").empty());
     EXPECT_FALSE(fs::exists(root / "k3central.log"));
-    EXPECT_EQ(Central({"ban", "X", "--root", root.path().string(), "--lock-wait", "0"}).status, 4);
+    // A moderation act is stored all the same, for the holder to publish.
+    run = Central({"ban", "X", "--root", root.path().string(), "--lock-wait", "0"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the running k3central publishes the list at its next run"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(root.FilesBelow("pub").empty());
 
     // Released while the merge waits: it goes on.
     std::thread release([&] {
