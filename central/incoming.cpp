@@ -45,6 +45,12 @@ class Groups {
     std::vector<gid_t> groups_;
 };
 
+// The process's groups do not change while it runs.
+const Groups& OurGroups() {
+    static const Groups groups;
+    return groups;
+}
+
 bool MayRead(const struct stat& st, const Groups& groups) {
     const uid_t me = ::geteuid();
     if (me == 0) return true;
@@ -88,7 +94,7 @@ bool Older(const WaitingUpload& a, const WaitingUpload& b) {
 
 IncomingScan ScanIncoming(const std::vector<fs::path>& roots, const ScanLimits& limits) {
     IncomingScan scan;
-    const Groups groups;
+    const Groups& groups = OurGroups();
     const auto clockNow = std::chrono::system_clock::now().time_since_epoch();
     const int64_t nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(clockNow).count();
     const int64_t settleNs = static_cast<int64_t>(limits.SettleSeconds * 1e9);
@@ -153,7 +159,7 @@ UploadBytes ReadUpload(const fs::path& incoming, const std::string& name) {
         return out;
     }
     struct stat st;
-    const Groups groups;
+    const Groups& groups = OurGroups();
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return out;

@@ -321,7 +321,6 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
     std::vector<StoredUpload> stored;
     processed.reserve(scan.Batch.size());
     stored.reserve(scan.Batch.size());
-    std::unordered_map<std::string, std::string> batchNames;  // look-alike key -> name
     for (const WaitingUpload& upload : scan.Batch) {
         const fs::path& root = options.Roots[upload.Root];
         UploadBytes bytes = ReadUpload(root / "incoming", upload.Name);
@@ -330,26 +329,12 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
             putAside({upload.Root, upload.Name, bytes.Reason, bytes.Key});
             continue;
         }
-        UploadVerdict verdict = CheckUpload(bytes.Bytes.data(), bytes.Bytes.size(), now);
-        const std::string name = verdict.Decoded ? verdict.Record.PlayerName.Text() : "";
-        if (verdict.Accepted) {
-            std::optional<std::string> like;
-            const auto held = batchNames.find(LookalikeKey(name));
-            if (held != batchNames.end() && held->second != name) like = held->second;
-            if (!like) like = store->Lookalike(name);
-            if (like) {
-                verdict.Accepted = false;
-                verdict.Reason = "player name looks like the listed player \"" + Utf8(*like) + "\"";
-            } else {
-                batchNames.emplace(LookalikeKey(name), name);
-            }
-        }
+        const UploadVerdict verdict = CheckUpload(bytes.Bytes.data(), bytes.Bytes.size(), now);
         Processed p;
         p.Root = upload.Root;
         p.File = upload.Name;
         p.Accepted = verdict.Accepted;
         p.Decoded = verdict.Decoded;
-        p.Name = name;
         p.Reason = verdict.Reason;
         StoredUpload s;
         s.Received = time;
@@ -360,7 +345,7 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
         s.Reason = verdict.Reason;
         s.Decoded = verdict.Decoded;
         if (verdict.Decoded) {
-            s.Name = name;
+            p.Name = s.Name = verdict.Record.PlayerName.Text();
             s.EMail = verdict.Record.PlayerEMail.Text();
             for (int c = 0; c < kCategories; ++c) {
                 if (verdict.Record.Entries[c].Score == 0) continue;
@@ -368,9 +353,34 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
                 if (verdict.Accepted) s.Results.push_back({c, "", verdict.Record.Entries[c]});
             }
         }
-        (verdict.Accepted ? result.Accepted : result.Refused) += 1;
         processed.push_back(std::move(p));
         stored.push_back(std::move(s));
+    }
+
+    // An accepted name that differs only in blanks from a stored player's, or from one
+    // accepted earlier in this batch, is refused.
+    std::vector<std::string> acceptedNames;
+    for (const StoredUpload& s : stored)
+        if (s.Accepted) acceptedNames.push_back(s.Name);
+    const auto storedLookalikes = store->Lookalikes(acceptedNames);
+    std::unordered_map<std::string, std::string> batchNames;  // look-alike key -> name
+    size_t nextAccepted = 0;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        StoredUpload& s = stored[i];
+        if (s.Accepted) {
+            std::optional<std::string> like = storedLookalikes[nextAccepted++];
+            const auto held = batchNames.find(LookalikeKey(s.Name));
+            if (!like && held != batchNames.end() && held->second != s.Name) like = held->second;
+            if (like) {
+                s.Accepted = processed[i].Accepted = false;
+                s.Reason = processed[i].Reason =
+                    "player name looks like the listed player \"" + Utf8(*like) + "\"";
+                s.Results.clear();
+            } else {
+                batchNames.emplace(LookalikeKey(s.Name), s.Name);
+            }
+        }
+        (s.Accepted ? result.Accepted : result.Refused) += 1;
     }
     if (std::string error = store->Add(stored); !error.empty()) {
         result.Status = MergeStatus::WriteFailed;

@@ -69,8 +69,9 @@ class ResultStore {
     virtual bool IsEmpty() = 0;
     // Stores a batch at once (all or nothing) and puts it on the disk. "" or what failed.
     virtual std::string Add(const std::vector<StoredUpload>& uploads) = 0;
-    // A stored player whose name looks like `name` (same LookalikeKey, other bytes).
-    virtual std::optional<std::string> Lookalike(const std::string& name) = 0;
+    // Per name, a stored player whose name looks like it (same LookalikeKey, other
+    // bytes), if any.
+    virtual std::vector<std::optional<std::string>> Lookalikes(const std::vector<std::string>& names) = 0;
     // The first `ranks` places of every category.
     virtual ComputedTables Tables(int ranks) = 0;
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 
 #include "central/result_store.h"
@@ -38,7 +39,6 @@ CREATE TABLE IF NOT EXISTS results(
     saves INTEGER NOT NULL,
     removed INTEGER NOT NULL DEFAULT 0,
     UNIQUE(category, name, score, date));
-CREATE INDEX IF NOT EXISTS results_by_upload ON results(upload_id);
 CREATE TABLE IF NOT EXISTS best(
     category INTEGER NOT NULL,
     name BLOB NOT NULL,
@@ -122,8 +122,10 @@ class SqliteStore final : public ResultStore {
 
     std::string Prepare() {
         // WAL with full sync: a committed batch is on the disk before its uploads move.
+        // A page cache of 16 MiB keeps a batch's index pages in memory.
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                                   "PRAGMA foreign_keys=ON", "PRAGMA busy_timeout=10000"}) {
+                                   "PRAGMA busy_timeout=10000",
+                                   "PRAGMA cache_size=-16384"}) {
             if (!Exec(pragma)) return Error("cannot set up the store");
         }
         if (!Exec(kSchema)) return Error("cannot create the store's tables");
@@ -162,10 +164,13 @@ class SqliteStore final : public ResultStore {
             ok = upload.Run();
             if (!ok || sqlite3_changes(db_) == 0 || !u.Accepted) continue;  // merged before
             const int64_t uploadId = sqlite3_last_insert_rowid(db_);
+            const std::string* lastName = nullptr;
             for (const SentResult& r : u.Results) {
                 const std::string& name = r.Name.empty() ? u.Name : r.Name;
-                ok = ok && StoreResult(result, best, uploadId, r.Category, name, r.Entry) &&
-                     player.Reset().BindBytes(name).BindBytes(LookalikeKey(name)).Run();
+                ok = ok && StoreResult(result, best, uploadId, r.Category, name, r.Entry);
+                if (ok && (!lastName || *lastName != name))
+                    ok = player.Reset().BindBytes(name).BindBytes(LookalikeKey(name)).Run();
+                lastName = &name;
             }
         }
         if (!ok) {
@@ -177,11 +182,18 @@ class SqliteStore final : public ResultStore {
         return "";
     }
 
-    std::optional<std::string> Lookalike(const std::string& name) override {
+    std::vector<std::optional<std::string>> Lookalikes(const std::vector<std::string>& names) override {
+        std::vector<std::optional<std::string>> found(names.size());
         Statement s(db_, "SELECT name FROM players WHERE lookalike = ? AND name <> ? LIMIT 1");
-        s.BindBytes(LookalikeKey(name)).BindBytes(name);
-        if (s.Step() == SQLITE_ROW) return s.Bytes(0);
-        return std::nullopt;
+        // One read transaction for the whole batch, not one per name.
+        const bool inTransaction = Exec("BEGIN");
+        for (size_t i = 0; i < names.size(); ++i) {
+            s.Reset().BindBytes(LookalikeKey(names[i])).BindBytes(names[i]);
+            if (s.Step() == SQLITE_ROW) found[i] = s.Bytes(0);
+        }
+        s.Reset();
+        if (inTransaction) Exec("COMMIT");
+        return found;
     }
 
     ComputedTables Tables(int ranks) override {

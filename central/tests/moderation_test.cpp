@@ -222,9 +222,8 @@ TEST(ResultStore, AResultIsKeptOnceAndABatchIsAllOrNothing) {
     other.File = "3.k3u";
     other.Name = "JAN DE VRIES";
     ASSERT_EQ(store->Add({other}), "");
-    EXPECT_EQ(store->Lookalike("JAN  DE VRIES"), "JAN DE VRIES");
-    EXPECT_EQ(store->Lookalike("JAN DE VRIES"), std::nullopt);
-    EXPECT_EQ(store->Lookalike("JANDE VRIES"), std::nullopt);
+    const std::vector<std::optional<std::string>> expected = {"JAN DE VRIES", std::nullopt, std::nullopt};
+    EXPECT_EQ(store->Lookalikes({"JAN  DE VRIES", "JAN DE VRIES", "JANDE VRIES"}), expected);
     EXPECT_TRUE(store->FirstReport("key"));
     EXPECT_FALSE(store->FirstReport("key"));
 }
