@@ -6,8 +6,9 @@
 // What the list is, computed from the store: per category, each player's best result
 // (the higher score; on equal scores the earlier date) among the results not removed,
 // players not banned, ordered by score and, on equal scores, by the order in which the
-// results arrived, so equal scores keep the earlier place as in every launcher's merge.
-// A result (category, name, score, date) is stored once however often it is sent.
+// results arrived, so equal scores keep the earlier place as in every launcher's merge;
+// a result listed once (same score and date) is not listed again under another name. A
+// result (category, name, score, date) is stored once however often it is sent.
 #pragma once
 
 #include <array>

@@ -202,10 +202,18 @@ class SqliteStore final : public ResultStore {
                     "SELECT r.upload_id, r.name, r.score, r.date, r.seconds, r.level, r.saves "
                     "FROM best b JOIN results r ON r.id = b.result_id "
                     "WHERE b.category = ? AND NOT EXISTS(SELECT 1 FROM banned WHERE banned.name = b.name) "
-                    "ORDER BY b.score DESC, b.result_id LIMIT ?");
+                    "ORDER BY b.score DESC, b.result_id");
         for (int c = 0; c < kCategories; ++c) {
-            s.Reset().Bind(int64_t{c}).Bind(int64_t{ranks});
-            while (s.Step() == SQLITE_ROW) {
+            s.Reset().Bind(int64_t{c});
+            // As in every launcher's merge, a result already listed (same score and date)
+            // is not listed again under another name.
+            while (static_cast<int>(tables[c].size()) < ranks && s.Step() == SQLITE_ROW) {
+                const int64_t score = s.Int(2);
+                const double date = s.Real(3);
+                bool listed = false;
+                for (const ListedResult& above : tables[c])
+                    listed = listed || (above.Entry.Score == score && above.Entry.Date == date);
+                if (listed) continue;
                 ListedResult place;
                 place.UploadId = s.Int(0);
                 place.Entry.Name.Assign(s.Bytes(1));
