@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,8 @@ CREATE TABLE IF NOT EXISTS results(
     seconds INTEGER NOT NULL,
     level INTEGER NOT NULL,
     saves INTEGER NOT NULL,
-    removed INTEGER NOT NULL DEFAULT 0,
-    UNIQUE(category, name, score, date));
+    removed INTEGER NOT NULL DEFAULT 0);
+CREATE UNIQUE INDEX IF NOT EXISTS results_once ON results(category, name, score, date);
 CREATE TABLE IF NOT EXISTS best(
     category INTEGER NOT NULL,
     name BLOB NOT NULL,
@@ -103,6 +104,11 @@ class Statement {
     }
     int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
     double Real(int column) { return sqlite3_column_double(stmt_, column); }
+    bool BytesEqual(int column, const std::string& bytes) {
+        const void* data = sqlite3_column_blob(stmt_, column);
+        const size_t size = static_cast<size_t>(sqlite3_column_bytes(stmt_, column));
+        return size == bytes.size() && (size == 0 || std::memcmp(data, bytes.data(), size) == 0);
+    }
     std::string Bytes(int column) {
         const void* data = sqlite3_column_blob(stmt_, column);
         const int size = sqlite3_column_bytes(stmt_, column);
@@ -274,13 +280,43 @@ class SqliteStore final : public ResultStore {
 
     std::string Rebuild(const ModerationAct& act) override {
         return InTransaction([&]() -> std::string {
-            if (!Exec("DELETE FROM best") ||
-                !Exec("INSERT INTO best(category, name, result_id, score, date) "
-                      "SELECT category, name, id, score, date FROM ("
-                      "  SELECT category, name, id, score, date, ROW_NUMBER() OVER ("
-                      "    PARTITION BY category, name ORDER BY score DESC, date, id) AS place "
-                      "  FROM results WHERE removed = 0) WHERE place = 1"))
-                return Error("cannot rebuild");
+            if (!Exec("DELETE FROM best")) return Error("cannot rebuild");
+            // One pass in the order of the unique index (category, name, score, date), no
+            // sort: a player's best is the first row of the last score run of the group
+            // (the highest score, the earliest date; score and date never repeat there).
+            Statement scan(db_,
+                           "SELECT category, name, id, score, date FROM results "
+                           "INDEXED BY results_once WHERE removed = 0 "
+                           "ORDER BY category, name, score, date");
+            Statement put(db_, "INSERT INTO best(category, name, result_id, score, date) VALUES(?, ?, ?, ?, ?)");
+            if (!scan.ok() || !put.ok()) return Error("cannot rebuild");
+            struct Best {
+                int64_t Category = -1;
+                std::string Name;
+                int64_t Id = 0, Score = 0;
+                double Date = 0;
+            } best;
+            auto flush = [&] {
+                return best.Category < 0 ||
+                       put.Reset().Bind(best.Category).BindBytes(best.Name).Bind(best.Id)
+                           .Bind(best.Score).Bind(best.Date).Run();
+            };
+            int rc;
+            while ((rc = scan.Step()) == SQLITE_ROW) {
+                const int64_t category = scan.Int(0);
+                const int64_t score = scan.Int(3);
+                const bool sameGroup = category == best.Category && scan.BytesEqual(1, best.Name);
+                if (sameGroup && score == best.Score) continue;  // a later date of the same score
+                if (!sameGroup) {
+                    if (!flush()) return Error("cannot rebuild");
+                    best.Category = category;
+                    best.Name = scan.Bytes(1);
+                }
+                best.Id = scan.Int(2);
+                best.Score = score;
+                best.Date = scan.Real(4);
+            }
+            if (rc != SQLITE_DONE || !flush()) return Error("cannot rebuild");
             return Record(act);
         });
     }
