@@ -9,6 +9,12 @@ namespace k3::screens {
 using platform::InputEventType;
 using platform::Key;
 
+Screen* ScreenRouter::Find(ScreenId id) const {
+    for (const auto& [state, screen] : screens_)
+        if (state == id) return screen;
+    return nullptr;
+}
+
 void ScreenRouter::Show(ScreenId id) {
     Screen* before = Current();
     state_ = id;
@@ -43,7 +49,7 @@ void ScreenRouter::SetUpButtons() {
     }
 }
 
-void ScreenRouter::ButtonFired(int action, bool zone) {
+void ScreenRouter::ButtonFired(layout::buttons::ButtonAction action, bool zone) {
     if (!zone && c_.Questions.OwnsAction(action)) {
         c_.Questions.ButtonFired(action);
         return;
@@ -99,7 +105,7 @@ void ScreenRouter::FocusKey(Key key) {
         if (keyRepeats_) return;
         // A box with one button answers Enter and the space bar itself.
         if (c_.Questions.ButtonsServed() &&
-            buttons.Button(0).Action == static_cast<int>(QuestionAction::Ok)) {
+            buttons.Button(0).Action.Is(QuestionAction::Ok)) {
             return;
         }
         // The space bar switches the views of the highscore table and the load list.

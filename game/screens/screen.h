@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/screens/screen_event.h"
+#include "game/shell/notice_box.h"
 #include "game/shell/slide_panel.h"
 #include "platform/keys.h"
 
@@ -42,7 +43,7 @@ class Screen {
     virtual bool FocusKey(platform::Key /*key*/, bool /*back*/) { return false; }
 
     // The follow-up of a question or notice this screen asked.
-    virtual void NoticeClosed(int /*kind*/, bool /*yes*/) {}
+    virtual void NoticeClosed(shell::NoticeKind /*kind*/, bool /*yes*/) {}
 };
 
 }  // namespace k3::screens

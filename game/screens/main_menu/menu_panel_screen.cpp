@@ -90,7 +90,7 @@ void MenuPanelScreen::PanelLeft(PanelId) {
             c_.Sounds.Sound().StartOrStopMusic(false);
             c_.Rules.Slots().UntieSlot();
             c_.Session.GameInProgress = false;
-            c_.Sounds.PlayCue(16);
+            c_.Sounds.PlayCue(sound::Cue::MenuLoop);
             c_.Router.Show(ScreenId::MainMenu);
             break;
         default:

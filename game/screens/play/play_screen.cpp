@@ -65,7 +65,7 @@ void PlayScreen::Input(const ScreenEvent& event) {
             c_.Rules.GiveBack();
             break;
         case ScreenEventKind::Button:
-            if (!event.Zone && event.Action == static_cast<int>(PlayAction::Pause)) {
+            if (!event.Zone && event.Action.Is(PlayAction::Pause)) {
                 PauseMenu(c_).RequestPause();
             }
             break;
@@ -91,8 +91,8 @@ bool PlayScreen::CursorShown() const {
            c_.Rules.State().PlayHalted == 0 && !c_.Questions.Active();
 }
 
-void PlayScreen::NoticeClosed(int kind, bool) {
-    if (kind == shell::kNoticeLevelEnd) {
+void PlayScreen::NoticeClosed(shell::NoticeKind kind, bool) {
+    if (kind == shell::NoticeKind::LevelEnd) {
         c_.Sounds.Sound().StopMenuLoop();
         c_.Sounds.Sound().ApplyMusicVolume();
         c_.Rules.AdvanceToNextLevel();
