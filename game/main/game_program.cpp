@@ -83,7 +83,8 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
                parts_.View.Buttons,
                parts_.Screens.Stage,
                parts_.Screens.Questions,
-               parts_.Screens.Router},
+               parts_.Screens.Router,
+               requests_},
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
       screens_(context_) {

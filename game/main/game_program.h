@@ -141,6 +141,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     screens::GameClocks clocks_;
     // Declared before the context, which hands it to the screens as their sound.
     GameSound sound_;
+    // Declared before the context, which hands it to the screens; refers to screens_.
+    ScreenRequestWiring requests_{screens_};
     screens::ScreenContext context_;
     screens::RulesPresenter presenter_;
     rules::GameRules rules_;

@@ -114,4 +114,16 @@ struct ProgramScreens {
     screens::SaveListScreen SaveLists;
 };
 
+// The screens' requests of each other, carried to the screens that serve them.
+class ScreenRequestWiring final : public screens::ScreenRequests {
+  public:
+    explicit ScreenRequestWiring(ProgramScreens& screens) : screens_(screens) {}
+    void ResumeGame() override { screens_.Play.ResumeGame(); }
+    void RequestPause() override { screens_.PauseMenu.RequestPause(); }
+    void EnterResult() override { screens_.Highscores.EnterResult(); }
+
+  private:
+    ProgramScreens& screens_;
+};
+
 }  // namespace k3::shell

@@ -41,7 +41,7 @@ void ScreenRouter::TickAfterScreenButtons() {
 }
 
 void ScreenRouter::SetUpButtons() {
-    c_.SaveListSheet.ListMode = false;  // the rows follow the pointer only with the list's buttons
+    for (const auto& entry : screens_) entry.second->ButtonsAboutToChange();
     if (Screen* screen = Current()) {
         screen->SetUpButtons();
     } else {
@@ -99,7 +99,8 @@ void ScreenRouter::FocusKey(Key key) {
     shell::TScreenButtons& buttons = c_.Buttons;
     if ((!press && !move) || !buttons.Active() || buttons.Count() == 0) return;
     // While play runs these keys are the board's; the name entry keeps every key.
-    if (c_.Rules.State().PlayHalted == 0 || c_.HighscoreSheet.NameEntry()) return;
+    Screen* current = Current();
+    if (c_.Rules.State().PlayHalted == 0 || (current != nullptr && current->TakesEveryKey())) return;
     if (press) {
         // A held Enter presses once, not again on the screen its press opened.
         if (keyRepeats_) return;
@@ -109,8 +110,7 @@ void ScreenRouter::FocusKey(Key key) {
             return;
         }
         // The space bar switches the views of the highscore table and the load list.
-        if (key == Key::kSpace && (state_ == ScreenId::Highscores || state_ == ScreenId::LoadList))
-            return;
+        if (key == Key::kSpace && current != nullptr && current->SpaceSwitchesView()) return;
     }
     if (!buttons.FocusShown()) {
         // The first key shows where the focus is; the next ones move or press it.
@@ -118,7 +118,7 @@ void ScreenRouter::FocusKey(Key key) {
         c_.Pointer.BoardKeyUsed();
         return;
     }
-    if (Screen* screen = Current(); screen != nullptr && screen->FocusKey(key, shiftHeld_)) return;
+    if (current != nullptr && current->FocusKey(key, shiftHeld_)) return;
     switch (key) {
         case Key::kTab:
             buttons.MoveFocusInOrder(shiftHeld_ ? -1 : 1);
@@ -181,7 +181,7 @@ void ScreenRouter::BoardKey(Key key) {
 }
 
 void ScreenRouter::Character(uint8_t character) {
-    if (c_.HighscoreSheet.TypeCharacter(character)) return;
+    if (Screen* screen = Current(); screen != nullptr && screen->TypeCharacter(character)) return;
     c_.Questions.CharacterTyped(character);
 }
 

@@ -9,6 +9,7 @@
 #include "shared/geometry.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/pointer_input.h"
+#include "game/screens/screen_requests.h"
 #include "game/screens/session.h"
 #include "game/shell/credits_roll.h"
 #include "game/shell/design_choice.h"
@@ -106,6 +107,7 @@ struct ScreenContext {
     PanelStage& Stage;
     QuestionBox& Questions;
     ScreenRouter& Router;
+    ScreenRequests& Requests;
 };
 
 }  // namespace k3::screens

@@ -4,7 +4,6 @@
 
 #include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
-#include "game/screens/play/play_screen.h"
 #include "game/screens/router.h"
 #include "game/shell/setup_boxes.h"
 #include "shared/layout/buttons.h"
@@ -83,7 +82,7 @@ void GameSetupScreen::PanelLeft(PanelId) {
     if (target == ScreenId::Play) {
         c_.Session.NewGameRequest = true;
     } else if (target == ScreenId::Resume) {
-        static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play)).ResumeGame();
+        c_.Requests.ResumeGame();
     } else {
         c_.Router.Show(ScreenId::MainMenu);
     }

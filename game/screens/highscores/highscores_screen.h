@@ -24,6 +24,12 @@ class HighscoresScreen final : public Screen {
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
+    // While the name of a new entry is typed, every key and character is the name's.
+    bool TakesEveryKey() const override { return c_.HighscoreSheet.NameEntry(); }
+    bool TypeCharacter(uint8_t character) override {
+        return c_.HighscoreSheet.TypeCharacter(character);
+    }
+    bool SpaceSwitchesView() const override { return true; }
 
     // The follow-up of the game-over box: the result is ranked in the local table of its
     // category, which comes in (with the name entry when it was ranked).

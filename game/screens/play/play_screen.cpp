@@ -1,23 +1,14 @@
 #include "game/screens/play/play_screen.h"
 
 #include "shared/layout/buttons.h"
-#include "game/screens/pause_menu/pause_menu_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 
 namespace k3::screens {
-namespace {
-
-PauseMenuScreen& PauseMenu(ScreenContext& c) {
-    return static_cast<PauseMenuScreen&>(c.Router.Of(ScreenId::PauseMenu));
-}
-
-}  // namespace
-
 void PlayScreen::Tick() {
     c_.Rules.Tick();
     c_.PlayView.DrawAnimations();
-    if (c_.Session.PauseRequest) PauseMenu(c_).RequestPause();
+    if (c_.Session.PauseRequest) c_.Requests.RequestPause();
     if (c_.Rules.State().PlayHalted != 0) return;
     c_.Indicator.Tick(c_.Surfaces, c_.Text, *c_.Locale.Words, c_.Settings, clockOn_);
     if (clockOn_) shell::DrawClock(c_.Surfaces, c_.Text, c_.Platform.LocalNow());
@@ -46,7 +37,7 @@ void PlayScreen::SetUpButtons() {
 void PlayScreen::Input(const ScreenEvent& event) {
     switch (event.Kind) {
         case ScreenEventKind::Escape:
-            PauseMenu(c_).RequestPause();
+            c_.Requests.RequestPause();
             break;
         case ScreenEventKind::BoardPress: {
             int x = 0;
@@ -66,7 +57,7 @@ void PlayScreen::Input(const ScreenEvent& event) {
             break;
         case ScreenEventKind::Button:
             if (!event.Zone && event.Action.Is(PlayAction::Pause)) {
-                PauseMenu(c_).RequestPause();
+                c_.Requests.RequestPause();
             }
             break;
         case ScreenEventKind::DetailView:

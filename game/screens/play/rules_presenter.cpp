@@ -1,6 +1,5 @@
 #include "game/screens/play/rules_presenter.h"
 
-#include "game/screens/highscores/highscores_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 
@@ -24,7 +23,7 @@ void RulesPresenter::OpenGameOverBox(const rules::BoxLines& lines) {
 }
 
 void RulesPresenter::EnterHighscore() {
-    static_cast<HighscoresScreen&>(c_.Router.Of(ScreenId::Highscores)).EnterResult();
+    c_.Requests.EnterResult();
 }
 
 }  // namespace k3::screens

@@ -2,7 +2,6 @@
 
 #include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
-#include "game/screens/play/play_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 #include "shared/layout/buttons.h"
@@ -63,6 +62,10 @@ bool SaveListScreen::FocusKey(platform::Key key, bool back) {
     }
 }
 
+bool SaveListScreen::SpaceSwitchesView() const {
+    return c_.Router.State() == ScreenId::LoadList;
+}
+
 void SaveListScreen::WriteRows(bool presentLast) {
     for (int row = 0; row < shell::kListRows; ++row) {
         const bool present = presentLast && row == shell::kListRows - 1;
@@ -91,7 +94,7 @@ void SaveListScreen::PanelLeft(PanelId) {
         c_.Program.DrawPointerAndPresent();
         c_.Sounds.StartGameMusic();
         c_.Session.GameInProgress = false;
-        static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play)).ResumeGame();
+        c_.Requests.ResumeGame();
         return;
     }
     c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);

@@ -30,6 +30,10 @@ class SaveListScreen final : public Screen {
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
     void NoticeClosed(shell::NoticeKind kind, bool yes) override;
+    // The space bar switches the load list's views (the save list has one).
+    bool SpaceSwitchesView() const override;
+    // The rows follow the pointer only while the list's own buttons serve.
+    void ButtonsAboutToChange() override { c_.SaveListSheet.ListMode = false; }
 
   private:
     void WriteRows(bool presentLast);
