@@ -5,6 +5,7 @@
 #include "exchange/server_address.h"
 #include "launcher/category_dialog.h"
 #include "launcher/data_path.h"
+#include "launcher/K3_ToolText.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_folders.h"
 #include "launcher/launcher_main_window.h"
@@ -181,7 +182,9 @@ void ExchangeWindow::showFailure(const exchange::ExchangeReport& report) {
     // The completion texts do not go with a failure.
     Ende1_->hide();
     ende3_->move(ende3_->x(), Ende1_->y());
-    ende3_->setText(text(exchange::FailureTextId(report.failure)));
+    // A text that names the record folder names the one of this run.
+    ende3_->setText(FillPlaceholder(text(exchange::FailureTextId(report.failure)),
+                                    QDir::toNativeSeparators(owner_.SaveDir())));
     Ende2_->move(Ende2_->x(), ende3_->y() + ende3_->height() + 6);
     Ende2_->resize(Ende2_->width(), 80);
     Ende2_->setText(text(exchange::ConsequenceTextId(report.highscores)));

@@ -8,6 +8,7 @@
 // "launcher-<nl|en>-<window>.png" for a look at it.
 #include "exchange/exchange_outcome.h"
 #include "launcher/category_dialog.h"
+#include "launcher/K3_ToolText.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_language.h"
 #include "launcher/launcher_main_window.h"
@@ -453,8 +454,13 @@ void WindowTextsTest::resultPages() {
             QCOMPARE(window.Ende1()->text(), ToolTextForDisplay(texts.ToolText(1320)));
         } else {
             QVERIFY(!window.Ende1()->isVisible());
+            // The record folder named is the one of this run.
             QCOMPARE(window.ende3()->text(),
-                     ToolTextForDisplay(texts.ToolText(FailureTextId(outcome.failure))));
+                     FillPlaceholder(ToolTextForDisplay(texts.ToolText(FailureTextId(outcome.failure))),
+                                     owner->SaveDir()));
+            QVERIFY(!window.ende3()->text().contains(QLatin1String("###")));
+            if (outcome.failure == ExchangeFailure::LocalFileError)
+                QVERIFY(window.ende3()->text().contains(owner->SaveDir()));
             QCOMPARE(window.Ende2()->text(),
                      ToolTextForDisplay(texts.ToolText(ConsequenceTextId(outcome.highscores))));
             // What failed stands above what it means, apart.

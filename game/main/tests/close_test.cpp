@@ -1,6 +1,7 @@
 // The close sequence, the boss key on loss of activation, and the last-resort handler.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,11 +66,54 @@ TEST(Close, RecordFilesThatCannotBeWrittenAreToldBeforeTheEnd) {
         if (blocked) {
             boxes.push_back(
                 "box ok \"KORVANE 3\" \"Het spel en de resultaten van deze sessie konden niet "
-                "worden opgeslagen!\\nDe bestanden in de map DATA/SAVE konden niet worden "
-                "geschreven.\" -> ok");
+                "worden opgeslagen!\\nDe bestanden in de map " +
+                h.SaveDir() + " konden niet worden geschreven.\" -> ok");
         }
         EXPECT_EQ(h.LogLines("box"), boxes);
         EXPECT_EQ(h.LogLines("start").size(), 1u) << "the launcher starts all the same";
+    }
+}
+
+// An installed game keeps its records in the user's folder: the message about records
+// that could not be written names that folder, in either language, never the portable
+// DATA/SAVE of the original.
+TEST(Close, TheNotStoredMessageNamesTheRecordFolderOfThisRun) {
+    struct Case {
+        const char* Language;
+        const char* Lost;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"nl", "Het spel en de resultaten van deze sessie konden niet worden opgeslagen!",
+         "De bestanden in de map {} konden niet worden geschreven."},
+        {"en", "The game and the results of this session could not be saved!",
+         "The files in the folder {} could not be written."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        HarnessOptions options;
+        options.Installed = true;
+        Harness h(options);
+        // A plain file where the user's record folder belongs: nothing can be written.
+        const std::string userData = h.Root() + "/user data";
+        fs::create_directories(userData);
+        std::ofstream(userData + "/k3") << "not a folder";
+        const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+        const std::string keptDataHome = oldDataHome ? oldDataHome : "";
+        setenv("XDG_DATA_HOME", userData.c_str(), 1);
+        setenv("K3_LANGUAGE", c.Language, 1);
+        CloseFromTheMainMenu(h);
+        unsetenv("K3_LANGUAGE");
+        if (oldDataHome) {
+            setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(h.program().Ending(), EndReason::Closed);
+        const std::string why = rules::FillIn(c.Why, {userData + "/k3/"});
+        EXPECT_EQ(h.LogLines("box"),
+                  std::vector<std::string>{std::string("box ok \"KORVANE 3\" \"") + c.Lost +
+                                           "\\n" + why + "\" -> ok"});
     }
 }
 
@@ -184,7 +228,7 @@ TEST(LastResort, AnUnexpectedErrorIsLoggedWithARunningNumberAndTold) {
     const std::vector<std::string> boxes = h.LogLines("box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("An error occured."), std::string::npos);
-    EXPECT_NE(boxes[0].find("Read the file k3.log (in the KORVANE directory) for the exact error "
+    EXPECT_NE(boxes[0].find("Read the file " + h.ProgramDir() + "/k3.log for the exact error "
                             "message."),
               std::string::npos);
     const std::string log = ReadText(h.ProgramDir() + "/k3.log");
