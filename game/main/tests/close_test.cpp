@@ -1,12 +1,14 @@
 // The close sequence, the boss key on loss of activation, and the last-resort handler.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "game/main/tests/harness.h"
+#include "platform/stop_signals.h"
 #include "records/registry.h"
 #include "records/saved_games.h"
 #include "records/settings.h"
@@ -114,6 +116,44 @@ TEST(Close, TheNotStoredMessageNamesTheRecordFolderOfThisRun) {
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{std::string("box ok \"KORVANE 3\" \"") + c.Lost +
                                            "\\n" + why + "\" -> ok"});
+    }
+}
+
+// A stop signal (a session that logs out, a service manager) closes the program as its
+// close does, but quietly: the running game is put aside for the next start as the boss
+// key does, the three files and the registry are written, no box is shown and the
+// launcher is not started; from the main menu nothing is put aside.
+TEST(Close, AStopSignalStoresEverythingAndPutsTheRunningGameAside) {
+    platform::CatchStopSignals();
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "during a game" : "in the main menu");
+        platform::ForgetStopSignal();
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        h.Ticks(30);
+        if (playing) {
+            h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+            h.TicksUntil([&h] {
+                return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle();
+            });
+        }
+        std::raise(SIGTERM);
+        h.Ticks(2);
+        platform::ForgetStopSignal();
+        ASSERT_EQ(h.program().Ending(), EndReason::Signalled);
+        EXPECT_EQ(h.program().StopSignal(), SIGTERM);
+        EXPECT_TRUE(h.LogLines("box").empty());
+        EXPECT_TRUE(h.LogLines("start").empty()) << "the session is ending: no launcher";
+        for (const char* file : {"K3.cfg", "K3.hsc", "K3.sav"})
+            EXPECT_TRUE(fs::exists(h.SaveDir() + file)) << file;
+        EXPECT_EQ(records::ReadProgramRuns(h.SaveDir()), 2);
+
+        Harness next;
+        fs::remove_all(next.SaveDir());
+        fs::copy(h.SaveDir(), next.SaveDir(), fs::copy_options::recursive);
+        ASSERT_TRUE(next.Start());
+        next.Ticks(1);
+        EXPECT_EQ(next.program().ScreenState() == ScreenId::Play, playing);
     }
 }
 
