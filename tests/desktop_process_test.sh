@@ -35,23 +35,24 @@ suite_copy() {
 
 running() { [ -d "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 
-# The sign that a program's start-up, where the signal handlers are installed, is behind
-# it: the games start a second thread (SDL's audio), the launcher opens its
-# single-instance socket.
-game_started() { [ "$(ls "/proc/$1/task" 2>/dev/null | wc -l)" -ge 2 ]; }
-launcher_started() { [ -e "$XDG_RUNTIME_DIR/k3-launcher.socket" ]; }
+# A program is ready for the test's signal once it catches SIGTERM (bit 15 of the
+# caught-signals mask): from then on a signal is handled whatever the program is doing.
+catches_sigterm() {
+  local mask
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
+  [ -n "$mask" ] && (( 0x$mask & 0x4000 ))
+}
 
-# Waits (at most 20 s) until `started_check` holds for the process; false when the
-# process ended meanwhile.
-started_check=game_started
+# Waits (at most 20 s) until the process catches SIGTERM, then a moment for its start-up;
+# false when the process ended meanwhile.
 wait_started() {
   local pid=$1 until=$((SECONDS + 20))
   while [ $SECONDS -lt $until ]; do
     running "$pid" || return 1
-    "$started_check" "$pid" && break
+    catches_sigterm "$pid" && break
     sleep 0.1
   done
-  sleep 0.3
+  sleep 1
   running "$pid"
 }
 
@@ -145,7 +146,6 @@ done
 # --- the launcher: its configuration is written as at its close ---
 launcher="$work/launcher"
 suite_copy "$launcher"
-started_check=launcher_started
 for signal in TERM INT HUP; do
   rm -f "$launcher"/DATA/SAVE/*
   start_program "$launcher/k3"
