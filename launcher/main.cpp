@@ -9,13 +9,18 @@
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/single_instance.h"
+#include "launcher/stop_signals.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     using namespace k3::launcher;
 
+    CatchStopSignals();
+    // Without a display Qt cannot make its application object: say so and end.
+    const QtMessageHandler previousHandler = EndQuietlyOnFatalMessages();
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     // The wait window outlives the main window; the launcher ends when the main
@@ -48,6 +53,16 @@ int main(int argc, char* argv[]) {
     QObject::connect(&mainWindow, &LauncherMainWindow::launcherFinished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    if (!mainWindow.showLauncher()) return 0;
-    return QApplication::exec();
+    // A stop signal closes the main window as its close button does (the configuration is
+    // written) and ends every event loop, a modal dialog's too.
+    StopSignalNotifier stopSignals;
+    QObject::connect(&stopSignals, &StopSignalNotifier::stopRequested, &app, [&](int signo) {
+        mainWindow.close();
+        QCoreApplication::exit(ExitStatusForSignal(signo));
+    });
+
+    const bool shown = mainWindow.showLauncher();
+    const int status = shown ? QApplication::exec() : 0;
+    if (const int signo = CaughtStopSignal()) return ExitStatusForSignal(signo);
+    return status;
 }

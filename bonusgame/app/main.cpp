@@ -11,9 +11,11 @@
 #include "location/data_location.h"
 #include "platform/platform.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     namespace kp = k3::platform;
+    kp::CatchStopSignals();
     std::error_code ec;
     // Pictures and sounds beside the program or in the installed share folder; high.dat
     // and log.txt beside the program or, when that cannot be written, in the user's folder.
@@ -39,6 +41,9 @@ int main(int /*argc*/, char** /*argv*/) {
         platform->ShowMessageBox(bonus::kWindowTitle, error, kp::MessageBoxButtons::kOk);
         return 1;
     }
+    // A stop signal ends the frame loop as the window's close does: the table was written
+    // when its last result was entered, and nothing is left half written.
     program.Run();
+    if (const int signo = kp::CaughtStopSignal()) return kp::ExitStatusForSignal(signo);
     return 0;
 }

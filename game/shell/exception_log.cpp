@@ -41,7 +41,7 @@ uint64_t LastRunningNumber(const std::string& path) {
 
 uint64_t AppendExceptionLog(const std::string& programDir, const std::string& localTime,
                             const std::string& message) {
-    const std::string path = programDir + "/" + kExceptionLogName;
+    const std::string path = ExceptionLogPath(programDir);
     std::ifstream probe(path, std::ios::binary);
     const bool exists = probe.good();
     probe.close();
@@ -60,13 +60,20 @@ uint64_t AppendExceptionLog(const std::string& programDir, const std::string& lo
     return out ? number : 0;
 }
 
-std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage) {
+std::string ExceptionLogPath(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path + "/" + kExceptionLogName;
+}
+
+std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage,
+                                const std::string& logPath) {
     std::string upper = errorMessage;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper.find("DIRECT") != std::string::npos) {
         return rules::FillIn(words.DisplayDriverPattern, {kGraphicsDriverAddress});
     }
-    return rules::FillIn(words.GeneralErrorPattern, {kSupportAddress, kExceptionLogName});
+    return rules::FillIn(words.GeneralErrorPattern, {kSupportAddress, logPath});
 }
 
 }  // namespace k3::shell

@@ -30,6 +30,19 @@ RendererKind ChooseRenderer() {
     return GpuPresent() ? RendererKind::kGpu : RendererKind::kSoftware;
 }
 
+// Drivers that open no window anybody can see.
+bool IsInvisibleDriver(const char* driver) {
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// Whether SDL_VIDEODRIVER (or its hint) names the driver, alone or in a list.
+bool DriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr || *asked == '\0') return false;
+    const std::string list = std::string(",") + asked + ",";
+    return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
 }  // namespace
 
 SdlDisplay::~SdlDisplay() {
@@ -40,6 +53,19 @@ bool SdlDisplay::EnsureVideo(std::string* error) const {
     if (video_ready_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing; a window there
+    // would leave the program running unseen, with no way to close it. Those drivers
+    // serve only where they were asked for by name (tests, headless runs).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && IsInvisibleDriver(driver) && !DriverAskedFor(driver)) {
+        if (error) {
+            *error = std::string("no display: DISPLAY is not set or cannot be reached and no "
+                                 "Wayland display is there (only SDL's ") +
+                     driver + " driver could start)";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     video_ready_ = true;
