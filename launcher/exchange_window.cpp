@@ -277,7 +277,7 @@ void ExchangeWindow::FormActivate() {
     ++activations_;
     // 1. The local highscores; an unreadable file allows no exchange.
     const std::filesystem::path saveDir = ToPath(owner_.SaveDir());
-    localFileAtLoad_ = records::ReadFileBytes(saveDir / records::kHighscoreFileName,
+    localFileAtLoad_ = records::ReadFileBytes(records::RecordFilePath(saveDir, records::kHighscoreFileName),
                                               records::kHighscoreFileSize + 1);
     records::LoadHighscores(saveDir, local_, localStatus_, clock_);
     if (localStatus_ == records::RecordStatus::ReadFailed) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "shared/private_folder.h"
+
 namespace k3::location {
 
 namespace fs = std::filesystem;
@@ -89,11 +91,13 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
     folders.BesideProgramDir = program;
 
     bool portable = true;
+    bool installed = false;
     if (!IsFolder(fs::path(program) / layout.DataFolder)) {
         const fs::path share = fs::path(program) / ".." / "share" / layout.ShareFolder;
         if (IsFolder(share / layout.DataFolder)) {
             folders.ReadOnlyDir = WithSlash(share.lexically_normal().string());
             portable = false;
+            installed = true;
         }
     } else {
         std::string save = folders.RecordDir;
@@ -103,9 +107,18 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
     if (portable) return folders;
 
     const std::string user = UserRecordDir(env);
-    if (user.empty()) return folders;
-    std::error_code ec;
-    fs::create_directories(user, ec);
+    if (user.empty() || !shared::CreatePrivateFolders(user)) {
+        if (!installed) return folders;
+        folders.Mode = RecordMode::NotStored;
+        folders.RecordDir.clear();
+        folders.BesideProgramDir.clear();
+        folders.NotStoredReason =
+            user.empty() ? "no folder for the record files: neither XDG_DATA_HOME nor HOME names "
+                           "an absolute folder; nothing of this run is stored"
+                         : "the folder for the record files " + user +
+                               " cannot be created; nothing of this run is stored";
+        return folders;
+    }
     folders.Mode = RecordMode::User;
     folders.RecordDir = user;
     folders.BesideProgramDir = user;

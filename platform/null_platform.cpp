@@ -11,6 +11,7 @@
 #include "platform/image_files.h"
 #include "platform/present_filter.h"
 #include "platform/process.h"
+#include "platform/sound_files.h"
 #include "platform/wave_length.h"
 
 namespace k3::platform {
@@ -389,15 +390,15 @@ bool NullMidi::Open(const std::string& path) {
     }
     playing_ = false;
     ++generation_;
-    const std::string resolved = ResolvePathIgnoringCase(path);
-    const bool ok = !resolved.empty();
+    // The same reading as the real players: a regular file of a bounded size.
+    std::vector<std::uint8_t> bytes;
+    const bool ok = ReadSoundFile(path, kMaxMidiFileBytes, bytes, error_);
     owner_.Record(tag_ + " open " + Quote(path) + (ok ? " ok" : " failed"));
     if (!ok) {
         path_.clear();
-        error_ = path + ": file not found";
         return false;
     }
-    path_ = resolved;
+    path_ = path;
     return true;
 }
 

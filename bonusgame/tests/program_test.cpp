@@ -9,6 +9,7 @@
 #include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/app/bonus_program.h"
 #include "platform/null_platform.h"
+#include "shared/testing/odd_files.h"
 
 namespace bonus {
 namespace {
@@ -89,6 +90,32 @@ TEST_F(ProgramTest, MissingPictureEndsStartWithAMessageNamingIt) {
     std::string error;
     EXPECT_FALSE(program.Start(&error));
     EXPECT_NE(error.find("data/mhuhn2.bmp"), std::string::npos) << error;
+}
+
+// A FIFO would hold the start in open() for ever and /dev/zero fill the memory: a
+// picture in such a place is a damaged picture, named in the message; log.txt, font.des
+// and high.dat in such a place are left alone and the game starts.
+TEST_F(ProgramTest, DataFilesThatAreNotRegularFilesNeverHoldTheStart) {
+    for (auto kind : k3::test_support::AllOddFiles()) {
+        SCOPED_TRACE(k3::test_support::OddFileName(kind));
+        for (const char* file : {"log.txt", "font.des", "high.dat", "data/mhuhn2.bmp"}) {
+            SCOPED_TRACE(file);
+            fs::remove_all(folder_);
+            fs::copy(BONUS_DATA_DIR, folder_, fs::copy_options::recursive);
+            fs::current_path(folder_);
+            k3::test_support::PlaceOddFile(folder_ / file, kind);
+            auto platform = MakePlatform("", 3);
+            BonusProgram program(*platform, BonusOptions{});
+            std::string error;
+            const bool picture = std::string(file) == "data/mhuhn2.bmp";
+            EXPECT_EQ(program.Start(&error), !picture) << error;
+            if (picture) {
+                EXPECT_NE(error.find("data/mhuhn2.bmp"), std::string::npos) << error;
+            } else {
+                program.Run();
+            }
+        }
+    }
 }
 
 TEST_F(ProgramTest, LogoFrameShowsThePictureOnBlack) {

@@ -4,6 +4,7 @@
 #include "location/data_location.h"
 
 #include <exception>
+#include <iostream>
 
 #include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
@@ -167,6 +168,8 @@ bool GameProgram::FormCreate() {
         const location::TFolders folders = location::LocateFolders(dir, location::SuiteLayout());
         dir = folders.ReadOnlyDir;
         facts.LogDir = folders.BesideProgramDir;
+        facts.RecordsNotStored = folders.Mode == location::RecordMode::NotStored;
+        if (facts.RecordsNotStored) std::cerr << "rozov: " << folders.NotStoredReason << "\n";
         while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
         facts.DataDir = dir + "/DATA/";
         facts.SoundDir = facts.DataDir + "SOUND/";
@@ -325,7 +328,10 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     if (ending_ != EndReason::Running) return;
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
     const std::string& dir = parts_.Facts.LogDir;
-    AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
+    // An installed game without a record folder writes no log beside itself either.
+    if (!parts_.Facts.RecordsNotStored) {
+        AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
+    }
     ShowSystemBox(ExceptionMessageFor(*parts_.Facts.Locale.Words, message));
     EndProgram(reason);
 }

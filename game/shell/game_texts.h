@@ -74,6 +74,7 @@ struct GameTexts {
     std::string WindowModeRefused, DesignsDamaged, DisplayCheckFailed;
     std::string BossKeyLong, ResumePromise, BossKeyShort;
     std::string NothingStored, GameNotStored, ResultsNotStored, WhyNotStored;
+    std::string SettingsNotStored;
     std::string DisplayDriverPattern;  // the graphics driver's address
     std::string GeneralErrorPattern;   // the support address, the log file's name
 };

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/event_loop.h"
 #include "platform/mixer.h"
@@ -19,8 +21,8 @@ namespace k3::platform::sdl {
 extern const char* const kSoundFontPath;
 
 // Loading a track means building a synthesiser with the whole sound font, which
-// takes long enough to delay the first window. Open() therefore only checks that
-// the file exists and remembers it; the track is built on a worker thread once
+// takes long enough to delay the first window. Open() therefore only reads the
+// file (a regular file of a bounded size) and keeps its bytes; the track is built on a worker thread once
 // AllowBackgroundLoad() has been called (after the first frame), or at the latest
 // by Play(), which waits for it. A file that exists but cannot be loaded is
 // reported by Play() instead of Open().
@@ -44,6 +46,12 @@ class SdlMixerMidi : public MidiPlayer {
     // From now on an opened track is loaded in the background at once.
     void AllowBackgroundLoad();
 
+    // An opened track: its name for messages and the bytes read from its file.
+    struct TrackFile {
+        std::string name;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    };
+
   private:
     using LoadResult = std::pair<Mix_Music*, std::string>;
     void Halt();
@@ -54,7 +62,8 @@ class SdlMixerMidi : public MidiPlayer {
     EventLoop& loop_;
     bool available_;
     Mix_Music* music_ = nullptr;
-    std::string pending_path_;  // opened but not yet loaded
+    std::shared_ptr<const std::vector<std::uint8_t>> music_bytes_;  // what music_ reads
+    TrackFile pending_;  // opened but not yet loaded
     std::future<LoadResult> loading_;
     bool background_load_ = false;
     int volume_ = 0;

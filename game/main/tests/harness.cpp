@@ -58,7 +58,11 @@ void LinkSharedData(const std::string& shared, const std::string& target) {
 }  // namespace
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
-    if (options_.PrivateData) {
+    if (options_.Installed) {
+        fs::create_directories(dir_.path() + "/bin");
+        LinkSharedData(SharedDataDir(options_.Data), dir_.path() + "/share/k3");
+        fs::remove(dir_.path() + "/share/k3/DATA/SAVE");
+    } else if (options_.PrivateData) {
         WriteSyntheticProgramDir(dir_.path(), options_.Data);
     } else {
         LinkSharedData(SharedDataDir(options_.Data), dir_.path());
@@ -75,7 +79,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
                  records::ExchangeSpacesAndBars(LauncherDir(), records::BarExchange::SpacesToBars)};
     }
     GameProgramOptions programOptions;
-    programOptions.ProgramDir = dir_.path();
+    programOptions.ProgramDir = options_.Installed ? dir_.path() + "/bin" : dir_.path();
     programOptions.Seed = options_.Seed;
     programOptions.Introduction = options_.Introduction;
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);

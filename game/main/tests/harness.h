@@ -32,6 +32,8 @@ struct HarnessOptions {
     // a test that removes or damages data files asks for copies of its own.
     bool PrivateData = false;
     bool Introduction = false;  // the k3e build
+    // The installed layout: the program in <folder>/bin, its data in <folder>/share/k3/.
+    bool Installed = false;
 };
 
 class Harness {
@@ -39,7 +41,8 @@ class Harness {
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
-    // Writes extra files before start-up (settings, records) through this folder.
+    // Writes extra files before start-up (settings, records) through this folder. (In
+    // the installed layout it holds bin/ and share/.)
     const std::string& ProgramDir() const { return dir_.path(); }
     std::string SaveDir() const { return dir_.path() + "/DATA/SAVE/"; }
     std::string LauncherDir() const { return dir_.path() + "/launcher dir/"; }
