@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     using namespace k3::launcher;
 
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString launcherDir = WithTrailingSlash(QCoreApplication::applicationDirPath());
+    const QString notStored = RecordsNotStoredReason(launcherDir);
+    if (!notStored.isEmpty()) std::fprintf(stderr, "k3: %s\n", notStored.toLocal8Bit().constData());
     const LauncherPictures pictures = LauncherPictures::Load(ReadOnlyDataDir(launcherDir));
     const LauncherSettings settings = LauncherSettings::Load(ReadOnlyDataDir(launcherDir));
     const k3::records::Registry registry;

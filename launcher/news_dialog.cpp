@@ -78,8 +78,12 @@ NewsDialog::NewsDialog(const LauncherPictures& pictures, const ToolTextTable& te
 void NewsDialog::loadNews() {
     // A news text over the cap, or anything but a regular file, is refused like a
     // damaged one, whatever size the file claims.
-    const QByteArray news = ReadDataFile(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)),
-                                         exchange::kMaxNewsBytes);
+    // Without a record folder in this run there is no news file (and none is looked
+    // for in the current folder).
+    const QByteArray news =
+        saveDir_.isEmpty() ? QByteArray()
+                           : ReadDataFile(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)),
+                                          exchange::kMaxNewsBytes);
     LoadRtfInto(*Rich_->document(), news);
 }
 
