@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "shared/regular_file.h"
 #include "shared/windows1252.h"
 
 namespace k3::platform {
@@ -208,15 +208,16 @@ ScriptParseResult ParseInputScript(const std::string& text) {
 }
 
 ScriptParseResult LoadInputScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Far beyond any script a test or a recording writes.
+    constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+    const shared::TFileBytes read = shared::ReadWholeRegularFile(path, kMaxScriptBytes);
+    if (!read) {
         ScriptParseResult result;
-        result.error = path + ": cannot open input script";
+        result.error = path + ": cannot open input script (" +
+                       shared::DescribeFileProblem(read.Problem) + ")";
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScriptParseResult result = ParseInputScript(text.str());
+    ScriptParseResult result = ParseInputScript(std::string(read.Bytes.begin(), read.Bytes.end()));
     if (!result.ok) result.error = path + ": " + result.error;
     return result;
 }

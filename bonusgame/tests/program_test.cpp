@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "bonusgame/tests/temp_paths.h"
@@ -304,6 +305,28 @@ TEST(ShippedFontTest, HasAGlyphForEveryCharacterOfBothLanguages) {
             }
         }
     }
+}
+
+// An installed shooter without a folder for its records plays on and stores nothing,
+// neither in the current folder nor anywhere else; the lost result is told.
+TEST_F(ProgramTest, WithoutARecordFolderNothingIsStored) {
+    auto platform = MakePlatform(std::string(kToPlay) + "20 key ESCAPE\n", 0);
+    std::ostringstream messages;
+    BonusOptions options;
+    options.records_stored = false;
+    BonusProgram program(*platform, options);
+    program.game().messages = &messages;
+    ASSERT_TRUE(program.Start(nullptr));
+    platform->loop().SetFrameTimerEnabled(true);
+    platform->loop().RunFrames(11);
+    ASSERT_EQ(program.game().state, GameState::PLAYING);
+    program.game().score = 120;
+    platform->loop().RunFrames(10);
+    EXPECT_EQ(program.game().state, GameState::MENU);
+    EXPECT_TRUE(program.game().highscoresUnsaved);
+    EXPECT_NE(messages.str().find("not stored"), std::string::npos) << messages.str();
+    EXPECT_FALSE(fs::exists(folder_ / "high.dat"));
+    EXPECT_FALSE(fs::exists(folder_ / "log.txt"));
 }
 
 }  // namespace
