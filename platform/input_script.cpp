@@ -182,7 +182,9 @@ ScriptParseResult ParseInputScript(const std::string& text) {
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t first = line.find_first_not_of(" \t");
+        // Blank by the same rule that splits a line into words (a line of vertical
+        // tabs or form feeds has no words either).
+        const std::size_t first = line.find_first_not_of(" \t\r\n\v\f");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string reason;
         std::vector<ScriptEvent> events;
