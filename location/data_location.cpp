@@ -38,6 +38,17 @@ fs::path NearestExisting(fs::path folder, const fs::path& stop) {
     return folder;
 }
 
+// Whether `data` holds nothing but the save folder `saveName`: what an earlier version
+// left beside an installed program started without a user folder. It is no data folder.
+bool HoldsOnlyRecords(const fs::path& data, const std::string& saveName) {
+    if (saveName.empty()) return false;
+    std::error_code ec;
+    for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() != saveName) return false;
+    }
+    return !ec;
+}
+
 }  // namespace
 
 TProgramLayout SuiteLayout() {
@@ -92,14 +103,18 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
 
     bool portable = true;
     bool installed = false;
-    if (!IsFolder(fs::path(program) / layout.DataFolder)) {
-        const fs::path share = fs::path(program) / ".." / "share" / layout.ShareFolder;
-        if (IsFolder(share / layout.DataFolder)) {
-            folders.ReadOnlyDir = WithSlash(share.lexically_normal().string());
-            portable = false;
-            installed = true;
-        }
-    } else {
+    const fs::path share = fs::path(program) / ".." / "share" / layout.ShareFolder;
+    const fs::path data = fs::path(program) / layout.DataFolder;
+    const std::string saveName =
+        layout.SaveFolder.size() > layout.DataFolder.size()
+            ? fs::path(layout.SaveFolder).lexically_relative(layout.DataFolder).string()
+            : std::string();
+    const bool shared = IsFolder(share / layout.DataFolder);
+    if (shared && (!IsFolder(data) || HoldsOnlyRecords(data, saveName))) {
+        folders.ReadOnlyDir = WithSlash(share.lexically_normal().string());
+        portable = false;
+        installed = true;
+    } else if (IsFolder(data)) {
         std::string save = folders.RecordDir;
         if (save.size() > 1) save.pop_back();  // the folder itself, not an empty last name
         portable = env.CanWriteIn && env.CanWriteIn(NearestExisting(save, fs::path(program)));

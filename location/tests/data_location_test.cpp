@@ -147,6 +147,22 @@ TEST_F(DataLocationTest, InstalledProgramsWithoutAUsableUserFolderStoreNothing) 
     }
 }
 
+// An earlier version started without a user folder left PREFIX/bin/DATA/SAVE/ behind;
+// the program folder is still an installed one, not a portable suite without data.
+TEST_F(DataLocationTest, ASaveFolderLeftBesideAnInstalledProgramIsNoPortableSuite) {
+    Make("usr/bin/DATA/SAVE");
+    Make("usr/share/k3/DATA");
+    std::ofstream(root_ / "usr/bin/DATA/SAVE/K3.cfg") << "x";
+    const TFolders f = LocateFolders((root_ / "usr/bin").string(), SuiteLayout(), Env(true));
+    EXPECT_EQ(f.Mode, RecordMode::User);
+    EXPECT_EQ(f.ReadOnlyDir, Dir("usr/share/k3"));
+    EXPECT_EQ(f.RecordDir, xdg_ + "/k3/");
+    // A data folder with anything else in it stays portable.
+    std::ofstream(root_ / "usr/bin/DATA/Menu.dat") << "x";
+    EXPECT_EQ(LocateFolders((root_ / "usr/bin").string(), SuiteLayout(), Env(true)).Mode,
+              RecordMode::Portable);
+}
+
 TEST_F(DataLocationTest, ShooterPortableFolderKeepsItsRecordsBesideTheProgram) {
     Make("bonusgame/data");
     const TFolders f =
