@@ -12,7 +12,7 @@ constexpr std::size_t kMaxLauncherSettingsBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-LauncherSettings LauncherSettings::Load(const QString& launcherDir) {
+LauncherSettings LauncherSettings::load(const QString& launcherDir) {
     LauncherSettings settings;
     const QString path = FindDataFile(launcherDir, QString::fromLatin1(kLauncherSettingsFile));
     // Only a regular file of a sensible size is handed to the settings reader, which

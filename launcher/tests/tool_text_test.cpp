@@ -1,6 +1,6 @@
 // The tool text reader: decoding rules, boxes in the order of the lines, the
 // fault flag at the end, plain and scrambled files, and FillPlaceholder.
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/tests/test_support.h"
 #include "shared/testing/odd_files.h"
 
@@ -144,11 +144,11 @@ void ToolTextTest::decodesLinesAndReportsInOrder() {
 
         QCOMPARE(recorder.boxes, boxes);
         for (int id = 1001; id <= 2001; ++id) {
-            if (table.ToolText(id) != texts.value(id)) {
+            if (table.text(id) != texts.value(id)) {
                 QFAIL(qPrintable(QStringLiteral("%1 file, text %2: \"%3\", expected \"%4\"")
                                      .arg(scrambled ? "scrambled" : "plain")
                                      .arg(id)
-                                     .arg(table.ToolText(id), texts.value(id))));
+                                     .arg(table.text(id), texts.value(id))));
             }
         }
     }
@@ -160,7 +160,7 @@ void ToolTextTest::missingFileReportsNotFoundAndLeavesTableEmpty() {
     RecordingBoxes recorder;
     ReadToolTexts(folder.path() + "/DATA/", "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{"E:File not found: K3TOOL.NL"});
-    for (int id = 1001; id <= 2001; ++id) QVERIFY(table.ToolText(id).isEmpty());
+    for (int id = 1001; id <= 2001; ++id) QVERIFY(table.text(id).isEmpty());
 }
 
 // A FIFO used to block the launcher in open() with no window, /dev/zero to be read up
@@ -176,7 +176,7 @@ void ToolTextTest::anythingButARegularFileIsAFileError() {
                                      ? QStringLiteral("E:File not found: K3TOOL.NL")
                                      : QStringLiteral("E:File-Error: K3TOOL.NL");
         QCOMPARE(recorder.boxes, QStringList{expected});
-        QVERIFY(table.ToolText(1001).isEmpty());
+        QVERIFY(table.text(1001).isEmpty());
     }
 }
 
@@ -187,7 +187,7 @@ void ToolTextTest::fileNameMatchesWithoutRegardToCase() {
     RecordingBoxes recorder;
     ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{});
-    QCOMPARE(table.ToolText(1201), QStringLiteral("Start"));
+    QCOMPARE(table.text(1201), QStringLiteral("Start"));
 }
 
 void ToolTextTest::lineEndsMayBeLfOnly() {
@@ -197,8 +197,8 @@ void ToolTextTest::lineEndsMayBeLfOnly() {
     RecordingBoxes recorder;
     ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{});
-    QCOMPARE(table.ToolText(1201), QStringLiteral("Start"));
-    QCOMPARE(table.ToolText(1202), QStringLiteral("Stop"));
+    QCOMPARE(table.text(1201), QStringLiteral("Start"));
+    QCOMPARE(table.text(1202), QStringLiteral("Stop"));
 }
 
 void ToolTextTest::lookupOutsideRangeIsEmpty() {
@@ -206,9 +206,9 @@ void ToolTextTest::lookupOutsideRangeIsEmpty() {
     table.store(1001, "OK");
     table.store(1000, "never");
     table.store(2002, "never");
-    QCOMPARE(table.ToolText(1001), QStringLiteral("OK"));
-    QVERIFY(table.ToolText(1000).isEmpty());
-    QVERIFY(table.ToolText(2002).isEmpty());
+    QCOMPARE(table.text(1001), QStringLiteral("OK"));
+    QVERIFY(table.text(1000).isEmpty());
+    QVERIFY(table.text(2002).isEmpty());
 }
 
 void ToolTextTest::randomFilesNeverCrash() {
@@ -230,7 +230,7 @@ void ToolTextTest::randomFilesNeverCrash() {
         ToolTextTable table;
         RecordingBoxes recorder;
         ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
-        for (int id = 1001; id <= 2001; ++id) QVERIFY(table.ToolText(id).size() <= 255);
+        for (int id = 1001; id <= 2001; ++id) QVERIFY(table.text(id).size() <= 255);
     }
 }
 
