@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     using namespace k3::launcher;
 
@@ -28,6 +30,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString launcherDir = WithTrailingSlash(QCoreApplication::applicationDirPath());
+    const QString notStored = RecordsNotStoredReason(launcherDir);
+    if (!notStored.isEmpty()) std::fprintf(stderr, "k3: %s\n", notStored.toLocal8Bit().constData());
     const LauncherPictures pictures = LauncherPictures::load(ReadOnlyDataDir(launcherDir));
     const LauncherSettings settings = LauncherSettings::load(ReadOnlyDataDir(launcherDir));
     const k3::records::Registry registry;

@@ -22,6 +22,8 @@ int main(int /*argc*/, char** /*argv*/) {
     const auto folders =
         k3::location::LocateFolders(kp::ProgramDir(), k3::location::ShooterLayout());
     std::filesystem::current_path(folders.ReadOnlyDir, ec);
+    if (folders.Mode == k3::location::RecordMode::NotStored)
+        std::cerr << "bonusgame: " << folders.NotStoredReason << '\n';
 
     std::string error;
     auto platform = kp::CreateSdlPlatform(&error);
@@ -31,6 +33,7 @@ int main(int /*argc*/, char** /*argv*/) {
     }
     bonus::BonusOptions options;
     options.record_folder = folders.BesideProgramDir;
+    options.records_stored = folders.Mode != k3::location::RecordMode::NotStored;
     options.seed =
         static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())

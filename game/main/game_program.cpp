@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 #include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
@@ -172,6 +173,8 @@ bool GameProgram::FormCreate() {
         const location::TFolders folders = location::LocateFolders(dir, location::SuiteLayout());
         dir = folders.ReadOnlyDir;
         facts.LogDir = folders.BesideProgramDir;
+        facts.RecordsNotStored = folders.Mode == location::RecordMode::NotStored;
+        if (facts.RecordsNotStored) std::cerr << "rozov: " << folders.NotStoredReason << "\n";
         while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
         facts.DataDir = dir + "/DATA/";
         facts.SoundDir = facts.DataDir + "SOUND/";
@@ -333,7 +336,8 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
     const std::string& dir = parts_.Facts.LogDir;
     const std::string logDir = dir.empty() ? platform::ProgramDir() : dir;
-    AppendExceptionLog(logDir, when, message);
+    // An installed game without a record folder writes no log beside itself either.
+    if (!parts_.Facts.RecordsNotStored) AppendExceptionLog(logDir, when, message);
     ShowSystemBox(
         ExceptionMessageFor(*parts_.Facts.Locale.Words, message, ExceptionLogPath(logDir)));
     EndProgram(reason);

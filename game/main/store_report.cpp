@@ -2,8 +2,10 @@
 
 namespace k3::shell {
 
-StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores) {
+StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores,
+                       bool settingsStored) {
     StoreOutcome outcome;
+    outcome.SettingsStored = settingsStored;
     outcome.GamesStored = savedGames != records::RecordStatus::WriteFailed;
     outcome.ResultsStored = highscores != records::RecordStatus::WriteFailed;
     return outcome;
@@ -14,7 +16,8 @@ std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
     if (outcome.AllStored()) return {};
     const std::string& what = !outcome.GamesStored && !outcome.ResultsStored ? words.NothingStored
                               : !outcome.GamesStored                         ? words.GameNotStored
-                                                     : words.ResultsNotStored;
+                              : !outcome.ResultsStored                       ? words.ResultsNotStored
+                                                       : words.SettingsNotStored;
     return what + "\n" + rules::FillIn(words.WhyNotStoredPattern, {recordDir});
 }
 

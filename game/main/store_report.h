@@ -15,11 +15,13 @@ namespace k3::shell {
 struct StoreOutcome {
     bool GamesStored = true;    // K3.sav: the saved games and the game put aside
     bool ResultsStored = true;  // K3.hsc: this session's highscores
-    bool AllStored() const { return GamesStored && ResultsStored; }
+    bool SettingsStored = true;  // K3.cfg: the options and choices of this session
+    bool AllStored() const { return GamesStored && ResultsStored && SettingsStored; }
 };
 
-// The outcome after the two files were saved with these statuses.
-StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores);
+// The outcome after the files were saved with these statuses.
+StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores,
+                       bool settingsStored = true);
 
 // The lines naming what could not be stored and why, with the record folder of this run
 // (`recordDir`, where K3.sav and K3.hsc live); empty when everything was stored.

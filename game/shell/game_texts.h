@@ -73,7 +73,7 @@ struct GameTexts {
     // System message boxes.
     std::string WindowModeRefused, DesignsDamaged, DisplayCheckFailed;
     std::string BossKeyLong, ResumePromise, BossKeyShort;
-    std::string NothingStored, GameNotStored, ResultsNotStored;
+    std::string NothingStored, GameNotStored, ResultsNotStored, SettingsNotStored;
     std::string WhyNotStoredPattern;   // the record folder of this run
     std::string DisplayDriverPattern;  // the graphics driver's address
     std::string GeneralErrorPattern;   // the support address, the log file's path

@@ -93,6 +93,7 @@ GameTexts MakeEnglish() {
     t.NothingStored = "The game and the results of this session could not be saved!";
     t.GameNotStored = "The game of this session could not be saved!";
     t.ResultsNotStored = "The results of this session could not be saved!";
+    t.SettingsNotStored = "The settings of this session could not be saved!";
     t.WhyNotStoredPattern = "The files in the folder {} could not be written.";
     t.DisplayDriverPattern =
         "You need DirectX 6.1 or higher!\n"

@@ -102,6 +102,7 @@ GameTexts MakeDutch() {
     t.NothingStored = "Het spel en de resultaten van deze sessie konden niet worden opgeslagen!";
     t.GameNotStored = "Het spel van deze sessie kon niet worden opgeslagen!";
     t.ResultsNotStored = "De resultaten van deze sessie konden niet worden opgeslagen!";
+    t.SettingsNotStored = "De instellingen van deze sessie konden niet worden opgeslagen!";
     t.WhyNotStoredPattern = "De bestanden in de map {} konden niet worden geschreven.";
     t.DisplayDriverPattern =
         "U heeft DirectX 6.1 of hoger nodig!\n"

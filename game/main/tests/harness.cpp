@@ -66,6 +66,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     } else {
         LinkSharedData(SharedDataDir(options_.Data), dataRoot);
     }
+    // An installed suite ships no record folder: its records live in the user's folder.
+    if (options_.Installed) {
+        std::error_code ignored;
+        fs::remove(dataRoot + "/DATA/SAVE", ignored);
+    }
     if (const char* old = std::getenv("K3_REGISTRY")) {
         hadRegistry_ = true;
         oldRegistry_ = old;
