@@ -114,7 +114,7 @@ TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
         setenv("K3_LANGUAGE", c.language, 1);
         Harness h;
         rules::BoxLines lines;
-        h.program().SetNoticeObserver([&lines](int, const rules::BoxLines& l) { lines = l; });
+        h.program().SetNoticeObserver([&lines](NoticeKind, const rules::BoxLines& l) { lines = l; });
         ASSERT_TRUE(h.Start());
         unsetenv("K3_LANGUAGE");
         if (oldLocale) {
