@@ -32,6 +32,17 @@ RendererKind ChooseRenderer() {
 
 }  // namespace
 
+void SdlDisplay::SetWindowIcon() {
+    if (icon_rgba_ == nullptr || icon_size_ <= 0) return;
+    // SDL copies the pixels into the window's icon property; the surface only lends them.
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon_rgba_), icon_size_,
+                                           icon_size_, 32, icon_size_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;  // a window without its icon still works
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 SdlDisplay::~SdlDisplay() {
     Close();
 }
@@ -96,6 +107,7 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
     }
     if (!options.full_screen)
         SDL_SetWindowMinimumSize(window_, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
+    SetWindowIcon();
     if (kind == RendererKind::kSoftware) {
         // The window's own buffer; SDL would back it with a GL texture of its own
         // (loading GL after all and creating the window again) unless told not to.
@@ -174,8 +186,8 @@ void SdlDisplay::Draw() {
 namespace {
 
 bool IsXrgb8888(const SDL_PixelFormat* format) {
-    return format->BytesPerPixel == 4 && format->Rmask == 0xFF0000u &&
-           format->Gmask == 0x00FF00u && format->Bmask == 0x0000FFu;
+    return format->BytesPerPixel == 4 && format->Rmask == 0xFF0000u && format->Gmask == 0x00FF00u &&
+           format->Bmask == 0x0000FFu;
 }
 
 }  // namespace
@@ -280,14 +292,14 @@ void SdlDisplay::Present(const Surface& frame) {
     }
     if (!filter_.ShouldPresent(*source)) return;
     if (surface_path_) {
-        for (const Rect& changed : filter_.changed()) WidenToXrgb(*source, changed, picture_.data(), w);
+        for (const Rect& changed : filter_.changed())
+            WidenToXrgb(*source, changed, picture_.data(), w);
         texture_filled_ = true;
         DrawToWindowSurface(false);
     } else {
         for (const Rect& changed : filter_.changed()) {
             const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
-            const std::uint16_t* pixels =
-                source->row(changed.y) + changed.x;
+            const std::uint16_t* pixels = source->row(changed.y) + changed.x;
             if (texture_format_ == SDL_PIXELFORMAT_RGB565) {
                 SDL_UpdateTexture(texture_, &rect, pixels, source->stride() * 2);
                 continue;
