@@ -90,8 +90,11 @@ smoke="$(mktemp -d "$work/smoke.XXXXXX")"
 AUTOPKGTEST_TMP="$smoke" sh "$root/debian/tests/installed-game"
 if command -v autopkgtest > /dev/null; then
     echo "== autopkgtest (null runner)"
-    # The packages are installed already; autopkgtest runs debian/tests/ against them.
-    autopkgtest --output-dir "$work/autopkgtest" "${debs[@]}" "$root/" -- null
+    # debian/tests/ against the packages built here (-B: nothing is built), from a tree
+    # that holds only debian/, so that autopkgtest does not copy build/ along.
+    mkdir -p "$work/tests-tree"
+    cp -r "$root/debian" "$work/tests-tree/"
+    autopkgtest -B --output-dir "$work/autopkgtest" "${debs[@]}" "$work/tests-tree/" -- null
 else
     echo "== autopkgtest is not installed: skipped"
 fi
