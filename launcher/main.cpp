@@ -1,29 +1,61 @@
 // The launcher k3: the program the user starts. It reads no arguments.
-#include "launcher/message_dialog.h"
-#include "launcher/category_dialog.h"
-#include "launcher/exchange_window.h"
-#include "launcher/launcher_main_window.h"
 #include "launcher/box_reporter.h"
+#include "launcher/category_dialog.h"
 #include "launcher/data_path.h"
+#include "launcher/exchange_window.h"
 #include "launcher/launcher_folders.h"
+#include "launcher/launcher_main_window.h"
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"
+#include "launcher/message_dialog.h"
 #include "launcher/single_instance.h"
 #include "launcher/stop_signals.h"
 
+#include "launcher/command_line_help.h"
+#include "shared/app_identity.h"
+#include "shared/program_info.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window class (Qt takes it from the application name) and the desktop file name
+// are the launcher's menu entry id, so task bars and docks show the entry's name and
+// icon; the window icon is the suite's icon, also where no icon theme has it.
+void SetDesktopIdentity() {
+    const QString id = QString::fromLatin1(k3::identity::kLauncherId);
+    QApplication::setApplicationName(id);
+    QGuiApplication::setDesktopFileName(id);
+    const k3::identity::IconPixels icon = k3::identity::SuiteIconPixels();
+    const QImage image(icon.rgba, icon.size, icon.size, icon.size * 4, QImage::Format_RGBA8888);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+}  // namespace
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     using namespace k3::launcher;
 
+    // Answered before Qt starts: no display is needed for them.
+    if (k3::AnswerInfoRequest("k3", LauncherHelpText(),
+                              std::vector<std::string>(argv + 1, argv + argc), std::cout))
+        return 0;
+
     CatchStopSignals();
     // Without a display Qt cannot make its application object: say so and end.
     const QtMessageHandler previousHandler = EndQuietlyOnFatalMessages();
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    SetDesktopIdentity();
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     // The wait window outlives the main window; the launcher ends when the main
     // window closes.
@@ -54,8 +86,8 @@ int main(int argc, char* argv[]) {
         exchangeWindow.exec();
     });
     mainWindow.setSingleInstance(&singleInstance);
-    QObject::connect(&mainWindow, &LauncherMainWindow::launcherFinished, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&mainWindow, &LauncherMainWindow::launcherFinished, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
 
     // A stop signal closes the main window as its close button does (the configuration is
     // written) and ends every event loop, a modal dialog's too.

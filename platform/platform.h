@@ -3,6 +3,7 @@
 // (no window, no sound card, virtual clock, scripted input, recorded actions).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,20 @@ class Platform {
     MouseState Mouse() { return loop().Mouse(); }
 };
 
+// How the desktop knows a program's windows: the window class (X11 WM_CLASS, which the
+// menu entry's StartupWMClass names; the app id on Wayland) and the window icon.
+struct WindowIdentity {
+    std::string window_class;  // empty: SDL's default (the program file's name)
+    int icon_size = 0;         // icon_size x icon_size straight RGBA pixels, row by row
+    const std::uint8_t* icon_rgba = nullptr;  // null: no icon; must outlive the platform
+};
+
 // The real back end. Video and audio are opened lazily (display().Open, the
 // first mixer use); a missing audio device leaves the mixer unavailable. Returns
-// null with a reason in *error only when SDL itself cannot start.
-std::unique_ptr<Platform> CreateSdlPlatform(std::string* error = nullptr);
+// null with a reason in *error only when SDL itself cannot start. The identity's
+// class holds for every window of the run unless SDL_VIDEO_X11_WMCLASS (or, on
+// Wayland, SDL_VIDEO_WAYLAND_WMCLASS) names another one.
+std::unique_ptr<Platform> CreateSdlPlatform(std::string* error = nullptr,
+                                            const WindowIdentity& identity = {});
 
 }  // namespace k3::platform

@@ -26,14 +26,30 @@ K3_PACKAGES=(
   desktop-file-utils appstream debhelper dpkg-dev lintian
 )
 
-k3_install_missing_packages() {
-  local missing=()
+# True when the dpkg status line (want, error flag, state) says the package is there to
+# use: "installed", and also "triggers-pending" / "triggers-awaited", whose files are
+# unpacked and configured and only wait for another package's trigger to run (a later
+# apt run processes it). Half-installed, unpacked-only or removed packages count as
+# missing, so apt repairs them.
+k3_status_is_installed() {
+  case "$1" in
+    "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited" | \
+      "hold ok installed" | "hold ok triggers-pending" | "hold ok triggers-awaited") return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+# The packages of K3_PACKAGES that are not installed, one per line.
+k3_missing_packages() {
   local p
   for p in "${K3_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+    k3_status_is_installed "$(dpkg-query -W -f='${Status}' "$p" 2> /dev/null)" || echo "$p"
   done
+}
+
+k3_install_missing_packages() {
+  local missing=()
+  mapfile -t missing < <(k3_missing_packages)
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
   fi

@@ -149,4 +149,21 @@ std::string ToSvg(const IconDesign& design) {
     return out.str();
 }
 
+std::string ToPixelFunction(const RgbaImage& image, const std::string& function) {
+    std::ostringstream out;
+    out << "identity::IconPixels " << function << "() {\n"
+        << "    static const std::uint8_t kPixels[] = {";
+    size_t n = 0;
+    for (const Rgba& p : image.pixels) {
+        for (const std::uint8_t v : {p.r, p.g, p.b, p.a}) {
+            out << (n % 16 == 0 ? "\n        " : " ") << static_cast<int>(v) << ',';
+            ++n;
+        }
+    }
+    out << "\n    };\n"
+        << "    return identity::IconPixels{" << image.size << ", kPixels};\n"
+        << "}\n";
+    return out.str();
+}
+
 }  // namespace k3::assets::icons

@@ -24,4 +24,8 @@ bool WritePng(const RgbaImage& image, const std::string& path, std::string* erro
 // The design as an SVG document with a 256 x 256 view box.
 std::string ToSvg(const IconDesign& design);
 
+// A C++ function `identity::IconPixels <function>()` (shared/app_identity.h) that returns
+// the image's pixels: the source the programs' window icons are compiled from.
+std::string ToPixelFunction(const RgbaImage& image, const std::string& function);
+
 }  // namespace k3::assets::icons

@@ -1,5 +1,7 @@
 #include "assets/icons/icon_shapes.h"
 
+#include "shared/app_identity.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,7 +64,7 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 
 IconDesign SuiteIcon() {
     IconDesign icon;
-    icon.name = "example.davlo.korvane3";
+    icon.name = identity::kLauncherId;
     auto& s = icon.shapes;
     s.push_back(RoundRect(8, 8, 240, 240, 40, {16, 26, 70, 255}));
     s.push_back(RoundRect(18, 18, 220, 220, 32, {32, 52, 120, 255}));
@@ -100,7 +102,7 @@ IconDesign SuiteIcon() {
 
 IconDesign ShooterIcon() {
     IconDesign icon;
-    icon.name = "example.davlo.korvane3.bonusgame";
+    icon.name = identity::kShooterId;
     auto& s = icon.shapes;
     s.push_back(RoundRect(8, 8, 240, 240, 40, {70, 160, 232, 255}));
     s.push_back(Circle(196, 62, 26, {255, 226, 90, 255}));

@@ -5,16 +5,27 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "bonusgame/app/bonus_program.h"
+#include "bonusgame/app/command_line_help.h"
 #include "bonusgame/app/player_language.h"
 #include "location/data_location.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/stop_signals.h"
+#include "shared/app_identity.h"
+#include "shared/program_info.h"
 
-int main(int /*argc*/, char** /*argv*/) {
+int main(int argc, char** argv) {
     namespace kp = k3::platform;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (k3::AnswerInfoRequest("bonusgame", bonus::BonusHelpText(), words, std::cout)) return 0;
+    if (!words.empty()) {
+        std::cerr << "bonusgame: reads no arguments, not '" << words.front()
+                  << "' (bonusgame --help says more)\n";
+        return 2;
+    }
     kp::CatchStopSignals();
     std::error_code ec;
     // Pictures and sounds beside the program or in the installed share folder; high.dat
@@ -26,7 +37,10 @@ int main(int /*argc*/, char** /*argv*/) {
         std::cerr << "bonusgame: " << folders.NotStoredReason << '\n';
 
     std::string error;
-    auto platform = kp::CreateSdlPlatform(&error);
+    // The window carries the class of the shooter's menu entry and its icon.
+    const k3::identity::IconPixels icon = k3::identity::ShooterIconPixels();
+    auto platform = kp::CreateSdlPlatform(
+        &error, kp::WindowIdentity{k3::identity::kShooterId, icon.size, icon.rgba});
     if (!platform) {
         std::cerr << "bonusgame: " << error << '\n';
         return 1;

@@ -9,6 +9,7 @@
 
 #include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
+#include "game/shell/game_texts.h"
 #include "game/shell/settings_ranges.h"
 #include "platform/locale_formats.h"
 #include "platform/process.h"
@@ -150,7 +151,9 @@ bool GameProgram::FormCreate() {
         // 1. The launcher's marker word.
         facts.Launch = ParseLaunchWords(words_);
         if (!facts.Launch.Accepted) {
-            platform_.ShowMessageBox(kApplicationTitle, kLaunchRefusalText,
+            // In the player's language, as every later box.
+            platform_.ShowMessageBox(kApplicationTitle,
+                                     GameTextsFor(records::ChosenLanguage()).LaunchRefusal,
                                      platform::MessageBoxButtons::kOk);
             EndProgram(EndReason::Refused);
             return;

@@ -1,26 +1,40 @@
 // Entry point of the game program (rozov, and k3e with its introduction).
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "game/main/command_line_help.h"
 #include "game/main/game_program.h"
+#include "game/shell/command_line.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/stop_signals.h"
+#include "shared/app_identity.h"
+#include "shared/program_info.h"
 
 #ifndef K3_INTRODUCTION
 #define K3_INTRODUCTION 0
 #endif
 
 int main(int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string name = K3_INTRODUCTION != 0 ? "k3e" : "rozov";
+    if (k3::AnswerInfoRequest(name, k3::shell::GameHelpText(name), words, std::cout)) return 0;
+    if (!k3::shell::ParseLaunchWords(words).Accepted)
+        std::cerr << k3::shell::GameStartHint(name) << std::endl;
+
+    // The window carries the class of the game's menu entry and the suite's icon.
+    const k3::identity::IconPixels icon = k3::identity::SuiteIconPixels();
+    const k3::platform::WindowIdentity identity{k3::identity::kGameId, icon.size, icon.rgba};
     k3::platform::CatchStopSignals();
     std::string error;
-    std::unique_ptr<k3::platform::Platform> platform = k3::platform::CreateSdlPlatform(&error);
+    std::unique_ptr<k3::platform::Platform> platform =
+        k3::platform::CreateSdlPlatform(&error, identity);
     if (!platform) {
         std::fprintf(stderr, "rozov: %s\n", error.c_str());
         return 1;
     }
-    std::vector<std::string> words(argv + 1, argv + argc);
     k3::shell::GameProgramOptions options;
     options.ProgramDir = k3::platform::ProgramDir();
     options.Introduction = K3_INTRODUCTION != 0;

@@ -71,6 +71,7 @@ struct GameTexts {
     rules::BoxLines GameLoaded, OverwriteQuestion, Saving, DesignMissing;
 
     // System message boxes.
+    std::string LaunchRefusal;  // started without the launcher's marker word
     std::string WindowModeRefused, DesignsDamaged, DisplayCheckFailed;
     std::string BossKeyLong, ResumePromise, BossKeyShort;
     std::string NothingStored, GameNotStored, ResultsNotStored, SettingsNotStored;

@@ -1,4 +1,5 @@
 // The game's words in English.
+#include "game/shell/command_line.h"
 #include "game/shell/game_texts.h"
 
 #include "shared/layout/data_files.h"
@@ -48,8 +49,7 @@ GameTexts MakeEnglish() {
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
     t.DifficultyNames = {"EASY", "MEDIUM", "HARD"};
 
-    CopyDesignNames(t, layout::files::BoardDesignNamesEnglish,
-                    layout::files::TileSetNamesEnglish);
+    CopyDesignNames(t, layout::files::BoardDesignNamesEnglish, layout::files::TileSetNamesEnglish);
 
     t.WorldwideExplanation = {{
         {"KORVANE LETS YOU COMPARE YOUR", 690},
@@ -80,6 +80,7 @@ GameTexts MakeEnglish() {
                        {"DOWNLOAD FROM:", 95},
                        {"WWW.DAVLO.EXAMPLE", 115}};
 
+    t.LaunchRefusal = kLaunchRefusalText;
     t.WindowModeRefused =
         "Window mode needs a screen resolution above 800x600 and 16-bit colours!\n"
         "KORVANE is therefore started in full screen mode.";

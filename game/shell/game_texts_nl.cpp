@@ -87,6 +87,7 @@ GameTexts MakeDutch() {
                        {"DOWNLOAD BIJ:", 95},
                        {"WWW.DAVLO.EXAMPLE", 115}};
 
+    t.LaunchRefusal = "Gebruik 'k3' om het spel te starten.";
     t.WindowModeRefused =
         "De venstermodus is pas mogelijk bij een resolutie van meer als 800x600 - en 16-bit "
         "kleuren!\nKORVANE wordt daarom in een full screen modus gestart.";

@@ -45,6 +45,17 @@ bool DriverAskedFor(const char* driver) {
 
 }  // namespace
 
+void SdlDisplay::SetWindowIcon() {
+    if (icon_rgba_ == nullptr || icon_size_ <= 0) return;
+    // SDL copies the pixels into the window's icon property; the surface only lends them.
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon_rgba_), icon_size_,
+                                           icon_size_, 32, icon_size_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;  // a window without its icon still works
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 SdlDisplay::~SdlDisplay() {
     Close();
 }
@@ -122,6 +133,7 @@ bool SdlDisplay::Open(const DisplayOptions& options, std::string* error) {
     }
     if (!options.full_screen)
         SDL_SetWindowMinimumSize(window_, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
+    SetWindowIcon();
     if (kind == RendererKind::kSoftware) {
         // The window's own buffer; SDL would back it with a GL texture of its own
         // (loading GL after all and creating the window again) unless told not to.
@@ -200,8 +212,8 @@ void SdlDisplay::Draw() {
 namespace {
 
 bool IsXrgb8888(const SDL_PixelFormat* format) {
-    return format->BytesPerPixel == 4 && format->Rmask == 0xFF0000u &&
-           format->Gmask == 0x00FF00u && format->Bmask == 0x0000FFu;
+    return format->BytesPerPixel == 4 && format->Rmask == 0xFF0000u && format->Gmask == 0x00FF00u &&
+           format->Bmask == 0x0000FFu;
 }
 
 }  // namespace
@@ -307,7 +319,8 @@ void SdlDisplay::Present(const Surface& frame) {
     }
     if (!filter_.ShouldPresent(*source)) return;
     if (surface_path_) {
-        for (const Rect& changed : filter_.changed()) WidenToXrgb(*source, changed, picture_.data(), w);
+        for (const Rect& changed : filter_.changed())
+            WidenToXrgb(*source, changed, picture_.data(), w);
         texture_filled_ = true;
         // Rows that did not reach the window are sent again with the next frame.
         if (!DrawToWindowSurface(false)) filter_.Invalidate();

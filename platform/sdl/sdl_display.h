@@ -56,6 +56,12 @@ class SdlDisplay : public Display {
     void HandleWindowEvent(const SDL_Event& event);
     // Runs once, right after the first frame has reached the screen.
     void SetAfterFirstPresent(std::function<void()> work) { after_first_ = std::move(work); }
+    // The icon every window opened from now on carries: size x size straight RGBA
+    // pixels that stay valid as long as the display (null: none).
+    void SetIcon(int size, const std::uint8_t* rgba) {
+        icon_size_ = size;
+        icon_rgba_ = rgba;
+    }
     // The renderer in use ("window surface" for the software path, else SDL's name:
     // "opengl", "software", ...), empty when closed.
     std::string RendererName() const;
@@ -65,6 +71,7 @@ class SdlDisplay : public Display {
 
   private:
     bool EnsureVideo(std::string* error) const;
+    void SetWindowIcon();
     void UpdateFit();
     void Draw();
     // The window-surface path: the changed rectangles of picture_ (all of it when
@@ -94,6 +101,8 @@ class SdlDisplay : public Display {
     std::vector<SDL_Rect> sent_;
     std::uint64_t pixels_sent_ = 0;
     std::function<void()> after_first_;
+    int icon_size_ = 0;
+    const std::uint8_t* icon_rgba_ = nullptr;
     mutable bool video_ready_ = false;
 };
 

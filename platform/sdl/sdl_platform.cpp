@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,8 @@ class SdlDriver : public LoopDriver {
 
 class SdlPlatform : public Platform {
   public:
-    SdlPlatform() : driver_(display_), loop_(driver_) {
+    explicit SdlPlatform(const WindowIdentity& identity) : driver_(display_), loop_(driver_) {
+        display_.SetIcon(identity.icon_size, identity.icon_rgba);
         // What the first picture does not need (the music synthesisers) is built
         // after it has been shown, in the background.
         display_.SetAfterFirstPresent([this] {
@@ -155,15 +157,21 @@ class SdlPlatform : public Platform {
 
 }  // namespace
 
-std::unique_ptr<Platform> CreateSdlPlatform(std::string* error) {
+std::unique_ptr<Platform> CreateSdlPlatform(std::string* error, const WindowIdentity& identity) {
     // SIGTERM and SIGINT are the program's (stop_signals.h), not a window close: SDL's own
     // handlers would turn them into one that a game may answer by staying.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL reads the window class from the environment when its video starts; a class
+    // the user set there is kept.
+    if (!identity.window_class.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", identity.window_class.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.window_class.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<SdlPlatform>();
+    return std::make_unique<SdlPlatform>(identity);
 }
 
 }  // namespace k3::platform

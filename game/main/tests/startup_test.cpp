@@ -20,21 +20,34 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text) {
     return false;
 }
 
-TEST(StartUp, RefusesToRunWithoutTheLaunchersMarkerWord) {
+TEST(StartUp, RefusesToRunWithoutTheLaunchersMarkerWordInThePlayersLanguage) {
     const std::vector<std::vector<std::string>> refused = {
         {}, {"davlo", "/opt/k3"}, {"DAVLO2"}, {"/opt/k3", "DAVLO"}};
-    for (const std::vector<std::string>& words : refused) {
-        HarnessOptions options;
-        options.Words = words;
-        options.WordsGiven = true;
-        Harness h(options);
-        EXPECT_FALSE(h.Start());
-        EXPECT_EQ(h.program().Ending(), EndReason::Refused);
-        const std::vector<std::string> boxes = h.LogLines("box");
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], "box ok \"ROZOV\" \"Use 'k3' to start the game.\" -> ok");
-        EXPECT_TRUE(h.LogLines("display open").empty()) << "no screen of the game follows";
+    struct LanguageCase {
+        const char* language;  // K3_LANGUAGE
+        const char* box;
+    };
+    const LanguageCase languages[] = {
+        {"en", "box ok \"ROZOV\" \"Use 'k3' to start the game.\" -> ok"},
+        {"nl", "box ok \"ROZOV\" \"Gebruik 'k3' om het spel te starten.\" -> ok"},
+    };
+    for (const LanguageCase& language : languages) {
+        setenv("K3_LANGUAGE", language.language, 1);
+        for (const std::vector<std::string>& words : refused) {
+            SCOPED_TRACE(language.language);
+            HarnessOptions options;
+            options.Words = words;
+            options.WordsGiven = true;
+            Harness h(options);
+            EXPECT_FALSE(h.Start());
+            EXPECT_EQ(h.program().Ending(), EndReason::Refused);
+            const std::vector<std::string> boxes = h.LogLines("box");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0], language.box);
+            EXPECT_TRUE(h.LogLines("display open").empty()) << "no screen of the game follows";
+        }
     }
+    unsetenv("K3_LANGUAGE");
 }
 
 struct WindowCase {

@@ -118,9 +118,10 @@ std::vector<Column> ColumnsOf(const GameTexts& t) {
 }
 
 std::vector<std::string> SystemTexts(const GameTexts& t) {
-    return {t.WindowModeRefused, t.DesignsDamaged, t.DisplayCheckFailed,   t.BossKeyLong,
-            t.ResumePromise,     t.BossKeyShort,   t.NothingStored,        t.GameNotStored,
-            t.ResultsNotStored,  t.WhyNotStoredPattern,   t.DisplayDriverPattern, t.GeneralErrorPattern};
+    return {t.LaunchRefusal,      t.WindowModeRefused, t.DesignsDamaged, t.DisplayCheckFailed,
+            t.BossKeyLong,        t.ResumePromise,     t.BossKeyShort,   t.NothingStored,
+            t.GameNotStored,      t.ResultsNotStored,  t.SettingsNotStored,
+            t.WhyNotStoredPattern, t.DisplayDriverPattern, t.GeneralErrorPattern};
 }
 
 int Widest(FontId font, const std::vector<std::string>& texts) {
@@ -194,7 +195,8 @@ TEST(GameTexts, CategoryTitlesAreTheRecordsOwnNamesInBothLanguages) {
 
 // The names drawn in the options lists are the ones written on the designs' logos.
 TEST(GameTexts, DesignNamesAreTheShippedOnesInBothLanguages) {
-    for (const records::Language language : {records::Language::Dutch, records::Language::English}) {
+    for (const records::Language language :
+         {records::Language::Dutch, records::Language::English}) {
         const GameTexts& words = GameTextsFor(language);
         for (int design = 1; design <= kBoardDesigns; ++design)
             EXPECT_EQ(words.BoardDesignNames[static_cast<size_t>(design - 1)],

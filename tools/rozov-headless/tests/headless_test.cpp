@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "game/main/tests/harness.h"
 #include "game/main/tests/synthetic_data.h"
@@ -92,11 +93,18 @@ TEST_F(HeadlessRun, ScriptedEscapeClosesTheProgram) {
     EXPECT_TRUE(fs::exists(dir.path() + "/DATA/SAVE/K3.cfg"));
 }
 
-TEST_F(HeadlessRun, WithoutTheMarkerTheRefusalIsReported) {
-    HeadlessOptions options;
-    options.WordsGiven = true;
-    EXPECT_EQ(Run(options), 0);
-    EXPECT_EQ(out.str(), "tick 0 box ROZOV: Use 'k3' to start the game.\ntick 0 end refused\n");
+TEST_F(HeadlessRun, WithoutTheMarkerTheRefusalIsReportedInThePlayersLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "tick 0 box ROZOV: Use 'k3' to start the game.\ntick 0 end refused\n"},
+        {"nl", "tick 0 box ROZOV: Gebruik 'k3' om het spel te starten.\ntick 0 end refused\n"}};
+    for (const auto& [language, report] : cases) {
+        setenv("K3_LANGUAGE", language, 1);
+        HeadlessOptions options;
+        options.WordsGiven = true;
+        EXPECT_EQ(Run(options), 0);
+        EXPECT_EQ(out.str(), report) << language;
+    }
+    unsetenv("K3_LANGUAGE");
 }
 
 TEST_F(HeadlessRun, ABadScriptOrDumpPathIsAnError) {
