@@ -69,9 +69,6 @@ class GameRules {
     void ExplainNextWrongClick();
     // The pointer moved: over the board the field under it is kept as the target.
     void PointAt(int px, int py);
-    // Before a paused or loaded game is shown again: in LIMIT mode, CONSTRUCT and CLEAR
-    // the time-out penalty may be taken again.
-    void ForgiveTimeoutPenaltyOnResume();
 
     // --- input ---
     // True when board clicks and give-backs are ignored (play halted or an animation busy).
@@ -85,16 +82,18 @@ class GameRules {
     // redraw. The host calls it every frame tick while the game screen is up, also while
     // a message box halts input, so that a box can wait for the animations to end.
     void Tick();
-    // The seconds of the level clock (level or LIMIT time; formerly `ZeitTimerTimer`),
-    // every second while it is on, and of the playing seconds (formerly
-    // `SekundenTimerTimer`).
+    // A second of the level clock (level or LIMIT time) and of the playing seconds, each
+    // every second while the clock runs (see RulesHost::ControlClock).
     void LevelClockSecond() { clocks_.LevelClockSecond(); }
     void PlayingSecond() { clocks_.PlayingSecond(); }
-    bool ZeittimerOn() const { return clocks_.LevelClockOn(); }
-    bool SekundenTimerOn() const { return clocks_.PlayingSecondsOn(); }
+    bool LevelClockRunning() const { return clocks_.LevelClockOn(); }
+    bool PlayingSecondsRunning() const { return clocks_.PlayingSecondsOn(); }
     // No play animation is busy and no points label shows (message boxes and the pause
     // request wait for this).
     bool AnimationsIdle() const { return play_.AnimationsIdle(); }
+    // Finishes the running move at once and silently (before the program ends with the
+    // boss key, which stores the game as it will be once the move has ended).
+    void FinishRunningMove() { play_.FinishRunningAnimations(); }
 
     // --- queries used by the presentation and by tests ---
     // Fit test of stone `stone` on field (x, y); sets NeighbourCount, and ErrorsInRow := 0

@@ -33,8 +33,4 @@ void GameRules::PointAt(int px, int py) {
     FieldAtPixel(px, py, &core_.State.TargetX, &core_.State.TargetY);
 }
 
-void GameRules::ForgiveTimeoutPenaltyOnResume() {
-    if (core_.LevelClockApplies()) core_.State.TimeoutPenaltyTaken = 0;
-}
-
 }  // namespace k3::rules

@@ -116,7 +116,6 @@ void PlayScreen::StartNewGame() {
 }
 
 void PlayScreen::ResumeGame() {
-    c_.Rules.ForgiveTimeoutPenaltyOnResume();
     c_.Session.GameInProgress = false;
     c_.Router.Aim(ScreenId::Play);
     c_.Rules.ResumeGameScreen();
