@@ -6,10 +6,11 @@
 # Starts its own Xvfb (1920 x 1080, 24 bits), copies each DIST (a build/dist folder)
 # aside so the games write nothing into it, and for rozov (main menu, then a game
 # waiting for a click, and that game full screen), k3e (menu and game), the bonus
-# game's menu and gnome-tetravex as
-# the reference reports: exec-to-final-map time and number of maps, CPU of one core
-# over 20 s after a 5 s settle (utime + stime of the process group), and resident
-# memory 10 s after exec. Rounds alternate all programs; medians and ratios to the
+# game's menu, gnome-tetravex as the reference and sgt-puzzles' untangle as a
+# second peer reports: exec-to-final-map time and number of maps, exec to the first
+# picture and to the still first screen (sampled rows of the window), CPU of one core
+# and wake-ups per second (context switches of every thread) over 20 s after a 5 s
+# settle, and resident memory 10 s after exec. Rounds alternate all programs; medians and ratios to the
 # reference are printed. Sound goes to SDL's dummy driver (no sound card needed).
 #
 # What only the benchmark needs is installed here, not by the project's deps.
@@ -18,7 +19,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 [ $# -ge 1 ] || { echo "usage: $0 DIST [LABEL=DIST ...]" >&2; exit 2; }
 
 need=()
-for pkg in xvfb python3-xlib gnome-tetravex xfonts-base; do
+for pkg in xvfb python3-xlib gnome-tetravex sgt-puzzles xfonts-base; do
     dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -58,4 +59,4 @@ export DISPLAY=":$num" SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory NO_AT_BRID
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 /usr/bin/python3 "$here/desktop_bench.py" --display ":$num" --rounds "${ROUNDS:-3}" \
-    ${ONLY:+--only "$ONLY"} "${args[@]}"
+    --peer /usr/games/sgt-untangle ${ONLY:+--only "$ONLY"} "${args[@]}"

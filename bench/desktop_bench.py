@@ -2,10 +2,13 @@
 """Desktop citizenship of the games, measured on a running X server (see desktop.sh).
 
 For every scenario and round: start the program in its own process group, take
-the time from exec to the last map of one of its windows, drive it into the
-wanted screen with synthetic input, then read from /proc the resident memory of
-the group 10 s after exec and its CPU time (utime + stime) over 20 s after a 5 s
-settle. Rounds alternate all scenarios (A B A B ...) so that the reference
+the time from exec to the last map of one of its windows, sample rows of that
+window's pixels from the first map on (the first picture: the first sample that is
+not one flat colour; the still picture: the last change before the start-up watch
+ends), drive it into the wanted screen with synthetic input, then read from /proc
+the resident memory of the group 10 s after exec, and over 20 s after a 5 s settle
+its CPU time (utime + stime) and its wake-ups (context switches of every thread,
+voluntary and not, per second). Rounds alternate all scenarios (A B A B ...) so that the reference
 program sees the same machine load; medians are printed with ratios to the
 reference.
 """
@@ -55,6 +58,25 @@ def group_cpu_ticks(pgid):
     return total
 
 
+def group_wakeups(pgid):
+    """Context switches so far of every thread of the group (each one a wake-up)."""
+    total = 0
+    for pid in group_pids(pgid):
+        try:
+            tasks = os.listdir(f"/proc/{pid}/task")
+        except OSError:
+            continue
+        for tid in tasks:
+            try:
+                with open(f"/proc/{pid}/task/{tid}/status") as f:
+                    for line in f:
+                        if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                            total += int(line.split()[1])
+            except OSError:
+                continue
+    return total
+
+
 def group_rss_kb(pgid):
     total = 0
     for pid in group_pids(pgid):
@@ -79,10 +101,14 @@ class Watcher:
         while self.d.pending_events():
             self.d.next_event()
 
-    def maps_until(self, deadline, maps, pgid):
+    def maps_until(self, deadline, maps, pgid, pictures=None):
         """Collects (time, window) of map events until deadline; returns early
-        when the program's group has died."""
+        when the program's group has died. With `pictures` (a dict), samples the
+        last mapped window's pixels every few milliseconds and stores the time of
+        the first sample that is not one flat colour ("first") and of the last
+        sample that differed from the one before ("still")."""
         fd = self.d.fileno()
+        last_sample = None
         while True:
             now = time.monotonic()
             if now >= deadline:
@@ -93,7 +119,32 @@ class Watcher:
                     maps.append((time.monotonic(), ev.window))
             if not group_pids(pgid):
                 return
-            select.select([fd], [], [], min(0.05, deadline - now))
+            if pictures is not None and maps:
+                sample = self.sample_rows(maps[-1][1])
+                t = time.monotonic()
+                if sample is not None:
+                    if "first" not in pictures and len(set(sample)) > 1:
+                        pictures["first"] = t
+                    if sample != last_sample:
+                        pictures["still"] = t
+                        last_sample = sample
+                select.select([fd], [], [], min(0.004, max(0.0, deadline - t)))
+            else:
+                select.select([fd], [], [], min(0.05, deadline - now))
+
+    def sample_rows(self, window, rows=9):
+        """A few evenly spaced rows of the window's pixels, one bytes object per
+        row (None while the window cannot be read)."""
+        try:
+            g = window.get_geometry()
+            out = []
+            for i in range(rows):
+                y = (g.height * (2 * i + 1)) // (2 * rows)
+                img = window.get_image(0, y, g.width, 1, X.ZPixmap, 0xFFFFFFFF)
+                out.append(bytes(img.data))
+            return tuple(out)
+        except Exception:
+            return None
 
     def screen_size(self):
         screen = self.d.screen()
@@ -169,7 +220,7 @@ def bonus_menu(w, origin, first_wait):
     w.move(ox + 20, oy + 20)
 
 
-def scenarios(dists, reference):
+def scenarios(dists, reference, peers):
     out = []
     for label, dist in dists:
         out.append((f"{label}:rozov menu", rozov_argv(dist, "rozov"), dist, None))
@@ -186,19 +237,22 @@ def scenarios(dists, reference):
         out.append((f"{label}:bonusgame menu", [os.path.join(bonus, "bonusgame")], bonus,
                     lambda w, o: bonus_menu(w, o, 0.8)))
     out.append(("reference:gnome-tetravex", [reference], None, None))
+    for peer in peers:
+        out.append((f"peer:{os.path.basename(peer)}", [peer], None, None))
     return out
 
 
 def run_one(watcher, argv, cwd, drive, settle, window_s, rss_at):
     watcher.drain()
     maps = []
+    pictures = {}
     t0 = time.monotonic()
     proc = subprocess.Popen(argv, cwd=cwd, start_new_session=True,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pgid = proc.pid
     try:
         # Maps during the first 3 s count as start-up (the last one is "final").
-        watcher.maps_until(t0 + 3.0, maps, pgid)
+        watcher.maps_until(t0 + 3.0, maps, pgid, pictures)
         origin = watcher.window_origin(maps[-1][1]) if maps else (0, 0)
         if drive:
             drive(watcher, origin)
@@ -210,9 +264,9 @@ def run_one(watcher, argv, cwd, drive, settle, window_s, rss_at):
             time.sleep(max(0.0, t0 + rss_at - time.monotonic()))
             rss = group_rss_kb(pgid)
         time.sleep(max(0.0, start - time.monotonic()))
-        c0, s0 = group_cpu_ticks(pgid), time.monotonic()
+        c0, w0, s0 = group_cpu_ticks(pgid), group_wakeups(pgid), time.monotonic()
         time.sleep(window_s)
-        c1, s1 = group_cpu_ticks(pgid), time.monotonic()
+        c1, w1, s1 = group_cpu_ticks(pgid), group_wakeups(pgid), time.monotonic()
         if rss is None:
             rss = group_rss_kb(pgid)
         alive = proc.poll() is None
@@ -225,6 +279,9 @@ def run_one(watcher, argv, cwd, drive, settle, window_s, rss_at):
     return {
         "map_ms": (maps[-1][0] - t0) * 1000 if maps else float("nan"),
         "maps": len(maps),
+        "first_ms": (pictures["first"] - t0) * 1000 if "first" in pictures else float("nan"),
+        "still_ms": (pictures["still"] - t0) * 1000 if "still" in pictures else float("nan"),
+        "wakeups": (w1 - w0) / (s1 - s0),
         "cpu_pct": 100.0 * (c1 - c0) / CLK_TCK / (s1 - s0),
         "rss_mb": rss / 1024.0,
         "alive": alive,
@@ -239,6 +296,8 @@ def main():
     ap.add_argument("--window", type=float, default=20.0)
     ap.add_argument("--rss-at", type=float, default=10.0)
     ap.add_argument("--reference", default=shutil.which("gnome-tetravex") or "/usr/games/gnome-tetravex")
+    ap.add_argument("--peer", action="append", default=[],
+                    help="another peer program to measure beside the reference (repeatable)")
     ap.add_argument("--only", default="", help="run only scenarios whose name contains this")
     ap.add_argument("dists", nargs="+", help="LABEL=DIST or DIST")
     args = ap.parse_args()
@@ -248,14 +307,16 @@ def main():
         label, _, path = item.rpartition("=")
         dists.append((label or os.path.basename(os.path.normpath(item)), os.path.abspath(path)))
     watcher = Watcher(args.display)
-    todo = [s for s in scenarios(dists, args.reference) if args.only in s[0] or s[0].startswith("reference")]
+    todo = [s for s in scenarios(dists, args.reference, args.peer)
+            if args.only in s[0] or s[0].startswith(("reference", "peer"))]
     results = {name: [] for name, *_ in todo}
     for r in range(args.rounds):
         for name, argv, cwd, drive in todo:
             res = run_one(watcher, argv, cwd, drive, args.settle, args.window, args.rss_at)
             results[name].append(res)
             print(f"round {r + 1} {name:32s} map {res['map_ms']:7.1f} ms ({res['maps']} maps)  "
-                  f"cpu {res['cpu_pct']:6.2f} %  rss {res['rss_mb']:6.1f} MB"
+                  f"first {res['first_ms']:7.1f} ms  still {res['still_ms']:7.1f} ms  "
+                  f"cpu {res['cpu_pct']:6.2f} %  wake {res['wakeups']:6.1f}/s  rss {res['rss_mb']:6.1f} MB"
                   f"{'' if res['alive'] else '  (ended early)'}", flush=True)
 
     def med(name, key):
@@ -265,14 +326,20 @@ def main():
     ref = "reference:gnome-tetravex"
     print()
     print(f"medians of {args.rounds} rounds; ratios against gnome-tetravex in the same run")
-    print(f"{'scenario':32s} {'map ms':>8s} {'maps':>5s} {'cpu %':>7s} {'rss MB':>7s}   "
-          f"{'map x':>6s} {'cpu x':>7s} {'rss x':>6s}")
+    print(f"{'scenario':32s} {'map ms':>8s} {'maps':>5s} {'first ms':>9s} {'still ms':>9s} "
+          f"{'cpu %':>7s} {'wake/s':>7s} {'rss MB':>7s}   "
+          f"{'first x':>7s} {'cpu x':>7s} {'wake x':>7s} {'rss x':>6s}")
+
+    def ratio(a, b):
+        return f"{a / b:7.2f}" if b > 0 else "    inf" if a > 0 else "    1.0"
+
     for name in results:
-        m, n, c, rss = (med(name, "map_ms"), med(name, "maps"), med(name, "cpu_pct"),
-                        med(name, "rss_mb"))
-        rm, rc, rr = med(ref, "map_ms"), med(ref, "cpu_pct"), med(ref, "rss_mb")
-        cx = f"{c / rc:7.1f}" if rc > 0 else "    inf" if c > 0 else "    1.0"
-        print(f"{name:32s} {m:8.1f} {n:5.0f} {c:7.2f} {rss:7.1f}   {m / rm:6.2f} {cx} {rss / rr:6.2f}")
+        m, n, f1, st, c, wk, rss = (med(name, "map_ms"), med(name, "maps"), med(name, "first_ms"),
+                                    med(name, "still_ms"), med(name, "cpu_pct"),
+                                    med(name, "wakeups"), med(name, "rss_mb"))
+        rf, rc, rw, rr = med(ref, "first_ms"), med(ref, "cpu_pct"), med(ref, "wakeups"), med(ref, "rss_mb")
+        print(f"{name:32s} {m:8.1f} {n:5.0f} {f1:9.1f} {st:9.1f} {c:7.2f} {wk:7.1f} {rss:7.1f}   "
+              f"{ratio(f1, rf)} {ratio(c, rc)} {ratio(wk, rw)} {ratio(rss, rr)}")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "platform/event_loop.h"
 
+#include <algorithm>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -21,15 +22,20 @@ struct Timer {
 }  // namespace
 
 struct EventLoop::Impl {
-    explicit Impl(LoopDriver& d) : driver(d) {}
+    Impl(LoopDriver& d, const EventLoop* loop) : driver(d), owner(loop) {}
 
     LoopDriver& driver;
+    const EventLoop* owner;
     std::function<void()> on_frame;
     std::function<void(const InputEvent&)> on_input;
     std::uint32_t frame_interval = 16;
     bool frame_enabled = false;
     std::uint64_t frame_due = 0;
     std::uint64_t frame_count = 0;
+    // Stillness: the ticks numbered below still_until need not run.
+    std::function<std::uint64_t()> still_ticks;
+    std::uint64_t still_until = 0;
+    std::uint64_t slept_frames = 0;
     std::vector<Timer> timers;
     bool quit = false;
     MouseState mouse;
@@ -42,8 +48,66 @@ struct EventLoop::Impl {
         return &timers[static_cast<std::size_t>(id)];
     }
 
-    std::uint64_t NextDue() const {
-        std::uint64_t next = frame_enabled ? frame_due : kNever;
+    bool Sleeping() const { return frame_enabled && still_until > frame_count; }
+
+    // The due time of frame tick `frame` (>= frame_count) on the current grid.
+    std::uint64_t DueOf(std::uint64_t frame) const {
+        if (frame == kNever) return kNever;
+        const std::uint64_t ahead = frame - frame_count;
+        if (ahead > (kNever - frame_due) / frame_interval) return kNever;
+        return frame_due + ahead * frame_interval;
+    }
+
+    // The first tick that must run while sleeping: the end of the stillness, or the
+    // driver's next scripted frame.
+    std::uint64_t WakeFrame() const {
+        return std::min(still_until, driver.NextScriptedFrame(*owner));
+    }
+
+    std::uint64_t FrameDue(std::uint64_t target) const {
+        if (!frame_enabled) return kNever;
+        if (!Sleeping()) return frame_due;
+        const std::uint64_t wake = WakeFrame();
+        std::uint64_t due = DueOf(wake);
+        // A run that ends after tick `last` - 1 (RunFrames' count, the driver's limit)
+        // ends at that tick's time, as it would without sleeping.
+        const std::uint64_t last = std::min(target, driver.FrameLimit());
+        if (last != kNever && last > frame_count && last - 1 < wake) {
+            due = std::min(due, DueOf(last - 1));
+        }
+        return due;
+    }
+
+    // Counts the still ticks due before `now` (with `including_now`, also one due at
+    // `now`) as run, never the wake frame or beyond. Returns how many were counted.
+    std::uint64_t CountSleptFrames(std::uint64_t now, bool including_now) {
+        if (!Sleeping()) return 0;
+        if (frame_due > now || (frame_due == now && !including_now)) return 0;
+        const std::uint64_t span = now - frame_due - (including_now ? 0 : 1);
+        const std::uint64_t due = span / frame_interval + 1;
+        const std::uint64_t slept = std::min(due, WakeFrame() - frame_count);
+        frame_due += slept * frame_interval;
+        frame_count += slept;
+        slept_frames += slept;
+        if (frame_count >= WakeFrame()) still_until = frame_count;
+        return slept;
+    }
+
+    // Input, a timer or posted work at `now`: the ticks before it were still, and
+    // every tick from `now` on runs again.
+    void EndStillness(std::uint64_t now) {
+        CountSleptFrames(now, false);
+        still_until = frame_count;
+    }
+
+    void AskStillness() {
+        if (!still_ticks) return;
+        const std::uint64_t still = still_ticks();
+        still_until = still > kNever - frame_count ? kNever : frame_count + still;
+    }
+
+    std::uint64_t NextDue(std::uint64_t target = kNever) const {
+        std::uint64_t next = FrameDue(target);
         for (const Timer& t : timers) {
             if (t.running && t.due < next) next = t.due;
         }
@@ -61,6 +125,7 @@ struct EventLoop::Impl {
             std::lock_guard<std::mutex> lock(posted_mutex);
             work.swap(posted);
         }
+        if (!work.empty()) EndStillness(driver.NowMs());
         for (auto& w : work) {
             if (w) w();
         }
@@ -78,6 +143,7 @@ struct EventLoop::Impl {
             }
             if (pick == timers.size() || quit) return;
             ran[pick] = true;
+            EndStillness(now);
             Timer& t = timers[pick];
             t.due += t.interval_ms;
             if (t.due <= now) t.due = now + t.interval_ms;
@@ -89,7 +155,7 @@ struct EventLoop::Impl {
     }
 };
 
-EventLoop::EventLoop(LoopDriver& driver) : impl_(std::make_unique<Impl>(driver)) {}
+EventLoop::EventLoop(LoopDriver& driver) : impl_(std::make_unique<Impl>(driver, this)) {}
 EventLoop::~EventLoop() = default;
 
 std::uint64_t EventLoop::NowMs() const {
@@ -103,11 +169,22 @@ void EventLoop::SetFrameHandler(std::function<void()> on_frame) {
 void EventLoop::SetFrameInterval(std::uint32_t interval_ms) {
     impl_->frame_interval = interval_ms == 0 ? 1 : interval_ms;
     if (impl_->frame_enabled) impl_->frame_due = NowMs() + impl_->frame_interval;
+    impl_->still_until = impl_->frame_count;
 }
 
 void EventLoop::SetFrameTimerEnabled(bool enabled) {
     if (enabled && !impl_->frame_enabled) impl_->frame_due = NowMs() + impl_->frame_interval;
     impl_->frame_enabled = enabled;
+    impl_->still_until = impl_->frame_count;
+}
+
+void EventLoop::SetFrameStillness(std::function<std::uint64_t()> still_ticks) {
+    impl_->still_ticks = std::move(still_ticks);
+    impl_->still_until = impl_->frame_count;
+}
+
+std::uint64_t EventLoop::SleptFrameCount() const {
+    return impl_->slept_frames;
 }
 
 bool EventLoop::FrameTimerEnabled() const {
@@ -196,12 +273,16 @@ void EventLoop::RunFrames(std::uint64_t count) {
     const std::uint64_t target = count == kNever ? kNever : d.frame_count + count;
     while (!d.quit && d.frame_count < target) {
         if (count != kNever && !d.frame_enabled) return;  // no frame can ever come
-        if (!RunPass(*this, d.driver, d.NextDue())) return;
+        if (!RunPass(*this, d.driver, d.NextDue(target))) return;
         d.RunPosted();
         if (d.quit) return;
         const std::uint64_t now = d.driver.NowMs();
         d.RunDueTimers(now);
         if (d.quit) return;
+        // A wake at a still tick's own time (a run's or the driver's last tick) counts
+        // it; the driver then sees the loop again before any further tick runs.
+        if (d.CountSleptFrames(now, true) > 0) continue;
+        if (d.Sleeping()) continue;
         if (d.frame_enabled && d.frame_due <= now) {
             d.frame_due += d.frame_interval;
             if (d.frame_due <= now) d.frame_due = now + d.frame_interval;
@@ -210,6 +291,7 @@ void EventLoop::RunFrames(std::uint64_t count) {
             if (!d.frame_enabled) continue;  // an input handler stopped the frame timer
             ++d.frame_count;
             if (d.on_frame) d.on_frame();
+            d.AskStillness();
         }
     }
 }
@@ -239,6 +321,7 @@ bool EventLoop::HasPostedWork() const {
 }
 
 void EventLoop::DeliverInput(const InputEvent& event) {
+    impl_->EndStillness(NowMs());
     MouseState& m = impl_->mouse;
     switch (event.type) {
         case InputEventType::kMouseMove:

@@ -10,6 +10,14 @@
 //   5. run the frame tick if it is due.
 // A timer that falls behind (a long frame) runs once and its next due time is
 // rescheduled from now; ticks are never delivered in bursts.
+//
+// Sleeping through still frames: after each frame tick the loop asks the stillness
+// query how many of the following ticks would change nothing. Those ticks are not
+// run; the loop sleeps until the first tick that may change something, an input
+// event, a due timer or posted work, and on waking counts the ticks slept through
+// as run, so FrameCount() and the virtual clock stay what they would have been.
+// Input, a timer or posted work ends the stillness: every tick due from that moment
+// on runs again (and is asked again).
 #pragma once
 
 #include <cstdint>
@@ -44,6 +52,15 @@ class EventLoop {
     bool FrameTimerEnabled() const;
     // Number of frame ticks run so far; the next frame tick has this number.
     std::uint64_t FrameCount() const;
+
+    // How many of the frame ticks after the one that just ran would change nothing
+    // (no state, no picture, no sound): 0 keeps ticking, kStillUntilWoken sleeps
+    // until input, a timer or posted work. Asked after every frame tick; without a
+    // query every tick runs.
+    static constexpr std::uint64_t kStillUntilWoken = ~std::uint64_t{0};
+    void SetFrameStillness(std::function<std::uint64_t()> still_ticks);
+    // Frame ticks counted but not run because they were still (included in FrameCount()).
+    std::uint64_t SleptFrameCount() const;
 
     // Receives every input event, on this thread, between ticks.
     void SetInputHandler(std::function<void(const InputEvent&)> on_input);
@@ -102,6 +119,13 @@ class LoopDriver {
     virtual bool WaitUntil(std::uint64_t due_ms, EventLoop& loop) = 0;
     // Called right before frame tick `frame_number` runs (scripted input).
     virtual void BeforeFrame(std::uint64_t frame_number, EventLoop& loop) = 0;
+    // The number of the next frame tick before which this driver has input to deliver:
+    // the loop never sleeps through it. UINT64_MAX when there is none (real input
+    // arrives in WaitUntil).
+    virtual std::uint64_t NextScriptedFrame(const EventLoop&) const { return UINT64_MAX; }
+    // The number of frame ticks after which the driver ends the loop (UINT64_MAX: no
+    // limit): a sleeping loop counts the last of them at its own time.
+    virtual std::uint64_t FrameLimit() const { return UINT64_MAX; }
     // Wakes a WaitUntil in progress from another thread.
     virtual void Wake() = 0;
 };

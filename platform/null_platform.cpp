@@ -62,6 +62,12 @@ class NullDriver : public LoopDriver {
     bool WaitUntil(std::uint64_t due_ms, EventLoop& loop) override;
     void BeforeFrame(std::uint64_t frame_number, EventLoop& loop) override;
     void Wake() override {}
+    std::uint64_t NextScriptedFrame(const EventLoop& loop) const override {
+        if (!injected_.empty()) return loop.FrameCount();
+        if (script_.empty()) return kNever;
+        return std::max(script_.front().tick, loop.FrameCount());
+    }
+    std::uint64_t FrameLimit() const override { return max_frames_ == 0 ? kNever : max_frames_; }
 
     void Append(const InputScript& script) {
         for (const ScriptEvent& e : script.events) script_.push_back(e);

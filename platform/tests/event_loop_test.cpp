@@ -199,5 +199,120 @@ TEST(EventLoopTest, PostedWorkRunsOnTheLoopBeforeTimersAndFrames) {
     EXPECT_EQ(order, "fpf");
 }
 
+
+// Sleeping through still frame ticks: a handler that changes something only on some
+// ticks (an animation started by input or by a one-second timer, and a blink every
+// 50 ticks) must see exactly the same ticks, at the same frame numbers and virtual
+// times, whether the loop runs every tick or sleeps through the ones it is told are
+// still.
+namespace {
+
+struct StillScene {
+    std::vector<Happening> log;  // changes, timer runs and input, in order
+    std::uint64_t busy_until = 0;  // ticks up to this number animate
+    std::uint64_t handler_runs = 0;
+    std::uint64_t frames = 0, now = 0, slept = 0;
+};
+
+bool Changes(const StillScene& s, std::uint64_t tick) {
+    return tick <= s.busy_until || tick % 50 == 0;
+}
+
+StillScene RunStillScene(const std::string& script, std::uint64_t max_frames, bool sleep,
+                         std::uint64_t run_frames = 0) {
+    NullPlatformOptions options;
+    options.script = ParseInputScript(script).script;
+    options.max_frames = max_frames;
+    auto platform = CreateNullPlatform(options);
+    EventLoop& loop = platform->loop();
+    StillScene s;
+    loop.SetFrameHandler([&] {
+        ++s.handler_runs;
+        const std::uint64_t tick = loop.FrameCount() - 1;  // the tick running now
+        if (Changes(s, tick)) s.log.push_back({'f', loop.NowMs(), tick});
+    });
+    loop.SetInputHandler([&](const InputEvent& e) {
+        if (e.type != InputEventType::kKeyDown) return;
+        s.log.push_back({'i', loop.NowMs(), loop.FrameCount()});
+        s.busy_until = loop.FrameCount() + 20;
+    });
+    const TimerId second = loop.AddTimer(1000, [&] {
+        s.log.push_back({'t', loop.NowMs(), loop.FrameCount()});
+        s.busy_until = loop.FrameCount() + 2;
+    });
+    if (sleep) {
+        loop.SetFrameStillness([&]() -> std::uint64_t {
+            std::uint64_t next = loop.FrameCount();
+            std::uint64_t still = 0;
+            while (!Changes(s, next)) ++next, ++still;
+            return still;
+        });
+    }
+    loop.SetFrameTimerEnabled(true);
+    loop.StartTimer(second);
+    if (run_frames != 0) {
+        loop.RunFrames(run_frames);
+    } else {
+        loop.Run();
+    }
+    s.frames = loop.FrameCount();
+    s.now = loop.NowMs();
+    s.slept = loop.SleptFrameCount();
+    return s;
+}
+
+void ExpectSameHappenings(const StillScene& awake, const StillScene& asleep) {
+    ASSERT_EQ(awake.log.size(), asleep.log.size());
+    for (std::size_t i = 0; i < awake.log.size(); ++i) {
+        EXPECT_EQ(awake.log[i].kind, asleep.log[i].kind) << "happening " << i;
+        EXPECT_EQ(awake.log[i].ms, asleep.log[i].ms) << "happening " << i;
+        EXPECT_EQ(awake.log[i].frame, asleep.log[i].frame) << "happening " << i;
+    }
+    EXPECT_EQ(awake.frames, asleep.frames);
+    EXPECT_EQ(awake.now, asleep.now);
+}
+
+}  // namespace
+
+TEST(EventLoopStillnessTest, SleepingThroughStillTicksChangesNothingThatHappens) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::uint64_t max_frames;
+        std::uint64_t run_frames;
+    };
+    const std::vector<Case> cases = {
+        {"timers and blinks only", "", 700, 0},
+        {"keys between and on blinks", "3 key A\n100 key B\n150 key C\n151 key D\n640 key E\n", 700, 0},
+        {"key on the last tick", "699 key A\n", 700, 0},
+        {"a run of a given number of ticks ends at the same time", "40 key A\n", 0, 333},
+        {"a limit right after a blink", "", 51, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StillScene awake = RunStillScene(c.script, c.max_frames, false, c.run_frames);
+        const StillScene asleep = RunStillScene(c.script, c.max_frames, true, c.run_frames);
+        ExpectSameHappenings(awake, asleep);
+        EXPECT_EQ(awake.slept, 0u);
+        EXPECT_GT(asleep.slept, 0u);
+        // Every tick is either run or slept through, and most are slept through.
+        EXPECT_EQ(asleep.handler_runs + asleep.slept, asleep.frames);
+        EXPECT_LT(asleep.handler_runs * 3, awake.handler_runs);
+    }
+}
+
+TEST(EventLoopStillnessTest, AStillLoopWithNothingLeftToComeEnds) {
+    NullPlatformOptions options;  // no tick limit, no script
+    auto platform = CreateNullPlatform(options);
+    EventLoop& loop = platform->loop();
+    std::uint64_t runs = 0;
+    loop.SetFrameHandler([&] { ++runs; });
+    loop.SetFrameStillness([] { return EventLoop::kStillUntilWoken; });
+    loop.SetFrameTimerEnabled(true);
+    loop.Run();
+    EXPECT_EQ(runs, 1u);
+    EXPECT_EQ(loop.FrameCount(), 1u);
+}
+
 }  // namespace
 }  // namespace k3::platform
