@@ -3,13 +3,6 @@
 
 namespace k3::rules {
 
-bool FieldAtPixel(int px, int py, int* x, int* y) {
-    if (px < 72 || px >= 727 || py < 127 || py >= 562) return false;
-    *x = (px - 72) / 55;
-    *y = (py - 127) / 55;
-    return OnBoard(*x, *y);
-}
-
 GameRules::GameRules(RulesHost& host, RandomSource& random)
     : core_(host, random),
       clocks_(core_, flow_, play_, stock_),

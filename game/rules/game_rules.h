@@ -24,11 +24,6 @@
 
 namespace k3::rules {
 
-// Maps a pixel of the 800 x 600 screen to a board field; false outside the board area
-// (72, 127)..(727, 562) with right and bottom edges excluded. A click in a gap belongs to
-// the field to its left or above.
-bool FieldAtPixel(int px, int py, int* x, int* y);
-
 class GameRules {
   public:
     GameRules(RulesHost& host, RandomSource& random);
@@ -67,8 +62,8 @@ class GameRules {
     void HaltPlay();
     // At start-up: the first wrong click explains itself.
     void ExplainNextWrongClick();
-    // The pointer moved: over the board the field under it is kept as the target.
-    void PointAt(int px, int py);
+    // The pointer moved over field (x, y): it is kept as the target.
+    void PointAtField(int x, int y);
 
     // --- input ---
     // True when board clicks and give-backs are ignored (play halted or an animation busy).
