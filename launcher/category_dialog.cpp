@@ -42,38 +42,38 @@ PictureButton* MakeButton(const LauncherPictures& pictures, QWidget* parent, con
 }  // namespace
 
 CategoryDialog::CategoryDialog(const LauncherPictures& pictures, QWidget* parent)
-    : TOwnFenster(pictures, parent) {
+    : FrameWindow(pictures, parent) {
     setObjectName(QStringLiteral("KTErweitertDialog"));
-    FillBackground(ppp(), kPanelColour);
+    FillBackground(content(), kPanelColour);
 
-    AddFrameLabels(ppp(), QRect(20, 11, 342, 70), QStringLiteral("HinweisFrame"));
-    InternetHinweis_ = new QLabel(ppp());
-    InternetHinweis_->setObjectName(QStringLiteral("InternetHinweis"));
-    InternetHinweis_->setGeometry(26, 13, 330, 66);
-    InternetHinweis_->setAlignment(Qt::AlignCenter);
-    InternetHinweis_->setWordWrap(true);
-    InternetHinweis_->setTextFormat(Qt::PlainText);
-    InternetHinweis_->setFont(TahomaFont(11));
-    SetTextColour(InternetHinweis_, Qt::black);
+    AddFrameLabels(content(), QRect(20, 11, 342, 70), QStringLiteral("HinweisFrame"));
+    hint_ = new QLabel(content());
+    hint_->setObjectName(QStringLiteral("InternetHinweis"));
+    hint_->setGeometry(26, 13, 330, 66);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
+    hint_->setTextFormat(Qt::PlainText);
+    hint_->setFont(TahomaFont(11));
+    SetTextColour(hint_, Qt::black);
 
-    extralabel2_ = new QLabel(ppp());
-    extralabel2_->setObjectName(QStringLiteral("extralabel2"));
-    extralabel2_->setGeometry(23, 75, 342, 52);
-    extralabel2_->setAlignment(Qt::AlignCenter);
-    extralabel2_->setWordWrap(true);
-    extralabel2_->setTextFormat(Qt::PlainText);
-    extralabel2_->setFont(TahomaFont(12, /*bold=*/true));
-    SetTextColour(extralabel2_, Qt::white);
+    playerLine_ = new QLabel(content());
+    playerLine_->setObjectName(QStringLiteral("extralabel2"));
+    playerLine_->setGeometry(23, 75, 342, 52);
+    playerLine_->setAlignment(Qt::AlignCenter);
+    playerLine_->setWordWrap(true);
+    playerLine_->setTextFormat(Qt::PlainText);
+    playerLine_->setFont(TahomaFont(12, /*bold=*/true));
+    SetTextColour(playerLine_, Qt::white);
 
-    Normalbutton_ = MakeButton(pictures, ppp(), "Normalbutton", QRect(92, 147, 93, 25));
-    LimitButton_ = MakeButton(pictures, ppp(), "LimitButton", QRect(202, 147, 93, 25));
+    normalButton_ = MakeButton(pictures, content(), "Normalbutton", QRect(92, 147, 93, 25));
+    limitButton_ = MakeButton(pictures, content(), "LimitButton", QRect(202, 147, 93, 25));
 
-    Panel1_ = new QWidget(ppp());
-    Panel1_->setObjectName(QStringLiteral("Panel1"));
-    Panel2_ = new QWidget(ppp());
-    Panel2_->setObjectName(QStringLiteral("Panel2"));
+    normalPanel_ = new QWidget(content());
+    normalPanel_->setObjectName(QStringLiteral("Panel1"));
+    limitPanel_ = new QWidget(content());
+    limitPanel_->setObjectName(QStringLiteral("Panel2"));
     for (int panel = 0; panel < 2; ++panel) {
-        QWidget* host = panel == 0 ? Panel1_ : Panel2_;
+        QWidget* host = panel == 0 ? normalPanel_ : limitPanel_;
         host->setGeometry(11, 177, 356, 212);
         FillBackground(host, kPanelColour);
         for (int i = 0; i < kBoxesPerPanel; ++i) {
@@ -89,15 +89,15 @@ CategoryDialog::CategoryDialog(const LauncherPictures& pictures, QWidget* parent
         }
     }
 
-    AllesButton_ = MakeButton(pictures, ppp(), "AllesButton", QRect(92, 389, 93, 25));
-    NichtsButton_ = MakeButton(pictures, ppp(), "NichtsButton", QRect(202, 388, 93, 25));
-    okbutton_ = MakeButton(pictures, ppp(), "okbutton", QRect(137, 428, 114, 25));
+    allButton_ = MakeButton(pictures, content(), "AllesButton", QRect(92, 389, 93, 25));
+    noneButton_ = MakeButton(pictures, content(), "NichtsButton", QRect(202, 388, 93, 25));
+    okButton_ = MakeButton(pictures, content(), "okbutton", QRect(137, 428, 114, 25));
 
-    connect(Normalbutton_, &QAbstractButton::clicked, this, &CategoryDialog::NormalbuttonClick);
-    connect(LimitButton_, &QAbstractButton::clicked, this, &CategoryDialog::LimitButtonClick);
-    connect(AllesButton_, &QAbstractButton::clicked, this, &CategoryDialog::allbuttonClick);
-    connect(NichtsButton_, &QAbstractButton::clicked, this, &CategoryDialog::nichbuttonClick);
-    connect(okbutton_, &QAbstractButton::clicked, this, &CategoryDialog::okbuttonClick);
+    connect(normalButton_, &QAbstractButton::clicked, this, &CategoryDialog::showNormalPanel);
+    connect(limitButton_, &QAbstractButton::clicked, this, &CategoryDialog::showLimitPanel);
+    connect(allButton_, &QAbstractButton::clicked, this, &CategoryDialog::checkAll);
+    connect(noneButton_, &QAbstractButton::clicked, this, &CategoryDialog::checkNone);
+    connect(okButton_, &QAbstractButton::clicked, this, &CategoryDialog::confirm);
 
     setContentSize(QSize(388, 461));
     centreOnScreen();
@@ -112,33 +112,33 @@ std::array<bool, records::kCategories> CategoryDialog::checkedCategories() const
 void CategoryDialog::showEvent(QShowEvent* event) {
     // The captions are set by the exchange window before it opens the dialog.
     for (QCheckBox* box : boxes_) FitCaption(box);
-    NormalbuttonClick();
-    TOwnFenster::showEvent(event);
+    showNormalPanel();
+    FrameWindow::showEvent(event);
 }
 
-void CategoryDialog::NormalbuttonClick() {
-    Panel1_->show();
-    Panel2_->hide();
+void CategoryDialog::showNormalPanel() {
+    normalPanel_->show();
+    limitPanel_->hide();
 }
 
-void CategoryDialog::LimitButtonClick() {
-    Panel2_->show();
-    Panel1_->hide();
+void CategoryDialog::showLimitPanel() {
+    limitPanel_->show();
+    normalPanel_->hide();
 }
 
 void CategoryDialog::setAllBoxes(bool checked) {
     for (QCheckBox* box : boxes_) box->setChecked(checked);
 }
 
-void CategoryDialog::allbuttonClick() {
+void CategoryDialog::checkAll() {
     setAllBoxes(true);
 }
 
-void CategoryDialog::nichbuttonClick() {
+void CategoryDialog::checkNone() {
     setAllBoxes(false);
 }
 
-void CategoryDialog::okbuttonClick() {
+void CategoryDialog::confirm() {
     done(QDialog::Accepted);
 }
 

@@ -7,7 +7,7 @@
 // whose caption is wider than the box shows it in smaller type (down to 8 pixels).
 #pragma once
 
-#include "launcher/k3_own.h"
+#include "launcher/frame_window.h"
 #include "records/highscores.h"
 
 #include <QCheckBox>
@@ -19,10 +19,10 @@ namespace k3::launcher {
 
 class PictureButton;
 
-class CategoryDialog : public TOwnFenster {
+class CategoryDialog : public FrameWindow {
     Q_OBJECT
   public:
-    // FormCreate: layout, every box checked, ppp at 23,47, centred.
+    // Layout, every box checked, the content at 23,47, centred.
     explicit CategoryDialog(const LauncherPictures& pictures, QWidget* parent = nullptr);
 
     // The box of a category (0..23 in file order: box i of the normal panel is
@@ -31,36 +31,36 @@ class CategoryDialog : public TOwnFenster {
     // Which categories take part.
     std::array<bool, records::kCategories> checkedCategories() const;
 
-    QLabel* InternetHinweis() const { return InternetHinweis_; }
-    QLabel* extralabel2() const { return extralabel2_; }
-    PictureButton* Normalbutton() const { return Normalbutton_; }
-    PictureButton* LimitButton() const { return LimitButton_; }
-    PictureButton* AllesButton() const { return AllesButton_; }
-    PictureButton* NichtsButton() const { return NichtsButton_; }
-    PictureButton* okbutton() const { return okbutton_; }
-    QWidget* Panel1() const { return Panel1_; }
-    QWidget* Panel2() const { return Panel2_; }
+    QLabel* hint() const { return hint_; }
+    QLabel* playerLine() const { return playerLine_; }
+    PictureButton* normalButton() const { return normalButton_; }
+    PictureButton* limitButton() const { return limitButton_; }
+    PictureButton* allButton() const { return allButton_; }
+    PictureButton* noneButton() const { return noneButton_; }
+    PictureButton* okButton() const { return okButton_; }
+    QWidget* normalPanel() const { return normalPanel_; }
+    QWidget* limitPanel() const { return limitPanel_; }
 
   protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
+    void showEvent(QShowEvent* event) override;
 
   private:
-    void NormalbuttonClick();
-    void LimitButtonClick();
-    void allbuttonClick();
-    void nichbuttonClick();
-    void okbuttonClick();
+    void showNormalPanel();
+    void showLimitPanel();
+    void checkAll();
+    void checkNone();
+    void confirm();
     void setAllBoxes(bool checked);
 
-    QLabel* InternetHinweis_;
-    QLabel* extralabel2_;
-    PictureButton* Normalbutton_;
-    PictureButton* LimitButton_;
-    PictureButton* AllesButton_;
-    PictureButton* NichtsButton_;
-    PictureButton* okbutton_;
-    QWidget* Panel1_;
-    QWidget* Panel2_;
+    QLabel* hint_;
+    QLabel* playerLine_;
+    PictureButton* normalButton_;
+    PictureButton* limitButton_;
+    PictureButton* allButton_;
+    PictureButton* noneButton_;
+    PictureButton* okButton_;
+    QWidget* normalPanel_;
+    QWidget* limitPanel_;
     std::array<QCheckBox*, records::kCategories> boxes_{};
 };
 

@@ -9,7 +9,7 @@
 // or boxes about a file they never touched; the reason goes to standard error.
 #pragma once
 
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/box_reporter.h"
 #include "records/language.h"
 

@@ -37,7 +37,7 @@ QString EnglishBackgroundName() {
         data_names::EnglishForm(data_names::ButtonPicture(button_picture::Background)));
 }
 
-LauncherPictures LauncherPictures::Load(const QString& launcherDir) {
+LauncherPictures LauncherPictures::load(const QString& launcherDir) {
     LauncherPictures pictures;
     for (int i = 0; i < button_picture::Count; ++i) {
         const QImage picture(FindDataFile(launcherDir, ButtonPictureName(i)), "BMP");

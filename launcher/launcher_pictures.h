@@ -1,8 +1,8 @@
 // The launcher's pictures, loaded once at start from DATA/TOOL/:
-//  - the picture list ButtonList of the main window and every dialog button:
+//  - the button pictures of the main window and every dialog button:
 //    BUTTON0.BMP normal face, BUTTON1.BMP pressed face, BUTTON2.BMP mouse-over face,
 //    BUTTON3.BMP disabled face, BUTTON4.BMP the main window's background (516 x 409);
-//  - the eight frame pieces BMPListe of the frame windows: FRAME0.BMP .. FRAME7.BMP.
+//  - the eight frame pieces of the frame windows: FRAME0.BMP .. FRAME7.BMP.
 // The button faces use magenta as their transparent colour (launcher_data_names.h).
 // The background carries words, so it has an English form, DATA/TOOL/en/BUTTON4.BMP,
 // shown instead of BUTTON4.BMP while the launcher speaks English.
@@ -34,10 +34,10 @@ constexpr int kFramePictureCount = data_names::kFramePictureCount;
 class LauncherPictures {
   public:
     // Loads every picture found below `launcherDir`.
-    static LauncherPictures Load(const QString& launcherDir);
+    static LauncherPictures load(const QString& launcherDir);
 
-    const QImage& button(int index) const;  // ButtonList; a null image when absent
-    const QImage& frame(int index) const;   // BMPListe; a null image when absent
+    const QImage& button(int index) const;  // a null image when absent
+    const QImage& frame(int index) const;   // a null image when absent
     // The main window's background for `language`: the English form for English when
     // it loaded, else the Dutch picture of the list (a null image when both are absent).
     const QImage& background(records::Language language) const;

@@ -7,7 +7,7 @@
 
 namespace k3::launcher {
 
-LauncherSettings LauncherSettings::Load(const QString& launcherDir) {
+LauncherSettings LauncherSettings::load(const QString& launcherDir) {
     LauncherSettings settings;
     const QString path = FindDataFile(launcherDir, QString::fromLatin1(kLauncherSettingsFile));
     if (QFileInfo::exists(path)) {

@@ -22,7 +22,7 @@ struct LauncherSettings {
     // Data connections: active (PORT) unless this is set. Key Exchange/PassiveMode.
     bool exchangePassiveMode = false;
 
-    static LauncherSettings Load(const QString& launcherDir);
+    static LauncherSettings load(const QString& launcherDir);
 };
 
 inline constexpr char kLauncherSettingsFile[] = "DATA/K3Tool.ini";

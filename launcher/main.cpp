@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString launcherDir = WithTrailingSlash(QCoreApplication::applicationDirPath());
-    const LauncherPictures pictures = LauncherPictures::Load(ReadOnlyDataDir(launcherDir));
-    const LauncherSettings settings = LauncherSettings::Load(ReadOnlyDataDir(launcherDir));
+    const LauncherPictures pictures = LauncherPictures::load(ReadOnlyDataDir(launcherDir));
+    const LauncherSettings settings = LauncherSettings::load(ReadOnlyDataDir(launcherDir));
     const k3::records::Registry registry;
     ScreenBoxReporter boxes;
     ToolTextTable texts;
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     ExchangeState exchangeState;
     mainWindow.setExchangeWindowHook([&](LauncherMainWindow& owner) {
         ExchangeWindow exchangeWindow(owner, categoryDialog, settings, exchangeState);
-        exchangeWindow.setWindowTitle(texts.ToolText(1212));
+        exchangeWindow.setWindowTitle(texts.text(1212));
         exchangeWindow.exec();
     });
     mainWindow.setSingleInstance(&singleInstance);

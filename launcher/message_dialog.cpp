@@ -11,7 +11,7 @@ namespace k3::launcher {
 
 namespace {
 constexpr int kPanelWidth = 441;
-constexpr int kUPanelHeight = 43;
+constexpr int kButtonPanelHeight = 43;
 constexpr int kLineHeight = 22;
 const QColor kPanelColour(88, 130, 173);
 const QColor kFrameLabelColour(255, 255, 203);
@@ -29,88 +29,88 @@ QLabel* MakeColouredLabel(QWidget* parent, const QColor& colour, const char* nam
 
 MessageDialog::MessageDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                                QWidget* parent)
-    : TOwnFenster(pictures, parent), texts_(texts) {
-    QPalette panelPalette = ppp()->palette();
+    : FrameWindow(pictures, parent), texts_(texts) {
+    QPalette panelPalette = content()->palette();
     panelPalette.setColor(QPalette::Window, kPanelColour);
-    ppp()->setPalette(panelPalette);
+    content()->setPalette(panelPalette);
 
-    L1_ = MakeColouredLabel(ppp(), kFrameLabelColour, "L1");
-    L2_ = MakeColouredLabel(ppp(), kPanelColour, "L2");
-    L3_ = MakeColouredLabel(ppp(), kFrameLabelColour, "L3");
-    L1_->setGeometry(11, 17, 419, 66);
-    L2_->setGeometry(12, 18, 417, 64);
-    L3_->setGeometry(13, 19, 415, 62);
+    outerFrame_ = MakeColouredLabel(content(), kFrameLabelColour, "L1");
+    middleFrame_ = MakeColouredLabel(content(), kPanelColour, "L2");
+    innerFrame_ = MakeColouredLabel(content(), kFrameLabelColour, "L3");
+    outerFrame_->setGeometry(11, 17, 419, 66);
+    middleFrame_->setGeometry(12, 18, 417, 64);
+    innerFrame_->setGeometry(13, 19, 415, 62);
 
-    Textfeld_ = new QLabel(ppp());
-    Textfeld_->setObjectName(QStringLiteral("Textfeld"));
-    Textfeld_->setGeometry(23, 19, 394, 62);
-    Textfeld_->setWordWrap(true);
-    Textfeld_->setFont(TahomaFont(11));
-    QPalette textPalette = Textfeld_->palette();
+    textLabel_ = new QLabel(content());
+    textLabel_->setObjectName(QStringLiteral("Textfeld"));
+    textLabel_->setGeometry(23, 19, 394, 62);
+    textLabel_->setWordWrap(true);
+    textLabel_->setFont(TahomaFont(11));
+    QPalette textPalette = textLabel_->palette();
     textPalette.setColor(QPalette::WindowText, Qt::black);
-    Textfeld_->setPalette(textPalette);
-    Textfeld_->setTextFormat(Qt::PlainText);
+    textLabel_->setPalette(textPalette);
+    textLabel_->setTextFormat(Qt::PlainText);
 
-    UPanel_ = new QWidget(ppp());
-    UPanel_->setObjectName(QStringLiteral("UPanel"));
-    jabutton_ = new PictureButton(pictures, UPanel_);
-    jabutton_->setObjectName(QStringLiteral("jabutton"));
-    jabutton_->setGeometry(103, 10, 114, 25);
-    neinbutton_ = new PictureButton(pictures, UPanel_);
-    neinbutton_->setObjectName(QStringLiteral("neinbutton"));
-    neinbutton_->setGeometry(224, 10, 114, 25);
-    connect(jabutton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(neinbutton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Rejected); });
+    buttonPanel_ = new QWidget(content());
+    buttonPanel_->setObjectName(QStringLiteral("UPanel"));
+    yesButton_ = new PictureButton(pictures, buttonPanel_);
+    yesButton_->setObjectName(QStringLiteral("jabutton"));
+    yesButton_->setGeometry(103, 10, 114, 25);
+    noButton_ = new PictureButton(pictures, buttonPanel_);
+    noButton_->setObjectName(QStringLiteral("neinbutton"));
+    noButton_->setGeometry(224, 10, 114, 25);
+    connect(yesButton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(noButton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Rejected); });
 
-    // FormCreate: ppp at 23,47 and the client width around it.
-    setContentSize(QSize(kPanelWidth, kLineHeight + kUPanelHeight + 18));
-    UPanel_->setGeometry(0, ppp()->height() - kUPanelHeight, kPanelWidth, kUPanelHeight);
+    // The content at 23,47 and the client width around it.
+    setContentSize(QSize(kPanelWidth, kLineHeight + kButtonPanelHeight + 18));
+    buttonPanel_->setGeometry(0, content()->height() - kButtonPanelHeight, kPanelWidth, kButtonPanelHeight);
 }
 
 void MessageDialog::prepare(const QString& text, const QString& title, bool yesNo, bool centred,
                              int lines) {
-    Textfeld_->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    textLabel_->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     setWindowTitle(title);
 
-    const int panelHeight = lines * kLineHeight + kUPanelHeight + 18;
-    const int textHeight = panelHeight - kUPanelHeight - 22;
-    Textfeld_->setFixedHeight(textHeight);
-    L3_->setFixedHeight(textHeight);
-    L2_->setFixedHeight(textHeight + 2);
-    L1_->setFixedHeight(textHeight + 4);
+    const int panelHeight = lines * kLineHeight + kButtonPanelHeight + 18;
+    const int textHeight = panelHeight - kButtonPanelHeight - 22;
+    textLabel_->setFixedHeight(textHeight);
+    innerFrame_->setFixedHeight(textHeight);
+    middleFrame_->setFixedHeight(textHeight + 2);
+    outerFrame_->setFixedHeight(textHeight + 4);
 
-    Textfeld_->setText(ToolTextForDisplay(text));
+    textLabel_->setText(ToolTextForDisplay(text));
     setContentSize(QSize(kPanelWidth, panelHeight));
-    UPanel_->setGeometry(0, panelHeight - kUPanelHeight, kPanelWidth, kUPanelHeight);
+    buttonPanel_->setGeometry(0, panelHeight - kButtonPanelHeight, kPanelWidth, kButtonPanelHeight);
 
     if (yesNo) {
-        neinbutton_->setText(texts_.ToolText(1014));
-        neinbutton_->move(jabutton_->x() + jabutton_->width() + 7, neinbutton_->y());
-        jabutton_->setText(texts_.ToolText(1013));
-        jabutton_->setEnabled(true);
-        jabutton_->setVisible(true);
+        noButton_->setText(texts_.text(1014));
+        noButton_->move(yesButton_->x() + yesButton_->width() + 7, noButton_->y());
+        yesButton_->setText(texts_.text(1013));
+        yesButton_->setEnabled(true);
+        yesButton_->setVisible(true);
     } else {
-        neinbutton_->setText(texts_.ToolText(1001));
-        neinbutton_->move((UPanel_->width() - neinbutton_->width()) / 2, neinbutton_->y());
-        jabutton_->setEnabled(false);
-        jabutton_->setVisible(false);
+        noButton_->setText(texts_.text(1001));
+        noButton_->move((buttonPanel_->width() - noButton_->width()) / 2, noButton_->y());
+        yesButton_->setEnabled(false);
+        yesButton_->setVisible(false);
     }
 }
 
-MessageResult MessageDialog::Meldungsfenster(const QString& text, const QString& title, bool yesNo,
+MessageResult MessageDialog::showMessage(const QString& text, const QString& title, bool yesNo,
                                               bool centred, int lines) {
     prepare(text, title, yesNo, centred, lines);
     return exec() == QDialog::Accepted ? MessageResult::Yes : MessageResult::Cancel;
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {
-    // FormShow: centred by the outer size of the window.
+    // Centred by the outer size of the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->geometry().size();
         const QSize outer = frameGeometry().size();
         move((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
     }
-    TOwnFenster::showEvent(event);
+    FrameWindow::showEvent(event);
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
@@ -125,7 +125,7 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
         done(QDialog::Rejected);
         return;
     }
-    TOwnFenster::keyPressEvent(event);
+    FrameWindow::keyPressEvent(event);
 }
 
 }  // namespace k3::launcher

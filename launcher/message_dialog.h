@@ -4,8 +4,8 @@
 // button or a yes and a no button.
 #pragma once
 
-#include "launcher/K3_ToolText.h"
-#include "launcher/k3_own.h"
+#include "launcher/tool_text.h"
+#include "launcher/frame_window.h"
 
 #include <QLabel>
 
@@ -15,7 +15,7 @@ class PictureButton;
 
 enum class MessageResult { Yes, Cancel };
 
-class MessageDialog : public TOwnFenster {
+class MessageDialog : public FrameWindow {
     Q_OBJECT
   public:
     MessageDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
@@ -25,20 +25,20 @@ class MessageDialog : public TOwnFenster {
     // the choice; line breaks (CR) of tool texts break the line. yesNo: a yes and a no button, else
     // one button (text 1001). Enter, "J"/"j" and the yes button give Yes; Escape, "N"/"n", the no
     // button and the close box give Cancel, in both modes.
-    MessageResult Meldungsfenster(const QString& text, const QString& title, bool yesNo,
+    MessageResult showMessage(const QString& text, const QString& title, bool yesNo,
                                   bool centred, int lines);
 
-    // Steps of Meldungsfenster before the dialog is shown: alignment, caption,
+    // Steps of showMessage before the dialog is shown: alignment, caption,
     // heights, text and buttons.
     void prepare(const QString& text, const QString& title, bool yesNo, bool centred, int lines);
 
-    QLabel* Textfeld() const { return Textfeld_; }
-    QLabel* L1() const { return L1_; }
-    QLabel* L2() const { return L2_; }
-    QLabel* L3() const { return L3_; }
-    QWidget* UPanel() const { return UPanel_; }
-    PictureButton* jabutton() const { return jabutton_; }
-    PictureButton* neinbutton() const { return neinbutton_; }
+    QLabel* textLabel() const { return textLabel_; }
+    QLabel* outerFrame() const { return outerFrame_; }
+    QLabel* middleFrame() const { return middleFrame_; }
+    QLabel* innerFrame() const { return innerFrame_; }
+    QWidget* buttonPanel() const { return buttonPanel_; }
+    PictureButton* yesButton() const { return yesButton_; }
+    PictureButton* noButton() const { return noButton_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -46,13 +46,13 @@ class MessageDialog : public TOwnFenster {
 
   private:
     const ToolTextTable& texts_;
-    QLabel* L1_;
-    QLabel* L2_;
-    QLabel* L3_;
-    QLabel* Textfeld_;
-    QWidget* UPanel_;
-    PictureButton* jabutton_;
-    PictureButton* neinbutton_;
+    QLabel* outerFrame_;
+    QLabel* middleFrame_;
+    QLabel* innerFrame_;
+    QLabel* textLabel_;
+    QWidget* buttonPanel_;
+    PictureButton* yesButton_;
+    PictureButton* noButton_;
 };
 
 }  // namespace k3::launcher

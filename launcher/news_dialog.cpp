@@ -42,35 +42,35 @@ bool LoadRtfInto(QTextDocument& document, const QByteArray& rtf) {
 
 NewsDialog::NewsDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                          const QString& saveDir, QWidget* parent)
-    : TOwnFenster(pictures, parent), saveDir_(saveDir) {
+    : FrameWindow(pictures, parent), saveDir_(saveDir) {
     setWindowTitle(QStringLiteral("Info"));
-    QPalette panelPalette = ppp()->palette();
+    QPalette panelPalette = content()->palette();
     panelPalette.setColor(QPalette::Window, kPanelColour);
-    ppp()->setPalette(panelPalette);
+    content()->setPalette(panelPalette);
 
-    Rich_ = new QTextEdit(ppp());
-    Rich_->setObjectName(QStringLiteral("Rich"));
-    Rich_->setGeometry(13, 11, 398, 213);
-    Rich_->setReadOnly(true);
-    Rich_->setFrameStyle(QFrame::NoFrame);
-    Rich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Rich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    newsView_ = new QTextEdit(content());
+    newsView_->setObjectName(QStringLiteral("Rich"));
+    newsView_->setGeometry(13, 11, 398, 213);
+    newsView_->setReadOnly(true);
+    newsView_->setFrameStyle(QFrame::NoFrame);
+    newsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    newsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Without the focus the view never shows a caret; it still scrolls by wheel
     // and scroll bar.
-    Rich_->setFocusPolicy(Qt::NoFocus);
-    Rich_->setTextInteractionFlags(Qt::NoTextInteraction);
-    Rich_->viewport()->setCursor(Qt::ArrowCursor);
-    Rich_->setFont(TahomaFont(13));
-    QPalette textPalette = Rich_->palette();
+    newsView_->setFocusPolicy(Qt::NoFocus);
+    newsView_->setTextInteractionFlags(Qt::NoTextInteraction);
+    newsView_->viewport()->setCursor(Qt::ArrowCursor);
+    newsView_->setFont(TahomaFont(13));
+    QPalette textPalette = newsView_->palette();
     textPalette.setColor(QPalette::Base, kTextBackground);
     textPalette.setColor(QPalette::Text, Qt::black);
-    Rich_->setPalette(textPalette);
+    newsView_->setPalette(textPalette);
 
-    okbutton_ = new PictureButton(pictures, ppp());
-    okbutton_->setObjectName(QStringLiteral("okbutton"));
-    okbutton_->setGeometry(155, 237, 114, 25);
-    okbutton_->setText(texts.ToolText(1001));
-    connect(okbutton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
+    okButton_ = new PictureButton(pictures, content());
+    okButton_->setObjectName(QStringLiteral("okbutton"));
+    okButton_->setGeometry(155, 237, 114, 25);
+    okButton_->setText(texts.text(1001));
+    connect(okButton_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     setContentSize(QSize(425, 274));
     centreOnScreen();
@@ -83,12 +83,12 @@ void NewsDialog::loadNews() {
     if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(exchange::kMaxNewsBytes)) {
         news = file.readAll();
     }
-    LoadRtfInto(*Rich_->document(), news);
+    LoadRtfInto(*newsView_->document(), news);
 }
 
 void NewsDialog::showEvent(QShowEvent* event) {
     loadNews();
-    TOwnFenster::showEvent(event);
+    FrameWindow::showEvent(event);
 }
 
 }  // namespace k3::launcher

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "exchange/exchange_run.h"
-#include "launcher/K3_ToolText.h"
-#include "launcher/k3_own.h"
+#include "launcher/tool_text.h"
+#include "launcher/frame_window.h"
 
 #include <QTextEdit>
 
@@ -19,15 +19,15 @@ class PictureButton;
 // The news file's name in the save folder.
 inline constexpr const char* kNewsFileName = exchange::kNewsFileName;
 
-class NewsDialog : public TOwnFenster {
+class NewsDialog : public FrameWindow {
     Q_OBJECT
   public:
     // saveDir: the launcher's save folder (with or without a trailing '/').
     NewsDialog(const LauncherPictures& pictures, const ToolTextTable& texts,
                 const QString& saveDir, QWidget* parent = nullptr);
 
-    QTextEdit* Rich() const { return Rich_; }
-    PictureButton* okbutton() const { return okbutton_; }
+    QTextEdit* newsView() const { return newsView_; }
+    PictureButton* okButton() const { return okButton_; }
 
     // Loads the news file into the view; any failure leaves the view empty.
     void loadNews();
@@ -37,8 +37,8 @@ class NewsDialog : public TOwnFenster {
 
   private:
     QString saveDir_;
-    QTextEdit* Rich_;
-    PictureButton* okbutton_;
+    QTextEdit* newsView_;
+    PictureButton* okButton_;
 };
 
 // Fills `document` with the paragraphs, line breaks and bold runs of `rtf`; an

@@ -17,7 +17,7 @@ class PictureButton : public QAbstractButton {
   public:
     PictureButton(const LauncherPictures& pictures, QWidget* parent);
 
-    // The index of the ButtonList face drawn in the current state.
+    // The index of the button picture drawn in the current state.
     int faceIndex() const;
 
     QSize sizeHint() const override;

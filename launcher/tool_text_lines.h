@@ -1,6 +1,6 @@
 // The bytes of the tool text file (K3TOOL.NL) taken apart into its entries, without
 // any window library, so that the launcher's table and the fuzz target share one
-// reading of the file (the format is described in launcher/K3_ToolText.h).
+// reading of the file (the format is described in launcher/tool_text.h).
 //
 // Every line after the header gives at most one result, in file order; empty lines,
 // lines that are empty once decoded and lines starting with "[" give none.

@@ -19,9 +19,9 @@ WaitDialog::WaitDialog(const QString& launcherDir, ErrorBox showError, QWidget* 
 
 WaitDialog::WaitDialog(const QString& launcherDir, records::Language language,
                        ErrorBox showError, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), bild_(new QLabel(this)) {
-    bild_->setObjectName(QStringLiteral("bild"));
-    bild_->move(0, 0);
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), picture_(new QLabel(this)) {
+    picture_->setObjectName(QStringLiteral("bild"));
+    picture_->move(0, 0);
     resize(kWaitDesignWidth, kWaitDesignHeight);
 
     QImage picture;
@@ -46,8 +46,8 @@ WaitDialog::WaitDialog(const QString& launcherDir, records::Language language,
     }
 
     loaded_ = true;
-    bild_->setPixmap(QPixmap::fromImage(picture));
-    bild_->resize(picture.size());
+    picture_->setPixmap(QPixmap::fromImage(picture));
+    picture_->resize(picture.size());
     setFixedSize(picture.size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->geometry().size();

@@ -37,11 +37,11 @@ class WaitDialog : public QWidget {
     WaitDialog(const QString& launcherDir, records::Language language, ErrorBox showError = {},
                QWidget* parent = nullptr);
 
-    QLabel* bild() const { return bild_; }
+    QLabel* picture() const { return picture_; }
     bool pictureLoaded() const { return loaded_; }
 
   private:
-    QLabel* bild_;
+    QLabel* picture_;
     bool loaded_ = false;
 };
 

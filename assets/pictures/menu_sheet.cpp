@@ -151,10 +151,22 @@ void DrawMenus(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     const std::vector<std::pair<int, const char*>> main{{3, words.newGame}, {8, words.loadGame},
                                                         {7, words.options}, {10, words.highscores},
                                                         {4, words.help},    {5, words.credits}};
+    // The two short buttons (help, credits) side by side share one label size: the longer
+    // label's narrowing applies to both.
+    const auto& shortButton = ByAction(buttons::MainMenu, 4);
+    const TextLayout shortLabels =
+        CommonCapsuleLayout(fonts, {words.help, words.credits}, shortButton.rect.w, 9);
     for (const auto& [action, label] : main) {
         const auto& b = ByAction(buttons::MainMenu, action);
-        const double cap = b.rect.w < 100 ? 9 : 11;
-        RealiseButton(sheet, b.normal, b.hover, b.pressed, Capsule(fonts, label, cap));
+        if (b.rect.w == shortButton.rect.w) {
+            const std::string text = label;
+            RealiseButton(sheet, b.normal, b.hover, b.pressed,
+                          [&fonts, text, shortLabels](Image& image, const Rect& r, ButtonState s) {
+                              DrawCapsuleButton(image, fonts, r, text, s, shortLabels);
+                          });
+        } else {
+            RealiseButton(sheet, b.normal, b.hover, b.pressed, Capsule(fonts, label));
+        }
     }
     const auto& quit = ByAction(buttons::MainMenu, 9);
     RealiseButton(sheet, quit.normal, quit.hover, quit.pressed, Round(Icon::Power));

@@ -6,6 +6,8 @@
 // exchange with the server, e.g. "ftp://127.0.0.1:2121".
 #include "launcher/message_dialog.h"
 #include "launcher/category_dialog.h"
+#include "launcher/exchange_progress_page.h"
+#include "launcher/exchange_start_page.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_main_window.h"
 #include "launcher/box_reporter.h"
@@ -23,8 +25,8 @@ int main(int argc, char* argv[]) {
     const QString dir = WithTrailingSlash(QString::fromLocal8Bit(argv[1]));
     const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30;
 
-    const LauncherPictures pictures = LauncherPictures::Load(dir);
-    LauncherSettings settings = LauncherSettings::Load(dir);
+    const LauncherPictures pictures = LauncherPictures::load(dir);
+    LauncherSettings settings = LauncherSettings::load(dir);
     settings.exchangeServer = QString::fromLocal8Bit(argv[2]);
     const k3::records::Registry registry(std::filesystem::path((dir + "registry").toStdString()));
     ScreenBoxReporter boxes;
@@ -38,43 +40,43 @@ int main(int argc, char* argv[]) {
     ExchangeState state;
 
     ExchangeWindow start(owner, categories, settings, state);
-    start.setWindowTitle(texts.ToolText(1212));
+    start.setWindowTitle(texts.text(1212));
     start.show();
-    start.NameEdit()->setText(QStringLiteral("ANNA & CO"));
-    start.EMailEdit()->setText(QStringLiteral("anna@voorbeeld.nl"));
-    QTimer::singleShot(300, [&] { start.startbutton()->click(); });  // the error line
+    start.startPage()->nameField()->setText(QStringLiteral("ANNA & CO"));
+    start.startPage()->eMailField()->setText(QStringLiteral("anna@voorbeeld.nl"));
+    QTimer::singleShot(300, [&] { start.startPage()->startButton()->click(); });  // the error line
 
     ExchangeState progressState;
     ExchangeWindow progress(owner, categories, settings, progressState);
-    progress.setWindowTitle(texts.ToolText(1212));
+    progress.setWindowTitle(texts.text(1212));
 
     ExchangeState resultState;
     ExchangeWindow result(owner, categories, settings, resultState);
-    result.setWindowTitle(texts.ToolText(1212));
+    result.setWindowTitle(texts.text(1212));
 
-    categories.setWindowTitle(texts.ToolText(1542));
-    categories.InternetHinweis()->setText(ToolTextForDisplay(texts.ToolText(1342)));
-    categories.extralabel2()->setText(FillPlaceholder(texts.ToolText(1341), "ANNA"));
-    categories.Normalbutton()->setText(texts.ToolText(1343));
-    categories.LimitButton()->setText(texts.ToolText(1344));
-    categories.AllesButton()->setText(texts.ToolText(1345));
-    categories.NichtsButton()->setText(texts.ToolText(1346));
-    categories.okbutton()->setText(texts.ToolText(1001));
+    categories.setWindowTitle(texts.text(1542));
+    categories.hint()->setText(ToolTextForDisplay(texts.text(1342)));
+    categories.playerLine()->setText(FillPlaceholder(texts.text(1341), "ANNA"));
+    categories.normalButton()->setText(texts.text(1343));
+    categories.limitButton()->setText(texts.text(1344));
+    categories.allButton()->setText(texts.text(1345));
+    categories.noneButton()->setText(texts.text(1346));
+    categories.okButton()->setText(texts.text(1001));
     categories.categoryBox(4)->setChecked(false);
 
     QTimer::singleShot(500, [&] {
         start.move(0, 0);
         progress.show();
-        progress.NameEdit()->setText(QStringLiteral("ANNA"));
-        progress.Timer()->setInterval(60'000);  // stays on the progress page
-        progress.startbutton()->click();
-        progress.wl()->setText(
-            ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
-        progress.Balken()->setValue(62);
+        progress.startPage()->nameField()->setText(QStringLiteral("ANNA"));
+        progress.controller().setConnectDelay(std::chrono::minutes(1));  // stays on the progress page
+        progress.startPage()->startButton()->click();
+        progress.progressPage()->statusLine()->setText(
+            ToolTextForDisplay(texts.text(1810) + " " + texts.text(1333)));
+        progress.progressPage()->bar()->setValue(62);
         progress.move(420, 0);
         result.show();
-        result.NameEdit()->setText(QStringLiteral("ANNA"));
-        result.startbutton()->click();
+        result.startPage()->nameField()->setText(QStringLiteral("ANNA"));
+        result.startPage()->startButton()->click();
         categories.show();
         categories.move(840, 0);
     });

@@ -69,7 +69,7 @@ void ExchangeInputTest::upperCaseKeepsSharpS() {
 void ExchangeInputTest::serverFromSettingsFileAndEnvironment() {
     QTemporaryDir dir;
     qunsetenv(kExchangeServerVariable);
-    const LauncherSettings defaults = LauncherSettings::Load(dir.path());
+    const LauncherSettings defaults = LauncherSettings::load(dir.path());
     QCOMPARE(k3::exchange::ParseServerAddress(defaults.exchangeServer.toStdString()).port, 21);
     QVERIFY(!k3::exchange::ParseServerAddress(defaults.exchangeServer.toStdString()).host.empty());
     QVERIFY(defaults.exchangePassword.contains('@'));
@@ -78,13 +78,13 @@ void ExchangeInputTest::serverFromSettingsFileAndEnvironment() {
     QVERIFY(WriteBytes(dir.path() + "/DATA/K3Tool.ini",
                        "[Exchange]\nServer=ftp://scores.example:2100\nPassword=me@scores.example\n"
                        "PassiveMode=true\n"));
-    const LauncherSettings fromFile = LauncherSettings::Load(dir.path());
+    const LauncherSettings fromFile = LauncherSettings::load(dir.path());
     QCOMPARE(fromFile.exchangeServer, QString("ftp://scores.example:2100"));
     QCOMPARE(fromFile.exchangePassword, QString("me@scores.example"));
     QVERIFY(fromFile.exchangePassiveMode);
 
     qputenv(kExchangeServerVariable, "ftp://127.0.0.1:2121");
-    QCOMPARE(LauncherSettings::Load(dir.path()).exchangeServer, QString("ftp://127.0.0.1:2121"));
+    QCOMPARE(LauncherSettings::load(dir.path()).exchangeServer, QString("ftp://127.0.0.1:2121"));
     qunsetenv(kExchangeServerVariable);
 }
 

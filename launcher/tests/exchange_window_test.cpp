@@ -4,10 +4,14 @@
 // at closing, and the start page's rules for name, activation and categories.
 #include "launcher/message_dialog.h"
 #include "launcher/category_dialog.h"
+#include "launcher/exchange_progress_page.h"
+#include "launcher/exchange_result_page.h"
+#include "launcher/exchange_start_page.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_main_window.h"
 #include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
+#include "launcher/tests/fake_ftp_transport.h"
 #include "launcher/tests/ftp_test_server.h"
 #include "records/central_list.h"
 #include "records/highscores.h"
@@ -17,6 +21,7 @@
 #include "records/upload_record.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -160,15 +165,15 @@ class ModalAnswerer : public QObject {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
         if (auto* news = qobject_cast<NewsDialog*>(dialog)) {
-            seen << "news: " + news->Rich()->toPlainText();
-            news->okbutton()->click();
+            seen << "news: " + news->newsView()->toPlainText();
+            news->okButton()->click();
         } else if (auto* message = qobject_cast<MessageDialog*>(dialog)) {
-            seen << "message: " + message->windowTitle() + " / " + message->Textfeld()->text();
-            message->neinbutton()->click();
+            seen << "message: " + message->windowTitle() + " / " + message->textLabel()->text();
+            message->noButton()->click();
         } else if (auto* categories = qobject_cast<CategoryDialog*>(dialog)) {
-            seen << "categories: " + categories->extralabel2()->text();
+            seen << "categories: " + categories->playerLine()->text();
             if (onCategories) onCategories(*categories);
-            categories->okbutton()->click();
+            categories->okButton()->click();
         }
     }
     QTimer timer_;
@@ -235,13 +240,17 @@ class Launcher {
 
     // A new exchange window, shown as the Highscores button shows it. The second
     // between the start button and the connection is shortened to keep tests quick.
-    std::unique_ptr<ExchangeWindow> openExchange() {
-        auto window = std::make_unique<ExchangeWindow>(main(), categories, settings, state, clock);
-        if (window->Timer()->interval() != 1000) qFatal("the start delay is not one second");
-        window->Timer()->setInterval(20);
-        window->setWindowTitle(texts.ToolText(1212));
+    std::unique_ptr<ExchangeWindow> openExchange(
+        std::unique_ptr<k3::exchange::FtpTransport> transport = MakeFtpTransport()) {
+        auto window = std::make_unique<ExchangeWindow>(main(), categories, settings, state, clock,
+                                                       std::move(transport));
+        ExchangeController& controller = window->controller();
+        if (controller.connectDelay() != std::chrono::seconds(1)) qFatal("the start delay is not one second");
+        controller.setConnectDelay(std::chrono::milliseconds(20));
+        QSignalSpy loaded(&controller, &ExchangeController::localHighscoresLoaded);
+        window->setWindowTitle(texts.text(1212));
         window->show();
-        if (!QTest::qWaitFor([&] { return window->activations() > 0; }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 5000)) return nullptr;
         return window;
     }
 
@@ -263,17 +272,17 @@ class Launcher {
 
 // Types the name and e-mail and presses the start button.
 void StartExchange(ExchangeWindow& window, const QString& name, const QString& eMail) {
-    window.NameEdit()->clear();
-    QTest::keyClicks(window.NameEdit(), name);
-    window.EMailEdit()->clear();
-    QTest::keyClicks(window.EMailEdit(), eMail);
-    QTest::mouseClick(window.startbutton(), Qt::LeftButton);
+    window.startPage()->nameField()->clear();
+    QTest::keyClicks(window.startPage()->nameField(), name);
+    window.startPage()->eMailField()->clear();
+    QTest::keyClicks(window.startPage()->eMailField(), eMail);
+    QTest::mouseClick(window.startPage()->startButton(), Qt::LeftButton);
 }
 
 // Waits until the exchange has ended: the start delay is over and no exchange runs.
 bool WaitUntilSettled(ExchangeWindow& window) {
     return QTest::qWaitFor(
-        [&] { return !window.Timer()->isActive() && !window.exchangeRunning(); }, 20000);
+        [&] { return !window.controller().connectPending() && !window.controller().running(); }, 20000);
 }
 
 }  // namespace
@@ -290,6 +299,7 @@ class ExchangeWindowTest : public QObject {
     void rejectedListIsNotStored_data();
     void rejectedListIsNotStored();
     void unwritableHighscoresSendNothing();
+    void closingStopsARunningExchange();
     void loginThroughAProxy();
     void exchangeThroughAnFtpProxyRelay();
     void nameEntry();
@@ -320,30 +330,30 @@ void ExchangeWindowTest::wholeExchange() {
 
     auto window = launcher.openExchange();
     QVERIFY(window);
-    QVERIFY(window->Panel1()->isVisible());
-    QSignalSpy bar(window->Balken(), &QProgressBar::valueChanged);
+    QVERIFY(window->startPage()->isVisible());
+    QSignalSpy bar(window->progressPage()->bar(), &QProgressBar::valueChanged);
     QStringList barDuringNews;
-    connect(window->Balken(), &QProgressBar::valueChanged, window.get(), [&](int value) {
-        if (window->wl()->text() == "EVEN GEDULD: NIEUWS KOMT")
+    connect(window->progressPage()->bar(), &QProgressBar::valueChanged, window.get(), [&](int value) {
+        if (window->progressPage()->statusLine()->text() == "EVEN GEDULD: NIEUWS KOMT")
             barDuringNews << QString::number(value);
     });
     StartExchange(*window, "anna", "anna@voorbeeld.nl");
-    QVERIFY(window->panel2()->isVisible());
-    QVERIFY(window->Timer()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible(), 20000);
+    QVERIFY(window->progressPage()->isVisible());
+    QVERIFY(window->controller().connectPending());
+    QTRY_VERIFY_WITH_TIMEOUT(window->resultPage()->isVisible(), 20000);
 
     // Result page, state of the run.
-    QVERIFY(window->Ende1()->isVisible());
-    QCOMPARE(window->Ende1()->text(), QString("KLAAR KOP"));
-    QCOMPARE(window->Ende2()->text(), QString("KLAAR TEKST"));
-    QCOMPARE(window->ende3()->text(), QString());
-    QCOMPARE(window->wl()->text(), QString("KLAAR"));
-    QVERIFY(launcher.state.Step == ExchangeStep::Done);
-    QVERIFY(!launcher.state.ExchangeFailed);
-    QCOMPARE(launcher.state.ServerRelease, 24);
-    QCOMPARE(launcher.main().ToolConfig().CentralListStamp, 44'999.25);
-    QCOMPARE(launcher.main().ToolConfig().PlayerName.Text(), std::string("ANNA"));
-    QCOMPARE(launcher.main().ToolConfig().PlayerEMail.Text(), std::string("anna@voorbeeld.nl"));
+    QVERIFY(window->resultPage()->heading()->isVisible());
+    QCOMPARE(window->resultPage()->heading()->text(), QString("KLAAR KOP"));
+    QCOMPARE(window->resultPage()->explanation()->text(), QString("KLAAR TEKST"));
+    QCOMPARE(window->resultPage()->failureLine()->text(), QString());
+    QCOMPARE(window->progressPage()->statusLine()->text(), QString("KLAAR"));
+    QVERIFY(launcher.state.step == ExchangeStep::Done);
+    QVERIFY(!launcher.state.exchangeFailed);
+    QCOMPARE(launcher.state.serverRelease, 24);
+    QCOMPARE(launcher.main().controller().toolConfig().CentralListStamp, 44'999.25);
+    QCOMPARE(launcher.main().controller().toolConfig().PlayerName.Text(), std::string("ANNA"));
+    QCOMPARE(launcher.main().controller().toolConfig().PlayerEMail.Text(), std::string("anna@voorbeeld.nl"));
     for (const QList<QVariant>& value : bar) {
         QVERIFY(value.at(0).toInt() >= 0 && value.at(0).toInt() <= 100);
     }
@@ -418,10 +428,10 @@ void ExchangeWindowTest::wholeExchange() {
     QTRY_COMPARE(server.commands().last(), QString("QUIT"));
 
     // Release 23 < 24 after a successful exchange: the news follows the closing.
-    QTest::mouseClick(window->closebutton3(), Qt::LeftButton);
+    QTest::mouseClick(window->resultPage()->closeButton(), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCOMPARE(answerer.seen, QStringList{"news: Release 24 is er!"});
-    QVERIFY(!launcher.state.FtpReady);
+    QVERIFY(!launcher.state.ftpReady);
 }
 
 void ExchangeWindowTest::newsOnlyWithANewerReleaseAndScoresToShow() {
@@ -440,10 +450,10 @@ void ExchangeWindowTest::newsOnlyWithANewerReleaseAndScoresToShow() {
         ModalAnswerer answerer;
         auto window = launcher.openExchange();
         QVERIFY(window);
-        QCOMPARE(window->Erweitertbutton()->isHidden(), emptyTables);
+        QCOMPARE(window->startPage()->categoriesButton()->isHidden(), emptyTables);
         StartExchange(*window, "BERT", "");
-        QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible(), 20000);
-        QVERIFY(!launcher.state.ExchangeFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(window->resultPage()->isVisible(), 20000);
+        QVERIFY(!launcher.state.exchangeFailed);
         if (emptyTables) {
             // Nothing to send: every score 0, nothing merged; the list is stored all the same.
             const QByteArray up =
@@ -505,16 +515,16 @@ void ExchangeWindowTest::failuresEndOnTheResultPage() {
     QVERIFY(WaitUntilSettled(*window));
 
     // The result page says what failed and what it means for the highscores.
-    QTRY_VERIFY(window->panel3()->isVisible());
-    QVERIFY(!window->panel2()->isVisible());
-    QVERIFY(window->Ende1()->isHidden());
-    QCOMPARE(window->ende3()->text(), failure);
-    QCOMPARE(window->ende3()->y(), window->Ende1()->y());
-    QCOMPARE(window->Ende2()->text(), consequence);
-    QVERIFY(window->Ende2()->y() >= window->ende3()->y() + window->ende3()->height());
-    QCOMPARE(window->wl()->text(), QString("KLAAR"));
-    QVERIFY(launcher.state.ExchangeFailed);
-    QVERIFY(launcher.state.Step == ExchangeStep::Done);
+    QTRY_VERIFY(window->resultPage()->isVisible());
+    QVERIFY(!window->progressPage()->isVisible());
+    QVERIFY(window->resultPage()->heading()->isHidden());
+    QCOMPARE(window->resultPage()->failureLine()->text(), failure);
+    QCOMPARE(window->resultPage()->failureLine()->y(), window->resultPage()->heading()->y());
+    QCOMPARE(window->resultPage()->explanation()->text(), consequence);
+    QVERIFY(window->resultPage()->explanation()->y() >= window->resultPage()->failureLine()->y() + window->resultPage()->failureLine()->height());
+    QCOMPARE(window->progressPage()->statusLine()->text(), QString("KLAAR"));
+    QVERIFY(launcher.state.exchangeFailed);
+    QVERIFY(launcher.state.step == ExchangeStep::Done);
     if (consequence == "EIGEN HIGHSCORES ONVERANDERD") {
         QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     } else {
@@ -525,7 +535,7 @@ void ExchangeWindowTest::failuresEndOnTheResultPage() {
     if (server == "no news") {
         QCOMPARE(ReadBytes(launcher.savePath("k3info.rtf")), QByteArray("{\\rtf1 oud nieuws}"));
     }
-    QTest::mouseClick(window->closebutton3(), Qt::LeftButton);
+    QTest::mouseClick(window->resultPage()->closeButton(), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(answerer.seen.isEmpty());  // no news after a failed exchange
 }
@@ -569,17 +579,17 @@ void ExchangeWindowTest::rejectedListIsNotStored() {
     }
     const QByteArray scoresBefore = ReadBytes(launcher.savePath("K3.hsc"));
     StartExchange(*window, "ANNA", "");
-    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->resultPage()->isVisible(), 20000);
 
-    QVERIFY(window->Ende1()->isHidden());
-    QCOMPARE(window->ende3()->text(), message);
-    QCOMPARE(window->ende3()->y(), window->Ende1()->y());
-    QCOMPARE(window->Ende2()->text(), QString("EIGEN HIGHSCORES ONVERANDERD"));
+    QVERIFY(window->resultPage()->heading()->isHidden());
+    QCOMPARE(window->resultPage()->failureLine()->text(), message);
+    QCOMPARE(window->resultPage()->failureLine()->y(), window->resultPage()->heading()->y());
+    QCOMPARE(window->resultPage()->explanation()->text(), QString("EIGEN HIGHSCORES ONVERANDERD"));
     QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     QVERIFY(server.incomingFiles().isEmpty());
     QVERIFY(!QFile::exists(launcher.savePath("down.tmp")));
     QVERIFY(!QFile::exists(launcher.savePath("up.tmp")));
-    QCOMPARE(launcher.state.ServerRelease, 0);
+    QCOMPARE(launcher.state.serverRelease, 0);
     window->close();
     QVERIFY(answerer.seen.isEmpty());
 }
@@ -607,16 +617,47 @@ void ExchangeWindowTest::unwritableHighscoresSendNothing() {
     small.rlim_cur = 20'000;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     StartExchange(*window, "ANNA", "");
-    const bool finished = QTest::qWaitFor([&] { return window->panel3()->isVisible(); }, 20000);
+    const bool finished = QTest::qWaitFor([&] { return window->resultPage()->isVisible(); }, 20000);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(finished);
 
-    QCOMPARE(window->ende3()->text(), QString("HSC NIET OPGESLAGEN"));
-    QCOMPARE(window->Ende2()->text(), QString("EIGEN HIGHSCORES ONVERANDERD"));
+    QCOMPARE(window->resultPage()->failureLine()->text(), QString("HSC NIET OPGESLAGEN"));
+    QCOMPARE(window->resultPage()->explanation()->text(), QString("EIGEN HIGHSCORES ONVERANDERD"));
     QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), scoresBefore);
     QVERIFY(server.incomingFiles().isEmpty());
     window->close();
+}
+
+void ExchangeWindowTest::closingStopsARunningExchange() {
+    k3::launcher::test::FakeFtpServer server;
+    server.putCentralList(24);
+    server.pub["k3mn.rtf"] = "{\\rtf1 nieuws}";
+    server.holdAt = "STOR";
+    Launcher launcher;
+    launcher.writeLocalResults();
+    ModalAnswerer answerer;
+    auto window = launcher.openExchange(server.transport());
+    QVERIFY(window);
+    StartExchange(*window, "ANNA", "");
+    QTRY_VERIFY(server.holding());
+    // The progress page names the step that runs; the bar starts again for it.
+    QTRY_COMPARE(window->progressPage()->statusLine()->text(), QString("VERSTUREN"));
+    QCOMPARE(window->progressPage()->bar()->value(), 0);
+    QVERIFY(window->controller().running());
+
+    QTest::mouseClick(window->progressPage()->cancelButton(), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->controller().running());
+    QVERIFY(!launcher.state.ftpReady);
+    // Stopped before the upload: nothing sent, the exchange failed, no result page and
+    // no news (though the list named a newer release).
+    QVERIFY(server.incoming().empty());
+    QCOMPARE(server.commands().last(), QString("QUIT"));
+    QVERIFY(launcher.state.exchangeFailed);
+    QTest::qWait(50);
+    QVERIFY(!window->resultPage()->isVisible());
+    QVERIFY(answerer.seen.isEmpty());
 }
 
 void ExchangeWindowTest::loginThroughAProxy() {
@@ -636,7 +677,7 @@ void ExchangeWindowTest::loginThroughAProxy() {
     auto window = launcher.openExchange();
     QVERIFY(window);
     StartExchange(*window, "ANNA", "");
-    QTRY_VERIFY_WITH_TIMEOUT(window->panel3()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->resultPage()->isVisible(), 20000);
     QCOMPARE(window->windowTitle(), QString("HIGHSCORES Proxy: 127.0.0.1"));
     QCOMPARE(proxy.commands().filter("USER"), QStringList{"USER anonymous@ftp.davlo.example"});
     QCOMPARE(proxy.incomingFiles().size(), 1);
@@ -682,8 +723,8 @@ void ExchangeWindowTest::exchangeThroughAnFtpProxyRelay() {
     QVERIFY(window);
     StartExchange(*window, "ANNA", "");
     QVERIFY(WaitUntilSettled(*window));
-    QVERIFY(window->panel3()->isVisible());
-    QVERIFY(!launcher.state.ExchangeFailed);
+    QVERIFY(window->resultPage()->isVisible());
+    QVERIFY(!launcher.state.exchangeFailed);
     QCOMPARE(server.incomingFiles().size(), 1);
     QCOMPARE(launcher.loadScores().Table(records::kWorldBlock, kConstructEasy)[3].Name.Text(),
              std::string("ANNA"));
@@ -695,30 +736,30 @@ void ExchangeWindowTest::exchangeThroughAnFtpProxyRelay() {
 void ExchangeWindowTest::nameEntry() {
     Launcher launcher;
     // A stored name wider than the highscore font allows is emptied.
-    launcher.main().ToolConfig().PlayerName.Assign(std::string(20, 'M'));
-    launcher.main().ToolConfig().PlayerEMail.Assign("m@voorbeeld.nl");
+    launcher.main().controller().toolConfig().PlayerName.Assign(std::string(20, 'M'));
+    launcher.main().controller().toolConfig().PlayerEMail.Assign("m@voorbeeld.nl");
     auto window = launcher.openExchange();
     QVERIFY(window);
-    QCOMPARE(window->NameEdit()->text(), QString());
-    QCOMPARE(window->EMailEdit()->text(), QString("m@voorbeeld.nl"));
-    QCOMPARE(launcher.main().ToolConfig().PlayerName.Text(), std::string());
+    QCOMPARE(window->startPage()->nameField()->text(), QString());
+    QCOMPARE(window->startPage()->eMailField()->text(), QString("m@voorbeeld.nl"));
+    QCOMPARE(launcher.main().controller().toolConfig().PlayerName.Text(), std::string());
 
     // Letter by letter up to 255 pixels: the thirteenth W is taken back at once.
-    QTest::keyClicks(window->NameEdit(), QString(20, 'W'));
-    QCOMPARE(window->NameEdit()->text(), QString(12, 'W'));
-    QCOMPARE(window->NameEdit()->cursorPosition(), 12);
+    QTest::keyClicks(window->startPage()->nameField(), QString(20, 'W'));
+    QCOMPARE(window->startPage()->nameField()->text(), QString(12, 'W'));
+    QCOMPARE(window->startPage()->nameField()->cursorPosition(), 12);
 
     // Upper case as typed, "ß" stays; stored for K3Tool.cfg.
-    window->NameEdit()->clear();
-    for (const QChar c : QString::fromUtf8("jößé")) window->NameEdit()->insert(c);
-    QCOMPARE(window->NameEdit()->text(), QString::fromUtf8("JÖßÉ"));
-    QCOMPARE(launcher.main().ToolConfig().PlayerName.Text(), std::string("J\xD6\xDF\xC9"));
-    QCOMPARE(window->NameEdit()->maxLength(), 25);
+    window->startPage()->nameField()->clear();
+    for (const QChar c : QString::fromUtf8("jößé")) window->startPage()->nameField()->insert(c);
+    QCOMPARE(window->startPage()->nameField()->text(), QString::fromUtf8("JÖßÉ"));
+    QCOMPARE(launcher.main().controller().toolConfig().PlayerName.Text(), std::string("J\xD6\xDF\xC9"));
+    QCOMPARE(window->startPage()->nameField()->maxLength(), 25);
 
     // The e-mail address as typed, at most 100 characters.
-    window->EMailEdit()->clear();
-    QTest::keyClicks(window->EMailEdit(), QString(120, 'x'));
-    QCOMPARE(launcher.main().ToolConfig().PlayerEMail.Text(), std::string(100, 'x'));
+    window->startPage()->eMailField()->clear();
+    QTest::keyClicks(window->startPage()->eMailField(), QString(120, 'x'));
+    QCOMPARE(launcher.main().controller().toolConfig().PlayerEMail.Text(), std::string(100, 'x'));
 }
 
 void ExchangeWindowTest::nameWithAForbiddenCharacterOrOnlyBlanks_data() {
@@ -740,19 +781,26 @@ void ExchangeWindowTest::nameWithAForbiddenCharacterOrOnlyBlanks() {
     QVERIFY(window);
     // An earlier error line is replaced (or cleared) by the new attempt.
     StartExchange(*window, "A&", "");
-    QVERIFY(!window->Fehler()->text().isEmpty());
+    QVERIFY(!window->startPage()->errorLine()->text().isEmpty());
     StartExchange(*window, name, "");
-    QCOMPARE(window->Fehler()->text(), error);
-    QCOMPARE(window->fehlerBlinking(), !error.isEmpty());
+    QCOMPARE(window->startPage()->errorLine()->text(), error);
     // Nothing is sent: the start page stays and no connection is prepared.
-    QVERIFY(window->Panel1()->isVisible());
-    QVERIFY(!window->panel2()->isVisible());
-    QVERIFY(!window->Timer()->isActive());
-    if (!error.isEmpty()) {
-        const bool shown = window->Fehler()->isVisible();
-        QTRY_VERIFY_WITH_TIMEOUT(window->Fehler()->isVisible() != shown, 2000);
-        QCOMPARE(window->Fehler()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(window->startPage()->isVisible());
+    QVERIFY(!window->progressPage()->isVisible());
+    QVERIFY(!window->controller().connectPending());
+    // An error blinks in red (every half second); the cleared line stays, in navy.
+    QLabel* line = window->startPage()->errorLine();
+    QCOMPARE(line->palette().color(QPalette::WindowText),
+             error.isEmpty() ? QColor(0, 0, 128) : QColor(255, 0, 0));
+    int toggles = 0;
+    const bool shown = line->isVisible();
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 650) {
+        QTest::qWait(10);
+        toggles += line->isVisible() != shown ? 1 : 0;
     }
+    QCOMPARE(toggles > 0, !error.isEmpty());
 }
 
 void ExchangeWindowTest::unreadableHighscoresAllowNoExchange() {
@@ -768,18 +816,18 @@ void ExchangeWindowTest::unreadableHighscoresAllowNoExchange() {
     auto window = launcher.openExchange();
     QVERIFY(window);
     QTRY_COMPARE(answerer.seen, QStringList{"message: FOUT / HSC ONLEESBAAR"});
-    QVERIFY(window->localTablesUnreadable());
-    QVERIFY(window->startbutton()->isHidden());
+    QVERIFY(window->controller().localHighscoresUnreadable());
+    QVERIFY(window->startPage()->startButton()->isHidden());
 
     // Activated again (a dialog over it closed): no second message.
-    window->FormActivate();
+    window->activate();
     QTest::qWait(50);
     QCOMPARE(answerer.seen.size(), 1);
 
     // The start does nothing; the damaged file stays as it is.
     StartExchange(*window, "ANNA", "");
-    QVERIFY(window->Panel1()->isVisible());
-    QVERIFY(!window->Timer()->isActive());
+    QVERIFY(window->startPage()->isVisible());
+    QVERIFY(!window->controller().connectPending());
     QCOMPARE(ReadBytes(launcher.savePath("K3.hsc")), damaged);
     QVERIFY(server.commands().isEmpty());
 }
@@ -806,7 +854,7 @@ void ExchangeWindowTest::categoryButtonAndBoxCaptions() {
     }
     auto window = launcher.openExchange();
     QVERIFY(window);
-    QCOMPARE(!window->Erweitertbutton()->isHidden(), buttonShown);
+    QCOMPARE(!window->startPage()->categoriesButton()->isHidden(), buttonShown);
     for (int c = 0; c < 24; ++c) {
         const QString name = QString::fromStdString(records::CategoryName(c));
         QCOMPARE(launcher.categories.categoryBox(c)->text(),
@@ -825,30 +873,30 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
     answerer.onCategories = [&](CategoryDialog& dialog) {
         const auto shown = [&] {
             return QString("%1%2")
-                .arg(dialog.Panel1()->isVisible())
-                .arg(dialog.Panel2()->isVisible());
+                .arg(dialog.normalPanel()->isVisible())
+                .arg(dialog.limitPanel()->isVisible());
         };
         panels << shown();
-        dialog.LimitButton()->click();
+        dialog.limitButton()->click();
         panels << shown();
-        dialog.NichtsButton()->click();
+        dialog.noneButton()->click();
         QCOMPARE(dialog.checkedCategories(), (std::array<bool, 24>{}));
-        dialog.AllesButton()->click();
-        dialog.Normalbutton()->click();
+        dialog.allButton()->click();
+        dialog.normalButton()->click();
         panels << shown();
         dialog.categoryBox(kContinueEasy)->setChecked(false);
     };
     {
         auto window = launcher.openExchange();
         QVERIFY(window);
-        QVERIFY(!window->Erweitertbutton()->isHidden());
-        const int activations = window->activations();
-        QTest::mouseClick(window->Erweitertbutton(), Qt::LeftButton);
+        QVERIFY(!window->startPage()->categoriesButton()->isHidden());
+        QSignalSpy activations(&window->controller(), &ExchangeController::localHighscoresLoaded);
+        QTest::mouseClick(window->startPage()->categoriesButton(), Qt::LeftButton);
         QCOMPARE(answerer.seen, QStringList{"categories: GEEN NAAM"});
         QCOMPARE(panels, (QStringList{"10", "01", "10"}));
-        QCOMPARE(launcher.categories.InternetHinweis()->text(), QString("KIES"));
-        QCOMPARE(launcher.categories.AllesButton()->text(), QString("ALLES"));
-        QCOMPARE(window->activations(), activations + 1);  // activated again after it
+        QCOMPARE(launcher.categories.hint()->text(), QString("KIES"));
+        QCOMPARE(launcher.categories.allButton()->text(), QString("ALLES"));
+        QCOMPARE(activations.size(), 1);  // activated again after it
         window->close();
     }
     answerer.onCategories = nullptr;
@@ -856,8 +904,8 @@ void ExchangeWindowTest::categoryChoicesLastForTheRun() {
     QVERIFY(window);
     QVERIFY(!launcher.categories.categoryBox(kContinueEasy)->isChecked());
     QVERIFY(launcher.categories.categoryBox(kConstructEasy)->isChecked());
-    QTest::keyClicks(window->NameEdit(), "anna ");
-    QTest::mouseClick(window->Erweitertbutton(), Qt::LeftButton);
+    QTest::keyClicks(window->startPage()->nameField(), "anna ");
+    QTest::mouseClick(window->startPage()->categoriesButton(), Qt::LeftButton);
     QCOMPARE(answerer.seen.last(), QString("categories: CATEGORIEEN VOOR ANNA :"));
     QVERIFY(!launcher.categories.categoryBox(kContinueEasy)->isChecked());
 }
@@ -867,23 +915,23 @@ void ExchangeWindowTest::closeButtonsEscapeAndCloseBox() {
     for (const QString way : {"cancel", "escape", "close box"}) {
         auto window = launcher.openExchange();
         QVERIFY(window);
-        QCOMPARE(window->startbutton()->text(), QString("START"));
-        QCOMPARE(window->cancelButton()->text(), QString("ANNULEREN"));
-        QCOMPARE(window->closebutton2()->text(), QString("ANNULEREN"));
-        QCOMPARE(window->closebutton3()->text(), QString("SLUITEN"));
-        QCOMPARE(window->ppp()->size(), QSize(349, 334));
+        QCOMPARE(window->startPage()->startButton()->text(), QString("START"));
+        QCOMPARE(window->startPage()->cancelButton()->text(), QString("ANNULEREN"));
+        QCOMPARE(window->progressPage()->cancelButton()->text(), QString("ANNULEREN"));
+        QCOMPARE(window->resultPage()->closeButton()->text(), QString("SLUITEN"));
+        QCOMPARE(window->content()->size(), QSize(349, 334));
         QCOMPARE(window->size(), QSize(349 + 46, 334 + 71));
         if (way == "cancel") {
-            QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+            QTest::mouseClick(window->startPage()->cancelButton(), Qt::LeftButton);
         } else if (way == "escape") {
-            QTest::keyClick(window->NameEdit(), Qt::Key_Escape);
+            QTest::keyClick(window->startPage()->nameField(), Qt::Key_Escape);
         } else {
             QTest::mouseClick(window.get(), Qt::LeftButton, {},
                               CloseBoxRect(window->width()).center());
         }
         QVERIFY2(!window->isVisible(), qPrintable(way));
-        QVERIFY(window->transport() == nullptr);
-        QVERIFY(!launcher.state.FtpReady);
+        QVERIFY(!window->controller().hasTransport());
+        QVERIFY(!launcher.state.ftpReady);
     }
 }
 
@@ -897,10 +945,10 @@ void ExchangeWindowTest::toolTextsShowAsPlainText() {
                                                      "1215 <b>VENSTER</b>"})));
     auto window = launcher.openExchange();
     QVERIFY(window);
-    QCOMPARE(window->hl9()->text(), QString("<img src=\"x.png\"> INFO"));
+    QCOMPARE(window->startPage()->infoLine()->text(), QString("<img src=\"x.png\"> INFO"));
     ModalAnswerer answerer;
-    QTest::mouseClick(window->Erweitertbutton(), Qt::LeftButton);
-    QCOMPARE(launcher.categories.InternetHinweis()->text(), QString("<font size=7>KIES</font>"));
+    QTest::mouseClick(window->startPage()->categoriesButton(), Qt::LeftButton);
+    QCOMPARE(launcher.categories.hint()->text(), QString("<font size=7>KIES</font>"));
     int labels = 0;
     for (QWidget* root : std::initializer_list<QWidget*>{window.get(), &launcher.categories,
                                                          &launcher.main()}) {
@@ -914,10 +962,10 @@ void ExchangeWindowTest::toolTextsShowAsPlainText() {
     // The name label keeps its accelerator: Alt+N goes to the name field.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->EMailEdit()->setFocus();
-    QTRY_VERIFY(window->EMailEdit()->hasFocus());
-    QTest::keyClick(window->EMailEdit(), Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(window->NameEdit()->hasFocus());
+    window->startPage()->eMailField()->setFocus();
+    QTRY_VERIFY(window->startPage()->eMailField()->hasFocus());
+    QTest::keyClick(window->startPage()->eMailField(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(window->startPage()->nameField()->hasFocus());
 }
 
 QTEST_MAIN(ExchangeWindowTest)

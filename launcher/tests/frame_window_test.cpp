@@ -1,6 +1,6 @@
 // The frame window: where the frame pieces go, the title size rule, the close box
 // and dragging by the frame.
-#include "launcher/k3_own.h"
+#include "launcher/frame_window.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,7 +10,7 @@ using k3::launcher::FramePiecePlacement;
 using k3::launcher::FramePiecePlacements;
 using k3::launcher::LauncherPictures;
 using k3::launcher::TitlePointSize;
-using k3::launcher::TOwnFenster;
+using k3::launcher::FrameWindow;
 namespace piece = k3::launcher::frame_piece;
 
 namespace {
@@ -87,7 +87,7 @@ void FrameWindowTest::titlePointSize() {
 
 void FrameWindowTest::paintedPixelsShowThePieces() {
     const LauncherPictures pictures = ColouredFramePictures();
-    TOwnFenster window(pictures);
+    FrameWindow window(pictures);
     window.setContentSize(QSize(254, 127));
     QCOMPARE(window.size(), QSize(300, 198));
     const QImage shot = window.grab().toImage();
@@ -110,7 +110,7 @@ void FrameWindowTest::paintedPixelsShowThePieces() {
 
 void FrameWindowTest::closeBoxClosesWithoutDragging() {
     LauncherPictures pictures;
-    TOwnFenster window(pictures);
+    FrameWindow window(pictures);
     window.setContentSize(QSize(254, 127));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -127,7 +127,7 @@ void FrameWindowTest::closeBoxClosesWithoutDragging() {
 
 void FrameWindowTest::pressOnFrameAndMoveDragsTheWindow() {
     LauncherPictures pictures;
-    TOwnFenster window(pictures);
+    FrameWindow window(pictures);
     window.setWindowTitle("Titel");
     window.setContentSize(QSize(254, 127));
     window.move(100, 100);
@@ -146,11 +146,11 @@ void FrameWindowTest::pressOnFrameAndMoveDragsTheWindow() {
 
 void FrameWindowTest::contentPanelDoesNotDrag() {
     LauncherPictures pictures;
-    TOwnFenster window(pictures);
+    FrameWindow window(pictures);
     window.setContentSize(QSize(254, 127));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mousePress(window.ppp(), Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mousePress(window.content(), Qt::LeftButton, {}, QPoint(50, 50));
     QVERIFY(!window.dragging());
 }
 

@@ -62,10 +62,10 @@ void LauncherFoldersTest::installedLauncherReadsShareAndWritesTheUserFolder() {
     {
         LauncherMainWindow window(bin, texts, pictures, LauncherSettings{}, boxes, registry);
         QVERIFY(window.showLauncher());
-        QCOMPARE(window.Startbutton()->text(), QStringLiteral("Start"));
-        QCOMPARE(window.SaveDir(), user);
-        QCOMPARE(window.LauncherDir(), bin);  // the game is started from here
-        window.ToolConfig().PlayerName.Assign("ANNA");
+        QCOMPARE(window.startButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(window.controller().saveDir(), user);
+        QCOMPARE(window.controller().launcherDir(), bin);  // the game is started from here
+        window.controller().toolConfig().PlayerName.Assign("ANNA");
         window.close();
     }
     k3::records::TToolConfig reread;

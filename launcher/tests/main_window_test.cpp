@@ -133,18 +133,18 @@ void MainWindowTest::layoutAndCaptions() {
     QVERIFY(window);
     QCOMPARE(folder.boxes.boxes, QStringList{});
     QCOMPARE(window->size(), QSize(516, 409));
-    QCOMPARE(window->image()->geometry(), QRect(0, 0, 516, 409));
-    QCOMPARE(window->Startbutton()->geometry(), QRect(166, 189, 185, 49));
-    QCOMPARE(window->HighButton()->geometry(), QRect(166, 237, 185, 49));
-    QCOMPARE(window->BeendenButton()->geometry(), QRect(166, 285, 185, 49));
-    QCOMPARE(window->Fenstercheck()->geometry(), QRect(207, 374, 125, 18));
-    QCOMPARE(window->jumplabel()->geometry(), QRect(384, 351, 127, 53));
-    QVERIFY(window->jumplabel()->text().isEmpty());
-    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start"));
-    QCOMPARE(window->BeendenButton()->text(), QStringLiteral("Stoppen"));
-    QCOMPARE(window->HighButton()->text(), QStringLiteral("Highscores"));
-    QCOMPARE(window->Fenstercheck()->text(), QStringLiteral("Venstermodus"));
-    QCOMPARE(window->SaveDir(), folder.dir() + "DATA/SAVE/");
+    QCOMPARE(window->background()->geometry(), QRect(0, 0, 516, 409));
+    QCOMPARE(window->startButton()->geometry(), QRect(166, 189, 185, 49));
+    QCOMPARE(window->highscoresButton()->geometry(), QRect(166, 237, 185, 49));
+    QCOMPARE(window->quitButton()->geometry(), QRect(166, 285, 185, 49));
+    QCOMPARE(window->windowModeBox()->geometry(), QRect(207, 374, 125, 18));
+    QCOMPARE(window->webSiteArea()->geometry(), QRect(384, 351, 127, 53));
+    QVERIFY(window->webSiteArea()->text().isEmpty());
+    QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
+    QCOMPARE(window->quitButton()->text(), QStringLiteral("Stoppen"));
+    QCOMPARE(window->highscoresButton()->text(), QStringLiteral("Highscores"));
+    QCOMPARE(window->windowModeBox()->text(), QStringLiteral("Venstermodus"));
+    QCOMPARE(window->controller().saveDir(), folder.dir() + "DATA/SAVE/");
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
 }
 
@@ -154,7 +154,7 @@ void MainWindowTest::missingTextFileLeavesCaptionsEmpty() {
     auto window = folder.open();
     QVERIFY(window);
     QCOMPARE(folder.boxes.boxes, QStringList{"E:File not found: K3TOOL.NL"});
-    QVERIFY(window->Startbutton()->text().isEmpty());
+    QVERIFY(window->startButton()->text().isEmpty());
     QVERIFY(window->isVisible());
 }
 
@@ -189,11 +189,11 @@ void MainWindowTest::windowModeRules() {
 
     auto window = folder.open();
     QVERIFY(window);
-    QCOMPARE(window->Fenstercheck()->isChecked(), checkedAtStart);
+    QCOMPARE(window->windowModeBox()->isChecked(), checkedAtStart);
     if (userChecks != checkedAtStart) {
-        QTest::mouseClick(window->Fenstercheck(), Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseClick(window->windowModeBox(), Qt::LeftButton, {}, QPoint(6, 9));
     }
-    QCOMPARE(window->Fenstercheck()->isChecked(), userChecks);
+    QCOMPARE(window->windowModeBox()->isChecked(), userChecks);
     window->close();
 
     if (afterClose == "-") {
@@ -201,13 +201,13 @@ void MainWindowTest::windowModeRules() {
         QCOMPARE(folder.storeExists(), stored != "-");
     } else {
         QCOMPARE(folder.windowMode(), std::optional<std::string>(afterClose.toStdString()));
-        QCOMPARE(window->WindowModeValue(), afterClose);
+        QCOMPARE(window->controller().windowModeValue(), afterClose);
     }
 
     // The next launcher start shows the box as it was left.
     auto next = folder.open();
     QVERIFY(next);
-    QCOMPARE(next->Fenstercheck()->isChecked(), userChecks);
+    QCOMPARE(next->windowModeBox()->isChecked(), userChecks);
 }
 
 void MainWindowTest::releaseNumber_data() {
@@ -227,12 +227,12 @@ void MainWindowTest::releaseNumber() {
     if (stored != "-") folder.writeValue("Release", stored.toLatin1().constData());
     auto window = folder.open();
     QVERIFY(window);
-    QCOMPARE(window->ReleaseNumber(), release);
+    QCOMPARE(window->controller().releaseNumber(), release);
 
     // Read again on request (the exchange window does so when it shows).
     folder.writeValue("Release", "31");
-    window->ReadReleaseNumber();
-    QCOMPARE(window->ReleaseNumber(), 31);
+    window->controller().readReleaseNumber();
+    QCOMPARE(window->controller().releaseNumber(), 31);
 }
 
 void MainWindowTest::shortToolConfigIsReplacedAtClose() {
@@ -244,9 +244,9 @@ void MainWindowTest::shortToolConfigIsReplacedAtClose() {
 
     auto window = folder.open();
     QVERIFY(window);
-    QCOMPARE(window->ToolConfig().PlayerName.Length(), size_t(0));
-    QCOMPARE(window->ToolConfig().PlayerEMail.Length(), size_t(0));
-    QCOMPARE(window->ToolConfig().CentralListStamp, 84.0);
+    QCOMPARE(window->controller().toolConfig().PlayerName.Length(), size_t(0));
+    QCOMPARE(window->controller().toolConfig().PlayerEMail.Length(), size_t(0));
+    QCOMPARE(window->controller().toolConfig().CentralListStamp, 84.0);
     window->close();
 
     const QByteArray written = ReadBytes(folder.savePath("K3Tool.cfg"));
@@ -268,9 +268,9 @@ void MainWindowTest::toolConfigReadAndKept() {
 
     auto window = folder.open();
     QVERIFY(window);
-    QCOMPARE(window->ToolConfig().PlayerName.Text(), std::string("ANNA"));
+    QCOMPARE(window->controller().toolConfig().PlayerName.Text(), std::string("ANNA"));
     // The exchange window changes the record; the close writes it whole.
-    window->ToolConfig().PlayerEMail.Assign("anna@example.net");
+    window->controller().toolConfig().PlayerEMail.Assign("anna@example.net");
     window->close();
 
     k3::records::TToolConfig reread;
@@ -289,7 +289,7 @@ void MainWindowTest::escapeAndQuitButtonClose() {
         if (byEscape) {
             QTest::keyClick(window.get(), Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window->BeendenButton(), Qt::LeftButton);
+            QTest::mouseClick(window->quitButton(), Qt::LeftButton);
         }
         QCOMPARE(finished.count(), 1);
         QVERIFY(!window->isVisible());
@@ -301,7 +301,7 @@ void MainWindowTest::highscoresButtonCallsTheExchangeHook() {
     LauncherFolder folder;
     auto window = folder.open();
     QVERIFY(window);
-    QTest::mouseClick(window->HighButton(), Qt::LeftButton);  // no hook: nothing happens
+    QTest::mouseClick(window->highscoresButton(), Qt::LeftButton);  // no hook: nothing happens
     QVERIFY(window->isVisible());
 
     int calls = 0;
@@ -309,7 +309,7 @@ void MainWindowTest::highscoresButtonCallsTheExchangeHook() {
         ++calls;
         QCOMPARE(&owner, window.get());
     });
-    QTest::mouseClick(window->HighButton(), Qt::LeftButton);
+    QTest::mouseClick(window->highscoresButton(), Qt::LeftButton);
     QCOMPARE(calls, 1);
     QVERIFY(window->isVisible());
 }
@@ -329,9 +329,9 @@ void MainWindowTest::startsGameFromFolderWithBlanks() {
 
     auto window = folder.open();
     QVERIFY(window);
-    window->Fenstercheck()->setChecked(windowMode);
+    window->windowModeBox()->setChecked(windowMode);
     QSignalSpy finished(window.get(), &LauncherMainWindow::launcherFinished);
-    QTest::mouseClick(window->Startbutton(), Qt::LeftButton);
+    QTest::mouseClick(window->startButton(), Qt::LeftButton);
 
     QCOMPARE(finished.count(), 1);
     QVERIFY(!window->isVisible());
@@ -358,7 +358,7 @@ void MainWindowTest::missingGameProgramStillEndsTheLauncher() {
     auto window = folder.open();
     QVERIFY(window);
     QSignalSpy finished(window.get(), &LauncherMainWindow::launcherFinished);
-    QTest::mouseClick(window->Startbutton(), Qt::LeftButton);
+    QTest::mouseClick(window->startButton(), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
     QVERIFY(QFile::exists(folder.savePath("K3Tool.cfg")));
 }
@@ -375,7 +375,7 @@ void MainWindowTest::waitWindowShowsIntroPicture() {
     QVERIFY(errors.isEmpty());
     QVERIFY(wait.pictureLoaded());
     QCOMPARE(wait.size(), QSize(300, 120));
-    QCOMPARE(wait.bild()->pos(), QPoint(0, 0));
+    QCOMPARE(wait.picture()->pos(), QPoint(0, 0));
 
     QVERIFY(WriteBytes(folder.filePath("DATA/INTRO.DAT"), "BM broken"));
     k3::launcher::WaitDialog fallback(folder.path(), [&](const QString& e) { errors << e; });
@@ -415,24 +415,24 @@ void MainWindowTest::linkAreaOpensTheMakersWebAddressOnly() {
     settings.makerWebAddress = "https://maker.example/k3";
     auto window = folder.open(settings);
     QVERIFY(window);
-    QTest::mouseClick(window->jumplabel(), Qt::LeftButton);
+    QTest::mouseClick(window->webSiteArea(), Qt::LeftButton);
     QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://maker.example/k3")});
 
     settings.makerWebAddress = "file:///bin/sh";
     auto other = folder.open(settings);
     QVERIFY(other);
-    QTest::mouseClick(other->jumplabel(), Qt::LeftButton);
+    QTest::mouseClick(other->webSiteArea(), Qt::LeftButton);
     QCOMPARE(browser.opened.size(), 1);
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void MainWindowTest::makerAddressComesFromTheSettingsFile() {
     QTemporaryDir folder;
-    QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
+    QCOMPARE(LauncherSettings::load(folder.path() + "/").makerWebAddress,
              LauncherSettings{}.makerWebAddress);
     QVERIFY(WriteBytes(folder.filePath("DATA/K3Tool.ini"),
                        "[Maker]\nWebAddress=https://www.maker.example/\n"));
-    QCOMPARE(LauncherSettings::Load(folder.path() + "/").makerWebAddress,
+    QCOMPARE(LauncherSettings::load(folder.path() + "/").makerWebAddress,
              QStringLiteral("https://www.maker.example/"));
 }
 
@@ -443,18 +443,18 @@ void MainWindowTest::englishCaptionsFromTheEnglishFile() {
     auto window = folder.open();
     QVERIFY(window);
     QCOMPARE(folder.boxes.boxes, QStringList{});
-    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start game"));
-    QCOMPARE(window->BeendenButton()->text(), QStringLiteral("Quit"));
-    QCOMPARE(window->Fenstercheck()->text(), QStringLiteral("Play in a window"));
-    QCOMPARE(folder.texts.ToolText(1215), QStringLiteral("Play in a window"));
-    QCOMPARE(window->shownLanguage(), k3::records::Language::English);
+    QCOMPARE(window->startButton()->text(), QStringLiteral("Start game"));
+    QCOMPARE(window->quitButton()->text(), QStringLiteral("Quit"));
+    QCOMPARE(window->windowModeBox()->text(), QStringLiteral("Play in a window"));
+    QCOMPARE(folder.texts.text(1215), QStringLiteral("Play in a window"));
+    QCOMPARE(window->controller().shownLanguage(), k3::records::Language::English);
     QCOMPARE(window->languageChoice()->currentText(), QStringLiteral("English"));
 
     // Without the override the stored choice (none: Dutch) decides.
     qunsetenv("K3_LANGUAGE");
     auto dutch = folder.open();
     QVERIFY(dutch);
-    QCOMPARE(dutch->Startbutton()->text(), QStringLiteral("Start"));
+    QCOMPARE(dutch->startButton()->text(), QStringLiteral("Start"));
     QCOMPARE(dutch->languageChoice()->currentText(), QStringLiteral("Nederlands"));
 }
 
@@ -484,10 +484,10 @@ void MainWindowTest::englishFallsBackToDutchFile() {
     auto window = folder.open();
     QVERIFY(window);
     QCOMPARE(folder.boxes.boxes, boxes);
-    QCOMPARE(window->shownLanguage(), k3::records::Language::Dutch);
+    QCOMPARE(window->controller().shownLanguage(), k3::records::Language::Dutch);
     // The whole Dutch file, nothing of the English one left in the table.
-    QCOMPARE(window->Startbutton()->text(), dutchPresent ? QStringLiteral("Start") : QString());
-    QCOMPARE(window->Fenstercheck()->text(),
+    QCOMPARE(window->startButton()->text(), dutchPresent ? QStringLiteral("Start") : QString());
+    QCOMPARE(window->windowModeBox()->text(),
              dutchPresent ? QStringLiteral("Venstermodus") : QString());
     // The player's choice stays English.
     QCOMPARE(window->languageChoice()->currentText(), QStringLiteral("English"));
@@ -498,15 +498,15 @@ void MainWindowTest::languageChoiceSwitchesAtOnceAndIsStored() {
     QVERIFY(WriteBytes(folder.dir() + "DATA/K3TOOL.EN", PlainToolTextFile(kEnglishCaptions)));
     auto window = folder.open();
     QVERIFY(window);
-    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start"));
+    QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
 
     QComboBox* choice = window->languageChoice();
     QCOMPARE(choice->count(), 2);
     choice->setCurrentIndex(1);
     emit choice->activated(1);
-    QCOMPARE(window->Startbutton()->text(), QStringLiteral("Start game"));
-    QCOMPARE(window->HighButton()->text(), QStringLiteral("Highscores"));
-    QCOMPARE(folder.texts.ToolText(1202), QStringLiteral("Quit"));
+    QCOMPARE(window->startButton()->text(), QStringLiteral("Start game"));
+    QCOMPARE(window->highscoresButton()->text(), QStringLiteral("Highscores"));
+    QCOMPARE(folder.texts.text(1202), QStringLiteral("Quit"));
     QCOMPARE(k3::records::ChosenLanguage(folder.registry()), k3::records::Language::English);
     QCOMPARE(folder.boxes.boxes, QStringList{});
     window->close();
@@ -514,10 +514,10 @@ void MainWindowTest::languageChoiceSwitchesAtOnceAndIsStored() {
     // The next start opens in English, and back to Dutch the same way.
     auto next = folder.open();
     QVERIFY(next);
-    QCOMPARE(next->BeendenButton()->text(), QStringLiteral("Quit"));
+    QCOMPARE(next->quitButton()->text(), QStringLiteral("Quit"));
     next->languageChoice()->setCurrentIndex(0);
     emit next->languageChoice()->activated(0);
-    QCOMPARE(next->BeendenButton()->text(), QStringLiteral("Stoppen"));
+    QCOMPARE(next->quitButton()->text(), QStringLiteral("Stoppen"));
     QCOMPARE(k3::records::ChosenLanguage(folder.registry()), k3::records::Language::Dutch);
 }
 

@@ -47,44 +47,44 @@ void MessageDialogTest::initTestCase() {
 void MessageDialogTest::geometryForThreeLines() {
     MessageDialog dialog(pictures_, texts_);
     dialog.prepare("Het bestand kan niet worden gelezen.", "Fout", false, false, 3);
-    QCOMPARE(dialog.ppp()->geometry(), QRect(23, 47, 441, 127));  // 3 * 22 + 43 + 18
-    QCOMPARE(dialog.Textfeld()->geometry(), QRect(23, 19, 394, 62));
-    QCOMPARE(dialog.L3()->height(), 62);
-    QCOMPARE(dialog.L2()->height(), 64);
-    QCOMPARE(dialog.L1()->height(), 66);
-    QCOMPARE(dialog.UPanel()->geometry(), QRect(0, 84, 441, 43));
+    QCOMPARE(dialog.content()->geometry(), QRect(23, 47, 441, 127));  // 3 * 22 + 43 + 18
+    QCOMPARE(dialog.textLabel()->geometry(), QRect(23, 19, 394, 62));
+    QCOMPARE(dialog.innerFrame()->height(), 62);
+    QCOMPARE(dialog.middleFrame()->height(), 64);
+    QCOMPARE(dialog.outerFrame()->height(), 66);
+    QCOMPARE(dialog.buttonPanel()->geometry(), QRect(0, 84, 441, 43));
     QCOMPARE(dialog.size(), QSize(441 + 46, 198));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Fout"));
-    QCOMPARE(dialog.Textfeld()->text(), QStringLiteral("Het bestand kan niet worden gelezen."));
-    QVERIFY(dialog.Textfeld()->alignment() & Qt::AlignLeft);
+    QCOMPARE(dialog.textLabel()->text(), QStringLiteral("Het bestand kan niet worden gelezen."));
+    QVERIFY(dialog.textLabel()->alignment() & Qt::AlignLeft);
 
     // A line break of the text file (CR) breaks the line in the dialog.
     dialog.prepare("regel een\rregel twee", "y", false, true, 1);
-    QCOMPARE(dialog.Textfeld()->text(), QStringLiteral("regel een\nregel twee"));
-    QCOMPARE(dialog.ppp()->height(), 83);
-    QCOMPARE(dialog.Textfeld()->height(), 18);
+    QCOMPARE(dialog.textLabel()->text(), QStringLiteral("regel een\nregel twee"));
+    QCOMPARE(dialog.content()->height(), 83);
+    QCOMPARE(dialog.textLabel()->height(), 18);
     QCOMPARE(dialog.height(), 154);
-    QVERIFY(dialog.Textfeld()->alignment() & Qt::AlignHCenter);
+    QVERIFY(dialog.textLabel()->alignment() & Qt::AlignHCenter);
 }
 
 void MessageDialogTest::oneButtonMessage() {
     MessageDialog dialog(pictures_, texts_);
     dialog.prepare("Tekst", "Titel", false, true, 3);
-    QVERIFY(dialog.jabutton()->isHidden());
-    QVERIFY(!dialog.jabutton()->isEnabled());
-    QCOMPARE(dialog.neinbutton()->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.neinbutton()->geometry(), QRect((441 - 114) / 2, 10, 114, 25));
+    QVERIFY(dialog.yesButton()->isHidden());
+    QVERIFY(!dialog.yesButton()->isEnabled());
+    QCOMPARE(dialog.noButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.noButton()->geometry(), QRect((441 - 114) / 2, 10, 114, 25));
 }
 
 void MessageDialogTest::yesNoQuestion() {
     MessageDialog dialog(pictures_, texts_);
     dialog.prepare("Doorgaan?", "Vraag", true, true, 2);
-    QVERIFY(!dialog.jabutton()->isHidden());
-    QVERIFY(dialog.jabutton()->isEnabled());
-    QCOMPARE(dialog.jabutton()->text(), QStringLiteral("Ja"));
-    QCOMPARE(dialog.jabutton()->geometry(), QRect(103, 10, 114, 25));
-    QCOMPARE(dialog.neinbutton()->text(), QStringLiteral("Nee"));
-    QCOMPARE(dialog.neinbutton()->geometry(), QRect(103 + 114 + 7, 10, 114, 25));
+    QVERIFY(!dialog.yesButton()->isHidden());
+    QVERIFY(dialog.yesButton()->isEnabled());
+    QCOMPARE(dialog.yesButton()->text(), QStringLiteral("Ja"));
+    QCOMPARE(dialog.yesButton()->geometry(), QRect(103, 10, 114, 25));
+    QCOMPARE(dialog.noButton()->text(), QStringLiteral("Nee"));
+    QCOMPARE(dialog.noButton()->geometry(), QRect(103 + 114 + 7, 10, 114, 25));
 }
 
 std::optional<MessageResult> MessageDialogTest::runWith(
@@ -96,7 +96,7 @@ std::optional<MessageResult> MessageDialogTest::runWith(
         leftOpen = true;
         dialog.done(QDialog::Rejected);
     });
-    const MessageResult result = dialog.Meldungsfenster("Tekst", "Titel", yesNo, true, 3);
+    const MessageResult result = dialog.showMessage("Tekst", "Titel", yesNo, true, 3);
     if (leftOpen) return std::nullopt;
     return result;
 }
@@ -144,8 +144,8 @@ void MessageDialogTest::buttonsAndCloseBox() {
     QFETCH(QString, what);
     QFETCH(MessageResult, result);
     const auto got = runWith(true, [&](MessageDialog& dialog) {
-        if (what == "ja") QTest::mouseClick(dialog.jabutton(), Qt::LeftButton);
-        if (what == "nein") QTest::mouseClick(dialog.neinbutton(), Qt::LeftButton);
+        if (what == "ja") QTest::mouseClick(dialog.yesButton(), Qt::LeftButton);
+        if (what == "nein") QTest::mouseClick(dialog.noButton(), Qt::LeftButton);
         if (what == "close") {
             QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(dialog.width() - 34, 26));
         }
@@ -160,11 +160,11 @@ void MessageDialogTest::reusedDialogFollowsEachCall() {
     MessageDialog dialog(pictures_, texts_);
     dialog.prepare("a", "b", false, true, 5);
     dialog.prepare("c", "d", true, false, 2);
-    QVERIFY(!dialog.jabutton()->isHidden());
+    QVERIFY(!dialog.yesButton()->isHidden());
     QCOMPARE(dialog.height(), 2 * 22 + 43 + 18 + 71);
     dialog.prepare("e", "f", false, true, 3);
-    QVERIFY(dialog.jabutton()->isHidden());
-    QCOMPARE(dialog.neinbutton()->x(), 163);
+    QVERIFY(dialog.yesButton()->isHidden());
+    QCOMPARE(dialog.noButton()->x(), 163);
     QCOMPARE(dialog.height(), 198);
 }
 

@@ -60,22 +60,22 @@ void NewsDialogTest::newsDialogShowsFileAndStaysEmptyOnFailure() {
 
     k3::launcher::NewsDialog dialog(pictures, texts, saveDir.path() + "/");
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(dialog.okbutton()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.okButton()->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.size(), QSize(425 + 46, 274 + 71));
-    QCOMPARE(dialog.Rich()->geometry(), QRect(13, 11, 398, 213));
-    QVERIFY(dialog.Rich()->isReadOnly());
-    QCOMPARE(dialog.Rich()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(dialog.newsView()->geometry(), QRect(13, 11, 398, 213));
+    QVERIFY(dialog.newsView()->isReadOnly());
+    QCOMPARE(dialog.newsView()->focusPolicy(), Qt::NoFocus);
 
     dialog.loadNews();  // no file
-    QVERIFY(dialog.Rich()->document()->isEmpty());
+    QVERIFY(dialog.newsView()->document()->isEmpty());
 
     QVERIFY(k3::launcher::test::WriteBytes(saveDir.filePath("k3info.rtf"), kNews));
     dialog.loadNews();
-    QVERIFY(dialog.Rich()->toPlainText().startsWith(QStringLiteral("Nieuwe versie!")));
+    QVERIFY(dialog.newsView()->toPlainText().startsWith(QStringLiteral("Nieuwe versie!")));
 
     QVERIFY(k3::launcher::test::WriteBytes(saveDir.filePath("k3info.rtf"), kNews.left(40)));
     dialog.loadNews();
-    QVERIFY(dialog.Rich()->document()->isEmpty());
+    QVERIFY(dialog.newsView()->document()->isEmpty());
 
     // Over the news cap: refused like a damaged file.
     const QByteArray large = "{\\rtf1 " +
@@ -83,10 +83,10 @@ void NewsDialogTest::newsDialogShowsFileAndStaysEmptyOnFailure() {
                              "}";
     QVERIFY(k3::launcher::test::WriteBytes(saveDir.filePath("k3info.rtf"), large));
     dialog.loadNews();
-    QVERIFY(dialog.Rich()->document()->isEmpty());
+    QVERIFY(dialog.newsView()->document()->isEmpty());
 
     // OK closes the dialog with OK.
-    QTimer::singleShot(0, &dialog, [&dialog] { dialog.okbutton()->click(); });
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.okButton()->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 }
 

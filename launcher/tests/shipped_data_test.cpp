@@ -2,9 +2,9 @@
 // uses is in the text file and reads without a box, every picture loads at the
 // size the windows are laid out for, the edge pieces repeat without a seam and the
 // button faces are transparent around their rounded shape.
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/wait_dialog.h"
-#include "launcher/k3_own.h"
+#include "launcher/frame_window.h"
 #include "launcher/launcher_main_window.h"
 #include "launcher/picture_button.h"
 #include "records/registry.h"
@@ -62,17 +62,17 @@ void ShippedDataTest::textFileHoldsEveryUsedText() {
     ReadToolTexts(kDist + "DATA", "K3TOOL.NL", texts, boxes);
     QCOMPARE(boxes.boxes, QStringList{});
     for (const int id : kUsedTextIds) {
-        QVERIFY2(!texts.ToolText(id).isEmpty(), qPrintable(QString("text %1 missing").arg(id)));
+        QVERIFY2(!texts.text(id).isEmpty(), qPrintable(QString("text %1 missing").arg(id)));
     }
-    QVERIFY(texts.ToolText(1305).contains("###"));
-    QVERIFY(texts.ToolText(1341).contains("###"));
-    const QUrl address(texts.ToolText(1020));
+    QVERIFY(texts.text(1305).contains("###"));
+    QVERIFY(texts.text(1341).contains("###"));
+    const QUrl address(texts.text(1020));
     QVERIFY(address.isValid());
     QVERIFY(address.scheme() == "https" || address.scheme() == "http");
 }
 
 void ShippedDataTest::picturesLoadAtTheirLayoutSizes() {
-    const LauncherPictures pictures = LauncherPictures::Load(kDist);
+    const LauncherPictures pictures = LauncherPictures::load(kDist);
     QCOMPARE(pictures.button(button_picture::Background).size(), QSize(516, 409));
     for (int face = 0; face < button_picture::Background; ++face) {
         QCOMPARE(pictures.button(face).size(), QSize(185, 49));
@@ -83,7 +83,7 @@ void ShippedDataTest::picturesLoadAtTheirLayoutSizes() {
 }
 
 void ShippedDataTest::edgePiecesRepeatWithoutSeam() {
-    const LauncherPictures pictures = LauncherPictures::Load(kDist);
+    const LauncherPictures pictures = LauncherPictures::load(kDist);
     QVERIFY(SameAlong(pictures.frame(frame_piece::TopEdge), true));
     QVERIFY(SameAlong(pictures.frame(frame_piece::BottomEdge), true));
     QVERIFY(SameAlong(pictures.frame(frame_piece::LeftEdge), false));
@@ -95,7 +95,7 @@ void ShippedDataTest::edgePiecesRepeatWithoutSeam() {
 }
 
 void ShippedDataTest::buttonFacesAreTransparentAroundTheirShape() {
-    const LauncherPictures pictures = LauncherPictures::Load(kDist);
+    const LauncherPictures pictures = LauncherPictures::load(kDist);
     for (int face = 0; face < button_picture::Background; ++face) {
         const QImage image = pictures.button(face);
         QVERIFY(image.hasAlphaChannel());
@@ -127,16 +127,16 @@ void ShippedDataTest::englishFileMatchesTheDutchOne() {
         QVERIFY2(dutch.holdsText(id) == english.holdsText(id), qPrintable(context));
         if (!dutch.holdsText(id)) continue;
         // Placeholders and line breaks stand where the launcher expects them.
-        QVERIFY2(dutch.ToolText(id).count("###") == english.ToolText(id).count("###"),
+        QVERIFY2(dutch.text(id).count("###") == english.text(id).count("###"),
                  qPrintable(context));
-        QVERIFY2(dutch.ToolText(id).count('\r') == english.ToolText(id).count('\r'),
+        QVERIFY2(dutch.text(id).count('\r') == english.text(id).count('\r'),
                  qPrintable(context));
-        if (dutch.ToolText(id) != english.ToolText(id)) ++translated;
+        if (dutch.text(id) != english.text(id)) ++translated;
     }
     // Only words both languages share (OK, Start, Highscores, Limit, E-mail, the address)
     // may read the same.
     for (const int id : {1002, 1201, 1202, 1215, 1309, 1321, 1339, 1810}) {
-        QVERIFY2(dutch.ToolText(id) != english.ToolText(id), qPrintable(QString::number(id)));
+        QVERIFY2(dutch.text(id) != english.text(id), qPrintable(QString::number(id)));
     }
     QVERIFY(translated > 40);
 }
@@ -159,25 +159,25 @@ void ShippedDataTest::mainWindowCaptionsFitInBothLanguages() {
         std::filesystem::path((registryDir.path() + "/registry").toStdString()));
     ToolTextTable texts;
     test::RecordingBoxes boxes;
-    const LauncherPictures pictures = LauncherPictures::Load(kDist);
+    const LauncherPictures pictures = LauncherPictures::load(kDist);
     LauncherMainWindow window(kDist, texts, pictures, LauncherSettings{}, boxes, registry);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(boxes.boxes, QStringList{});
-    QCOMPARE(window.Startbutton()->text(), startCaption);
+    QCOMPARE(window.startButton()->text(), startCaption);
 
-    for (PictureButton* button : {window.Startbutton(), window.HighButton(),
-                                  window.BeendenButton()}) {
+    for (PictureButton* button : {window.startButton(), window.highscoresButton(),
+                                  window.quitButton()}) {
         const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
         QVERIFY2(textWidth + 24 <= button->width(), qPrintable(button->text()));
     }
-    for (QWidget* box : {static_cast<QWidget*>(window.Fenstercheck()),
+    for (QWidget* box : {static_cast<QWidget*>(window.windowModeBox()),
                          static_cast<QWidget*>(window.languageChoice())}) {
         QVERIFY2(box->sizeHint().width() <= box->width(),
                  qPrintable(box->objectName() + QString(" needs %1").arg(box->sizeHint().width())));
     }
     // The language choice and the window-mode box lie side by side inside the window.
-    QVERIFY(!window.languageChoice()->geometry().intersects(window.Fenstercheck()->geometry()));
+    QVERIFY(!window.languageChoice()->geometry().intersects(window.windowModeBox()->geometry()));
     QVERIFY(window.rect().contains(window.languageChoice()->geometry()));
 
     const QByteArray shots = qgetenv("K3_SCREENSHOT_DIR");

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace k3::launcher::test {
 
 // Records every box as "M:<text>" (plain message) or "E:<text>" (error box).
@@ -40,5 +44,28 @@ inline QByteArray PlainToolTextFile(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines) file += line + "\r\n";
     return file;
 }
+
+// While it lives, files this process writes stop at `bytes` (the write fails, with
+// no signal): a full disk as far as this process goes.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 }  // namespace k3::launcher::test

@@ -1,6 +1,6 @@
 // The tool text reader: decoding rules, boxes in the order of the lines, the
 // fault flag at the end, plain and scrambled files, and FillPlaceholder.
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 #include "launcher/tests/test_support.h"
 
 #include <QApplication>
@@ -142,11 +142,11 @@ void ToolTextTest::decodesLinesAndReportsInOrder() {
 
         QCOMPARE(recorder.boxes, boxes);
         for (int id = 1001; id <= 2001; ++id) {
-            if (table.ToolText(id) != texts.value(id)) {
+            if (table.text(id) != texts.value(id)) {
                 QFAIL(qPrintable(QStringLiteral("%1 file, text %2: \"%3\", expected \"%4\"")
                                      .arg(scrambled ? "scrambled" : "plain")
                                      .arg(id)
-                                     .arg(table.ToolText(id), texts.value(id))));
+                                     .arg(table.text(id), texts.value(id))));
             }
         }
     }
@@ -158,7 +158,7 @@ void ToolTextTest::missingFileReportsNotFoundAndLeavesTableEmpty() {
     RecordingBoxes recorder;
     ReadToolTexts(folder.path() + "/DATA/", "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{"E:File not found: K3TOOL.NL"});
-    for (int id = 1001; id <= 2001; ++id) QVERIFY(table.ToolText(id).isEmpty());
+    for (int id = 1001; id <= 2001; ++id) QVERIFY(table.text(id).isEmpty());
 }
 
 void ToolTextTest::fileNameMatchesWithoutRegardToCase() {
@@ -168,7 +168,7 @@ void ToolTextTest::fileNameMatchesWithoutRegardToCase() {
     RecordingBoxes recorder;
     ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{});
-    QCOMPARE(table.ToolText(1201), QStringLiteral("Start"));
+    QCOMPARE(table.text(1201), QStringLiteral("Start"));
 }
 
 void ToolTextTest::lineEndsMayBeLfOnly() {
@@ -178,8 +178,8 @@ void ToolTextTest::lineEndsMayBeLfOnly() {
     RecordingBoxes recorder;
     ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{});
-    QCOMPARE(table.ToolText(1201), QStringLiteral("Start"));
-    QCOMPARE(table.ToolText(1202), QStringLiteral("Stop"));
+    QCOMPARE(table.text(1201), QStringLiteral("Start"));
+    QCOMPARE(table.text(1202), QStringLiteral("Stop"));
 }
 
 void ToolTextTest::lookupOutsideRangeIsEmpty() {
@@ -187,9 +187,9 @@ void ToolTextTest::lookupOutsideRangeIsEmpty() {
     table.store(1001, "OK");
     table.store(1000, "never");
     table.store(2002, "never");
-    QCOMPARE(table.ToolText(1001), QStringLiteral("OK"));
-    QVERIFY(table.ToolText(1000).isEmpty());
-    QVERIFY(table.ToolText(2002).isEmpty());
+    QCOMPARE(table.text(1001), QStringLiteral("OK"));
+    QVERIFY(table.text(1000).isEmpty());
+    QVERIFY(table.text(2002).isEmpty());
 }
 
 void ToolTextTest::randomFilesNeverCrash() {
@@ -211,7 +211,7 @@ void ToolTextTest::randomFilesNeverCrash() {
         ToolTextTable table;
         RecordingBoxes recorder;
         ReadToolTexts(folder.path(), "K3TOOL.NL", table, recorder);
-        for (int id = 1001; id <= 2001; ++id) QVERIFY(table.ToolText(id).size() <= 255);
+        for (int id = 1001; id <= 2001; ++id) QVERIFY(table.text(id).size() <= 255);
     }
 }
 

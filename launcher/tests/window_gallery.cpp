@@ -18,18 +18,18 @@ int main(int argc, char* argv[]) {
     const QString dir = WithTrailingSlash(QString::fromLocal8Bit(argv[1]));
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
 
-    const LauncherPictures pictures = LauncherPictures::Load(dir);
+    const LauncherPictures pictures = LauncherPictures::load(dir);
     ToolTextTable texts;
     ScreenBoxReporter boxes;
     ReadToolTexts(dir + "DATA", "K3TOOL.NL", texts, boxes);
 
     MessageDialog question(pictures, texts);
-    question.prepare(texts.ToolText(1302), texts.ToolText(1212), true, true, 3);
+    question.prepare(texts.text(1302), texts.text(1212), true, true, 3);
     question.move(8, 8);
     question.show();
 
     MessageDialog message(pictures, texts);
-    message.prepare(texts.ToolText(1309), texts.ToolText(1010), false, false, 3);
+    message.prepare(texts.text(1309), texts.text(1010), false, false, 3);
     message.move(8, 230);
     message.show();
 

@@ -8,12 +8,16 @@
 // "launcher-<nl|en>-<window>.png" for a look at it.
 #include "exchange/exchange_outcome.h"
 #include "launcher/category_dialog.h"
+#include "launcher/exchange_result_page.h"
+#include "launcher/exchange_progress_page.h"
+#include "launcher/exchange_start_page.h"
 #include "launcher/exchange_window.h"
 #include "launcher/launcher_language.h"
 #include "launcher/launcher_main_window.h"
 #include "launcher/message_dialog.h"
 #include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
+#include "launcher/tests/fake_ftp_transport.h"
 #include "launcher/tests/test_support.h"
 #include "launcher/wait_dialog.h"
 #include "records/highscores.h"
@@ -24,18 +28,22 @@
 #include <QDirIterator>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace k3::launcher;
 namespace records = k3::records;
 using k3::exchange::ExchangeFailure;
-using k3::exchange::ExchangeReport;
+using k3::exchange::FtpFault;
+using k3::launcher::test::FakeFtpServer;
+using k3::launcher::test::FileSizeLimit;
 using k3::exchange::LocalHighscores;
 
 namespace {
@@ -103,7 +111,7 @@ QStringList Overflows(const QWidget* window) {
 
 // The window's title, drawn by the frame from the title position, must end before
 // the close box.
-QString TitleOverflow(const TOwnFenster& window) {
+QString TitleOverflow(const FrameWindow& window) {
     QFont font = window.font();
     font.setPointSize(TitlePointSize(96));
     font.setBold(true);
@@ -149,6 +157,16 @@ class LauncherCopy {
     }
     QString dir() const { return folder_.path() + "/"; }
     QString path(const QString& name) const { return folder_.filePath(name); }
+    // A new best result in CONTINUE EENVOUDIG, as the game stores it.
+    bool addResult() {
+        const std::filesystem::path save(path("DATA/SAVE").toStdString());
+        records::THighscores scores;
+        records::RecordStatus status = records::RecordStatus::Ok;
+        records::LoadHighscores(save, scores, status, records::SystemClock());
+        scores.Table(records::kLocalBlock, 1)[0].Score = 777;
+        records::SaveHighscores(save, scores, status);
+        return status == records::RecordStatus::Ok;
+    }
     bool ok = true;
 
   private:
@@ -172,7 +190,7 @@ records::Language LanguageOf(const QByteArray& code) {
 }
 
 // Every text number written literally in a call of the launcher's sources
-// (`ToolText(1201)`, `text(1339)`).
+// (`text(1201)`, `text(1339)`).
 std::set<int> TextNumbersInSources() {
     std::set<int> numbers;
     const QRegularExpression call(QStringLiteral("\\b(?:ToolText|text)\\((1\\d{3})\\)"));
@@ -187,27 +205,52 @@ std::set<int> TextNumbersInSources() {
     return numbers;
 }
 
-// Every outcome an exchange can end with on the result page.
+// What goes wrong in an exchange besides a failing server command.
+enum class Trouble {
+    None,
+    ShortList,      // the central list ends early
+    TablesChanged,  // "K3.hsc" changes after the window loaded it
+    DiskFull,       // "K3.hsc" cannot be written
+};
+
+// Every outcome an exchange can end with on the result page, and how to reach it.
 struct Outcome {
     const char* name;
     ExchangeFailure failure;
     LocalHighscores highscores;
+    const char* command;  // the server command that fails with `fault`
+    FtpFault fault;
+    Trouble trouble;
 };
 constexpr Outcome kOutcomes[] = {
-    {"done", ExchangeFailure::None, LocalHighscores::MergedAndSent},
-    {"not-reached", ExchangeFailure::ServerNotReached, LocalHighscores::Unchanged},
-    {"login-refused", ExchangeFailure::LoginRefused, LocalHighscores::Unchanged},
-    {"list-not-found", ExchangeFailure::ListNotFound, LocalHighscores::Unchanged},
-    {"news-not-found", ExchangeFailure::NewsNotFound, LocalHighscores::MergedNotSent},
-    {"cut-off", ExchangeFailure::TransferCutOff, LocalHighscores::Unchanged},
-    {"cut-off-after-merge", ExchangeFailure::TransferCutOff, LocalHighscores::MergedNotSent},
-    {"timed-out", ExchangeFailure::TimedOut, LocalHighscores::MergedNotSent},
-    {"upload-refused", ExchangeFailure::UploadRefused, LocalHighscores::MergedNotSent},
-    {"server-trouble", ExchangeFailure::ServerTrouble, LocalHighscores::Unchanged},
-    {"local-file", ExchangeFailure::LocalFileError, LocalHighscores::Unchanged},
-    {"list-invalid", ExchangeFailure::ListInvalid, LocalHighscores::Unchanged},
-    {"tables-changed", ExchangeFailure::LocalTablesChanged, LocalHighscores::Unchanged},
-    {"not-written", ExchangeFailure::HighscoresNotWritten, LocalHighscores::Unchanged},
+    {"done", ExchangeFailure::None, LocalHighscores::MergedAndSent, "", FtpFault::None,
+     Trouble::None},
+    {"not-reached", ExchangeFailure::ServerNotReached, LocalHighscores::Unchanged, "CONNECT",
+     FtpFault::NotReached, Trouble::None},
+    {"login-refused", ExchangeFailure::LoginRefused, LocalHighscores::Unchanged, "CONNECT",
+     FtpFault::LoginRefused, Trouble::None},
+    {"list-not-found", ExchangeFailure::ListNotFound, LocalHighscores::Unchanged,
+     "RETR master2.k3h", FtpFault::Refused, Trouble::None},
+    {"news-not-found", ExchangeFailure::NewsNotFound, LocalHighscores::Unchanged, "RETR k3mn.rtf",
+     FtpFault::Refused, Trouble::None},
+    {"cut-off", ExchangeFailure::TransferCutOff, LocalHighscores::Unchanged, "RETR master2.k3h",
+     FtpFault::CutOff, Trouble::None},
+    {"cut-off-after-merge", ExchangeFailure::TransferCutOff, LocalHighscores::MergedNotSent,
+     "STOR", FtpFault::CutOff, Trouble::None},
+    {"timed-out", ExchangeFailure::TimedOut, LocalHighscores::MergedNotSent, "STOR",
+     FtpFault::TimedOut, Trouble::None},
+    {"upload-refused", ExchangeFailure::UploadRefused, LocalHighscores::MergedNotSent, "STOR",
+     FtpFault::Refused, Trouble::None},
+    {"server-trouble", ExchangeFailure::ServerTrouble, LocalHighscores::Unchanged, "CONNECT",
+     FtpFault::Protocol, Trouble::None},
+    {"local-file", ExchangeFailure::LocalFileError, LocalHighscores::Unchanged,
+     "RETR master2.k3h", FtpFault::LocalFile, Trouble::None},
+    {"list-invalid", ExchangeFailure::ListInvalid, LocalHighscores::Unchanged, "", FtpFault::None,
+     Trouble::ShortList},
+    {"tables-changed", ExchangeFailure::LocalTablesChanged, LocalHighscores::Unchanged, "",
+     FtpFault::None, Trouble::TablesChanged},
+    {"not-written", ExchangeFailure::HighscoresNotWritten, LocalHighscores::Unchanged, "",
+     FtpFault::None, Trouble::DiskFull},
 };
 
 }  // namespace
@@ -248,7 +291,7 @@ class WindowTextsTest : public QObject {
     std::unique_ptr<LauncherMainWindow> openMainWindow(const LauncherCopy& copy,
                                                        const QByteArray& language) {
         qputenv("K3_LANGUAGE", language);
-        pictures_ = LauncherPictures::Load(copy.dir());
+        pictures_ = LauncherPictures::load(copy.dir());
         auto window = std::make_unique<LauncherMainWindow>(copy.dir(), texts_, pictures_,
                                                            LauncherSettings{}, boxes_, *registry_);
         if (!window->showLauncher()) return nullptr;
@@ -276,7 +319,7 @@ void WindowTextsTest::everyUsedTextIsInBothFiles() {
     for (const records::Language language : {records::Language::Dutch, records::Language::English}) {
         const ToolTextTable texts = TextsOf(language);
         for (const int id : used) {
-            QVERIFY2(!texts.ToolText(id).trimmed().isEmpty(),
+            QVERIFY2(!texts.text(id).trimmed().isEmpty(),
                      qPrintable(QString("text %1 missing in %2")
                                     .arg(id)
                                     .arg(ToolTextFileName(language))));
@@ -292,7 +335,7 @@ void WindowTextsTest::backgroundSpeaksTheShownLanguage() {
     QVERIFY(!dutch.isNull() && !english.isNull());
     QVERIFY(dutch != english);
     const auto shown = [](const LauncherMainWindow& window) {
-        return window.image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        return window.background()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto same = [](const QImage& a, const QImage& b) {
         return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
@@ -303,7 +346,7 @@ void WindowTextsTest::backgroundSpeaksTheShownLanguage() {
     QVERIFY(same(shown(*window), english));
     // Switching the choice box switches the picture with the captions, both ways.
     emit window->languageChoice()->activated(0);
-    QCOMPARE(window->Startbutton()->text(), TextsOf(records::Language::Dutch).ToolText(1201));
+    QCOMPARE(window->startButton()->text(), TextsOf(records::Language::Dutch).text(1201));
     QVERIFY(same(shown(*window), dutch));
     emit window->languageChoice()->activated(1);
     QVERIFY(same(shown(*window), english));
@@ -316,7 +359,7 @@ void WindowTextsTest::backgroundSpeaksTheShownLanguage() {
     window->close();
     QVERIFY(QFile::remove(copy.path("DATA/K3TOOL.EN")));
     window = openMainWindow(copy, "en");
-    QCOMPARE(window->shownLanguage(), records::Language::Dutch);
+    QCOMPARE(window->controller().shownLanguage(), records::Language::Dutch);
     QVERIFY(same(shown(*window), dutch));
     window->close();
 
@@ -324,7 +367,7 @@ void WindowTextsTest::backgroundSpeaksTheShownLanguage() {
     QVERIFY(QFile::copy(kDist + "DATA/K3TOOL.EN", copy.path("DATA/K3TOOL.EN")));
     QVERIFY(QFile::remove(copy.path("DATA/TOOL/en/BUTTON4.BMP")));
     window = openMainWindow(copy, "en");
-    QCOMPARE(window->shownLanguage(), records::Language::English);
+    QCOMPARE(window->controller().shownLanguage(), records::Language::English);
     QVERIFY(same(shown(*window), dutch));
     window->close();
 }
@@ -337,7 +380,7 @@ void WindowTextsTest::waitPictureSpeaksTheLanguage() {
     QVERIFY(!dutch.isNull() && !english.isNull());
     QVERIFY(dutch != english);
     const auto shown = [](const WaitDialog& wait) {
-        return wait.bild()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        return wait.picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     };
     QStringList errors;
     const auto report = [&](const QString& e) { errors << e; };
@@ -369,7 +412,7 @@ void WindowTextsTest::mainWindow() {
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(boxes_.boxes, QStringList{});
-    QCOMPARE(window->shownLanguage(), LanguageOf(language));
+    QCOMPARE(window->controller().shownLanguage(), LanguageOf(language));
     QCOMPARE(Overflows(window.get()), QStringList{});
     SaveShot(*window, language, "main");
 
@@ -385,47 +428,47 @@ void WindowTextsTest::exchangePages() {
     QVERIFY(copy.ok);
     auto owner = openMainWindow(copy, language);
     QVERIFY(owner);
-    const ToolTextTable& texts = owner->texts();
+    const ToolTextTable& texts = owner->controller().texts();
     CategoryDialog categories(pictures_);
     ExchangeState state;
     ExchangeWindow window(*owner, categories, LauncherSettings{}, state);
-    window.setWindowTitle(texts.ToolText(1212));
+    window.setWindowTitle(texts.text(1212));
     window.show();
+    QSignalSpy loaded(&window.controller(), &ExchangeController::localHighscoresLoaded);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.activations(), 1);
-    QVERIFY(window.Erweitertbutton()->isVisibleTo(&window));
+    QTRY_COMPARE(loaded.size(), 1);
+    QVERIFY(window.startPage()->categoriesButton()->isVisibleTo(&window));
 
     // The start page, first with the longest name the field takes and an address.
-    window.NameEdit()->setText(QStringLiteral("MARGARETHA VAN DER WAALS"));
-    window.EMailEdit()->setText(QStringLiteral("margaretha.vanderwaals@example.org"));
+    window.startPage()->nameField()->setText(QStringLiteral("MARGARETHA VAN DER WAALS"));
+    window.startPage()->eMailField()->setText(QStringLiteral("margaretha.vanderwaals@example.org"));
     QCOMPARE(Overflows(&window), QStringList{});
     QCOMPARE(TitleOverflow(window), QString());
     SaveShot(window, language, "exchange-start");
 
     // The error line under the name, and the line shown when no connection can be made.
-    window.NameEdit()->setText(QStringLiteral("ANNA & CO"));
-    window.Timer()->setInterval(60'000);
-    window.startbutton()->click();
-    QVERIFY(!window.Fehler()->text().isEmpty());
-    window.hl9()->setText(ToolTextForDisplay(texts.ToolText(1308)));
-    window.Fehler()->show();  // it blinks
+    window.startPage()->nameField()->setText(QStringLiteral("ANNA & CO"));
+    window.controller().setConnectDelay(std::chrono::minutes(1));
+    window.startPage()->startButton()->click();
+    QVERIFY(!window.startPage()->errorLine()->text().isEmpty());
+    window.startPage()->infoLine()->setText(ToolTextForDisplay(texts.text(1308)));
+    window.startPage()->errorLine()->show();  // it blinks
     QCOMPARE(Overflows(&window), QStringList{});
     SaveShot(window, language, "exchange-start-error");
 
     // The progress page with each of its status lines.
-    window.NameEdit()->setText(QStringLiteral("ANNA"));
-    window.startbutton()->click();
-    QVERIFY(window.panel2()->isVisible());
-    window.Balken()->setValue(62);
+    window.startPage()->nameField()->setText(QStringLiteral("ANNA"));
+    window.startPage()->startButton()->click();
+    QVERIFY(window.progressPage()->isVisible());
+    window.progressPage()->bar()->setValue(62);
     for (const QString& status :
-         {texts.ToolText(1329), texts.ToolText(1810) + " " + texts.ToolText(1333),
-          texts.ToolText(1330), texts.ToolText(1335)}) {
-        window.wl()->setText(ToolTextForDisplay(status));
+         {texts.text(1329), texts.text(1810) + " " + texts.text(1333),
+          texts.text(1330), texts.text(1335)}) {
+        window.progressPage()->statusLine()->setText(ToolTextForDisplay(status));
         QCOMPARE(Overflows(&window), QStringList{});
     }
-    window.wl()->setText(ToolTextForDisplay(texts.ToolText(1810) + " " + texts.ToolText(1333)));
+    window.progressPage()->statusLine()->setText(ToolTextForDisplay(texts.text(1810) + " " + texts.text(1333)));
     SaveShot(window, language, "exchange-progress");
-    window.Timer()->stop();
     window.close();
     owner->close();
 }
@@ -436,29 +479,48 @@ void WindowTextsTest::resultPages() {
     QVERIFY(copy.ok);
     auto owner = openMainWindow(copy, language);
     QVERIFY(owner);
-    const ToolTextTable& texts = owner->texts();
+    const ToolTextTable& texts = owner->controller().texts();
     CategoryDialog categories(pictures_);
     for (const Outcome& outcome : kOutcomes) {
+        FakeFtpServer server;
+        // No newer release than the installed one (none): no news at the closing.
+        server.putCentralList(0);
+        server.pub["k3mn.rtf"] = "{\\rtf1 nieuws}";
+        if (outcome.fault != FtpFault::None) server.faults[outcome.command] = outcome.fault;
+        if (outcome.trouble == Trouble::ShortList) server.pub["master2.k3h"].chop(1);
         ExchangeState state;
-        ExchangeWindow window(*owner, categories, LauncherSettings{}, state);
-        window.setWindowTitle(texts.ToolText(1212));
+        ExchangeWindow window(*owner, categories, LauncherSettings{}, state, records::SystemClock(),
+                              server.transport());
+        window.setWindowTitle(texts.text(1212));
+        QSignalSpy loaded(&window.controller(), &ExchangeController::localHighscoresLoaded);
         window.show();
-        ExchangeReport report;
-        report.failure = outcome.failure;
-        report.highscores = outcome.highscores;
-        window.showReport(report);
-        QVERIFY(window.panel3()->isVisible());
-        QCOMPARE(window.closebutton3()->text(), texts.ToolText(1012));
+        QTRY_COMPARE(loaded.size(), 1);
+        if (outcome.trouble == Trouble::TablesChanged) {
+            // The game stores a new result while the window is open.
+            QVERIFY(copy.addResult());
+        }
+        window.controller().setConnectDelay(std::chrono::milliseconds(0));
+        window.startPage()->nameField()->setText(QStringLiteral("ANNA"));
+        {
+            // As far as this process goes, the disk is full once the list has arrived:
+            // the list (14,424 bytes) fits, "K3.hsc" (24,972 bytes) does not.
+            std::optional<FileSizeLimit> diskFull;
+            if (outcome.trouble == Trouble::DiskFull) diskFull.emplace(20'000);
+            window.startPage()->startButton()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(window.resultPage()->isVisible(), 10'000);
+        }
+        QCOMPARE(state.exchangeFailed, outcome.failure != ExchangeFailure::None);
+        QCOMPARE(window.resultPage()->closeButton()->text(), texts.text(1012));
         if (outcome.failure == ExchangeFailure::None) {
-            QCOMPARE(window.Ende1()->text(), ToolTextForDisplay(texts.ToolText(1320)));
+            QCOMPARE(window.resultPage()->heading()->text(), ToolTextForDisplay(texts.text(1320)));
         } else {
-            QVERIFY(!window.Ende1()->isVisible());
-            QCOMPARE(window.ende3()->text(),
-                     ToolTextForDisplay(texts.ToolText(FailureTextId(outcome.failure))));
-            QCOMPARE(window.Ende2()->text(),
-                     ToolTextForDisplay(texts.ToolText(ConsequenceTextId(outcome.highscores))));
+            QVERIFY(!window.resultPage()->heading()->isVisible());
+            QCOMPARE(window.resultPage()->failureLine()->text(),
+                     ToolTextForDisplay(texts.text(FailureTextId(outcome.failure))));
+            QCOMPARE(window.resultPage()->explanation()->text(),
+                     ToolTextForDisplay(texts.text(ConsequenceTextId(outcome.highscores))));
             // What failed stands above what it means, apart.
-            QVERIFY(window.ende3()->geometry().bottom() < window.Ende2()->geometry().top());
+            QVERIFY(window.resultPage()->failureLine()->geometry().bottom() < window.resultPage()->explanation()->geometry().top());
         }
         const QStringList problems = Overflows(&window);
         QVERIFY2(problems.isEmpty(), qPrintable(outcome.name + (": " + problems.join("; "))));
@@ -474,7 +536,7 @@ void WindowTextsTest::dialogs() {
     QVERIFY(copy.ok);
     auto owner = openMainWindow(copy, language);
     QVERIFY(owner);
-    const ToolTextTable& texts = owner->texts();
+    const ToolTextTable& texts = owner->controller().texts();
 
     // The category dialog as the exchange window opens it, with a long name and
     // best scores in every third category.
@@ -484,36 +546,37 @@ void WindowTextsTest::dialogs() {
         owner->setMessageDialog(&messages);
         ExchangeState state;
         ExchangeWindow window(*owner, categories, LauncherSettings{}, state);
+        QSignalSpy loaded(&window.controller(), &ExchangeController::localHighscoresLoaded);
         window.show();
-        QTRY_COMPARE(window.activations(), 1);
-        window.NameEdit()->setText(QStringLiteral("MARGARETHA VAN DER WAALS"));
+        QTRY_COMPARE(loaded.size(), 1);
+        window.startPage()->nameField()->setText(QStringLiteral("MARGARETHA VAN DER WAALS"));
         // Looked at while the dialog is open; it is closed whatever was found.
         QStringList problems;
         QTimer::singleShot(0, &categories, [&] {
             problems << Overflows(&categories) << TitleOverflow(categories);
             SaveShot(categories, language, "categories");
-            categories.LimitButton()->click();
+            categories.limitButton()->click();
             problems << Overflows(&categories);
             SaveShot(categories, language, "categories-limit");
-            categories.okbutton()->click();
+            categories.okButton()->click();
         });
-        window.Erweitertbutton()->click();
+        window.startPage()->categoriesButton()->click();
         problems.removeAll(QString());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
-        QVERIFY(categories.extralabel2()->text().contains("MARGARETHA"));
+        QVERIFY(categories.playerLine()->text().contains("MARGARETHA"));
         window.close();
         owner->setMessageDialog(nullptr);
     }
 
     // The message of an unreadable highscore file, with its title.
     MessageDialog message(pictures_, texts);
-    message.prepare(texts.ToolText(1309), texts.ToolText(1010), false, false, 3);
+    message.prepare(texts.text(1309), texts.text(1010), false, false, 3);
     message.show();
     QCOMPARE(Overflows(&message), QStringList{});
     QCOMPARE(TitleOverflow(message), QString());
     SaveShot(message, language, "message");
     // The same dialog as a question with its yes and no buttons.
-    message.prepare(texts.ToolText(1302), texts.ToolText(1212), true, true, 3);
+    message.prepare(texts.text(1302), texts.text(1212), true, true, 3);
     QCOMPARE(Overflows(&message), QStringList{});
     SaveShot(message, language, "message-question");
 
@@ -523,9 +586,9 @@ void WindowTextsTest::dialogs() {
                              "Nieuwe levels / New levels.\\par }"));
     NewsDialog news(pictures_, texts, copy.dir() + "DATA/SAVE/");
     news.show();
-    QVERIFY(!news.Rich()->toPlainText().isEmpty());
+    QVERIFY(!news.newsView()->toPlainText().isEmpty());
     QCOMPARE(Overflows(&news), QStringList{});
-    QCOMPARE(news.okbutton()->text(), texts.ToolText(1001));
+    QCOMPARE(news.okButton()->text(), texts.text(1001));
     SaveShot(news, language, "news");
     owner->close();
 }

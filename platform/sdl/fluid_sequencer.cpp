@@ -37,6 +37,18 @@ FluidSequencer::FluidSequencer(EventLoop& loop, const std::string& sound_font)
         return;
     }
     audio_subsystem_ = true;
+    // Only to learn whether a device can be had: a device runs a thread that wakes
+    // for every buffer even while paused, so it is open only while music is played.
+    available_ = OpenDevice();
+    if (!available_) {
+        error_ = std::string("no audio device: ") + SDL_GetError();
+        return;
+    }
+    CloseDevice();
+}
+
+bool FluidSequencer::OpenDevice() {
+    if (device_ != 0) return true;
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
@@ -46,10 +58,17 @@ FluidSequencer::FluidSequencer(EventLoop& loop, const std::string& sound_font)
     want.userdata = this;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        error_ = std::string("no audio device: ") + SDL_GetError();
-        return;
-    }
+    if (device_ == 0) return false;
+    quiet_frames_ = 0;
+    close_asked_ = false;
+    if (synth_ready_) SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void FluidSequencer::CloseDevice() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);  // the callback no longer runs after this
+    device_ = 0;
 }
 
 FluidSequencer::~FluidSequencer() {
@@ -101,7 +120,10 @@ bool FluidSequencer::SynthReady() {
     }
     synth_ready_ = true;
     SetVolume(volume_);
-    SDL_PauseAudioDevice(device_, 0);
+    if (!OpenDevice()) {
+        error_ = std::string("cannot open the audio device again: ") + SDL_GetError();
+        return false;
+    }
     return true;
 }
 
@@ -117,6 +139,14 @@ void FluidSequencer::Render(Uint8* stream, int len) {
     if (!playing_ && fluid_synth_get_active_voice_count(synth_) == 0) {
         if (quiet_frames_ >= 2 * kSampleRate) {
             std::memset(stream, 0, static_cast<std::size_t>(len));
+            // All quiet: the device is closed from the loop's thread (never from
+            // its own callback) unless a track started meanwhile.
+            if (!close_asked_.exchange(true)) {
+                loop_.PostToMainThread([this] {
+                    if (!playing_ && device_ != 0) CloseDevice();
+                    close_asked_ = false;
+                });
+            }
             return;
         }
         quiet_frames_ += frames;
@@ -140,6 +170,17 @@ void FluidSequencer::Render(Uint8* stream, int len) {
 
 void FluidSequencer::DeletePlayer() {
     if (!synth_ready_) return;  // no player can exist yet
+    if (device_ == 0) {  // no callback runs
+        playing_ = false;
+        if (player_) {
+            fluid_player_stop(player_);
+            delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        fluid_synth_all_notes_off(synth_, -1);
+        fluid_synth_system_reset(synth_);
+        return;
+    }
     SDL_LockAudioDevice(device_);
     playing_ = false;
     if (player_) {
@@ -171,6 +212,10 @@ bool FluidSequencer::Play() {
         return false;
     }
     if (!SynthReady()) return false;
+    if (!OpenDevice()) {
+        error_ = std::string("cannot open the audio device again: ") + SDL_GetError();
+        return false;
+    }
     ++generation_;
     DeletePlayer();
     SDL_LockAudioDevice(device_);

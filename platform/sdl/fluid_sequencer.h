@@ -18,18 +18,19 @@ namespace k3::platform::sdl {
 // The synthesiser with its sound font is built only when the player is going to be
 // used: on a worker thread once a track is open and AllowBackgroundLoad() has been
 // called (after the first frame), or at the latest by Play(), which waits for it.
-// Its audio device stays paused until then, and while nothing sounds any more the
-// callback writes silence instead of running the synthesiser.
+// Its audio device is opened only to play: once nothing has sounded for two seconds
+// it is closed again (an open device's thread wakes for every buffer, paused or not),
+// and the next Play() opens it.
 class FluidSequencer : public MidiPlayer {
   public:
-    // Checks the sound font file and opens a (paused) audio device; Available()
+    // Checks the sound font file and that an audio device can be opened; Available()
     // tells whether both worked.
     FluidSequencer(EventLoop& loop, const std::string& sound_font);
     ~FluidSequencer() override;
     FluidSequencer(const FluidSequencer&) = delete;
     FluidSequencer& operator=(const FluidSequencer&) = delete;
 
-    bool Available() const override { return device_ != 0; }
+    bool Available() const override { return available_; }
     bool Open(const std::string& path) override;
     bool Play() override;
     void Stop() override;
@@ -50,6 +51,8 @@ class FluidSequencer : public MidiPlayer {
     void StartLoading();
     // Waits for the synthesiser; false (reason in error_) when it cannot be built.
     bool SynthReady();
+    bool OpenDevice();
+    void CloseDevice();
 
     EventLoop& loop_;
     std::string sound_font_;
@@ -62,7 +65,9 @@ class FluidSequencer : public MidiPlayer {
     bool background_load_ = false;
     int quiet_frames_ = 0;              // audio thread: frames rendered since the last voice ended
     fluid_player_t* player_ = nullptr;  // guarded by the audio device lock
-    SDL_AudioDeviceID device_ = 0;
+    bool available_ = false;
+    SDL_AudioDeviceID device_ = 0;     // open only while music may sound
+    std::atomic<bool> close_asked_{false};
     bool audio_subsystem_ = false;
     std::string path_;
     int volume_ = 0;

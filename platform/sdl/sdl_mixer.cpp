@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/image_files.h"
@@ -63,6 +64,17 @@ std::pair<Mix_Music*, std::string> LoadTrack(const std::string& path) {
 
 }  // namespace
 
+bool SdlMixerMidi::LoadPending() const {
+    return loading_.valid();
+}
+
+void SdlMixerMidi::ReleaseTrackForClose() {
+    if (!music_) return;
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    pending_path_ = loaded_path_;
+}
+
 void SdlMixerMidi::AllowBackgroundLoad() {
     background_load_ = true;
     StartBackgroundLoad();
@@ -70,12 +82,15 @@ void SdlMixerMidi::AllowBackgroundLoad() {
 
 void SdlMixerMidi::StartBackgroundLoad() {
     if (pending_path_.empty() || loading_.valid()) return;
+    // A track is built for the open device's format.
+    if (!device_.OpenDevice()) return;
     loading_ = std::async(std::launch::async, LoadTrack, pending_path_);
 }
 
 bool SdlMixerMidi::FinishLoad() {
     if (pending_path_.empty()) return music_ != nullptr;
     const LoadResult result = loading_.valid() ? loading_.get() : LoadTrack(pending_path_);
+    loaded_path_ = pending_path_;
     pending_path_.clear();
     music_ = result.first;
     if (!music_) error_ = result.second;
@@ -88,6 +103,10 @@ bool SdlMixerMidi::Play() {
         return false;
     }
     const bool had_track = music_ != nullptr || !pending_path_.empty();
+    if (had_track && !device_.OpenDevice()) {
+        error_ = "cannot open the audio device again";
+        return false;
+    }
     if (!FinishLoad()) {
         if (!had_track) error_ = "no track open";
         return false;
@@ -105,6 +124,7 @@ bool SdlMixerMidi::Play() {
 // Halting calls the finished hook synchronously; the flag keeps it from counting
 // as the end of the track.
 void SdlMixerMidi::Halt() {
+    if (!device_.DeviceOpen()) return;
     halting_ = true;
     Mix_HaltMusic();
     halting_ = false;
@@ -114,6 +134,7 @@ void SdlMixerMidi::Stop() {
     if (!available_) return;
     ++generation_;
     Halt();
+    device_.NoteQuiet();
 }
 
 void SdlMixerMidi::Close() {
@@ -129,18 +150,19 @@ void SdlMixerMidi::Close() {
 }
 
 bool SdlMixerMidi::IsPlaying() const {
-    return available_ && music_ && Mix_PlayingMusic() != 0;
+    return available_ && music_ && device_.DeviceOpen() && Mix_PlayingMusic() != 0;
 }
 
 void SdlMixerMidi::SetVolume(int hundredths_db) {
     volume_ = std::clamp(hundredths_db, -4000, 0);
-    if (available_) Mix_VolumeMusic(MixVolumeFromHundredthsDb(volume_));
+    if (available_ && device_.DeviceOpen()) Mix_VolumeMusic(MixVolumeFromHundredthsDb(volume_));
 }
 
 void SdlMixerMidi::OnMusicFinished() {
     if (halting_) return;
     const std::uint64_t generation = generation_.load();
     loop_.PostToMainThread([this, generation] {
+        device_.NoteQuiet();
         if (generation == generation_.load() && on_end_) on_end_();
     });
 }
@@ -153,42 +175,83 @@ SdlMixer::SdlMixer(EventLoop& loop) : loop_(loop) {
     } else {
         audio_subsystem_ = true;
         Mix_Init(MIX_INIT_MID);
-        if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
-            error_ = std::string("no audio device: ") + Mix_GetError();
-        } else {
-            available_ = true;
-            Mix_AllocateChannels(kChannelCount);
-            g_mixer = this;
-            Mix_ChannelFinished(ChannelFinishedHook);
-        }
+        available_ = OpenDevice();
+        if (!available_) error_ = std::string("no audio device: ") + Mix_GetError();
     }
     std::error_code ec;
     const bool font = std::filesystem::exists(kSoundFontPath, ec);
     if (available_ && font) Mix_SetSoundFonts(kSoundFontPath);
-    midi_ = std::make_unique<SdlMixerMidi>(loop_, available_ && font);
+    midi_ = std::make_unique<SdlMixerMidi>(loop_, *this, available_ && font);
     if (available_) {
         g_midi = midi_.get();
         Mix_HookMusicFinished(MusicFinishedHook);
+        idle_timer_ = loop_.AddTimer(kIdleCloseMs, [this] { CloseDeviceIfIdle(); });
+        NoteQuiet();
     }
 }
 
 SdlMixer::~SdlMixer() {
     if (available_) {
-        Mix_HookMusicFinished(nullptr);
-        Mix_ChannelFinished(nullptr);
+        if (device_open_) {
+            Mix_HookMusicFinished(nullptr);
+            Mix_ChannelFinished(nullptr);
+        }
         g_midi = nullptr;
         g_mixer = nullptr;
         midi_.reset();
-        Mix_HaltChannel(-1);
+        if (device_open_) Mix_HaltChannel(-1);
         for (Mix_Chunk*& c : chunks_) {
             if (c) Mix_FreeChunk(c);
             c = nullptr;
         }
-        Mix_CloseAudio();
+        if (device_open_) Mix_CloseAudio();
+        device_open_ = false;
     }
     midi_.reset();
     Mix_Quit();
     if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixer::OpenDevice() {
+    if (device_open_) return true;
+    if (!audio_subsystem_) return false;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+        error_ = std::string("cannot open the audio device: ") + Mix_GetError();
+        return false;
+    }
+    device_open_ = true;
+    Mix_AllocateChannels(kChannelCount);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const std::size_t i = static_cast<std::size_t>(channel);
+        Mix_Volume(channel, MixVolumeFromHundredthsDb(volumes_[i]));
+        if (pans_[i] != 0) SetWavePan(channel, pans_[i]);
+    }
+    g_mixer = this;
+    Mix_ChannelFinished(ChannelFinishedHook);
+    if (midi_) Mix_HookMusicFinished(MusicFinishedHook);
+    if (midi_) midi_->SetVolume(midi_->Volume());
+    NoteQuiet();
+    return true;
+}
+
+void SdlMixer::NoteQuiet() {
+    if (idle_timer_ >= 0 && device_open_) loop_.StartTimer(idle_timer_);
+}
+
+void SdlMixer::CloseDeviceIfIdle() {
+    loop_.StopTimer(idle_timer_);
+    if (!device_open_ || Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0) return;
+    if (midi_ && midi_->LoadPending()) {  // it is built for the open device's format
+        NoteQuiet();
+        return;
+    }
+    if (midi_) midi_->ReleaseTrackForClose();
+    // Waves and loaded tracks survive the close; channel volumes and panning are
+    // set again when the device opens.
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    Mix_CloseAudio();
+    device_open_ = false;
 }
 
 bool SdlMixer::LoadWave(int channel, const std::string& path) {
@@ -205,6 +268,7 @@ bool SdlMixer::LoadWave(int channel, const std::string& path) {
         error_ = path + ": file not found";
         return false;
     }
+    if (!OpenDevice()) return false;
     Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
     if (!chunk) {
         error_ = resolved + ": " + Mix_GetError();
@@ -220,28 +284,30 @@ bool SdlMixer::LoadWave(int channel, const std::string& path) {
 bool SdlMixer::PlayWave(int channel, bool loop) {
     if (!available_ || !Valid(channel)) return false;
     Mix_Chunk* chunk = chunks_[static_cast<std::size_t>(channel)];
-    if (!chunk) return false;
+    if (!chunk || !OpenDevice()) return false;
     Mix_Volume(channel, MixVolumeFromHundredthsDb(volumes_[static_cast<std::size_t>(channel)]));
     return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
 }
 
 void SdlMixer::StopWave(int channel) {
-    if (available_ && Valid(channel)) Mix_HaltChannel(channel);
+    if (device_open_ && Valid(channel)) Mix_HaltChannel(channel);
+    NoteQuiet();
 }
 
 void SdlMixer::StopAllWaves() {
-    if (available_) Mix_HaltChannel(-1);
+    if (device_open_) Mix_HaltChannel(-1);
+    NoteQuiet();
 }
 
 bool SdlMixer::IsWavePlaying(int channel) const {
-    return available_ && Valid(channel) && Mix_Playing(channel) != 0;
+    return device_open_ && Valid(channel) && Mix_Playing(channel) != 0;
 }
 
 void SdlMixer::SetWaveVolume(int channel, int hundredths_db) {
     if (!Valid(channel)) return;
     const int v = std::clamp(hundredths_db, -4000, 0);
     volumes_[static_cast<std::size_t>(channel)] = v;
-    if (available_) Mix_Volume(channel, MixVolumeFromHundredthsDb(v));
+    if (device_open_) Mix_Volume(channel, MixVolumeFromHundredthsDb(v));
 }
 
 int SdlMixer::WaveVolume(int channel) const {
@@ -252,7 +318,7 @@ void SdlMixer::SetWavePan(int channel, int pan) {
     if (!Valid(channel)) return;
     const int p = std::clamp(pan, -800, 800);
     pans_[static_cast<std::size_t>(channel)] = p;
-    if (!available_) return;
+    if (!device_open_) return;
     int left = 255, right = 255;
     PanLevels(p, left, right);
     Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
@@ -264,6 +330,7 @@ int SdlMixer::WavePan(int channel) const {
 
 void SdlMixer::OnChannelFinished(int channel) {
     loop_.PostToMainThread([this, channel] {
+        NoteQuiet();
         if (on_finished_) on_finished_(channel);
     });
 }

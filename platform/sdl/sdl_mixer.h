@@ -24,9 +24,12 @@ extern const char* const kSoundFontPath;
 // AllowBackgroundLoad() has been called (after the first frame), or at the latest
 // by Play(), which waits for it. A file that exists but cannot be loaded is
 // reported by Play() instead of Open().
+class SdlMixer;
+
 class SdlMixerMidi : public MidiPlayer {
   public:
-    SdlMixerMidi(EventLoop& loop, bool available) : loop_(loop), available_(available) {}
+    SdlMixerMidi(EventLoop& loop, SdlMixer& device, bool available)
+        : loop_(loop), device_(device), available_(available) {}
     ~SdlMixerMidi() override;
     bool Available() const override { return available_; }
     bool Open(const std::string& path) override;
@@ -43,6 +46,11 @@ class SdlMixerMidi : public MidiPlayer {
     void OnMusicFinished();
     // From now on an opened track is loaded in the background at once.
     void AllowBackgroundLoad();
+    // A track built in the background waits to be played.
+    bool LoadPending() const;
+    // Before the device closes: a loaded track is built for it, so it is freed and
+    // loaded again by the next Play().
+    void ReleaseTrackForClose();
 
   private:
     using LoadResult = std::pair<Mix_Music*, std::string>;
@@ -52,9 +60,11 @@ class SdlMixerMidi : public MidiPlayer {
     bool FinishLoad();
 
     EventLoop& loop_;
+    SdlMixer& device_;
     bool available_;
     Mix_Music* music_ = nullptr;
     std::string pending_path_;  // opened but not yet loaded
+    std::string loaded_path_;   // of music_
     std::future<LoadResult> loading_;
     bool background_load_ = false;
     int volume_ = 0;
@@ -64,8 +74,15 @@ class SdlMixerMidi : public MidiPlayer {
     std::string error_;
 };
 
+// SDL's audio thread wakes for every buffer (about 43 times a second) even when
+// all it mixes is silence, and pausing the device does not stop it. So the device
+// is closed once nothing has played for kIdleCloseMs and opened again, with the
+// same format, channels, volumes and panning, by the next sound (loaded waves stay
+// valid). Available() keeps telling whether a device could be opened at all.
 class SdlMixer : public Mixer {
   public:
+    static constexpr std::uint32_t kIdleCloseMs = 3000;
+
     // Opens the audio device; Available() tells whether that worked.
     explicit SdlMixer(EventLoop& loop);
     ~SdlMixer() override;
@@ -95,11 +112,21 @@ class SdlMixer : public Mixer {
         if (midi_) midi_->AllowBackgroundLoad();
     }
 
+    // The device as the wave channels and the music use it: open it again if it was
+    // closed while idle (false when that fails; the reason is in LastError()), and
+    // tell that a sound stopped, so the device may close once all is quiet.
+    bool OpenDevice();
+    bool DeviceOpen() const { return device_open_; }
+    void NoteQuiet();
+
   private:
     bool Valid(int channel) const { return channel >= 0 && channel < kChannelCount; }
+    void CloseDeviceIfIdle();
 
     EventLoop& loop_;
     bool available_ = false;
+    bool device_open_ = false;
+    TimerId idle_timer_ = -1;
     bool audio_subsystem_ = false;
     std::array<Mix_Chunk*, kChannelCount> chunks_{};
     std::array<int, kChannelCount> volumes_{};

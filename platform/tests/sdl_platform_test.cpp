@@ -1,6 +1,7 @@
 // The SDL back end on SDL's dummy video and audio drivers, so that no display
 // or sound card is needed. Tests skip when a driver is not available.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/volume.h"
 #include "platform/tests/test_files.h"
 
 namespace k3::platform {
@@ -78,6 +80,58 @@ TEST_F(SdlPlatformTest, WaveChannelPlaysAndReportsItsEndOnTheLoop) {
     EXPECT_TRUE(mixer.IsWavePlaying(2));
     mixer.StopAllWaves();
     EXPECT_FALSE(mixer.IsWavePlaying(2));
+}
+
+// The audio device's thread wakes for every buffer even in silence, so the mixer
+// closes the device once all is quiet and opens it again for the next sound, with
+// the channel's volume and panning kept.
+bool DeviceOpen() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+TEST_F(SdlPlatformTest, AQuietMixerClosesItsDeviceAndTheNextSoundOpensIt) {
+    Mixer& mixer = platform_->mixer();
+    if (!mixer.Available()) GTEST_SKIP() << mixer.LastError();
+    WriteBytes(dir_ / "beep.wav", testing::SilentWave(50));
+    ASSERT_TRUE(mixer.LoadWave(4, dir_ / "beep.wav")) << mixer.LastError();
+    mixer.SetWaveVolume(4, -900);
+    mixer.SetWavePan(4, 300);
+    int finished = 0;
+    mixer.SetWaveFinishedHandler([&](int) { ++finished; });
+    ASSERT_TRUE(mixer.PlayWave(4));
+    EXPECT_TRUE(DeviceOpen());
+    RunUntil([&] { return finished == 1; }, 200);
+    ASSERT_EQ(finished, 1);
+    EXPECT_TRUE(DeviceOpen());  // not at once: sounds come in runs
+
+    RunUntil([] { return !DeviceOpen(); }, 400);
+    EXPECT_FALSE(DeviceOpen());
+    EXPECT_FALSE(mixer.IsWavePlaying(4));
+
+    ASSERT_TRUE(mixer.PlayWave(4)) << mixer.LastError();
+    EXPECT_TRUE(DeviceOpen());
+    EXPECT_TRUE(mixer.IsWavePlaying(4));
+    EXPECT_EQ(Mix_Volume(4, -1), sdl::MixVolumeFromHundredthsDb(-900));  // set again on opening
+    EXPECT_EQ(mixer.WaveVolume(4), -900);
+    EXPECT_EQ(mixer.WavePan(4), 300);
+    RunUntil([&] { return finished == 2; }, 200);
+    EXPECT_EQ(finished, 2);
+
+    // A track loaded while the device was open plays after it closed and opened again.
+    MidiPlayer& midi = mixer.Midi();
+    if (!midi.Available()) return;
+    WriteBytes(dir_ / "short.mid", testing::OneNoteMidi(100));
+    int ends = 0;
+    midi.SetEndHandler([&] { ++ends; });
+    ASSERT_TRUE(midi.Open(dir_ / "short.mid")) << midi.LastError();
+    midi.SetVolume(-300);
+    RunUntil([] { return !DeviceOpen(); }, 400);
+    ASSERT_FALSE(DeviceOpen());
+    ASSERT_TRUE(midi.Play()) << midi.LastError();
+    EXPECT_TRUE(midi.IsPlaying());
+    EXPECT_EQ(Mix_VolumeMusic(-1), sdl::MixVolumeFromHundredthsDb(-300));
+    RunUntil([&] { return ends > 0; }, 500);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(SdlPlatformTest, MixerMidiStopIsNotATrackEnd) {

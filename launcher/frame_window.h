@@ -1,9 +1,9 @@
-// TOwnFenster: the frame window every launcher dialog derives from. A borderless
-// dialog that paints its own frame from the eight pictures of BMPListe, draws its
+// FrameWindow: the frame window every launcher dialog derives from. A borderless
+// dialog that paints its own frame from its eight frame pictures, draws its
 // caption as a title inside the frame, closes through the close box in the
 // top-right corner piece and is dragged by any spot that no control covers.
 //
-// Content convention: the panel ppp() sits at 23,47; the client area is ppp plus
+// Content convention: the panel content() sits at 23,47; the client area is the content plus
 // 23 + 23 pixels in width and 47 + 24 pixels in height.
 #pragma once
 
@@ -61,21 +61,21 @@ QRect CloseBoxRect(int clientWidth);
 // Where the window caption is drawn.
 constexpr QPoint kTitlePosition(27, 19);
 
-class TOwnFenster : public QDialog {
+class FrameWindow : public QDialog {
     Q_OBJECT
   public:
-    TOwnFenster(const LauncherPictures& pictures, QWidget* parent = nullptr);
+    FrameWindow(const LauncherPictures& pictures, QWidget* parent = nullptr);
 
     // The content panel at 23,47.
-    QWidget* ppp() const { return ppp_; }
+    QWidget* content() const { return content_; }
 
-    // Gives ppp the size `pppSize` and sizes the client area around it.
-    void setContentSize(QSize pppSize);
+    // Gives the content the size `contentSize` and sizes the client area around it.
+    void setContentSize(QSize contentSize);
 
     // left := (screen width - width) / 2, top := (screen height - height) / 2.
     void centreOnScreen();
 
-    bool dragging() const { return Dragging_; }
+    bool dragging() const { return dragging_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,9 +84,9 @@ class TOwnFenster : public QDialog {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    const LauncherPictures& BMPListe_;
-    QWidget* ppp_;
-    bool Dragging_ = false;
+    const LauncherPictures& pictures_;
+    QWidget* content_;
+    bool dragging_ = false;
     QPoint dragOffset_;  // pointer position relative to the window's top-left corner
 };
 

@@ -1,4 +1,4 @@
-#include "launcher/K3_ToolText.h"
+#include "launcher/tool_text.h"
 
 #include "launcher/data_path.h"
 #include "launcher/windows1252.h"
@@ -17,13 +17,13 @@ bool IsValidId(int id) {
 
 }  // namespace
 
-QString ToolTextTable::ToolText(int id) const {
+QString ToolTextTable::text(int id) const {
     if (!IsValidId(id)) return {};
     return slots_[static_cast<size_t>(id - kFirstToolTextId)];
 }
 
 bool ToolTextTable::holdsText(int id) const {
-    return !ToolText(id).isEmpty();
+    return !text(id).isEmpty();
 }
 
 void ToolTextTable::store(int id, const QString& text) {

@@ -1,4 +1,4 @@
-#include "launcher/k3_own.h"
+#include "launcher/frame_window.h"
 
 #include "launcher/launcher_fonts.h"
 
@@ -73,34 +73,34 @@ QRect CloseBoxRect(int clientWidth) {
     return QRect(clientWidth - 42, 18, 17, 17);
 }
 
-TOwnFenster::TOwnFenster(const LauncherPictures& pictures, QWidget* parent)
+FrameWindow::FrameWindow(const LauncherPictures& pictures, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
-      BMPListe_(pictures),
-      ppp_(new QWidget(this)) {
-    ppp_->setObjectName(QStringLiteral("ppp"));
-    ppp_->move(kFrameLeft, kFrameTop);
-    ppp_->setAutoFillBackground(true);
+      pictures_(pictures),
+      content_(new QWidget(this)) {
+    content_->setObjectName(QStringLiteral("content"));
+    content_->move(kFrameLeft, kFrameTop);
+    content_->setAutoFillBackground(true);
     // Presses on the content do not drag the window: only the frame does.
-    ppp_->setAttribute(Qt::WA_NoMousePropagation);
+    content_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void TOwnFenster::setContentSize(QSize pppSize) {
-    ppp_->setGeometry(kFrameLeft, kFrameTop, pppSize.width(), pppSize.height());
-    setFixedSize(pppSize.width() + kFrameLeft + kFrameRight,
-                 pppSize.height() + kFrameTop + kFrameBottom);
+void FrameWindow::setContentSize(QSize contentSize) {
+    content_->setGeometry(kFrameLeft, kFrameTop, contentSize.width(), contentSize.height());
+    setFixedSize(contentSize.width() + kFrameLeft + kFrameRight,
+                 contentSize.height() + kFrameTop + kFrameBottom);
 }
 
-void TOwnFenster::centreOnScreen() {
+void FrameWindow::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QSize area = screen->geometry().size();
     move((area.width() - width()) / 2, (area.height() - height()) / 2);
 }
 
-void TOwnFenster::paintEvent(QPaintEvent*) {
+void FrameWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (const FramePiecePlacement& piece : FramePiecePlacements(width(), height())) {
-        const QImage& picture = BMPListe_.frame(piece.picture);
+        const QImage& picture = pictures_.frame(piece.picture);
         if (picture.isNull()) {
             painter.fillRect(QRect(QPoint(piece.x, piece.y), FramePieceSize(piece.picture)),
                              kFallbackFrame);
@@ -114,7 +114,7 @@ void TOwnFenster::paintEvent(QPaintEvent*) {
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, windowTitle());
 }
 
-void TOwnFenster::mousePressEvent(QMouseEvent* event) {
+void FrameWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QDialog::mousePressEvent(event);
         return;
@@ -123,22 +123,22 @@ void TOwnFenster::mousePressEvent(QMouseEvent* event) {
         reject();
         return;
     }
-    Dragging_ = true;
+    dragging_ = true;
     dragOffset_ = event->position().toPoint();
 }
 
-void TOwnFenster::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) Dragging_ = false;
+void FrameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragging_ = false;
     QDialog::mouseReleaseEvent(event);
 }
 
-void TOwnFenster::mouseMoveEvent(QMouseEvent* event) {
-    if (!Dragging_) return;
+void FrameWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) return;
     // Let the window system move the window when it can (it then owns the
     // pointer until the button is released); otherwise follow the pointer.
     QWindow* handle = windowHandle();
     if (handle != nullptr && handle->startSystemMove()) {
-        Dragging_ = false;
+        dragging_ = false;
         return;
     }
     move(event->globalPosition().toPoint() - dragOffset_);

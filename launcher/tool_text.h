@@ -29,7 +29,7 @@ class ToolTextTable {
   public:
     // The text stored for `id`; empty when the file did not fill it or `id` is
     // outside 1001..2001.
-    QString ToolText(int id) const;
+    QString text(int id) const;
 
     // Whether the slot of `id` holds a (non-empty) text.
     bool holdsText(int id) const;
