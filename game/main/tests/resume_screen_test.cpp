@@ -82,7 +82,7 @@ TEST(ResumedGame, PausesAfterTheTimeOutTakeNoFurtherPenalty) {
     ASSERT_EQ(rules.State().Credits, credits - 5);
     for (int pause = 0; pause < 3; ++pause) {
         ASSERT_TRUE(PauseGame(h));
-        ClickButton(h, layout::buttons::PauseMenu, 12);  // continue
+        ClickButton(h, layout::buttons::PauseMenu, layout::buttons::PauseMenuAction::Continue);
         ASSERT_TRUE(UntilPlayIdle(h)) << "pause " << pause;
         h.Ticks(130);  // two seconds of the clock standing at 0
     }
