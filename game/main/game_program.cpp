@@ -418,12 +418,14 @@ void GameProgram::BossKey(bool byKey) {
     surfaces.screen.Fill(platform::kBlack);
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces.screen);
 
+    // A star or crossing under way is finished first: what is stored is the game as it
+    // will be once the move has ended (which may also end the game).
+    rules_.FinishRunningMove();
     const bool underWay = GameUnderWay();
     StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
-    if (underWay) {
-        rules_.Slots().PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
-                                          platform_.NowDayCount(),
-                                          parts_.Screens.Session.MenuSelection);
+    if (underWay && rules_.Slots().PutAsideForBossKey(
+                        parts_.Records.SavedGames.Slots[records::kBossSlot],
+                        platform_.NowDayCount(), parts_.Screens.Session.MenuSelection)) {
         stored = files_.WriteAll(rules_.State());
     }
     // The resume at the next start is promised only when the game reached K3.sav.

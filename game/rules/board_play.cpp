@@ -24,6 +24,15 @@ void BoardPlay::AdvanceAnimations() {
     AdvancePointsLabels();
 }
 
+void BoardPlay::FinishRunningAnimations() {
+    // The longest animation, a row crossing flying off behind three points labels, takes
+    // a few hundred ticks; the bound only guards against a loop that never ends.
+    constexpr int kMaxTicks = 100000;
+    c_.Silent = true;
+    for (int n = 0; n < kMaxTicks && c_.State.Busy.Any(); ++n) AdvanceAnimations();
+    c_.Silent = false;
+}
+
 void BoardPlay::AdvanceJokerFade() {
     JokerFade& fade = c_.Anim.Joker;
     fade.Opacity += kJokerFadeStep;

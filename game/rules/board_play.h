@@ -43,6 +43,10 @@ class BoardPlay {
     // while no stone flies, then the joker fade, the stars, the give-back pause, the
     // wrong-click blink and the points labels.
     void AdvanceAnimations();
+    // Runs the busy play animations to their end at once, without their sounds, so that
+    // the state is the one the player would have once they had ended (a game stored in
+    // the middle of a star or a crossing). The gauge does not move meanwhile.
+    void FinishRunningAnimations();
 
   private:
     void LayStone(int x, int y);

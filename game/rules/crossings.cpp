@@ -64,7 +64,7 @@ void Crossings::Advance() {
     if (c_.Anim.AnyLabelShowing()) return;
     if (!c_.Anim.Crossing.Started) {
         c_.Anim.Crossing.Started = true;
-        c_.Host.PlaySoundCue(3);
+        c_.Cue(3);
     }
     if (c_.Anim.Crossing.Blinking) {
         AdvanceBlink();

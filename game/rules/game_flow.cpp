@@ -112,7 +112,7 @@ void GameFlow::LevelEnd() {
     c_.Phase = GamePhase::LevelEnd;
     c_.Host.OpenLevelEndBox(LevelEndLines(c_.Host.EndBoxWording(), lastRow, s.LevelNumber + 1,
                                           bonus, c_.Host.ThousandsSeparator()));
-    c_.Host.PlaySoundCue(12);
+    c_.Cue(12);
     if (s.Difficulty != MOEILIJK) ++s.Credits;
 }
 
@@ -137,8 +137,8 @@ void GameFlow::GameOver() {
     s.PlayHalted = 1;
     c_.Phase = GamePhase::GameOver;
     c_.Host.OpenGameOverBox(lines);
-    c_.Host.PlaySoundCue(16);
-    c_.Host.PlaySoundCue(7);
+    c_.Cue(16);
+    c_.Cue(7);
 }
 
 void GameFlow::GameOverBoxClosed() {

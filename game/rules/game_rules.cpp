@@ -3,13 +3,6 @@
 
 namespace k3::rules {
 
-bool FieldAtPixel(int px, int py, int* x, int* y) {
-    if (px < 72 || px >= 727 || py < 127 || py >= 562) return false;
-    *x = (px - 72) / 55;
-    *y = (py - 127) / 55;
-    return OnBoard(*x, *y);
-}
-
 GameRules::GameRules(RulesHost& host, RandomSource& random)
     : core_(host, random),
       clocks_(core_, flow_, play_, stock_),
@@ -17,7 +10,7 @@ GameRules::GameRules(RulesHost& host, RandomSource& random)
       crossings_(core_, clocks_, flow_),
       play_(core_, clocks_, stock_, crossings_, flow_),
       flow_(core_, clocks_, stock_, play_),
-      slots_(core_, flow_) {}
+      slots_(core_, flow_, play_) {}
 
 // The play work of one frame tick: the animations, then the gauge and a postponed panel
 // redraw.

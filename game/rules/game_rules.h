@@ -24,11 +24,6 @@
 
 namespace k3::rules {
 
-// Maps a pixel of the 800 x 600 screen to a board field; false outside the board area
-// (72, 127)..(727, 562) with right and bottom edges excluded. A click in a gap belongs to
-// the field to its left or above.
-bool FieldAtPixel(int px, int py, int* x, int* y);
-
 class GameRules {
   public:
     GameRules(RulesHost& host, RandomSource& random);
@@ -67,11 +62,8 @@ class GameRules {
     void HaltPlay();
     // At start-up: the first wrong click explains itself.
     void ExplainNextWrongClick();
-    // The pointer moved: over the board the field under it is kept as the target.
-    void PointAt(int px, int py);
-    // Before a paused or loaded game is shown again: in LIMIT mode, CONSTRUCT and CLEAR
-    // the time-out penalty may be taken again.
-    void ForgiveTimeoutPenaltyOnResume();
+    // The pointer moved over field (x, y): it is kept as the target.
+    void PointAtField(int x, int y);
 
     // --- input ---
     // True when board clicks and give-backs are ignored (play halted or an animation busy).
@@ -85,16 +77,18 @@ class GameRules {
     // redraw. The host calls it every frame tick while the game screen is up, also while
     // a message box halts input, so that a box can wait for the animations to end.
     void Tick();
-    // The seconds of the level clock (level or LIMIT time; formerly `ZeitTimerTimer`),
-    // every second while it is on, and of the playing seconds (formerly
-    // `SekundenTimerTimer`).
+    // A second of the level clock (level or LIMIT time) and of the playing seconds, each
+    // every second while the clock runs (see RulesHost::ControlClock).
     void LevelClockSecond() { clocks_.LevelClockSecond(); }
     void PlayingSecond() { clocks_.PlayingSecond(); }
-    bool ZeittimerOn() const { return clocks_.LevelClockOn(); }
-    bool SekundenTimerOn() const { return clocks_.PlayingSecondsOn(); }
+    bool LevelClockRunning() const { return clocks_.LevelClockOn(); }
+    bool PlayingSecondsRunning() const { return clocks_.PlayingSecondsOn(); }
     // No play animation is busy and no points label shows (message boxes and the pause
     // request wait for this).
     bool AnimationsIdle() const { return play_.AnimationsIdle(); }
+    // Finishes the running move at once and silently (before the program ends with the
+    // boss key, which stores the game as it will be once the move has ended).
+    void FinishRunningMove() { play_.FinishRunningAnimations(); }
 
     // --- queries used by the presentation and by tests ---
     // Fit test of stone `stone` on field (x, y); sets NeighbourCount, and ErrorsInRow := 0

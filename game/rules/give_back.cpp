@@ -15,11 +15,11 @@ void BoardPlay::GiveBack() {
     const int fitting = CountFittingFields(true);
     if (fitting > 0) {
         s.Credits -= 3;
-        c_.Host.PlaySoundCue(c_.Host.VoiceOn() && (s.Credits > 5 || s.LowCreditWarned) ? 32 : 9);
+        c_.Cue(c_.Host.VoiceOn() && (s.Credits > 5 || s.LowCreditWarned) ? 32 : 9);
         StartGiveBackPause(kGiveBackDelayFitting);
     } else if (fitting < 0) {
         s.Credits -= s.OfferedStone() == TRIPLE_STAR ? 3 : 1;
-        c_.Host.PlaySoundCue(8);
+        c_.Cue(8);
         StartGiveBackPause(kGiveBackDelayOther);
     } else {
         StartGiveBackPause(kGiveBackDelayOther);
@@ -53,10 +53,13 @@ void BoardPlay::EndGiveBackPause() {
     TGameState& s = c_.State;
     s.Busy.GiveBackPause = 0;
     // A pause that runs out after the game or the level has ended (a level time-out
-    // overlapping a wrong-click blink or a star) has nothing left to do: restarting the
-    // level clock, the board or the gauge then would act on a finished game.
+    // overlapping a wrong-click blink or a star) restarts nothing: the level clock, the
+    // board or the gauge would act on a finished level or game. Its credit check still
+    // counts behind a level-end box: credits below 0 end the game whatever else ended
+    // at the same time.
     if (c_.Phase != GamePhase::Playing) {
         s.ReturnByPlayer = 1;
+        if (c_.Phase == GamePhase::LevelEnd && s.Credits < 0) flow_.GameOver();
         return;
     }
     const bool byPlayer = s.ReturnByPlayer != 0;

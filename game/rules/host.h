@@ -22,6 +22,18 @@ using BoxLines = std::vector<BoxLine>;
 
 struct EndBoxTexts;
 
+enum class PlayClock {
+    Level,           // the level's time, or the game's time in LIMIT mode
+    PlayingSeconds,  // the seconds played, for highscores and saved games
+};
+
+enum class ClockCommand {
+    Start,    // a full second from now
+    Stop,     // also forgets a held second
+    Hold,     // stands still keeping the part of the running second already elapsed
+    Release,  // goes on with the held part of the second
+};
+
 class RulesHost {
   public:
     virtual ~RulesHost() = default;
@@ -56,15 +68,11 @@ class RulesHost {
     virtual void DrawSpeedGauge(int fill) = 0;
     virtual void DrawSpeedGaugeTo(int fill) = 0;
 
-    // The two one-second timers. Switching one on starts a full second.
-    virtual void SetZeittimer(bool on) = 0;
-    virtual void SetSekundenTimer(bool on) = 0;
-    // The level clock stands still (give-back, crossing) and goes on: holding keeps the
-    // part of the running second already elapsed, so that releasing it continues that
-    // second instead of starting a full one (otherwise every give-back would give the
-    // player back up to a second). Releasing a clock that was not held starts a full
-    // second. A host without a pausable timer falls back to switching it off and on.
-    virtual void HoldZeittimer(bool hold) { SetZeittimer(!hold); }
+    // The two one-second clocks of play. The rules decide when each one starts, stops,
+    // stands still and goes on, and ask only for changes (never to start a running clock);
+    // the host carries the command out on its timer and calls LevelClockSecond or
+    // PlayingSecond at every second of a running clock.
+    virtual void ControlClock(PlayClock clock, ClockCommand command) = 0;
 
     virtual void StopMusic() = 0;
 

@@ -29,12 +29,10 @@ void GameRules::ExplainNextWrongClick() {
     core_.State.ExplainNextError = 1;
 }
 
-void GameRules::PointAt(int px, int py) {
-    FieldAtPixel(px, py, &core_.State.TargetX, &core_.State.TargetY);
-}
-
-void GameRules::ForgiveTimeoutPenaltyOnResume() {
-    if (core_.LevelClockApplies()) core_.State.TimeoutPenaltyTaken = 0;
+void GameRules::PointAtField(int x, int y) {
+    if (!OnBoard(x, y)) return;
+    core_.State.TargetX = x;
+    core_.State.TargetY = y;
 }
 
 }  // namespace k3::rules

@@ -145,7 +145,7 @@ void BoardPlay::AdvanceFlight() {
     c_.State.Busy.StoneFlying = 0;
     c_.Host.DrawStonePicture(flight.FieldX, flight.FieldY, flight.Picture);
     StartPointsLabel(flight.FieldX, flight.FieldY);
-    c_.Host.PlaySoundCue(1);
+    c_.Cue(1);
     if (c_.State.CrossingKind != CROSSING_NONE) crossings_.StartAnimation();
 }
 
@@ -220,7 +220,7 @@ void BoardPlay::AdvanceStar() {
     StarAnimation& star = c_.Anim.Star;
     if (star.Step == 0) {
         star.Step = 1;
-        c_.Host.PlaySoundCue(2);
+        c_.Cue(2);
     } else if (++star.Divider >= kStarTicksPerFrame) {
         star.Divider = 0;
         ++star.Step;
@@ -258,19 +258,19 @@ void BoardPlay::WrongClick(int x, int y) {
     if (s.Field(x, y).Occupied() && !starOffered) return;
     const bool voice = c_.Host.VoiceOn();
     if (starOffered) {
-        c_.Host.PlaySoundCue(31);
+        c_.Cue(31);
     } else {
         --s.Credits;
         ++s.ErrorsInRow;
         if (s.ErrorsInRow >= 3 || s.ExplainNextError) {
             s.ExplainNextError = 0;
             s.ErrorsInRow = 0;
-            c_.Host.PlaySoundCue(30);
+            c_.Cue(30);
         } else if (voice) {
-            c_.Host.PlaySoundCue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
+            c_.Cue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
         }
     }
-    if (!voice) c_.Host.PlaySoundCue(8);
+    if (!voice) c_.Cue(8);
     c_.Anim.Blink = WrongClickBlink{true, x, y, 0};
     s.Busy.WrongClickBlink = 1;
 }

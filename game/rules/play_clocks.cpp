@@ -16,7 +16,7 @@ constexpr int kPanelBottomRow = 115;  // things above this row cover the panel
 }  // namespace
 
 void PlayClocks::LevelClockSecond() {
-    if (!levelClockOn_ || c_.Phase != GamePhase::Playing) return;
+    if (!LevelClockOn() || c_.Phase != GamePhase::Playing) return;
     TGameState& s = c_.State;
     s.TimeLeft = s.TimeLeft > 0 ? s.TimeLeft - 1 : 0;
     DrawTime();
@@ -28,7 +28,7 @@ void PlayClocks::LevelClockSecond() {
         s.TimeoutPenaltyTaken = 1;
         HoldLevelClock(true);
         s.Credits -= 5;
-        c_.Host.PlaySoundCue(13);
+        c_.Cue(13);
         DrawPanel();
         s.ReturnByPlayer = 0;
         play_.StartGiveBackPause(kGiveBackDelayOther);
@@ -40,19 +40,34 @@ void PlayClocks::PlayingSecond() {
     ++c_.State.SecondsPlayed;
 }
 
+void PlayClocks::CommandLevelClock(ClockCommand command, ClockState next) {
+    levelClock_ = next;
+    c_.Host.ControlClock(PlayClock::Level, command);
+}
+
 void PlayClocks::SwitchLevelClock(bool on) {
-    levelClockOn_ = on;
-    c_.Host.SetZeittimer(on);
+    if (on && levelClock_ != ClockState::Running) {
+        CommandLevelClock(ClockCommand::Start, ClockState::Running);
+    } else if (!on && levelClock_ != ClockState::Stopped) {
+        CommandLevelClock(ClockCommand::Stop, ClockState::Stopped);
+    }
 }
 
 void PlayClocks::HoldLevelClock(bool hold) {
-    levelClockOn_ = !hold;
-    c_.Host.HoldZeittimer(hold);
+    if (hold) {
+        if (levelClock_ == ClockState::Running)
+            CommandLevelClock(ClockCommand::Hold, ClockState::Held);
+    } else if (levelClock_ == ClockState::Held) {
+        CommandLevelClock(ClockCommand::Release, ClockState::Running);
+    } else if (levelClock_ == ClockState::Stopped) {
+        CommandLevelClock(ClockCommand::Start, ClockState::Running);
+    }
 }
 
 void PlayClocks::SwitchPlayingSeconds(bool on) {
+    if (on == playingSecondsOn_) return;
     playingSecondsOn_ = on;
-    c_.Host.SetSekundenTimer(on);
+    c_.Host.ControlClock(PlayClock::PlayingSeconds, on ? ClockCommand::Start : ClockCommand::Stop);
 }
 
 void PlayClocks::RestartSpeedGauge() {
@@ -77,7 +92,7 @@ void PlayClocks::SpeedGaugeStep() {
     if (s.Difficulty == MOEILIJK &&
         (s.SpeedGauge == 46 || s.SpeedGauge == 48 || s.SpeedGauge == 50 || s.SpeedGauge == 52 ||
          s.SpeedGauge == 54)) {
-        c_.Host.PlaySoundCue(5);
+        c_.Cue(5);
     }
     if (s.SpeedGauge < kGaugeFull) c_.Host.DrawSpeedGauge(s.SpeedGauge);
     if (s.SpeedGauge != kGaugeFull) return;
@@ -86,7 +101,7 @@ void PlayClocks::SpeedGaugeStep() {
     // Stone time-out: a credit, and the stone goes back as if given back (without
     // counting as the player's give-back).
     --s.Credits;
-    c_.Host.PlaySoundCue(4);
+    c_.Cue(4);
     c_.Host.HidePreview();
     if (s.Credits < 0) {
         flow_.GameOver();
@@ -115,7 +130,7 @@ void PlayClocks::DrawPanel() {
     timeDue_ = false;
     c_.Host.DrawPanel();
     if (s.Credits <= 5 && !s.LowCreditWarned) {
-        c_.Host.PlaySoundCue(14);
+        c_.Cue(14);
         s.LowCreditWarned = 1;
     }
 }
@@ -129,7 +144,7 @@ void PlayClocks::DrawTime() {
     }
     if (s.PlayMode == NORMAL && s.TimeLeft == 30 && !s.TimeWarned) {
         s.TimeWarned = 1;
-        c_.Host.PlaySoundCue(15);
+        c_.Cue(15);
     }
 }
 

@@ -1,9 +1,8 @@
 // The clocks of play and what hangs on them: the level clock (the level's time, or the
 // game's time in LIMIT mode) with its time-out, the playing seconds, the speed gauge with
 // its bonus and stone time-out, and the panel, whose redraw waits while a flying stone or
-// a points label covers it. The host's two one-second timers (formerly `ZeitTimerTimer`
-// and `SekundenTimerTimer`) drive LevelClockSecond and PlayingSecond; this part switches
-// them and keeps whether each one runs.
+// a points label covers it. The host's two one-second timers drive LevelClockSecond and
+// PlayingSecond; this part decides when each one starts, stops, stands still and goes on.
 #pragma once
 
 #include "game/rules/rules_core.h"
@@ -24,10 +23,13 @@ class PlayClocks {
     void LevelClockSecond();
     // One second of play counted.
     void PlayingSecond();
-    bool LevelClockOn() const { return levelClockOn_; }
+    bool LevelClockOn() const { return levelClock_ == ClockState::Running; }
     bool PlayingSecondsOn() const { return playingSecondsOn_; }
+    // Switching on a running clock changes nothing (its second goes on); switching on a
+    // held one starts a full second.
     void SwitchLevelClock(bool on);
-    // The level clock stands still keeping the running second's part (see RulesHost).
+    // The level clock stands still keeping the running second's part (a give-back, a
+    // crossing) and goes on with it; releasing a stopped clock starts a full second.
     void HoldLevelClock(bool hold);
     void SwitchPlayingSeconds(bool on);
 
@@ -52,7 +54,10 @@ class PlayClocks {
     GameFlow& flow_;
     BoardPlay& play_;
     StoneStock& stock_;
-    bool levelClockOn_ = false;
+    enum class ClockState { Stopped, Running, Held };
+    void CommandLevelClock(ClockCommand command, ClockState next);
+
+    ClockState levelClock_ = ClockState::Stopped;
     bool playingSecondsOn_ = false;
     bool panelDue_ = false;
     bool timeDue_ = false;

@@ -53,6 +53,13 @@ struct RulesCore {
     GameOverKind LastGameOver = GameOverKind::None;
     // The save slot the game was last stored into or loaded from; a game over unties it.
     int TiedSlot = kNoTiedSlot;
+    // Set while a running move is finished at once before the game is stored: its
+    // outcome counts, its sounds do not play.
+    bool Silent = false;
+
+    void Cue(int cue) {
+        if (!Silent) Host.PlaySoundCue(cue);
+    }
 
     // The game is over, or none has started.
     bool GameEnded() const { return Phase == GamePhase::GameOver || Phase == GamePhase::NoGame; }

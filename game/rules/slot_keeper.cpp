@@ -4,6 +4,7 @@
 
 #include "game/rules/slot_keeper.h"
 
+#include "game/rules/board_play.h"
 #include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
 
@@ -75,6 +76,7 @@ bool SlotIsPlayable(const SaveSlotWords& slot) {
 
 void SlotKeeper::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedAt,
                                const MenuSelection& menu) {
+    play_.FinishRunningAnimations();
     TGameState& s = c_.State;
     ++s.SaveCount;
     slot[w::ReturnsInRow] = s.ReturnsInRow;
@@ -164,20 +166,33 @@ SlotLoadResult SlotKeeper::LoadFromSlot(int slotIndex, const SaveSlotWords& slot
     if (s.Credits < 0) s.Credits = 0;
     s.PlayMode = NORMAL;
     s.SecondsPlayed = 0;
+    RestoreTimeoutPenaltyTaken();
     c_.TiedSlot = slotIndex;
     c_.LastGameOver = GameOverKind::None;
     return SlotLoadResult::Loaded;
 }
 
-void SlotKeeper::PutAsideForBossKey(SaveSlotWords& bossSlot, double savedAt,
+bool SlotKeeper::PutAsideForBossKey(SaveSlotWords& bossSlot, double savedAt,
                                     const MenuSelection& menu) {
+    play_.FinishRunningAnimations();
     if (c_.Phase == GamePhase::LevelEnd) flow_.AdvanceToNextLevel();
+    play_.FinishRunningAnimations();  // the new board's joker
+    if (c_.Phase != GamePhase::Playing) return false;
     TGameState& s = c_.State;
     s.SaveCount = 98;
     const int32_t tie = c_.TiedSlot == kNoTiedSlot ? kBossNoTie : c_.TiedSlot;
     bossSlot[w::BossTie] = s.PlayMode + 100 * tie;
     bossSlot[w::BossTimeLeft] = s.TimeLeft;
     StoreIntoSlot(kBossSlotIndex, bossSlot, savedAt, menu);
+    return true;
+}
+
+void SlotKeeper::RestoreTimeoutPenaltyTaken() {
+    // The slot does not hold whether the level's time-out penalty was taken; a level
+    // whose clock stands at 0 in normal mode has taken it (that is how it got there), and
+    // it is taken at most once per level.
+    TGameState& s = c_.State;
+    if (c_.LevelClockApplies()) s.TimeoutPenaltyTaken = s.PlayMode == NORMAL && s.TimeLeft == 0;
 }
 
 bool SlotKeeper::BossSlotAsksResume(const SaveSlotWords& bossSlot) {
@@ -194,9 +209,7 @@ bool SlotKeeper::ResumeFromBossSlot(SaveSlotWords& bossSlot, MenuSelection* menu
     s.PlayMode = tieWord % 100 == LIMIT ? LIMIT : NORMAL;
     const int32_t bossTimeLeft = bossSlot[w::BossTimeLeft];
     if (bossTimeLeft >= 0 && bossTimeLeft <= kMaxSlotTimeLeft) s.TimeLeft = bossTimeLeft;
-    // The slot does not hold whether the level's time-out penalty was taken; a level
-    // whose clock stands at 0 in normal mode has taken it (that is how it got there).
-    if (c_.LevelClockApplies()) s.TimeoutPenaltyTaken = s.PlayMode == NORMAL && s.TimeLeft == 0;
+    RestoreTimeoutPenaltyTaken();
     flow_.ResumeGameScreen();
     return true;
 }

@@ -8,16 +8,19 @@
 
 namespace k3::rules {
 
+class BoardPlay;
 class GameFlow;
 
 class SlotKeeper {
   public:
-    SlotKeeper(RulesCore& core, GameFlow& flow) : c_(core), flow_(flow) {}
+    SlotKeeper(RulesCore& core, GameFlow& flow, BoardPlay& play)
+        : c_(core), flow_(flow), play_(play) {}
 
     int TiedSlot() const { return c_.TiedSlot; }
     void UntieSlot() { c_.TiedSlot = kNoTiedSlot; }
     // Stores the game into slot `slotIndex` (0..9, or 10 for the boss key); `savedAt` is
-    // the date of saving in days since 1899-12-30.
+    // the date of saving in days since 1899-12-30. A move still running is finished first
+    // (silently): a slot never holds a board in the middle of a star or a crossing.
     void StoreIntoSlot(int slotIndex, k3::records::SaveSlotWords& slot, double savedAt,
                        const MenuSelection& menu);
     // Loads slot `slotIndex` into the game (normal mode, SecondsPlayed 0); the caller then
@@ -26,9 +29,11 @@ class SlotKeeper {
                                 MenuSelection* menu);
     // Whether LoadFromSlot would load the slot: it holds a game whose words can be one.
     static bool SlotHoldsGame(const k3::records::SaveSlotWords& slot);
-    // Puts the running game aside into the boss-key slot (advancing the level first when
-    // the level-end box shows). The caller then writes the files and ends the program.
-    void PutAsideForBossKey(k3::records::SaveSlotWords& bossSlot, double savedAt,
+    // Puts the running game aside into the boss-key slot: a running move is finished
+    // first (silently), and the level advanced when the level-end box shows. False, with
+    // nothing stored, when finishing the move ended the game. The caller then writes the
+    // files and ends the program.
+    bool PutAsideForBossKey(k3::records::SaveSlotWords& bossSlot, double savedAt,
                             const MenuSelection& menu);
     // True when the boss-key slot asks for its game to be resumed at this start.
     static bool BossSlotAsksResume(const k3::records::SaveSlotWords& bossSlot);
@@ -37,8 +42,11 @@ class SlotKeeper {
     bool ResumeFromBossSlot(k3::records::SaveSlotWords& bossSlot, MenuSelection* menu);
 
   private:
+    void RestoreTimeoutPenaltyTaken();
+
     RulesCore& c_;
     GameFlow& flow_;
+    BoardPlay& play_;
 };
 
 }  // namespace k3::rules

@@ -1,6 +1,7 @@
 #include "game/screens/router.h"
 
 #include "shared/layout/buttons.h"
+#include "shared/layout/screen.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/questions/question_box.h"
 
@@ -202,7 +203,12 @@ void ScreenRouter::OnPlatformEvent(const platform::InputEvent& event) {
         case InputEventType::kMouseMove:
             MouseUsed(event.x, event.y);
             // Over the board the field under the pointer is kept.
-            c_.Rules.PointAt(event.x, event.y);
+            {
+                int column = 0;
+                int row = 0;
+                if (layout::screen::FieldAtPixel(event.x, event.y, &column, &row))
+                    c_.Rules.PointAtField(column, row);
+            }
             break;
         case InputEventType::kMouseDown:
             MouseUsed(event.x, event.y);

@@ -37,6 +37,16 @@ constexpr Rect FieldRect(int column, int row) {
 // ((x - FieldLeft) / FieldPitch, (y - FieldTop) / FieldPitch).
 // It stops 2 pixels short of the last column's and the last row's right and bottom edges.
 constexpr Rect BoardArea{FieldLeft, FieldTop, 727 - FieldLeft, 562 - FieldTop};
+// The field under pixel (x, y); false outside BoardArea. A pixel in a gap belongs to
+// the field to its left or above.
+constexpr bool FieldAtPixel(int x, int y, int* column, int* row) {
+    if (x < BoardArea.x || x >= BoardArea.x + BoardArea.w || y < BoardArea.y ||
+        y >= BoardArea.y + BoardArea.h)
+        return false;
+    *column = (x - FieldLeft) / FieldPitch;
+    *row = (y - FieldTop) / FieldPitch;
+    return *column < BoardColumns && *row < BoardRows;
+}
 
 // Offsets of field decorations from the field's corner.
 constexpr Point MarkedFieldMarkerOffset{0, 2};

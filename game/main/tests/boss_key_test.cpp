@@ -118,7 +118,7 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
                   0)
             << "only once";
         next.Ticks(5);
-        EXPECT_TRUE(next.program().Rules().SekundenTimerOn());
+        EXPECT_TRUE(next.program().Rules().PlayingSecondsRunning());
     }
 }
 

@@ -2,10 +2,11 @@
 // the game screen is rebuilt from the game state, stones and marks included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "shared/layout/screen.h"
-#include "game/main/tests/harness.h"
+#include "game/main/tests/menu_driver.h"
 
 namespace k3::shell::testing {
 namespace {
@@ -64,6 +65,30 @@ TEST(ResumedGame, TheBossKeyRestartShowsTheBoard) {
     ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
     h.Ticks(1);
     EXPECT_EQ(FieldCentre(h, 5, 2), StoneColour(rules::JOKER));
+}
+
+// The level's time-out penalty is taken once per level, however often the game is paused
+// and continued afterwards (each continue used to forgive it, and the next second of the
+// clock standing at 0 took it again).
+TEST(ResumedGame, PausesAfterTheTimeOutTakeNoFurtherPenalty) {
+    Harness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_TRUE(StartGameThroughMenus(h, rules::CONSTRUCT, rules::MIDDEL, rules::NORMAL));
+    rules::GameRules& rules = h.program().Rules();
+    rules.State().TimeLeft = 1;
+    const int32_t credits = rules.State().Credits;
+    h.TicksUntil([&rules] { return rules.State().TimeLeft == 0; }, 200);
+    ASSERT_TRUE(UntilPlayIdle(h));
+    ASSERT_EQ(rules.State().Credits, credits - 5);
+    for (int pause = 0; pause < 3; ++pause) {
+        ASSERT_TRUE(PauseGame(h));
+        ClickButton(h, layout::buttons::PauseMenu, layout::buttons::PauseMenuAction::Continue);
+        ASSERT_TRUE(UntilPlayIdle(h)) << "pause " << pause;
+        h.Ticks(130);  // two seconds of the clock standing at 0
+    }
+    EXPECT_EQ(rules.State().Credits, credits - 5);
+    const std::vector<int> cues = h.Cues();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), 13), 1) << "the time-out cue";
 }
 
 }  // namespace

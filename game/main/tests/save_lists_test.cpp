@@ -294,7 +294,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     EXPECT_EQ(s.PlayMode, rules::NORMAL);
     EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 3);
     EXPECT_FALSE(h.program().GameInProgress());
-    EXPECT_TRUE(h.program().Rules().SekundenTimerOn());
+    EXPECT_TRUE(h.program().Rules().PlayingSecondsRunning());
     EXPECT_GT(h.LogLines("midi open").size() + h.LogLines("seq open").size(), musicBefore);
     // The game screen shows the loaded board: the starting joker of level 1 on (5, 2).
     h.Ticks(1);

@@ -54,7 +54,7 @@ TEST(Pause, ThePauseButtonDuringAFlightWaitsForTheAnimationAndTheLabel) {
     EXPECT_TRUE(h.program().Rules().AnimationsIdle());
     EXPECT_TRUE(h.program().PlayHalted());
     EXPECT_TRUE(h.program().GameInProgress());
-    EXPECT_FALSE(h.program().Rules().SekundenTimerOn());
+    EXPECT_FALSE(h.program().Rules().PlayingSecondsRunning());
 }
 
 TEST(Pause, TheOptionsOfAPausedGameLeadBackToThePauseMenuOverTheBoard) {
@@ -76,7 +76,7 @@ TEST(Pause, TheOptionsOfAPausedGameLeadBackToThePauseMenuOverTheBoard) {
     h.TicksUntil([&h] { return !h.program().PlayHalted(); });
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
     EXPECT_FALSE(h.program().GameInProgress());
-    EXPECT_TRUE(h.program().Rules().SekundenTimerOn());
+    EXPECT_TRUE(h.program().Rules().PlayingSecondsRunning());
 }
 
 TEST(Pause, LeavingTheGameReturnsToTheMainMenu) {

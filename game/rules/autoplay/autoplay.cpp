@@ -74,45 +74,42 @@ void HeadlessSession::Start() {
 }
 
 void HeadlessSession::SyncTimers() {
-    // A timer switched on fires its first event one interval later; a held level clock
-    // keeps what was left of its running second and goes on with that part.
-    for (const RecordingHost::ClockChange change : host_.ZeittimerChanges) {
-        switch (change) {
-            case RecordingHost::ClockChange::Start:
-                nextZeitMs_ = nowMs_ + kTimerIntervalMs;
-                break;
-            case RecordingHost::ClockChange::Hold:
-                zeitLeftMs_ = nextZeitMs_ > nowMs_ ? nextZeitMs_ - nowMs_ : 0;
-                break;
-            case RecordingHost::ClockChange::Release:
-                nextZeitMs_ = nowMs_ + zeitLeftMs_;
-                break;
-            case RecordingHost::ClockChange::Stop:
-                break;
-        }
+    for (const RecordingHost::ClockOrder& order : host_.ClockOrders) {
+        VirtualTimer& timer = order.Clock == PlayClock::Level ? levelClock_ : playingSeconds_;
+        timer.Apply(order.Command, nowMs_);
     }
-    host_.ZeittimerChanges.clear();
-    if (host_.SekundenTimerStarts != seenSekundenStarts_) {
-        seenSekundenStarts_ = host_.SekundenTimerStarts;
-        nextSekundenMs_ = nowMs_ + kTimerIntervalMs;
+    host_.ClockOrders.clear();
+}
+
+void HeadlessSession::RunSecondsDueBy(int64_t untilMs) {
+    for (;;) {
+        // Earliest first; the level clock first when both fall due at once.
+        VirtualTimer* due = nullptr;
+        if (levelClock_.Running() && levelClock_.Due() <= untilMs) due = &levelClock_;
+        if (playingSeconds_.Running() && playingSeconds_.Due() <= untilMs &&
+            (due == nullptr || playingSeconds_.Due() < due->Due())) {
+            due = &playingSeconds_;
+        }
+        if (due == nullptr) return;
+        nowMs_ = due->Due();
+        due->Fired(nowMs_);
+        if (due == &levelClock_) {
+            rules_.LevelClockSecond();
+        } else {
+            rules_.PlayingSecond();
+        }
+        SyncTimers();
     }
 }
 
 void HeadlessSession::TickOnce() {
+    SyncTimers();  // commands given between ticks (a move) count from the time they came
+    const int64_t frameAt = nowMs_ + kFrameTickMs;
+    RunSecondsDueBy(frameAt);
+    nowMs_ = frameAt;
     ++ticks_;
-    nowMs_ += kFrameTickMs;
     rules_.Tick();
     SyncTimers();
-    while (host_.Zeittimer && nowMs_ >= nextZeitMs_) {
-        nextZeitMs_ += kTimerIntervalMs;
-        rules_.LevelClockSecond();
-        SyncTimers();
-    }
-    while (host_.SekundenTimer && nowMs_ >= nextSekundenMs_) {
-        nextSekundenMs_ += kTimerIntervalMs;
-        rules_.PlayingSecond();
-        SyncTimers();
-    }
 }
 
 bool HeadlessSession::SettleUntilInput() {

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "game/rules/autoplay/recording_host.h"
+#include "game/rules/autoplay/virtual_timer.h"
 #include "game/rules/game_rules.h"
 
 namespace k3::rules {
 
 constexpr int kFrameTickMs = 16;
-constexpr int kTimerIntervalMs = 1000;
 
 enum class Strategy {
     FirstFit,  // first fitting field (columns outer, rows inner); a star on the first
@@ -66,7 +66,8 @@ class HeadlessSession {
     // Plays until the game ends or `maxMoves` moves have been played.
     SessionEnd PlayToEnd(int maxMoves);
 
-    // One frame tick of the virtual clock: the rules' tick and any due timer events.
+    // One frame tick of the virtual clock. As in the game's loop, every second that falls
+    // due up to the frame's time comes first, each at its own time, then the rules' tick.
     void TickOnce();
 
     SessionEnd End() const { return end_; }
@@ -82,7 +83,9 @@ class HeadlessSession {
     // Runs ticks until input is accepted, closing the level-end box once the animations
     // are over; records the end when the game is over.
     bool SettleUntilInput();
+    // Carries out the clock commands the rules gave since the last call.
     void SyncTimers();
+    void RunSecondsDueBy(int64_t untilMs);
     bool ChooseMove(int* x, int* y, MoveKind* kind);
     bool ChooseFirstFit(int* x, int* y, MoveKind* kind);
     bool ChooseRandom(int* x, int* y, MoveKind* kind);
@@ -96,10 +99,8 @@ class HeadlessSession {
     SessionEnd end_ = SessionEnd::Running;
     int64_t ticks_ = 0;
     int64_t nowMs_ = 0;
-    int64_t nextZeitMs_ = 0;
-    int64_t nextSekundenMs_ = 0;
-    int64_t zeitLeftMs_ = 0;  // of the held level clock's running second
-    int seenSekundenStarts_ = 0;
+    VirtualTimer levelClock_;
+    VirtualTimer playingSeconds_;
     int moves_ = 0;
     int stonesLaid_ = 0;
 };

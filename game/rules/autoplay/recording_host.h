@@ -26,15 +26,13 @@ class RecordingHost : public RulesHost {
     int LevelEndBoxes = 0;
     int GameOverBoxes = 0;
     int HighscoreEntries = 0;
-    bool Zeittimer = false;
-    bool SekundenTimer = false;
-    int ZeittimerStarts = 0;  // switches from off to on
-    bool ZeittimerHeld = false;  // standing still, keeping its running second
-    // Every start, stop, hold and release of Zeittimer in order, for a driver that runs
-    // the timer on a clock; the driver empties it.
-    enum class ClockChange { Start, Stop, Hold, Release };
-    std::vector<ClockChange> ZeittimerChanges;
-    int SekundenTimerStarts = 0;
+    // Every command to the two clocks in order, for a driver that runs them on a clock;
+    // the driver empties it.
+    struct ClockOrder {
+        PlayClock Clock;
+        ClockCommand Command;
+    };
+    std::vector<ClockOrder> ClockOrders;
     bool PreviewShown = false;
     int PreviewPicture = -1;
     int PanelDraws = 0;
@@ -66,9 +64,9 @@ class RecordingHost : public RulesHost {
     void HidePreview() override { PreviewShown = false; }
     void DrawSpeedGauge(int fill) override { GaugeFill = fill; }
     void DrawSpeedGaugeTo(int fill) override { GaugeFill = fill; }
-    void SetZeittimer(bool on) override;
-    void SetSekundenTimer(bool on) override;
-    void HoldZeittimer(bool hold) override;
+    void ControlClock(PlayClock clock, ClockCommand command) override {
+        ClockOrders.push_back({clock, command});
+    }
     void StopMusic() override { MusicStopped = true; }
     void OpenLevelEndBox(const BoxLines& lines) override {
         LastLevelEndBox = lines;

@@ -180,11 +180,11 @@ TEST_F(CrossingTest, BlinkingWaitsForTheLabelThenRunsItsCount) {
 
 TEST_F(CrossingTest, LevelClockStandsStillDuringTheAnimation) {
     Prepare(CONSTRUCT, true, false);
-    ASSERT_TRUE(rules.ZeittimerOn());
+    ASSERT_TRUE(rules.LevelClockRunning());
     rules.BoardClick(kX, kY);
-    EXPECT_FALSE(rules.ZeittimerOn());
+    EXPECT_FALSE(rules.LevelClockRunning());
     RunCrossing();
-    EXPECT_TRUE(rules.ZeittimerOn());
+    EXPECT_TRUE(rules.LevelClockRunning());
 }
 
 TEST_F(CrossingTest, AnimatedStonesShineThenLeaveOneAfterAnother) {

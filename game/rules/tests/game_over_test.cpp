@@ -20,8 +20,8 @@ class GameOverTest : public RulesFixture {
         EXPECT_EQ(host.GameOverBoxes, 1);
         EXPECT_EQ(host.LastGameOverBox, lines);
         EXPECT_TRUE(host.MusicStopped);
-        EXPECT_FALSE(rules.ZeittimerOn());
-        EXPECT_FALSE(rules.SekundenTimerOn());
+        EXPECT_FALSE(rules.LevelClockRunning());
+        EXPECT_FALSE(rules.PlayingSecondsRunning());
         EXPECT_FALSE(s.SpeedGaugeRunning);
         EXPECT_TRUE(rules.InputBlocked());
         EXPECT_EQ(rules.Slots().TiedSlot(), kNoTiedSlot);
@@ -78,7 +78,7 @@ TEST_F(GameOverTest, GiveBackBelowZeroEndsWhenThePauseEnds) {
     Ticks(1);
     ExpectEnded(kNoCredits);
     // Nothing was put back and no board started after the end.
-    EXPECT_FALSE(rules.ZeittimerOn());
+    EXPECT_FALSE(rules.LevelClockRunning());
 }
 
 TEST_F(GameOverTest, StoneTimeOutBelowZeroInMoeilijk) {
@@ -112,7 +112,7 @@ TEST_F(GameOverTest, LimitTimeUpEndsEvenWithCreditsLeft) {
         host = RecordingHost{};
         StartGame(variant, MIDDEL, LIMIT);
         EXPECT_EQ(s.TimeLeft, 2700);
-        EXPECT_TRUE(rules.ZeittimerOn());
+        EXPECT_TRUE(rules.LevelClockRunning());
         s.TimeLeft = 2;
         rules.LevelClockSecond();
         EXPECT_EQ(rules.Phase(), GamePhase::Playing);
@@ -170,23 +170,48 @@ TEST_F(GameOverTest, LimitTimeRunningOutDuringABlinkEndsTheGameOnce) {
     EXPECT_EQ(rules.Phase(), GamePhase::GameOver);
 }
 
-TEST_F(GameOverTest, LevelTimeOutPauseAfterAStarEndedTheLevelLeavesTheLevelEnd) {
-    StartGame(CLEAR);
-    EmptyBoard();
-    Put(3, 3, Normal(1, 1), /*markedStone=*/true);
-    Put(4, 3, Normal(1, 2));
-    Offer(STAR);
-    rules.BoardClick(3, 3);  // the last marked stone
-    Ticks(40);               // the star ends on the next tick, the level with it
-    s.TimeLeft = 1;
-    rules.LevelClockSecond();  // the level time runs out just before: a pause of 2 ticks
-    EXPECT_TRUE(s.Busy.GiveBackPause);
-    Ticks(1);
-    EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);
-    Settle();
-    EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);
-    EXPECT_EQ(host.LevelEndBoxes, 1);
-    EXPECT_FALSE(rules.ZeittimerOn());
+// The level time runs out on the frame on which a star takes the last marked stone: the
+// level ends behind the time-out's pause, and the pause's credit check still decides.
+// Credits below 0 end the game even though the level-end box is already up.
+TEST_F(GameOverTest, LevelTimeOutPauseBehindALevelEndChecksTheCredits) {
+    struct Case {
+        int32_t Difficulty;
+        int32_t Credits;  // before the time-out's -5 and the level's +1 (not in MOEILIJK)
+        GamePhase After;
+        int32_t CreditsAfter;
+    };
+    const Case cases[] = {
+        {MIDDEL, 40, GamePhase::LevelEnd, 36},
+        {MIDDEL, 4, GamePhase::LevelEnd, 0},
+        {MIDDEL, 2, GamePhase::GameOver, -2},
+        {MOEILIJK, 4, GamePhase::GameOver, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Difficulty) + " with " + std::to_string(c.Credits));
+        host = RecordingHost{};
+        StartGame(CLEAR, c.Difficulty);
+        EmptyBoard();
+        Put(3, 3, Normal(1, 1), /*markedStone=*/true);
+        s.Credits = c.Credits;
+        s.TimeLeft = 1;
+        Offer(STAR);
+        rules.BoardClick(3, 3);    // the only stone, and the last marked one
+        Ticks(40);                 // the star ends on the next tick, the level with it
+        rules.LevelClockSecond();  // the level time runs out just before: a pause of 2 ticks
+        EXPECT_TRUE(s.Busy.GiveBackPause);
+        Ticks(1);
+        ASSERT_EQ(rules.Phase(), GamePhase::LevelEnd);
+        EXPECT_EQ(host.LevelEndBoxes, 1);
+        Settle();
+        EXPECT_EQ(rules.Phase(), c.After);
+        EXPECT_EQ(s.Credits, c.CreditsAfter);
+        EXPECT_FALSE(rules.LevelClockRunning());
+        if (c.After == GamePhase::GameOver) {
+            ExpectEnded(kNoCredits);
+        } else {
+            EXPECT_EQ(host.GameOverBoxes, 0);
+        }
+    }
 }
 
 TEST_F(GameOverTest, BoxClosedAsksForTheHighscoreOnce) {

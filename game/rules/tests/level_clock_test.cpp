@@ -75,21 +75,32 @@ TEST_F(LevelClockTest, NextLevelCanBeChargedAgain) {
     EXPECT_EQ(s.Credits, credits - 5);
 }
 
-// A game put aside by the boss key after its level time ran out comes back without
-// owing the penalty a second time.
-TEST_F(LevelClockTest, BossKeyResumeAtZeroTimeTakesNoSecondPenalty) {
-    StartGame(CONSTRUCT);
-    s.TimeLeft = 1;
-    rules.LevelClockSecond();
-    Settle();
-    const int32_t credits = s.Credits;
-    k3::records::SaveSlotWords boss{};
-    rules.Slots().PutAsideForBossKey(boss, 45000.0, MenuSelection{});
-    RecordingHost otherHost;
-    GameRules resumed(otherHost, random);
-    ASSERT_TRUE(resumed.Slots().ResumeFromBossSlot(boss, nullptr));
-    for (int i = 0; i < 3; ++i) resumed.LevelClockSecond();
-    EXPECT_EQ(resumed.State().Credits, credits);
+// A game put aside by the boss key, or saved, after its level time ran out comes back
+// without owing the penalty a second time.
+TEST_F(LevelClockTest, GameBroughtBackAtZeroTimeTakesNoSecondPenalty) {
+    enum class Road { BossKey, SaveSlot };
+    for (const Road road : {Road::BossKey, Road::SaveSlot}) {
+        SCOPED_TRACE(road == Road::BossKey ? "boss key" : "save slot");
+        StartGame(CONSTRUCT);
+        s.TimeLeft = 1;
+        rules.LevelClockSecond();
+        Settle();
+        const int32_t credits = s.Credits;
+        k3::records::SaveSlotWords slot{};
+        RecordingHost otherHost;
+        GameRules resumed(otherHost, random);
+        if (road == Road::BossKey) {
+            ASSERT_TRUE(rules.Slots().PutAsideForBossKey(slot, 45000.0, MenuSelection{}));
+            ASSERT_TRUE(resumed.Slots().ResumeFromBossSlot(slot, nullptr));
+        } else {
+            rules.Slots().StoreIntoSlot(2, slot, 45000.0, MenuSelection{});
+            ASSERT_EQ(resumed.Slots().LoadFromSlot(2, slot, nullptr), SlotLoadResult::Loaded);
+            resumed.ResumeGameScreen();
+        }
+        for (int i = 0; i < 3; ++i) resumed.LevelClockSecond();
+        EXPECT_EQ(resumed.State().Credits, credits);
+        EXPECT_EQ(otherHost.CueCount(13), 0);
+    }
 }
 
 // Give-backs of a star every 55 frame ticks (880 ms): with each one restarting a full

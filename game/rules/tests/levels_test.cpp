@@ -221,8 +221,8 @@ TEST_F(LevelTest, NextLevelRowInBothModes) {
         const int32_t rowTime = c.variant == CONSTRUCT ? ConstructLevels()[c.to].LevelTime
                                                        : ClearLevels()[c.to].LevelTime;
         EXPECT_EQ(s.TimeLeft, c.mode == LIMIT ? 1000 : rowTime);
-        EXPECT_TRUE(rules.ZeittimerOn());
-        EXPECT_TRUE(rules.SekundenTimerOn());
+        EXPECT_TRUE(rules.LevelClockRunning());
+        EXPECT_TRUE(rules.PlayingSecondsRunning());
         EXPECT_EQ(s.StockPos, 0);
     }
 }

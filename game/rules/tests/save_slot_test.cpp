@@ -2,6 +2,7 @@
 // boss-key slot with its tie, play mode and time.
 #include <cstring>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,8 @@ TEST_F(SaveSlotTest, LoadBringsTheGameBackInNormalMode) {
 
     other.ResumeGameScreen();
     EXPECT_FALSE(other.InputBlocked());
-    EXPECT_TRUE(other.ZeittimerOn());
-    EXPECT_TRUE(other.SekundenTimerOn());
+    EXPECT_TRUE(other.LevelClockRunning());
+    EXPECT_TRUE(other.PlayingSecondsRunning());
     EXPECT_EQ(otherHost.PreviewPicture, loaded.OfferedPicture());
 }
 
@@ -263,7 +264,7 @@ TEST_F(SaveSlotTest, BossKeyRoundTripKeepsLimitModeTimeAndTie) {
         EXPECT_EQ(next.State().Board, s.Board);
         EXPECT_EQ(next.Phase(), GamePhase::Playing);
         EXPECT_FALSE(next.InputBlocked());
-        EXPECT_EQ(next.ZeittimerOn(), c.mode == LIMIT);
+        EXPECT_EQ(next.LevelClockRunning(), c.mode == LIMIT);
     }
 }
 
@@ -285,6 +286,66 @@ TEST_F(SaveSlotTest, DamagedBossSlotIsNotResumed) {
     EXPECT_FALSE(rules.Slots().ResumeFromBossSlot(boss, nullptr));
     EXPECT_EQ(boss[w::SaveCount], 0);  // asked once, not again at every start
     EXPECT_EQ(rules.Phase(), GamePhase::NoGame);
+}
+
+// The boss key in the middle of a move stores the game as it will be once the move has
+// ended: the resumed game's count of stones is its board's, a used star is not offered
+// again, and the finished move plays no sound.
+TEST_F(SaveSlotTest, BossKeyInTheMiddleOfAMoveStoresItsOutcome) {
+    struct Case {
+        const char* Name;
+        int32_t Variant;
+        std::function<void(SaveSlotTest&)> Move;
+        int TicksBeforeKey;
+    };
+    const std::vector<Case> cases = {
+        {"a column crossing in CONTINUE that empties the board", CONTINUE,
+         [](SaveSlotTest& t) {
+             t.EmptyBoard();
+             for (int y = 0; y < kRows - 1; ++y) t.Put(0, y, Normal(1, y + 1));
+             t.Offer(Normal(1, 8));
+             t.rules.BoardClick(0, kRows - 1);
+             ASSERT_EQ(t.s.CrossingKind, CROSSING_COLUMN);
+         },
+         40},
+        {"a single star on one of two stones", CONTINUE,
+         [](SaveSlotTest& t) {
+             t.Put(t.s.StartX + 1, t.s.StartY, Normal(2, 3));
+             t.Offer(STAR);
+             t.rules.BoardClick(t.s.StartX + 1, t.s.StartY);
+             ASSERT_TRUE(t.s.Busy.SingleStar);
+         },
+         10},
+        {"a triple star", CONSTRUCT,
+         [](SaveSlotTest& t) {
+             t.Offer(TRIPLE_STAR);
+             t.rules.BoardClick(t.s.StartX, t.s.StartY);
+             ASSERT_TRUE(t.s.Busy.TripleStar);
+         },
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartGame(c.Variant);
+        c.Move(*this);
+        Ticks(c.TicksBeforeKey);
+        ASSERT_FALSE(rules.AnimationsIdle());
+        host.ClearLog();
+        SaveSlotWords boss{};
+        ASSERT_TRUE(rules.Slots().PutAsideForBossKey(boss, 45000.0, MenuSelection{}));
+        EXPECT_TRUE(host.Cues.empty()) << "the finished move sounded";
+
+        RecordingHost nextHost;
+        GameRules next(nextHost, random);
+        ASSERT_TRUE(next.Slots().ResumeFromBossSlot(boss, nullptr));
+        const TGameState& n = next.State();
+        int occupied = 0;
+        for (const TStone& field : n.Board) occupied += field.Occupied() ? 1 : 0;
+        EXPECT_EQ(n.StonesOnBoard, occupied);
+        EXPECT_GE(occupied, 1) << "nothing can ever be laid on an empty board";
+        EXPECT_FALSE(IsStar(n.OfferedStone()));
+        EXPECT_FALSE(next.InputBlocked());
+    }
 }
 
 }  // namespace

@@ -263,11 +263,11 @@ TEST_F(ScoringTest, LevelTimeOutCostsFiveCreditsOnce) {
     EXPECT_EQ(s.TimeLeft, 0);
     EXPECT_EQ(s.Credits, credits - 5);
     EXPECT_EQ(host.CueCount(13), 1);
-    EXPECT_FALSE(rules.ZeittimerOn());
+    EXPECT_FALSE(rules.LevelClockRunning());
     EXPECT_TRUE(s.Busy.GiveBackPause);
     const int32_t offered = s.OfferedStone();
     Settle();
-    EXPECT_TRUE(rules.ZeittimerOn());
+    EXPECT_TRUE(rules.LevelClockRunning());
     EXPECT_EQ(s.OfferedStone(), offered);  // nothing is put back
     for (int i = 0; i < 5; ++i) rules.LevelClockSecond();
     EXPECT_EQ(s.TimeLeft, 0);
@@ -301,8 +301,8 @@ TEST_F(ScoringTest, LevelEndBonusAndCredit) {
         EXPECT_EQ(s.Score - score, c.bonus);
         EXPECT_EQ(s.Credits - credits, c.creditChange);
         EXPECT_EQ(host.LastLevelEndBox, (BoxLines{{c.levelLine, 50}, {c.bonusLine, 90}}));
-        EXPECT_FALSE(rules.ZeittimerOn());
-        EXPECT_FALSE(rules.SekundenTimerOn());
+        EXPECT_FALSE(rules.LevelClockRunning());
+        EXPECT_FALSE(rules.PlayingSecondsRunning());
         EXPECT_EQ(host.Cues.back(), 12);
         EXPECT_TRUE(rules.InputBlocked());
     }
@@ -344,7 +344,7 @@ TEST_F(ScoringTest, ThirtySecondWarningInNormalModeOnly) {
     }
 }
 
-TEST_F(ScoringTest, SekundenTimerCountsPlayingSeconds) {
+TEST_F(ScoringTest, PlayingSecondsAreCounted) {
     Prepare(CONTINUE, EENVOUDIG);
     rules.PlayingSecond();
     rules.PlayingSecond();

@@ -2,16 +2,22 @@
 
 namespace k3::screens {
 
-void GameClocks::Set(platform::TimerId timer, bool on) {
-    if (on && !loop_.TimerRunning(timer)) loop_.StartTimer(timer);
-    if (!on) loop_.StopTimer(timer);
-}
-
-void GameClocks::HoldLevelClock(bool hold) {
-    if (hold) {
-        loop_.PauseTimer(levelClock_);
-    } else {
-        loop_.ResumeTimer(levelClock_);
+void GameClocks::Control(rules::PlayClock clock, rules::ClockCommand command) {
+    const platform::TimerId timer =
+        clock == rules::PlayClock::Level ? levelClock_ : secondTimer_;
+    switch (command) {
+        case rules::ClockCommand::Start:
+            loop_.StartTimer(timer);
+            break;
+        case rules::ClockCommand::Stop:
+            loop_.StopTimer(timer);
+            break;
+        case rules::ClockCommand::Hold:
+            loop_.PauseTimer(timer);
+            break;
+        case rules::ClockCommand::Release:
+            loop_.ResumeTimer(timer);
+            break;
     }
 }
 

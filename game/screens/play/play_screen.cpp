@@ -1,6 +1,7 @@
 #include "game/screens/play/play_screen.h"
 
 #include "shared/layout/buttons.h"
+#include "shared/layout/screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 
@@ -42,7 +43,7 @@ void PlayScreen::Input(const ScreenEvent& event) {
         case ScreenEventKind::BoardPress: {
             int x = 0;
             int y = 0;
-            if (rules::FieldAtPixel(event.X, event.Y, &x, &y)) PressField(x, y);
+            if (layout::screen::FieldAtPixel(event.X, event.Y, &x, &y)) PressField(x, y);
             break;
         }
         case ScreenEventKind::CursorStep:
@@ -107,7 +108,6 @@ void PlayScreen::StartNewGame() {
 }
 
 void PlayScreen::ResumeGame() {
-    c_.Rules.ForgiveTimeoutPenaltyOnResume();
     c_.Session.GameInProgress = false;
     c_.Router.Aim(ScreenId::Play);
     c_.Rules.ResumeGameScreen();

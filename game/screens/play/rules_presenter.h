@@ -27,9 +27,9 @@ class RulesPresenter final : public rules::RulesHost {
     void HidePreview() override { c_.PlayView.HidePreview(); }
     void DrawSpeedGauge(int fill) override { c_.PlayView.DrawSpeedGauge(fill); }
     void DrawSpeedGaugeTo(int fill) override { c_.PlayView.DrawSpeedGaugeTo(fill); }
-    void SetZeittimer(bool on) override { clocks_.SetLevelClock(on); }
-    void SetSekundenTimer(bool on) override { clocks_.SetSecondTimer(on); }
-    void HoldZeittimer(bool hold) override { clocks_.HoldLevelClock(hold); }
+    void ControlClock(rules::PlayClock clock, rules::ClockCommand command) override {
+        clocks_.Control(clock, command);
+    }
     void StopMusic() override;
     void OpenLevelEndBox(const rules::BoxLines& lines) override;
     void OpenGameOverBox(const rules::BoxLines& lines) override;

@@ -275,5 +275,26 @@ TEST(StonePictures, CellsFollowTheTwelveColumnGrid) {
     EXPECT_STREQ(files::SpecialSheetFor(14), files::SpecialSheet);
 }
 
+TEST(BoardArea, PixelsMapToFieldsWithGapsBelongingLeftAndAbove) {
+    struct Case {
+        int px, py;
+        bool inside;
+        int x, y;
+    };
+    const Case cases[] = {
+        {72, 127, true, 0, 0},   {126, 181, true, 0, 0},  {127, 182, true, 1, 1},
+        {726, 561, true, 11, 7}, {727, 300, false, 0, 0}, {300, 562, false, 0, 0},
+        {71, 300, false, 0, 0},  {300, 126, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int x = -1, y = -1;
+        EXPECT_EQ(screen::FieldAtPixel(c.px, c.py, &x, &y), c.inside) << c.px << "," << c.py;
+        if (c.inside) {
+            EXPECT_EQ(x, c.x);
+            EXPECT_EQ(y, c.y);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace k3::layout
