@@ -119,12 +119,14 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
         if (save.size() > 1) save.pop_back();  // the folder itself, not an empty last name
         portable = env.CanWriteIn && env.CanWriteIn(NearestExisting(save, fs::path(program)));
     }
+    folders.WantedRecordDir = folders.RecordDir;
     if (portable) return folders;
 
     const std::string user = UserRecordDir(env);
     if (user.empty() || !shared::CreatePrivateFolders(user)) {
         if (!installed) return folders;
         folders.Mode = RecordMode::NotStored;
+        folders.WantedRecordDir = user;
         folders.RecordDir.clear();
         folders.BesideProgramDir.clear();
         folders.NotStoredReason =
@@ -136,6 +138,7 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
     }
     folders.Mode = RecordMode::User;
     folders.RecordDir = user;
+    folders.WantedRecordDir = user;
     folders.BesideProgramDir = user;
     return folders;
 }

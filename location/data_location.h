@@ -58,6 +58,9 @@ struct TFolders {
     std::string BesideProgramDir;  // k3.log, PROXY.INI, high.dat, log.txt
     // Not-stored mode: where the records could not be kept and why, for the player.
     std::string NotStoredReason;
+    // The folder the records belong in, for messages: RecordDir, or in not-stored mode
+    // the user folder that could not be made (empty when no variable names one).
+    std::string WantedRecordDir;
 };
 
 // The user's record folder: $XDG_DATA_HOME/k3/, else $HOME/.local/share/k3/; empty when

@@ -182,6 +182,8 @@ bool GameProgram::FormCreate() {
         facts.DataDir = dir + "/DATA/";
         facts.SoundDir = facts.DataDir + "SOUND/";
         facts.SaveDir = folders.RecordDir;
+        facts.RecordDirShown =
+            folders.WantedRecordDir.empty() ? "$XDG_DATA_HOME/k3/" : folders.WantedRecordDir;
         // 7. The optional extension, with the presence of every design (step 12 below).
         facts.Presence = CheckDesignPresence(dir);
         // 8. The game is tied to no save slot; the first wrong click explains itself.
@@ -364,7 +366,7 @@ void GameProgram::FormClose() {
     if (facts.WindowMode) parts_.Records.Settings.SetOwnPointer(facts.SavedOwnPointer != 0);
     const StoreOutcome stored = files_.WriteAll(rules_.State());
     // The player learns that this session's games and results are lost.
-    if (!stored.AllStored()) ShowSystemBox(NotStoredText(*facts.Locale.Words, stored, facts.SaveDir));
+    if (!stored.AllStored()) ShowSystemBox(NotStoredText(*facts.Locale.Words, stored, facts.RecordDirShown));
     files_.WriteRegistry();
     if (facts.Launch.RestartLauncher) {
         const std::string launcher = LauncherProgramPath(facts.Launch);
@@ -430,7 +432,7 @@ void GameProgram::BossKey(bool byKey) {
     }
     // The resume at the next start is promised only when the game reached K3.sav.
     ShowSystemBox(
-        BossKeyText(*parts_.Facts.Locale.Words, byKey, underWay, stored, parts_.Facts.SaveDir));
+        BossKeyText(*parts_.Facts.Locale.Words, byKey, underWay, stored, parts_.Facts.RecordDirShown));
     EndProgram(EndReason::BossKey);
 }
 

@@ -34,6 +34,9 @@ struct StartFacts {
     std::string DataDir;
     std::string SoundDir;
     std::string SaveDir;
+    // The record folder as messages name it: SaveDir, or where the records belong when
+    // nothing can be stored in this run.
+    std::string RecordDirShown;
     std::string LogDir;  // k3.log: beside the program, or in the user's data folder
     // No record folder in this run (an installed game without a usable user folder):
     // SaveDir and LogDir are empty and nothing is read or written.

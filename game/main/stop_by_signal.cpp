@@ -29,7 +29,7 @@ void GameProgram::StopBySignal(int signo) {
     // Nobody may be there to answer a box: what was lost goes to standard error.
     if (!stored.AllStored()) {
         std::fprintf(stderr, "rozov: %s\n",
-                     NotStoredText(*facts.Locale.Words, stored, facts.SaveDir).c_str());
+                     NotStoredText(*facts.Locale.Words, stored, facts.RecordDirShown).c_str());
     }
     stopSignal_ = signo;
     EndProgram(EndReason::Signalled);

@@ -80,8 +80,8 @@ TEST(Close, ASettingsFileThatCannotBeWrittenIsTold) {
     EXPECT_EQ(h.LogLines("box"),
               std::vector<std::string>{
                   "box ok \"KORVANE 3\" \"De instellingen van deze sessie konden niet worden "
-                  "opgeslagen!\\nDe bestanden in de map DATA/SAVE konden niet worden "
-                  "geschreven.\" -> ok"});
+                  "opgeslagen!\\nDe bestanden in de map " +
+                  h.SaveDir() + " konden niet worden geschreven.\" -> ok"});
     EXPECT_TRUE(fs::exists(h.SaveDir() + "K3.hsc"));
 }
 
