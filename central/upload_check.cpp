@@ -1,5 +1,6 @@
 #include "central/upload_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,7 @@ std::string ImpossibleField(const TUploadEntry& e, int category, double now) {
     if (!std::isfinite(e.Date) || e.Date <= 0.0 || !DecodeDayCount(e.Date))
         return "impossible date" + where;
     if (e.Date > now + kFutureToleranceDays) return "date in the future" + where;
+    if (e.Date < kFirstGameDay) return "date before the game existed" + where;
     const bool limit = CategoryMode(category) == 1;
     const int32_t maxSeconds = limit ? kLimitGameSeconds : kMaxPlayingSeconds;
     if (e.PlayingSeconds < 0 || e.PlayingSeconds > maxSeconds)
@@ -39,7 +41,11 @@ std::string ImpossibleField(const TUploadEntry& e, int category, double now) {
     const int32_t maxSaves = limit ? 0 : kMaxSaveCount;
     if (e.SaveCount < 0 || e.SaveCount > maxSaves)
         return "impossible save count " + std::to_string(e.SaveCount) + where;
-    return "";
+    return ImplausibleForTime(e, category);
+}
+
+bool IsBlank(uint8_t c) {
+    return c == ' ' || c == 0xA0;
 }
 
 UploadVerdict Refuse(UploadVerdict verdict, std::string reason) {
@@ -49,6 +55,56 @@ UploadVerdict Refuse(UploadVerdict verdict, std::string reason) {
 }
 
 }  // namespace
+
+std::string ImplausibleForTime(const TUploadEntry& e, int category) {
+    const std::string where = " in " + CategoryName(category);
+    const int64_t seconds = int64_t{e.PlayingSeconds} + kSecondsSlack;
+    const int variant = CategoryVariant(category);
+    const bool levelled = variant == 0 || variant == 2;
+    int64_t finishedLevels = 0;
+    if (levelled) {
+        const int64_t maxLevel = 1 + seconds * kMaxLevelsPerSecond;
+        if (e.LevelReached > maxLevel)
+            return "level " + std::to_string(e.LevelReached) + " in " +
+                   std::to_string(e.PlayingSeconds) + " s cannot be reached" + where;
+        finishedLevels = std::max<int64_t>(e.LevelReached - 1, 0);
+    }
+    const int64_t bonus = CategoryMode(category) == 1
+                              ? kLimitLevelBonusStep * finishedLevels * (finishedLevels + 1) / 2
+                              : int64_t{kMaxNormalLevelBonus} * finishedLevels;
+    const int64_t maxPoints = seconds * kMaxStonesPerSecond * kMaxPointsPerStone + bonus;
+    if (e.Score > maxPoints)
+        return "score " + std::to_string(e.Score) + " in " + std::to_string(e.PlayingSeconds) +
+               " s cannot be reached" + where;
+    return "";
+}
+
+std::string InvisibleCharacterFault(const std::string& name) {
+    if (name.empty()) return "";
+    if (name.front() == ' ' || name.back() == ' ') return "player name with a blank at its start or end";
+    for (char ch : name) {
+        const auto c = static_cast<uint8_t>(ch);
+        if (c == 0xA0) return "player name with a no-break space";
+        if (c == 0xAD) return "player name with a soft hyphen";
+    }
+    return "";
+}
+
+std::string LookalikeKey(const std::string& name) {
+    std::string key;
+    bool blank = false;
+    for (char ch : name) {
+        if (static_cast<uint8_t>(ch) == 0xAD) continue;  // a soft hyphen shows nothing
+        if (IsBlank(static_cast<uint8_t>(ch))) {
+            blank = true;
+            continue;
+        }
+        if (blank && !key.empty()) key += ' ';
+        blank = false;
+        key += ch;
+    }
+    return key;
+}
 
 bool IsSendableName(const std::string& name) {
     if (name.empty() || name.size() > 25) return false;
@@ -75,6 +131,8 @@ UploadVerdict CheckUpload(const uint8_t* data, size_t size, double now) {
 
     if (r.PlayerName.raw[0] > 25 || !IsSendableName(r.PlayerName.Text()))
         return Refuse(verdict, "player name not printable upper-case text");
+    if (std::string fault = InvisibleCharacterFault(r.PlayerName.Text()); !fault.empty())
+        return Refuse(verdict, fault);
     if (r.PlayerEMail.raw[0] > 100) return Refuse(verdict, "damaged e-mail field");
     if (r.Unused[0] != 0 || r.Unused[1] != 0 || r.Reserved1.raw[0] != 0 || r.Reserved2[0] != 0)
         return Refuse(verdict, "reserved fields not empty");

@@ -85,7 +85,7 @@ std::string FormatLogLine(const UploadLogLine& line) {
         AppendJsonText(out, line.Categories[i]);
     }
     out += "],\"result\":";
-    AppendJsonText(out, line.Accepted ? "accepted" : "refused");
+    AppendJsonText(out, line.Unusable ? "unusable" : line.Accepted ? "accepted" : "refused");
     if (!line.Accepted) {
         out += ",\"reason\":";
         AppendJsonText(out, line.Reason);
@@ -94,33 +94,56 @@ std::string FormatLogLine(const UploadLogLine& line) {
     return out;
 }
 
+std::string FormatLogLine(const ModerationLogLine& line) {
+    std::string out = "{\"time\":";
+    AppendJsonText(out, line.Time);
+    out += ",\"act\":";
+    AppendJsonText(out, line.Act);
+    out += ",\"subject\":";
+    AppendJsonText(out, NameText(line.Subject));
+    out += ",\"reason\":";
+    AppendJsonText(out, NameText(line.Reason));
+    out += '}';
+    return out;
+}
+
 UploadLog::UploadLog(fs::path file, uint64_t maxBytes) : file_(std::move(file)), maxBytes_(maxBytes) {}
 
-bool UploadLog::Append(const std::vector<std::string>& lines) {
-    if (lines.empty()) return true;
+UploadLog::~UploadLog() {
+    if (out_) std::fclose(out_);
+}
+
+bool UploadLog::Append(const std::string& line) {
     std::error_code ec;
-    uint64_t size = fs::is_regular_file(file_, ec) ? fs::file_size(file_, ec) : 0;
-    if (ec) size = 0;
-    std::FILE* out = nullptr;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        if (size > 0 && size + line.size() + 1 > maxBytes_) {
-            if (out) ok = std::fclose(out) == 0 && ok;
-            out = nullptr;
-            fs::rename(file_, fs::path(file_.string() + ".1"), ec);
-            size = 0;
-        }
-        if (!out) {
-            const bool fresh = !fs::exists(file_, ec);
-            out = std::fopen(file_.c_str(), "ab");
-            if (!out) return false;
-            if (fresh) fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, ec);
-        }
-        ok = std::fwrite(line.data(), 1, line.size(), out) == line.size() && ok;
-        ok = std::fputc('\n', out) != EOF && ok;
-        size += line.size() + 1;
+    if (out_ && size_ > 0 && size_ + line.size() + 1 > maxBytes_) {
+        std::fclose(out_);
+        out_ = nullptr;
+        fs::rename(file_, fs::path(file_.string() + ".1"), ec);
     }
-    if (out) ok = std::fclose(out) == 0 && ok;
+    if (!out_) {
+        const bool fresh = !fs::exists(file_, ec);
+        out_ = std::fopen(file_.c_str(), "ab");
+        if (!out_) return false;
+        if (fresh) fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, ec);
+        size_ = fs::file_size(file_, ec);
+        if (ec) size_ = 0;
+        if (size_ > 0 && size_ + line.size() + 1 > maxBytes_) {
+            std::fclose(out_);
+            out_ = nullptr;
+            fs::rename(file_, fs::path(file_.string() + ".1"), ec);
+            return Append(line);
+        }
+    }
+    bool ok = std::fwrite(line.data(), 1, line.size(), out_) == line.size();
+    ok = std::fputc('\n', out_) != EOF && ok;
+    ok = std::fflush(out_) == 0 && ok;
+    size_ += line.size() + 1;
+    return ok;
+}
+
+bool UploadLog::Append(const std::vector<std::string>& lines) {
+    bool ok = true;
+    for (const std::string& line : lines) ok = Append(line) && ok;
     return ok;
 }
 

@@ -14,8 +14,12 @@ K3_PACKAGES=(
   libfreetype-dev fonts-liberation2 fonts-symbola espeak-ng
   # tools
   nlohmann-json3-dev libpng-dev liblzma-dev
+  # the list service: its result store
+  libsqlite3-dev
   # tests: FTP server, real-window screenshots, sound checks
-  python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick
+  python3-pyftpdlib vsftpd ftp-proxy xvfb xauth xfonts-base x11-utils sox imagemagick strace
+  # tests: the list service's web page in a real browser
+  chromium
   # tests: fuzz targets (libFuzzer with address and undefined-behaviour sanitizers)
   clang
   # install: menu entries and AppStream data checks, the Debian package (scripts/package.sh)

@@ -45,14 +45,17 @@ std::vector<std::uint8_t> EncodeBmp24(const Image& image) {
     Put32(out, 2835);
     Put32(out, 0);
     Put32(out, 0);
-    for (int y = image.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const Colour c = image.Get(x, y);
-            out.push_back(c.b);
-            out.push_back(c.g);
-            out.push_back(c.r);
+    // The rows, bottom-up, each padded with zeros to a multiple of 4 bytes.
+    out.resize(headerSize + static_cast<std::size_t>(dataSize), 0);
+    const std::vector<Colour>& pixels = image.pixels();
+    std::uint8_t* row = out.data() + headerSize;
+    for (int y = image.height() - 1; y >= 0; --y, row += rowBytes) {
+        const Colour* from = pixels.data() + static_cast<std::size_t>(y) * w;
+        for (std::uint32_t x = 0; x < w; ++x) {
+            row[3 * x] = from[x].b;
+            row[3 * x + 1] = from[x].g;
+            row[3 * x + 2] = from[x].r;
         }
-        for (std::uint32_t pad = w * 3; pad < rowBytes; ++pad) out.push_back(0);
     }
     return out;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace k3::assets {
 namespace {
@@ -20,24 +19,41 @@ double SegmentDistance(double px, double py, Vec2 a, Vec2 b) {
     return std::sqrt(qx * qx + qy * qy);
 }
 
-}  // namespace
-
-Mask MaskFromDistance(int width, int height, const std::function<double(double, double)>& sdf) {
+// The mask of a distance function evaluated only for the pixels of area (those outside
+// it are known to lie more than half a pixel outside the shape, so they stay 0).
+template <typename Sdf>
+Mask MaskFromDistanceIn(int width, int height, const Sdf& sdf, int left, int top, int right,
+                        int bottom) {
     Mask m(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    for (int y = std::max(0, top); y < std::min(height, bottom); ++y)
+        for (int x = std::max(0, left); x < std::min(width, right); ++x)
             m.Set(x, y, static_cast<float>(Clamp01(0.5 - sdf(x + 0.5, y + 0.5))));
     return m;
 }
 
+// A round shape around c that reaches no farther than reach from it.
+template <typename Sdf>
+Mask RoundMask(int width, int height, Vec2 c, double reach, const Sdf& sdf) {
+    return MaskFromDistanceIn(width, height, sdf, static_cast<int>(std::floor(c.x - reach)) - 2,
+                              static_cast<int>(std::floor(c.y - reach)) - 2,
+                              static_cast<int>(std::ceil(c.x + reach)) + 2,
+                              static_cast<int>(std::ceil(c.y + reach)) + 2);
+}
+
+}  // namespace
+
+Mask MaskFromDistance(int width, int height, const std::function<double(double, double)>& sdf) {
+    return MaskFromDistanceIn(width, height, sdf, 0, 0, width, height);
+}
+
 Mask DiscMask(int width, int height, Vec2 c, double r) {
-    return MaskFromDistance(width, height,
-                            [=](double x, double y) { return std::hypot(x - c.x, y - c.y) - r; });
+    return RoundMask(width, height, c, r,
+                     [=](double x, double y) { return std::sqrt((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y)) - r; });
 }
 
 Mask RingMask(int width, int height, Vec2 c, double r, double thickness) {
-    return MaskFromDistance(width, height, [=](double x, double y) {
-        return std::fabs(std::hypot(x - c.x, y - c.y) - r) - thickness / 2;
+    return RoundMask(width, height, c, r + thickness / 2, [=](double x, double y) {
+        return std::fabs(std::sqrt((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y)) - r) - thickness / 2;
     });
 }
 
@@ -45,24 +61,45 @@ Mask RoundedRectMask(int width, int height, double left, double top, double w, d
                      double radius) {
     const double cx = left + w / 2, cy = top + h / 2;
     const double hx = w / 2 - radius, hy = h / 2 - radius;
-    return MaskFromDistance(width, height, [=](double x, double y) {
+    const auto sdf = [=](double x, double y) {
         const double qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
         const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
         return outside + std::min(std::max(qx, qy), 0.0) - radius;
-    });
+    };
+    // The shape lies inside its rectangle.
+    return MaskFromDistanceIn(width, height, sdf, static_cast<int>(std::floor(left)) - 2,
+                              static_cast<int>(std::floor(top)) - 2,
+                              static_cast<int>(std::ceil(left + w)) + 2,
+                              static_cast<int>(std::ceil(top + h)) + 2);
 }
 
 Mask CapsuleMask(int width, int height, Vec2 a, Vec2 b, double thickness) {
-    return MaskFromDistance(width, height, [=](double x, double y) {
-        return SegmentDistance(x, y, a, b) - thickness / 2;
-    });
+    const double reach = std::max(0.0, thickness / 2);
+    return MaskFromDistanceIn(
+        width, height,
+        [=](double x, double y) { return SegmentDistance(x, y, a, b) - thickness / 2; },
+        static_cast<int>(std::floor(std::min(a.x, b.x) - reach)) - 2,
+        static_cast<int>(std::floor(std::min(a.y, b.y) - reach)) - 2,
+        static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)) + 2,
+        static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)) + 2);
 }
 
 Mask PolygonMask(int width, int height, const std::vector<Vec2>& pts) {
     Mask m(width, height);
+    if (pts.empty()) return m;
     constexpr int kSub = 4;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    // Only pixels that meet the polygon's bounding box can be covered.
+    double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const Vec2& p : pts) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const int left = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+    const int right = std::min(width, static_cast<int>(std::ceil(maxX)) + 1);
+    const int top = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    const int bottom = std::min(height, static_cast<int>(std::ceil(maxY)) + 1);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSub; ++sy) {
                 for (int sx = 0; sx < kSub; ++sx) {
@@ -232,35 +269,6 @@ void FloodFill(Image& image, int x, int y, Colour colour) {
         stack.push_back({px, py + 1});
         stack.push_back({px, py - 1});
     }
-}
-
-double Hash01(int x, int y, unsigned seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xFFFFFF) / double(0x1000000);
-}
-
-double ValueNoise(double x, double y, double cell, unsigned seed) {
-    const double fx = x / cell, fy = y / cell;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    const double tx = fx - ix, ty = fy - iy;
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double a = Hash01(ix, iy, seed), b = Hash01(ix + 1, iy, seed);
-    const double c = Hash01(ix, iy + 1, seed), d = Hash01(ix + 1, iy + 1, seed);
-    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
-}
-
-double FractalNoise(double x, double y, double cell, int octaves, unsigned seed) {
-    double sum = 0, weight = 1, total = 0;
-    for (int i = 0; i < octaves; ++i) {
-        sum += ValueNoise(x, y, cell, seed + static_cast<unsigned>(i) * 101u) * weight;
-        total += weight;
-        weight *= 0.5;
-        cell /= 2;
-    }
-    return sum / total;
 }
 
 }  // namespace k3::assets

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/common/image.h"
+#include "assets/common/noise.h"
 
 namespace k3::assets {
 
@@ -81,12 +82,5 @@ void DrawInk(Image& image, const Mask& mask, int x, int y, const InkStyle& style
 Mask ReachableFromBorder(const Mask& walls, float wall);
 // Fills the 4-connected area of pixels equal to the colour at (x, y) with colour.
 void FloodFill(Image& image, int x, int y, Colour colour);
-
-// ---- Deterministic noise ---------------------------------------------------------------------
-// A hash of integer coordinates and seed to 0..1.
-double Hash01(int x, int y, unsigned seed);
-// Smooth value noise 0..1 with the given cell size, and its fractal sum.
-double ValueNoise(double x, double y, double cell, unsigned seed);
-double FractalNoise(double x, double y, double cell, int octaves, unsigned seed);
 
 }  // namespace k3::assets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace k3::assets {
 
@@ -73,12 +74,25 @@ Mask Mask::Dilated(double radius) const {
             if (d > radius + 0.5) continue;
             taps.push_back({dx, dy, d <= radius - 0.5 ? 1.0f : float(radius + 0.5 - d)});
         }
+    // Coverage is at most 1, so a pixel that reaches 1 is done. Inside the picture the
+    // taps read the pixels directly; near the edges through Get (outside reads 0).
+    std::vector<std::ptrdiff_t> offsets;
+    for (const Tap& t : taps) offsets.push_back(std::ptrdiff_t{t.dy} * width_ + t.dx);
     for (int y = 0; y < height_; ++y) {
+        const bool rowInside = y >= r && y < height_ - r;
         for (int x = 0; x < width_; ++x) {
             float best = 0.0f;
-            for (const Tap& t : taps) {
-                const float v = Get(x + t.dx, y + t.dy) * t.weight;
-                if (v > best) best = v;
+            if (rowInside && x >= r && x < width_ - r) {
+                const float* at = &a_[Index(x, y)];
+                for (std::size_t i = 0; i < taps.size() && best < 1.0f; ++i) {
+                    const float v = at[offsets[i]] * taps[i].weight;
+                    if (v > best) best = v;
+                }
+            } else {
+                for (std::size_t i = 0; i < taps.size() && best < 1.0f; ++i) {
+                    const float v = Get(x + taps[i].dx, y + taps[i].dy) * taps[i].weight;
+                    if (v > best) best = v;
+                }
             }
             out.a_[Index(x, y)] = best;
         }

@@ -11,12 +11,14 @@
 namespace k3::assets::pictures {
 
 // Logo n: a medallion with the theme's emblem and its name on a plaque, on black (the
-// main menu screen around it is black). The width follows the logo's place so that its
-// middle lies under the title lettering's (layout::screen::LogoWidth).
+// main menu screen around it is black). Every logo has the same medallion. The width
+// follows the logo's place so that its middle lies under the title lettering's
+// (layout::screen::LogoWidth) where that leaves room for the medallion; the places far
+// to the right (SPACE, XMAS) get a wider picture whose middle lies a little right of it.
 Image BuildLogo(const FontSet& fonts, int logo, const SheetLabels& words) {
     const BoardTheme& t = BoardThemeOf(logo);
-    const int w = layout::screen::LogoWidth(logo);
-    const double r = std::min(108.0, w / 2.0 - 6);
+    const double r = 108;
+    const int w = std::max(layout::screen::LogoWidth(logo), 238);  // the plaque is 230 wide
     const Vec2 c{w / 2.0, r + 10};
     const Rect plaque{std::max(4, w / 2 - 115), static_cast<int>(c.y + r) + 8, std::min(w - 8, 230),
                       44};

@@ -129,7 +129,7 @@ InkStyle LabelInk(ButtonState state) {
 }
 
 void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
-                       ButtonState state, double capHeight) {
+                       ButtonState state, const TextLayout& layout) {
     const ButtonColours c = CapsuleColours(state);
     const double radius = std::min(r.w, r.h) / 2.0;
     const Mask outer = RoundedRectMask(r.w, r.h, 0, 0, r.w, r.h, radius);
@@ -144,8 +144,27 @@ void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const 
         FillMask(image, gloss, r.x, r.y, Colour{255, 255, 255}, 0.18);
     }
     const int push = state == ButtonState::Pressed ? 1 : 0;
-    DrawTextInBox(image, fonts.sans, label, Rect{r.x + 6, r.y + push, r.w - 12, r.h},
-                  TextLayout{capHeight, 0.6, 1.0}, LabelInk(state));
+    DrawTextInBox(image, fonts.sans, label, Rect{r.x + 6, r.y + push, r.w - 12, r.h}, layout,
+                  LabelInk(state));
+}
+
+void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                       ButtonState state, double capHeight) {
+    DrawCapsuleButton(image, fonts, r, label, state, TextLayout{capHeight, 0.6, 1.0});
+}
+
+TextLayout CommonCapsuleLayout(const FontSet& fonts, const std::vector<std::string>& labels, int w,
+                               double capHeight) {
+    TextLayout layout{capHeight, 0.6, 1.0};
+    const double size = fonts.sans.SizeForCapHeight(capHeight);
+    const InkStyle ink = LabelInk(ButtonState::Normal);
+    const double room = (w - 12) - (2 * ink.outlineWidth + std::abs(ink.shadowOffset.x));
+    for (const std::string& label : labels) {
+        const double advance = fonts.sans.LineAdvance(Utf32(label), size, layout.tracking, 1.0);
+        if (advance > 0 && advance * layout.scaleX > room)
+            layout.scaleX = std::max(0.5, room / advance);
+    }
+    return layout;
 }
 
 void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,

@@ -51,6 +51,13 @@ InkStyle LabelInk(ButtonState state);
 // A capsule button with a label.
 void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
                        ButtonState state, double capHeight = 11);
+void DrawCapsuleButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
+                       ButtonState state, const TextLayout& layout);
+// The text layout at which every one of the labels fits a capsule button of width w: the
+// longest label sets the horizontal scale for all, so buttons side by side show their
+// labels in one size.
+TextLayout CommonCapsuleLayout(const FontSet& fonts, const std::vector<std::string>& labels, int w,
+                               double capHeight);
 // A label that acts as a button: plain text; highlighted with a light bar behind it.
 void DrawLabelButton(Image& image, const FontSet& fonts, const Rect& r, const std::string& label,
                      ButtonState state, double capHeight = 10, Align align = Align::Left);

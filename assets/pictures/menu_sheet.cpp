@@ -45,9 +45,9 @@ DrawButtonFn Capsule(const FontSet& fonts, std::string label, double cap = 11) {
 // A group of labels of one panel that are read as lists (variants, difficulties): one
 // text size for the whole panel, and the texts of a list start (left-aligned) or end
 // (right-aligned) at one line although their rectangles are staggered. Choice labels
-// also get their plain and chosen pictures in their slots (ChoiceLabelSlot).
+// also get their plain and chosen pictures in their slots (the table's choiceSlot).
 struct LabelSpec {
-    int action;
+    buttons::ButtonAction action;
     const char* text;
     Align align;
     int list;  // labels with the same list number are aligned with each other
@@ -57,7 +57,7 @@ template <std::size_t N>
 void DrawLabelGroup(Image& sheet, const FontSet& fonts,
                     const std::array<buttons::ButtonLayout, N>& table,
                     const std::vector<LabelSpec>& labels, double cap) {
-    auto layoutOf = [&table](int action) -> const buttons::ButtonLayout& {
+    auto layoutOf = [&table](buttons::ButtonAction action) -> const buttons::ButtonLayout& {
         for (const auto& b : table)
             if (b.action == action) return b;
         return table[0];
@@ -94,10 +94,8 @@ void DrawLabelGroup(Image& sheet, const FontSet& fonts,
                           DrawLabelButton(image, fonts, r, label, s, text, l.align, in.left,
                                           in.right);
                       });
-        const bool choice =
-            (l.action >= 200 && l.action <= 206) || (l.action >= 218 && l.action <= 226);
-        if (!choice) continue;
-        const int slot = menu::ChoiceLabelSlot(l.action);
+        const int slot = b.choiceSlot;
+        if (slot == buttons::ButtonLayout::kNoChoiceSlot) continue;
         const Rect plain = menu::PlainChoiceLabel(slot, b.normal.w, b.normal.h);
         const Rect chosen = menu::ChosenChoiceLabel(slot, b.normal.w, b.normal.h);
         sheet.Paste(sheet.Crop(b.normal), plain.x, plain.y);
@@ -131,7 +129,7 @@ void Rule(Image& sheet, int x, int y, int w) {
 
 template <std::size_t N>
 const buttons::ButtonLayout& ByAction(const std::array<buttons::ButtonLayout, N>& table,
-                                      int action) {
+                                      buttons::ButtonAction action) {
     for (const auto& b : table)
         if (b.action == action) return b;
     return table[0];
@@ -148,25 +146,43 @@ void DrawMenus(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
           Rect{menu::PauseMenuPanel.x + 8, 61 + 58, menu::PauseMenuPanel.w - 16, 26});
     Rule(sheet, menu::MainMenuPanel.x + 20, 61 + 90, menu::MainMenuPanel.w - 40);
     Rule(sheet, menu::PauseMenuPanel.x + 20, 61 + 90, menu::PauseMenuPanel.w - 40);
-    const std::vector<std::pair<int, const char*>> main{{3, words.newGame}, {8, words.loadGame},
-                                                        {7, words.options}, {10, words.highscores},
-                                                        {4, words.help},    {5, words.credits}};
+    using buttons::MainMenuAction;
+    using buttons::PauseMenuAction;
+    const std::vector<std::pair<MainMenuAction, const char*>> main{
+        {MainMenuAction::NewGame, words.newGame},       {MainMenuAction::LoadGame, words.loadGame},
+        {MainMenuAction::Options, words.options},       {MainMenuAction::Highscores, words.highscores},
+        {MainMenuAction::Help, words.help},             {MainMenuAction::Credits, words.credits}};
+    // The two short buttons (help, credits) side by side share one label size: the longer
+    // label's narrowing applies to both.
+    const auto& shortButton = ByAction(buttons::MainMenu, MainMenuAction::Help);
+    const TextLayout shortLabels =
+        CommonCapsuleLayout(fonts, {words.help, words.credits}, shortButton.rect.w, 9);
     for (const auto& [action, label] : main) {
         const auto& b = ByAction(buttons::MainMenu, action);
-        const double cap = b.rect.w < 100 ? 9 : 11;
-        RealiseButton(sheet, b.normal, b.hover, b.pressed, Capsule(fonts, label, cap));
+        if (b.rect.w == shortButton.rect.w) {
+            const std::string text = label;
+            RealiseButton(sheet, b.normal, b.hover, b.pressed,
+                          [&fonts, text, shortLabels](Image& image, const Rect& r, ButtonState s) {
+                              DrawCapsuleButton(image, fonts, r, text, s, shortLabels);
+                          });
+        } else {
+            RealiseButton(sheet, b.normal, b.hover, b.pressed, Capsule(fonts, label));
+        }
     }
-    const auto& quit = ByAction(buttons::MainMenu, 9);
+    const auto& quit = ByAction(buttons::MainMenu, MainMenuAction::Quit);
     RealiseButton(sheet, quit.normal, quit.hover, quit.pressed, Round(Icon::Power));
-    const std::vector<std::pair<int, const char*>> pause{
-        {12, words.resumeGame}, {22, words.saveGame}, {14, words.leaveGame}};
+    const std::vector<std::pair<PauseMenuAction, const char*>> pause{
+        {PauseMenuAction::Continue, words.resumeGame},
+        {PauseMenuAction::SaveGame, words.saveGame},
+        {PauseMenuAction::LeaveGame, words.leaveGame}};
     for (const auto& [action, label] : pause) {
         const auto& b = ByAction(buttons::PauseMenu, action);
         RealiseButton(sheet, b.normal, b.hover, b.pressed, Capsule(fonts, label));
     }
     // Load game and options share their highlighted pictures with the main menu.
     for (const auto& [action, label] :
-         {std::pair{8, words.loadGame}, std::pair{7, words.options}}) {
+         {std::pair{PauseMenuAction::LoadGame, words.loadGame},
+          std::pair{PauseMenuAction::Options, words.options}}) {
         const auto& b = ByAction(buttons::PauseMenu, action);
         DrawCapsuleButton(sheet, fonts, b.normal, label, ButtonState::Normal);
     }
@@ -225,19 +241,20 @@ void DrawSetup(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
         DrawLamp(sheet, Rect{r.x, r.y + 1, 21, 21}, on);
     }
 
+    using buttons::GameSetupAction;
     DrawLabelGroup(sheet, fonts, buttons::GameSetup,
-                   {{200, words.variantConstruct, Align::Left, 1},
-                    {201, words.variantContinue, Align::Left, 1},
-                    {202, words.variantClear, Align::Left, 1},
-                    {203, words.variantClassic, Align::Left, 1},
-                    {204, words.easy, Align::Left, 2},
-                    {205, words.medium, Align::Left, 2},
-                    {206, words.hard, Align::Left, 2},
-                    {600, words.limit, Align::Left, 3}},
+                   {{GameSetupAction::Construct, words.variantConstruct, Align::Left, 1},
+                    {GameSetupAction::Continue, words.variantContinue, Align::Left, 1},
+                    {GameSetupAction::Clear, words.variantClear, Align::Left, 1},
+                    {GameSetupAction::Classic, words.variantClassic, Align::Left, 1},
+                    {GameSetupAction::Eenvoudig, words.easy, Align::Left, 2},
+                    {GameSetupAction::Middel, words.medium, Align::Left, 2},
+                    {GameSetupAction::Moeilijk, words.hard, Align::Left, 2},
+                    {GameSetupAction::PlayModeSwitch, words.limit, Align::Left, 3}},
                    11);
-    const auto& start = ByAction(buttons::GameSetup, 2);
+    const auto& start = ByAction(buttons::GameSetup, GameSetupAction::Start);
     RealiseButton(sheet, start.normal, start.hover, start.pressed, Capsule(fonts, words.start, 12));
-    const auto& back = ByAction(buttons::GameSetup, 13);
+    const auto& back = ByAction(buttons::GameSetup, GameSetupAction::Back);
     RealiseButton(sheet, back.normal, back.hover, back.pressed, Round(Icon::Close));
 
     // The panel shows variant 1, difficulty 1 and normal play until the game stamps.
@@ -328,19 +345,20 @@ void DrawHighscores(Image& sheet, const FontSet& fonts, const SheetLabels& words
         sheet.Paste(limitBg, r.x, r.y);
         DrawLamp(sheet, r, on);
     }
+    using buttons::HighscoresAction;
     DrawLabelGroup(sheet, fonts, buttons::Highscores,
-                   {{221, words.variantConstruct, Align::Left, 1},
-                    {220, words.variantContinue, Align::Left, 1},
-                    {219, words.variantClear, Align::Left, 1},
-                    {218, words.variantClassic, Align::Left, 1},
-                    {222, words.easy, Align::Right, 2},
-                    {223, words.medium, Align::Right, 2},
-                    {224, words.hard, Align::Right, 2},
-                    {225, words.localTable, Align::Right, 3},
-                    {226, words.worldTable, Align::Left, 4},
-                    {601, words.limit, Align::Centre, 5}},
+                   {{HighscoresAction::Construct, words.variantConstruct, Align::Left, 1},
+                    {HighscoresAction::Continue, words.variantContinue, Align::Left, 1},
+                    {HighscoresAction::Clear, words.variantClear, Align::Left, 1},
+                    {HighscoresAction::Classic, words.variantClassic, Align::Left, 1},
+                    {HighscoresAction::Eenvoudig, words.easy, Align::Right, 2},
+                    {HighscoresAction::Middel, words.medium, Align::Right, 2},
+                    {HighscoresAction::Moeilijk, words.hard, Align::Right, 2},
+                    {HighscoresAction::LocalTable, words.localTable, Align::Right, 3},
+                    {HighscoresAction::WorldTable, words.worldTable, Align::Left, 4},
+                    {HighscoresAction::PlayModeSwitch, words.limit, Align::Centre, 5}},
                    9);
-    const auto& close = ByAction(buttons::Highscores, 21);
+    const auto& close = ByAction(buttons::Highscores, HighscoresAction::Close);
     RealiseButton(sheet, close.normal, close.hover, close.pressed, Round(Icon::Close));
     // Shown until the game stamps its choice: variant 1, difficulty 1, local table, normal.
     sheet.Paste(sheet.Crop(menu::HighscoreVariantPictures[0]), variantStamp.x, variantStamp.y);

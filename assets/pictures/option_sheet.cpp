@@ -12,7 +12,7 @@ namespace {
 
 namespace option = layout::option;
 
-const layout::buttons::ButtonLayout& OptionButton(int action) {
+const layout::buttons::ButtonLayout& OptionButton(layout::buttons::OptionsAction action) {
     for (const auto& b : layout::buttons::Options)
         if (b.action == action) return b;
     return layout::buttons::Options[0];
@@ -62,7 +62,9 @@ Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words) {
         sheet.FillRect(picture, body);
         DrawArrowButton(sheet, picture, icon, state);
     }
-    for (int action : {38, 39, 40, 41}) {
+    using layout::buttons::OptionsAction;
+    for (OptionsAction action : {OptionsAction::PreviousBoard, OptionsAction::NextBoard,
+                                 OptionsAction::PreviousTiles, OptionsAction::NextTiles}) {
         const auto& b = OptionButton(action);
         const Rect place = SheetPlace(b);
         sheet.Paste(sheet.Crop(b.normal), place.x, place.y);
@@ -77,10 +79,16 @@ Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words) {
         DrawCheckBox(sheet, option::CheckBoxInSheet(i), false);
 
     // Option labels: the normal picture in the panel, the highlighted one beside it.
-    const std::vector<std::pair<int, const char*>> labels{
-        {500, words.menuAnimations}, {501, words.stoneAnimation}, {502, words.background},
-        {503, words.pointer},        {504, words.music},          {505, words.sound},
-        {506, words.speech},         {507, words.directMusic},    {508, words.english}};
+    const std::vector<std::pair<OptionsAction, const char*>> labels{
+        {OptionsAction::SlidePanels, words.menuAnimations},
+        {OptionsAction::StoneAnimation, words.stoneAnimation},
+        {OptionsAction::FieldPicture, words.background},
+        {OptionsAction::OwnPointer, words.pointer},
+        {OptionsAction::Music, words.music},
+        {OptionsAction::Sound, words.sound},
+        {OptionsAction::Voice, words.speech},
+        {OptionsAction::MidiThroughMixer, words.directMusic},
+        {OptionsAction::English, words.english}};
     // One size and width for all labels, however narrow each one's button is.
     std::vector<std::pair<std::string, Rect>> boxes;
     for (const auto& [action, label] : labels)
@@ -93,7 +101,7 @@ Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words) {
         DrawLabelButton(sheet, fonts, Rect{b.hover.x, b.hover.y, b.normal.w, b.normal.h}, label,
                         ButtonState::Hover, text);
     }
-    const auto& ok = OptionButton(15);
+    const auto& ok = OptionButton(OptionsAction::Ok);
     for (const auto& [r, s] :
          {std::pair{ok.normal, ButtonState::Normal}, std::pair{ok.hover, ButtonState::Hover},
           std::pair{ok.pressed, ButtonState::Pressed}}) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "assets/common/colour_vision.h"
 #include "assets/common/draw.h"
 #include "shared/layout/data_files.h"
 #include "shared/stones.h"
@@ -15,15 +16,19 @@ namespace {
 constexpr int kSize = layout::files::CellSize;
 constexpr int kFace = kBandWidth + 1;  // the face starts inside band and rim
 
-// Lightness of the six colours rises in even steps: 3 blue, 1 red, 4 green, 5 magenta,
-// 6 orange, 2 yellow.
+// The six colours stay apart for players with a colour-vision deficiency: every pair is
+// at least 30 CIELAB units apart in normal vision and in simulated deuteranopia,
+// protanopia and tritanopia (measured on the drawn stones by the tests). Red-green
+// blindness leaves mostly lightness and the blue-yellow axis, so the lightness rises in
+// clear steps: 3 blue, 1 red, 4 green, 5 purple, 6 orange, 2 yellow; the red is deep and
+// the green light, so the two never meet.
 constexpr std::array<Colour, 6> kColours{{
-    {214, 44, 40},    // 1 red
-    {250, 224, 70},   // 2 yellow
-    {36, 66, 186},    // 3 blue
-    {44, 164, 76},    // 4 green
-    {214, 104, 220},  // 5 magenta
-    {255, 168, 48},   // 6 orange
+    {175, 35, 8},     // 1 red
+    {255, 248, 3},    // 2 yellow
+    {0, 42, 159},     // 3 blue
+    {63, 156, 99},    // 4 green
+    {183, 122, 230},  // 5 purple
+    {255, 168, 75},   // 6 orange
 }};
 constexpr Colour kGrey{150, 150, 156};
 constexpr Colour kEdgeDark{28, 24, 30};
@@ -46,9 +51,10 @@ std::vector<Vec2> BandPolygon(Side side, int band) {
     return {};
 }
 
-// The band shapes are the same for every stone: drawn once per side and width.
+// The band shapes are the same for every stone: drawn once per side and width (and
+// generator thread).
 const Mask& BandMask(Side side, int bandWidth) {
-    static std::map<std::pair<int, int>, Mask> cache;
+    thread_local std::map<std::pair<int, int>, Mask> cache;  // per generator thread
     const auto key = std::make_pair(static_cast<int>(side), bandWidth);
     auto it = cache.find(key);
     if (it == cache.end())
@@ -56,33 +62,34 @@ const Mask& BandMask(Side side, int bandWidth) {
     return it->second;
 }
 
-// The mark of colour c (1..6) at the middle of a band, drawn as a small shape centred at
-// (cx, cy); horizontal tells whether the band runs left to right.
+// The mark of colour c (1..6) at the middle of a band, drawn as a shape centred at
+// (cx, cy) that fills most of the band's width, so it reads at stone size at a glance;
+// horizontal tells whether the band runs left to right.
 Mask ColourMark(int c, double cx, double cy, bool horizontal) {
     auto along = [&](double a, double b) {  // a along the band, b across it
         return horizontal ? Vec2{cx + a, cy + b} : Vec2{cx + b, cy + a};
     };
     switch (c) {
         case 1:
-            return DiscMask(kSize, kSize, {cx, cy}, 1.7);  // one dot
+            return DiscMask(kSize, kSize, {cx, cy}, 2.7);  // one dot
         case 2: {                                          // two dots
-            Mask m = DiscMask(kSize, kSize, along(-3, 0), 1.5);
-            Unite(m, DiscMask(kSize, kSize, along(3, 0), 1.5));
+            Mask m = DiscMask(kSize, kSize, along(-4.5, 0), 2.4);
+            Unite(m, DiscMask(kSize, kSize, along(4.5, 0), 2.4));
             return m;
         }
         case 3:
-            return CapsuleMask(kSize, kSize, along(-4, 0), along(4, 0), 1.8);  // dash
+            return CapsuleMask(kSize, kSize, along(-7, 0), along(7, 0), 3.4);  // bar
         case 4: {                                                              // three dots
-            Mask m = DiscMask(kSize, kSize, along(-4.5, 0), 1.3);
-            Unite(m, DiscMask(kSize, kSize, {cx, cy}, 1.3));
-            Unite(m, DiscMask(kSize, kSize, along(4.5, 0), 1.3));
+            Mask m = DiscMask(kSize, kSize, along(-6.5, 0), 2.2);
+            Unite(m, DiscMask(kSize, kSize, {cx, cy}, 2.2));
+            Unite(m, DiscMask(kSize, kSize, along(6.5, 0), 2.2));
             return m;
         }
         case 5:
-            return RingMask(kSize, kSize, {cx, cy}, 2.2, 1.1);  // ring
+            return RingMask(kSize, kSize, {cx, cy}, 2.4, 1.6);  // ring
         case 6: {                                               // cross
-            Mask m = CapsuleMask(kSize, kSize, along(-2.2, -2.2), along(2.2, 2.2), 1.3);
-            Unite(m, CapsuleMask(kSize, kSize, along(-2.2, 2.2), along(2.2, -2.2), 1.3));
+            Mask m = CapsuleMask(kSize, kSize, along(-2.6, -2.6), along(2.6, 2.6), 2.0);
+            Unite(m, CapsuleMask(kSize, kSize, along(-2.6, 2.6), along(2.6, -2.6), 2.0));
             return m;
         }
         default:
@@ -112,8 +119,12 @@ void DrawBand(Image& stone, Side side, int c, int bandWidth) {
                     : side == Side::Bottom ? Vec2{mid, kSize - centre}
                     : side == Side::Left   ? Vec2{centre, mid}
                                            : Vec2{kSize - centre, mid};
-    const Colour markColour = Lightness(base) > 140 ? Colour{40, 30, 30} : Colour{255, 255, 244};
-    static std::map<std::tuple<int, int, int>, Mask> marks;  // the same for every stone
+    // Dark or light, whichever stands out more from the band.
+    constexpr Colour kDarkMark{40, 30, 30}, kLightMark{255, 255, 244};
+    const Colour markColour =
+        ContrastRatio(base, kDarkMark) >= ContrastRatio(base, kLightMark) ? kDarkMark : kLightMark;
+    // The same for every stone; one copy per generator thread.
+    thread_local std::map<std::tuple<int, int, int>, Mask> marks;
     const auto key = std::make_tuple(c, static_cast<int>(side), bandWidth);
     auto it = marks.find(key);
     if (it == marks.end()) it = marks.emplace(key, ColourMark(c, at.x, at.y, horizontal)).first;
@@ -140,6 +151,7 @@ Image StoneBase(const std::array<int, 4>& sides /* top, bottom, left, right */,
 struct MotifShape {
     Mask ink;     // glyph coverage at the final size
     Mask inside;  // line art only: the area enclosed by the strokes
+    Mask lines;   // inner lines drawn light over a dark solid motif (may be empty)
     bool lineArt = false;
 };
 
@@ -155,14 +167,28 @@ Mask FittedGlyph(const GlyphRasteriser& symbols, char32_t c, int box) {
     return out;
 }
 
+// The mask averaged down by factor x factor pixels.
+Mask Downsampled(const Mask& hi, int factor) {
+    Mask out(hi.width() / factor, hi.height() / factor);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            float sum = 0;
+            for (int sy = 0; sy < factor; ++sy)
+                for (int sx = 0; sx < factor; ++sx) sum += hi.Get(x * factor + sx, y * factor + sy);
+            out.Set(x, y, sum / static_cast<float>(factor * factor));
+        }
+    return out;
+}
+
 // Decides between line art and solid symbol at four times the size, where strokes are
 // clean: line art encloses more area than its strokes cover; solid symbols enclose
-// little (only holes such as spots). The enclosed area is averaged down to the final size.
-MotifShape PrepareMotif(const GlyphRasteriser& symbols, char32_t c, int box) {
+// little (only holes such as spots). The strokes are then made bolder at that size, so
+// thin signs (the zodiac's) and the lines of line art still read at stone size, and
+// everything is averaged down to the final size.
+MotifShape PrepareMotif(const GlyphRasteriser& symbols, char32_t c, int box, bool bolderLines) {
     constexpr int kHi = 4;
     constexpr int kPad = 2;
     MotifShape shape;
-    shape.ink = FittedGlyph(symbols, c, box).Padded(kPad);
     const Mask hi = FittedGlyph(symbols, c, box * kHi).Padded(kPad * kHi);
     const Mask outside = ReachableFromBorder(hi.Dilated(2.0), 0.5f);
     double inkArea = 0, enclosed = 0;
@@ -173,16 +199,15 @@ MotifShape PrepareMotif(const GlyphRasteriser& symbols, char32_t c, int box) {
             enclosed += !ink && outside.Get(x, y) == 0;
         }
     shape.lineArt = enclosed > 0.5 * inkArea;
+    // Half a pixel more on each side for solid signs, a quarter for the lines of line art
+    // (unless the light fill between them must keep its room).
+    shape.ink = Downsampled(
+        shape.lineArt ? (bolderLines ? hi.Dilated(1.0) : hi) : hi.Dilated(2.0), kHi);
     if (!shape.lineArt) return shape;
-    shape.inside = Mask(shape.ink.width(), shape.ink.height());
-    for (int y = 0; y < shape.inside.height(); ++y)
-        for (int x = 0; x < shape.inside.width(); ++x) {
-            float sum = 0;
-            for (int sy = 0; sy < kHi; ++sy)
-                for (int sx = 0; sx < kHi; ++sx)
-                    sum += outside.Get(x * kHi + sx, y * kHi + sy) > 0 ? 0.0f : 1.0f;
-            shape.inside.Set(x, y, sum / (kHi * kHi));
-        }
+    Mask inside(hi.width(), hi.height());
+    for (int y = 0; y < hi.height(); ++y)
+        for (int x = 0; x < hi.width(); ++x) inside.Set(x, y, outside.Get(x, y) > 0 ? 0.0f : 1.0f);
+    shape.inside = Downsampled(inside, kHi);
     return shape;
 }
 
@@ -201,33 +226,46 @@ Ink InkOf(const TileSetTheme& theme, int motif) {
     return Ink::Tint;
 }
 
+// The colour of the same hue lowered to at most the given lightness (0..255).
+Colour LoweredTo(Colour c, double lightness) {
+    const double l = Lightness(c);
+    return l <= lightness ? c : Darken(c, (l - lightness) / l);
+}
+
+// The fill of a tinted motif: the stone's own colour, lifted where it is so dark that
+// the dark inner lines of line art would vanish in it, and deepened where it is so light
+// (yellow, orange) that the motif's shape would melt into the light face.
+Colour MotifFill(Colour colour) {
+    return LoweredTo(LiftedTo(colour, 120), 165);
+}
+
 // Draws a motif in the given colour with (x, y) the top-left of its padded masks: line
-// art is filled and its strokes drawn dark; solid symbols are filled and outlined dark.
-// Line art keeps its fill light even on the dark stone colours, so the dark inner lines
-// that tell one picture from another stay readable; the two sides of a LightAndDark set
-// are a pale fill against a deep shade of the stone's colour.
+// art is filled and its strokes drawn dark (its outer strokes outline it); solid symbols
+// are filled and get a hard dark outline. So every motif stands out from the light face
+// (at least 3:1) whatever the stone's colour, the light yellow included; the two sides
+// of a LightAndDark set are a pale fill with dark lines against a deep shade of the
+// stone's colour with light lines.
 void DrawMotif(Image& image, const MotifShape& m, int x, int y, Colour colour, Ink ink) {
-    Colour top = Lighten(colour, 0.3);
-    Colour bottom = Darken(colour, 0.08);
+    Colour top = Lighten(MotifFill(colour), 0.25);
+    Colour bottom = Darken(MotifFill(colour), 0.08);
     if (ink == Ink::Light) {
         top = LiftedTo(Lighten(colour, 0.6), 230);
         bottom = LiftedTo(Lighten(colour, 0.45), 205);
     } else if (ink == Ink::Dark) {
-        top = Darken(colour, 0.55);
-        bottom = Darken(colour, 0.72);
-    } else if (m.lineArt) {
-        top = LiftedTo(top, 185);
-        bottom = LiftedTo(bottom, 150);
+        top = Darken(colour, 0.65);
+        bottom = Darken(colour, 0.8);
     }
     if (m.lineArt) {
+        // The outer strokes are the outline.
         FillMask(image, m.inside, x + 1, y + 2, Colour{60, 50, 40}, 0.35);
         FillMaskGradient(image, m.inside, x, y, top, bottom);
         FillMask(image, m.ink, x, y, kEdgeDark);
     } else {
-        const Mask outline = m.ink.Dilated(1.0);
+        const Mask outline = m.ink.Dilated(1.5);
         FillMask(image, outline, x + 1, y + 2, Colour{60, 50, 40}, 0.35);
         FillMask(image, outline, x, y, kEdgeDark);
         FillMaskGradient(image, m.ink, x, y, top, bottom);
+        if (!m.lines.Empty()) FillMask(image, m.lines, x, y, LiftedTo(Lighten(colour, 0.6), 225));
     }
 }
 
@@ -291,6 +329,27 @@ Image SpecialStone(const rules::TStone& s, const FaceStyle& face) {
 
 constexpr int kMotifBox = kSize - 2 * kFace - 4;
 
+// The motif of a tile set ready for drawing. The dark side of a LightAndDark set takes
+// the inner lines of its light twin (motif m - 6), kept where they lie well inside its
+// own solid shape.
+MotifShape PrepareSetMotif(const GlyphRasteriser& symbols, const TileSetTheme& theme, int motif) {
+    const auto code = [&](int m) { return theme.motifs[static_cast<std::size_t>(m - 1)]; };
+    // Two-sided sets are told apart by the brightness of their fills: their lines stay thin.
+    const bool bolderLines = theme.sides != MotifSides::LightAndDark;
+    MotifShape shape = PrepareMotif(symbols, code(motif), kMotifBox, bolderLines);
+    if (InkOf(theme, motif) != Ink::Dark) return shape;
+    const MotifShape twin = PrepareMotif(symbols, code(motif - 6), kMotifBox, bolderLines);
+    Mask outside(shape.ink.width(), shape.ink.height());
+    for (int y = 0; y < outside.height(); ++y)
+        for (int x = 0; x < outside.width(); ++x) outside.Set(x, y, 1.0f - shape.ink.Get(x, y));
+    const Mask nearOutside = outside.Dilated(1.5);
+    shape.lines = twin.ink;
+    for (int y = 0; y < shape.lines.height(); ++y)
+        for (int x = 0; x < shape.lines.width(); ++x)
+            shape.lines.Set(x, y, shape.lines.Get(x, y) * (1.0f - nearOutside.Get(x, y)));
+    return shape;
+}
+
 Image NormalStone(const TileSetTheme& theme, const MotifShape& shape, int colour, int motif) {
     Image stone = StoneBase({colour, colour, colour, colour}, theme.face);
     // The motif masks carry a 2-pixel border, so this centres the motif box in the face.
@@ -307,9 +366,7 @@ Colour StoneColour(int c) {
 
 Image DrawNormalStone(const FontSet& fonts, int tileSet, int colour, int motif) {
     const TileSetTheme& theme = TileSetThemeOf(tileSet);
-    const MotifShape shape =
-        PrepareMotif(fonts.symbols, theme.motifs[static_cast<std::size_t>(motif - 1)], kMotifBox);
-    return NormalStone(theme, shape, colour, motif);
+    return NormalStone(theme, PrepareSetMotif(fonts.symbols, theme, motif), colour, motif);
 }
 
 Image DrawBlankStone(int tileSet, int colour) {
@@ -320,8 +377,7 @@ Image BuildTileSheet(const FontSet& fonts, int tileSet) {
     const TileSetTheme& theme = TileSetThemeOf(tileSet);
     Image sheet(layout::files::TileSheetWidth, layout::files::TileSheetHeight);
     for (int motif = 1; motif <= 12; ++motif) {
-        const MotifShape shape = PrepareMotif(
-            fonts.symbols, theme.motifs[static_cast<std::size_t>(motif - 1)], kMotifBox);
+        const MotifShape shape = PrepareSetMotif(fonts.symbols, theme, motif);
         for (int colour = 1; colour <= 6; ++colour) {
             const Rect cell = layout::files::StoneCell((colour - 1) * 12 + motif - 1);
             sheet.Paste(NormalStone(theme, shape, colour, motif), cell.x, cell.y);

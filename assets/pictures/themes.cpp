@@ -13,8 +13,9 @@ const std::array<TileSetTheme, 15> kTileSets{{
     {{U'\U0001F418', U'\U0001F41F', U'\U0001F422', U'\U0001F40C', U'\U0001F41D', U'\U0001F41E',
       U'\U0001F427', U'\U0001F426', U'\U0001F408', U'\U0001F42A', U'\U0001F42C', U'\U0001F419'},
      kIvory},
-    // 2 KLASSIEK: card suits and plain symbols
-    {{U'\u2660', U'\u2665', U'\u2666', U'\u2663', U'\u2605', U'\u25CF', U'\u25B2', U'\u25A0',
+    // 2 KLASSIEK: card suits and plain symbols (a cross instead of the clubs: at stone
+    // size the clubs were taken for the spades)
+    {{U'\u2660', U'\u2665', U'\u2666', U'\u271A', U'\u2605', U'\u25CF', U'\u25B2', U'\u25A0',
       U'\u263E', U'\u2600', U'\u266A', U'\u2693'},
      kIvory},
     // 3 BOUWKUNST: buildings
@@ -37,8 +38,8 @@ const std::array<TileSetTheme, 15> kTileSets{{
     {{U'\U0001F378', U'\U0001F379', U'\U0001F377', U'\U0001F37A', U'\U0001F37E', U'\U0001F942',
       U'\U0001F943', U'\u2615', U'\U0001F34B', U'\U0001F352', U'\U0001F353', U'\U0001F34D'},
      kIvory},
-    // 8 PLANTEN: plants
-    {{U'\U0001F332', U'\U0001F334', U'\U0001F337', U'\U0001F338', U'\U0001F339', U'\U0001F33B',
+    // 8 PLANTEN: plants (a cactus instead of the rose, which looked like the maple leaf)
+    {{U'\U0001F332', U'\U0001F334', U'\U0001F337', U'\U0001F338', U'\U0001F335', U'\U0001F33B',
       U'\U0001F340', U'\U0001F341', U'\U0001F344', U'\U0001F33A', U'\U0001F33C', U'\U0001F342'},
      kIvory},
     // 9 SYMBOL
@@ -49,9 +50,10 @@ const std::array<TileSetTheme, 15> kTileSets{{
     {{U'\U0001F401', U'\U0001F404', U'\U0001F411', U'\U0001F414', U'\U0001F417', U'\U0001F420',
       U'\U0001F424', U'\U0001F40A', U'\U0001F406', U'\U0001F98B', U'\U0001F989', U'\U0001F40B'},
      kPearl},
-    // 11 BOUWKUNST 2: more buildings and structures (the European post office is left out:
-    // at stone size it looks like the Japanese one)
-    {{U'\U0001F3E1', U'\U0001F3E3', U'\U0001F3E5', U'\U0001F3E8', U'\U0001F3EB', U'\U0001F3EC',
+    // 11 BOUWKUNST 2: more buildings and structures (the European post office and the
+    // hotel are left out: at stone size they look like the Japanese post office and the
+    // hospital)
+    {{U'\U0001F3E1', U'\U0001F3E3', U'\U0001F3E5', U'\U0001F3F0', U'\U0001F3EB', U'\U0001F3EC',
       U'\U0001F3D8', U'\u26FA', U'\U0001F3DF', U'\U0001F54D', U'\U0001F3A1', U'\U0001F3D7'},
      kPearl},
     // 12 ASTRO 2: the twelve animals of the eastern zodiac

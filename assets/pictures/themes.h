@@ -19,7 +19,9 @@ enum class MotifSides {
     // Every motif is filled with a tint of the stone's colour.
     Tinted,
     // Motifs 1..6 and 7..12 are two sides (chess): the first light with dark lines, the
-    // second solid dark, so the two sides are told apart at a glance on every colour.
+    // second solid dark with the inner lines of its light twin drawn light (the king's
+    // cross, the queen's crown), so the sides and the pieces are told apart at a glance
+    // on every colour.
     LightAndDark,
 };
 

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +22,10 @@ ProgramResult RunProgramCapturingOutput(const std::vector<std::string>& argv,
         result.error = "no program given";
         return result;
     }
+    // Close-on-exec: a program started at the same time from another thread must not
+    // inherit this pipe (its end would keep ours from seeing the end of the output).
     int fds[2];
-    if (pipe(fds) != 0) {
+    if (pipe2(fds, O_CLOEXEC) != 0) {
         result.error = std::string("pipe: ") + std::strerror(errno);
         return result;
     }

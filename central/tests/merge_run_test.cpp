@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "central/list_check.h"
@@ -56,7 +59,8 @@ TEST_F(MergeRun, WithoutAListAnEmptyOneIsPublishedReadableForEveryone) {
     EXPECT_EQ(list.Tables[kCat][0].Entry.Name.Text(), "NOBODY");
     const auto perms = fs::status(root / "pub/master2.k3h").permissions();
     EXPECT_NE(perms & fs::perms::others_read, fs::perms::none);
-    EXPECT_EQ(root.FilesBelow("pub"), (std::vector<std::string>{"master2.k3h"}));  // no temp left
+    EXPECT_EQ(root.FilesBelow("pub"),  // no temp left
+              (std::vector<std::string>{"index.html", "list.json", "master2.k3h"}));
 }
 
 TEST_F(MergeRun, AcceptedResultsReachTheListAndForgedOnesNever) {
@@ -241,6 +245,130 @@ TEST_F(MergeRun, ARootWithoutItsFoldersIsRefused) {
     EXPECT_EQ(result.Status, MergeStatus::RootUnusable);
     EXPECT_NE(result.Message.find("no pub/ and incoming/"), std::string::npos);
     EXPECT_FALSE(fs::exists(root / "pub/master2.k3h"));
+}
+
+TEST_F(MergeRun, ANameThatOnlyLooksLikeAListedPlayersIsRefused) {
+    root.Upload("1.k3u", EncodeUploadRecord(MakeUpload("JAN DE VRIES", {{kCat, 100}})));
+    ASSERT_EQ(RunMerge(Options(), kNow).Accepted, 1u);
+    root.Upload("2.k3u", EncodeUploadRecord(MakeUpload("JAN  DE VRIES", {{kCat, 900}})));
+    root.Upload("3.k3u", EncodeUploadRecord(MakeUpload("PIET", {{kCat, 50}})));
+    root.Upload("4.k3u", EncodeUploadRecord(MakeUpload("PIET ", {{kCat, 60}})));
+    const MergeResult result = RunMerge(Options(), kNow);
+    EXPECT_EQ(result.Accepted, 1u);
+    EXPECT_EQ(result.Refused, 2u);
+    EXPECT_EQ(List().Tables[kCat][0].Entry.Name.Text(), "JAN DE VRIES");
+    const auto lines = LogLines(root / "k3central.log");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1]["reason"], "player name looks like the listed player \"JAN DE VRIES\"");
+    EXPECT_EQ(lines[3]["reason"], "player name with a blank at its start or end");
+}
+
+TEST_F(MergeRun, EachVerdictIsLoggedBeforeItsUploadMoves) {
+    // The archive's day folder is in the way (a file): no accepted upload can move.
+    TempRoot::WriteBytes(root / "archive/2023-03-15", {1});
+    root.Upload("1.k3u", EncodeUploadRecord(MakeUpload("ANNA", {{kCat, 100}})));
+    root.Upload("2.k3u", std::vector<uint8_t>(1'024, 0));
+    const MergeResult result = RunMerge(Options(), kNow);
+    EXPECT_EQ(result.Status, MergeStatus::WriteFailed);
+    EXPECT_NE(result.Message.find("cannot move"), std::string::npos);
+    // The refused one moved; the accepted one stays for the next run; both verdicts
+    // are in the log.
+    EXPECT_EQ(root.FilesBelow("incoming"), (std::vector<std::string>{"1.k3u"}));
+    EXPECT_EQ(root.FilesBelow("rejected"), (std::vector<std::string>{"2.k3u"}));
+    const auto lines = LogLines(root / "k3central.log");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["file"], "1.k3u");
+    EXPECT_EQ(lines[0]["result"], "accepted");
+    EXPECT_EQ(lines[1]["file"], "2.k3u");
+    // Stored once: merging it again does not publish a new list.
+    fs::remove(root / "archive/2023-03-15");
+    const MergeResult again = RunMerge(Options(), kNow);
+    EXPECT_EQ(again.Accepted, 1u);
+    EXPECT_FALSE(again.ListPublished);
+    EXPECT_TRUE(root.FilesBelow("incoming").empty());
+}
+
+TEST_F(MergeRun, UnusableFilesAreSetAsideOnceEachAndTakeNoPlaceInTheBatch) {
+    const fs::path in = root / "incoming";
+    TempRoot::WriteBytes(root / "outside", std::vector<uint8_t>(1'024, 0));
+    fs::create_symlink(root / "outside", in / "link.k3u");
+    fs::create_hard_link(root / "outside", in / "hard.k3u");
+    ASSERT_EQ(::mkfifo((in / "pipe.k3u").c_str(), 0644), 0);
+    fs::create_directory(in / "folder.k3u");
+    root.Upload("huge.k3u", std::vector<uint8_t>(5'000, 0));
+    root.Upload("1.k3u", EncodeUploadRecord(MakeUpload("ANNA", {{kCat, 100}})));
+    MergeOptions o = Options();
+    o.MaxUploads = 1;
+    const MergeResult result = RunMerge(o, kNow);
+    EXPECT_EQ(result.Status, MergeStatus::Done) << result.Message;
+    EXPECT_EQ(result.Accepted, 1u);
+    EXPECT_EQ(result.Refused, 0u);
+    EXPECT_EQ(result.Unusable, 5u);
+    EXPECT_EQ(result.UnusableReports.size(), 5u);
+    EXPECT_TRUE(root.FilesBelow("incoming").empty());
+    EXPECT_TRUE(fs::is_symlink(root / "rejected/2023-03-15/link.k3u"));
+    EXPECT_TRUE(fs::is_directory(root / "rejected/2023-03-15/folder.k3u"));
+    EXPECT_TRUE(fs::exists(root / "outside"));
+    std::map<std::string, std::string> logged;
+    for (const auto& line : LogLines(root / "k3central.log"))
+        if (line["result"] == "unusable") logged[line["file"]] = line["reason"];
+    EXPECT_EQ(logged.size(), 5u);
+    EXPECT_EQ(logged["hard.k3u"], "a hard link (the file has other names)");
+    EXPECT_EQ(logged["huge.k3u"], "larger than an upload record (5000 bytes)");
+
+    // One that cannot be moved (rejected/ is in the way) is reported in the first run only.
+    fs::remove_all(root / "rejected");
+    TempRoot::WriteBytes(root / "rejected", {1});
+    fs::create_symlink(root / "outside", in / "stuck.k3u");
+    EXPECT_EQ(RunMerge(o, kNow).UnusableReports.size(), 1u);
+    const MergeResult second = RunMerge(o, kNow);
+    EXPECT_EQ(second.Unusable, 1u);
+    EXPECT_TRUE(second.UnusableReports.empty());
+    size_t stuckLines = 0;
+    for (const auto& line : LogLines(root / "k3central.log")) stuckLines += line["file"] == "stuck.k3u";
+    EXPECT_EQ(stuckLines, 1u);
+}
+
+TEST_F(MergeRun, TheOldestUploadsGoFirst) {
+    for (int i = 0; i < 5; ++i)
+        root.Upload("u" + std::to_string(i) + ".k3u",
+                    EncodeUploadRecord(MakeUpload("P" + std::to_string(i), {{kCat, 100 + i}})),
+                    60.0 * (10 - (i * 3) % 5));  // ages 10, 7, 9, 6, 8 minutes
+    MergeOptions o = Options();
+    o.MaxUploads = 2;
+    const MergeResult first = RunMerge(o, kNow);
+    EXPECT_EQ(first.Accepted, 2u);
+    EXPECT_EQ(first.Left, 3u);
+    EXPECT_EQ(root.FilesBelow("archive"), (std::vector<std::string>{"u0.k3u", "u2.k3u"}));
+    const auto lines = LogLines(root / "k3central.log");
+    EXPECT_EQ(lines[0]["file"], "u0.k3u");
+    EXPECT_EQ(lines[1]["file"], "u2.k3u");
+    RunMerge(o, kNow);
+    EXPECT_EQ(root.FilesBelow("incoming"), (std::vector<std::string>{"u3.k3u"}));
+}
+
+TEST_F(MergeRun, ThePageAndTheDataFollowTheList) {
+    root.Upload("1.k3u", EncodeUploadRecord(MakeUpload("<SCRIPT>ALERT(1)</SCRIPT>", {{kCat, 700}})));
+    ASSERT_TRUE(RunMerge(Options(), kNow).ListPublished);
+    const auto page = TempRoot::ReadBytes(root / "pub/index.html");
+    const std::string html(page.begin(), page.end());
+    EXPECT_EQ(html.find("<SCRIPT>"), std::string::npos);
+    EXPECT_NE(html.find("&lt;SCRIPT&gt;ALERT(1)&lt;/SCRIPT&gt;"), std::string::npos);
+    const auto data = TempRoot::ReadBytes(root / "pub/list.json");
+    const auto json = nlohmann::json::parse(data.begin(), data.end());
+    EXPECT_EQ(json["list"], 1);
+    EXPECT_EQ(json["categories"][kCat]["name"], "CONSTRUCT MIDDEL");
+    EXPECT_EQ(json["categories"][kCat]["places"][0]["name"], "<SCRIPT>ALERT(1)</SCRIPT>");
+    EXPECT_EQ(json["categories"][kCat]["places"][0]["score"], 700);
+    EXPECT_EQ(fs::status(root / "pub/index.html").permissions(), fs::perms(0644));
+}
+
+TEST_F(MergeRun, TemporariesOfKilledRunsAreRemovedFromPub) {
+    TempRoot::WriteBytes(root / "pub/.master2.k3h.tmp--123456789-0", {1});
+    TempRoot::WriteBytes(root / "pub/.index.html.tmp-999999-4", {1});
+    root.Upload("1.k3u", EncodeUploadRecord(MakeUpload("ANNA", {{kCat, 100}})));
+    ASSERT_TRUE(RunMerge(Options(), kNow).ListPublished);
+    EXPECT_EQ(root.FilesBelow("pub"), (std::vector<std::string>{"index.html", "list.json", "master2.k3h"}));
 }
 
 TEST(PublishNews, TheNewsReachesEveryRootAndAnOversizedOneNone) {

@@ -79,6 +79,46 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"date in the future", [](TUploadRecord& r) { r.Entries[kConstructEasy].Date = kNow + 1.5; }, "date in the future in CONSTRUCT EENVOUDIG"},
         FieldCase{"date not a number", [](TUploadRecord& r) { r.Entries[kConstructEasy].Date = std::numeric_limits<double>::quiet_NaN(); }, "impossible date"},
         FieldCase{"date before 1900", [](TUploadRecord& r) { r.Entries[kConstructEasy].Date = -3.0; }, "impossible date"},
+        // Points and levels against the playing seconds.
+        FieldCase{"all the points one second can give", [](TUploadRecord& r) {
+            r.Entries[kContinueMiddle].PlayingSeconds = 0;
+            r.Entries[kContinueMiddle].Score = 63 * 858; }, nullptr},
+        FieldCase{"one point more than one second can give", [](TUploadRecord& r) {
+            r.Entries[kContinueMiddle].PlayingSeconds = 0;
+            r.Entries[kContinueMiddle].Score = 63 * 858 + 1; }, "score 54055 in 0 s cannot be reached in CONTINUE MIDDEL"},
+        FieldCase{"eight digits in no time", [](TUploadRecord& r) {
+            r.Entries[kContinueMiddle].PlayingSeconds = 0;
+            r.Entries[kContinueMiddle].Score = 99'999'998; }, "score 99999998 in 0 s cannot be reached"},
+        FieldCase{"level 100000 in a second", [](TUploadRecord& r) {
+            r.Entries[kConstructEasy].PlayingSeconds = 1;
+            r.Entries[kConstructEasy].LevelReached = 100'000; }, "level 100000 in 1 s cannot be reached in CONSTRUCT EENVOUDIG"},
+        FieldCase{"two levels a second", [](TUploadRecord& r) {
+            r.Entries[kConstructEasy].PlayingSeconds = 100;
+            r.Entries[kConstructEasy].LevelReached = 203; }, nullptr},
+        FieldCase{"more than two levels a second", [](TUploadRecord& r) {
+            r.Entries[kConstructEasy].PlayingSeconds = 100;
+            r.Entries[kConstructEasy].LevelReached = 204; }, "level 204 in 100 s cannot be reached"},
+        // LIMIT level n gives n x 1,000: 40 levels give 780,000 beyond the stones.
+        FieldCase{"LIMIT level bonuses", [](TUploadRecord& r) {
+            r.Entries[kClearHardLimit].PlayingSeconds = 20;
+            r.Entries[kClearHardLimit].LevelReached = 40;
+            r.Entries[kClearHardLimit].Score = 21 * 63 * 858 + 780'000; }, nullptr},
+        FieldCase{"beyond the LIMIT level bonuses", [](TUploadRecord& r) {
+            r.Entries[kClearHardLimit].PlayingSeconds = 20;
+            r.Entries[kClearHardLimit].LevelReached = 40;
+            r.Entries[kClearHardLimit].Score = 21 * 63 * 858 + 780'001; }, "cannot be reached in CLEAR MOEILIJK LIMIT"},
+        // Dates before the game.
+        FieldCase{"the day before 1900", [](TUploadRecord& r) { r.Entries[kConstructEasy].Date = 1.0; }, "date before the game existed in CONSTRUCT EENVOUDIG"},
+        FieldCase{"the last day of 1999", [](TUploadRecord& r) { r.Entries[kConstructEasy].Date = 36'525.9; }, "date before the game existed"},
+        FieldCase{"the first day of 2000", [](TUploadRecord& r) { r.Entries[kConstructEasy].Date = 36'526.5; }, nullptr},
+        // Names that pass for another.
+        FieldCase{"name with a trailing blank", [](TUploadRecord& r) { r.PlayerName.Assign("ANNA "); }, "blank at its start or end"},
+        FieldCase{"name with a leading blank", [](TUploadRecord& r) { r.PlayerName.Assign(" ANNA"); }, "blank at its start or end"},
+        FieldCase{"name with a no-break space", [](TUploadRecord& r) { r.PlayerName.Assign("ANNA\xA0"); }, "no-break space"},
+        FieldCase{"name with a no-break space inside", [](TUploadRecord& r) { r.PlayerName.Assign("AN\xA0NA"); }, "no-break space"},
+        FieldCase{"name of one soft hyphen", [](TUploadRecord& r) { r.PlayerName.Assign("\xAD"); }, "player name"},
+        FieldCase{"name with a soft hyphen", [](TUploadRecord& r) { r.PlayerName.Assign("AN\xADNA"); }, "soft hyphen"},
+        FieldCase{"name with blanks inside", [](TUploadRecord& r) { r.PlayerName.Assign("ANNA DE VRIES"); }, nullptr},
         FieldCase{"name with accents", [](TUploadRecord& r) { r.PlayerName.Assign("\xC9LODIE VAN DER BERG-\xD6ZT\xDC"); }, nullptr},
         FieldCase{"name with a control character", [](TUploadRecord& r) { r.PlayerName.Assign("AN\x07NA"); }, "player name"},
         FieldCase{"name in lower case", [](TUploadRecord& r) { r.PlayerName.Assign("anna"); }, "player name"},
@@ -123,6 +163,15 @@ TEST(UploadCheck, DamagedBytesAreRefused) {
         EXPECT_FALSE(v.Accepted) << c.what;
         EXPECT_NE(v.Reason.find(c.reason), std::string::npos) << c.what << ": " << v.Reason;
     }
+}
+
+TEST(LookalikeKey, NamesThatDifferOnlyInBlanksShareTheirKey) {
+    EXPECT_EQ(LookalikeKey("ANNA"), LookalikeKey(" ANNA "));
+    EXPECT_EQ(LookalikeKey("AN NA"), LookalikeKey("AN  NA"));
+    EXPECT_EQ(LookalikeKey("AN NA"), LookalikeKey("AN\xA0NA"));
+    EXPECT_EQ(LookalikeKey("ANNA"), LookalikeKey("AN\xADNA"));
+    EXPECT_NE(LookalikeKey("ANNA"), LookalikeKey("AN NA"));
+    EXPECT_NE(LookalikeKey("ANNA"), LookalikeKey("ANNE"));
 }
 
 TEST(UploadCheck, AnUploadSendingNothingIsAcceptedAndChangesNothing) {

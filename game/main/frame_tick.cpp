@@ -41,7 +41,7 @@ void GameProgram::ServeButtons() {
     ScreenMachinery& m = parts_.Screens;
     TScreenButtons::TickInput input{m.Pointer.X(), m.Pointer.Y(), m.Pointer.Held(), PlayHalted()};
     const std::vector<TScreenButtons::Fired> fired = parts_.View.Buttons.Tick(
-        parts_.View.Surfaces, input, m.Pointer.PressLatch(), [this] { sound_.PlayCue(5); });
+        parts_.View.Surfaces, input, m.Pointer.PressLatch(), [this] { sound_.PlayCue(sound::Cue::Click); });
     for (const TScreenButtons::Fired& f : fired) {
         if (ending_ != EndReason::Running) break;
         m.Router.ButtonFired(f.Action, f.Zone);

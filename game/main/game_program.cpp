@@ -53,7 +53,7 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
     : platform_(platform),
       words_(std::move(words)),
       options_(std::move(options)),
-      parts_(rules_, context_, [this](int cue) { sound_.PlayCue(cue); }),
+      parts_(rules_, context_, [this](sound::Cue cue) { sound_.PlayCue(cue); }),
       clocks_(platform.loop()),
       sound_(context_, clocks_, [this](const std::string& message) { HandleException(message); }),
       context_{platform,
@@ -83,7 +83,8 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
                parts_.View.Buttons,
                parts_.Screens.Stage,
                parts_.Screens.Questions,
-               parts_.Screens.Router},
+               parts_.Screens.Router,
+               requests_},
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
       screens_(context_) {
@@ -291,7 +292,7 @@ void GameProgram::InitialiseDisplay() {
                                      TDesignChoice{settings.BoardDesign, settings.TileSetNo,
                                                    settings.FieldPicture != 0, language_});
     parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
-    sound_.PlayCue(16);
+    sound_.PlayCue(sound::Cue::MenuLoop);
     platform_.loop().SetFrameInterval(16);
     platform_.loop().SetFrameTimerEnabled(true);
 }

@@ -71,7 +71,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
         sound_.SetCueObserver(std::move(observer));
     }
     // Every in-game message box as it opens: kind and its lines.
-    void SetNoticeObserver(std::function<void(int kind, const rules::BoxLines&)> observer) {
+    void SetNoticeObserver(
+        std::function<void(NoticeKind kind, const rules::BoxLines&)> observer) {
         parts_.Screens.Questions.SetObserver(std::move(observer));
     }
     // The parts for a look from outside (tests, the headless driver).
@@ -140,6 +141,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     screens::GameClocks clocks_;
     // Declared before the context, which hands it to the screens as their sound.
     GameSound sound_;
+    // Declared before the context, which hands it to the screens; refers to screens_.
+    ScreenRequestWiring requests_{screens_};
     screens::ScreenContext context_;
     screens::RulesPresenter presenter_;
     rules::GameRules rules_;

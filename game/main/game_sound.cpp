@@ -26,7 +26,7 @@ void GameSound::ReportErrors() {
     for (const sound::TSoundError& error : sound_->TakeErrors()) onError_(error.Message());
 }
 
-void GameSound::PlayCue(int cue) {
+void GameSound::PlayCue(sound::Cue cue) {
     if (sound_) sound_->PlaySoundCue(cue);
 }
 

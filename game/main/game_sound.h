@@ -40,7 +40,7 @@ class GameSound final : public screens::SoundServices {
 
     // --- SoundServices ---
     sound::TSoundSystem& Sound() override { return *sound_; }
-    void PlayCue(int cue) override;
+    void PlayCue(sound::Cue cue) override;
     void StopMusic() override;
     void PointerMoved(int x) override;
     void StartGameMusic() override;

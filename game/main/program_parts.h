@@ -56,7 +56,7 @@ struct ProgramRecords {
 
 struct Presentation {
     Presentation(const rules::GameRules& rules, ProgramRecords& records, const StartFacts& facts,
-                 std::function<void(int)> cue)
+                 std::function<void(sound::Cue)> cue)
         : Text(Surfaces),
           PlayView(Surfaces, rules),
           HighscoreSheet(Surfaces, Text, records.Settings, records.Highscores, facts.Locale,
@@ -88,7 +88,7 @@ struct ScreenMachinery {
 
 struct ProgramParts {
     ProgramParts(const rules::GameRules& rules, screens::ScreenContext& context,
-                 std::function<void(int)> cue)
+                 std::function<void(sound::Cue)> cue)
         : View(rules, Records, Facts, std::move(cue)), Screens(context) {}
 
     StartFacts Facts;
@@ -112,6 +112,18 @@ struct ProgramScreens {
     screens::HelpScreen Help;
     screens::CreditsScreen Credits;
     screens::SaveListScreen SaveLists;
+};
+
+// The screens' requests of each other, carried to the screens that serve them.
+class ScreenRequestWiring final : public screens::ScreenRequests {
+  public:
+    explicit ScreenRequestWiring(ProgramScreens& screens) : screens_(screens) {}
+    void ResumeGame() override { screens_.Play.ResumeGame(); }
+    void RequestPause() override { screens_.PauseMenu.RequestPause(); }
+    void EnterResult() override { screens_.Highscores.EnterResult(); }
+
+  private:
+    ProgramScreens& screens_;
 };
 
 }  // namespace k3::shell

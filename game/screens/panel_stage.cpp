@@ -55,7 +55,7 @@ void PanelStage::Open(PanelId id, bool in) {
         shell::StartPanelIn(panel, id, slide);
     } else {
         shell::StartPanelOut(panel, id, slide);
-        c_.Sounds.PlayCue(18);
+        c_.Sounds.PlayCue(sound::Cue::PanelLeaves);
     }
 }
 
@@ -165,7 +165,7 @@ void PanelStage::Serve(PanelId id) {
     if (panel.Closing) {
         Owner(id).PanelLeft(id);
     } else {
-        c_.Sounds.PlayCue(17);
+        c_.Sounds.PlayCue(sound::Cue::PanelArrived);
         Owner(id).PanelArrived(id);
     }
 }

@@ -9,6 +9,12 @@ namespace k3::screens {
 using platform::InputEventType;
 using platform::Key;
 
+Screen* ScreenRouter::Find(ScreenId id) const {
+    for (const auto& [state, screen] : screens_)
+        if (state == id) return screen;
+    return nullptr;
+}
+
 void ScreenRouter::Show(ScreenId id) {
     Screen* before = Current();
     state_ = id;
@@ -35,7 +41,7 @@ void ScreenRouter::TickAfterScreenButtons() {
 }
 
 void ScreenRouter::SetUpButtons() {
-    c_.SaveListSheet.ListMode = false;  // the rows follow the pointer only with the list's buttons
+    for (const auto& entry : screens_) entry.second->ButtonsAboutToChange();
     if (Screen* screen = Current()) {
         screen->SetUpButtons();
     } else {
@@ -43,7 +49,7 @@ void ScreenRouter::SetUpButtons() {
     }
 }
 
-void ScreenRouter::ButtonFired(int action, bool zone) {
+void ScreenRouter::ButtonFired(layout::buttons::ButtonAction action, bool zone) {
     if (!zone && c_.Questions.OwnsAction(action)) {
         c_.Questions.ButtonFired(action);
         return;
@@ -93,18 +99,18 @@ void ScreenRouter::FocusKey(Key key) {
     shell::TScreenButtons& buttons = c_.Buttons;
     if ((!press && !move) || !buttons.Active() || buttons.Count() == 0) return;
     // While play runs these keys are the board's; the name entry keeps every key.
-    if (c_.Rules.State().PlayHalted == 0 || c_.HighscoreSheet.NameEntry()) return;
+    Screen* current = Current();
+    if (c_.Rules.State().PlayHalted == 0 || (current != nullptr && current->TakesEveryKey())) return;
     if (press) {
         // A held Enter presses once, not again on the screen its press opened.
         if (keyRepeats_) return;
         // A box with one button answers Enter and the space bar itself.
         if (c_.Questions.ButtonsServed() &&
-            buttons.Button(0).Action == static_cast<int>(QuestionAction::Ok)) {
+            buttons.Button(0).Action.Is(QuestionAction::Ok)) {
             return;
         }
         // The space bar switches the views of the highscore table and the load list.
-        if (key == Key::kSpace && (state_ == ScreenId::Highscores || state_ == ScreenId::LoadList))
-            return;
+        if (key == Key::kSpace && current != nullptr && current->SpaceSwitchesView()) return;
     }
     if (!buttons.FocusShown()) {
         // The first key shows where the focus is; the next ones move or press it.
@@ -112,7 +118,7 @@ void ScreenRouter::FocusKey(Key key) {
         c_.Pointer.BoardKeyUsed();
         return;
     }
-    if (Screen* screen = Current(); screen != nullptr && screen->FocusKey(key, shiftHeld_)) return;
+    if (current != nullptr && current->FocusKey(key, shiftHeld_)) return;
     switch (key) {
         case Key::kTab:
             buttons.MoveFocusInOrder(shiftHeld_ ? -1 : 1);
@@ -175,7 +181,7 @@ void ScreenRouter::BoardKey(Key key) {
 }
 
 void ScreenRouter::Character(uint8_t character) {
-    if (c_.HighscoreSheet.TypeCharacter(character)) return;
+    if (Screen* screen = Current(); screen != nullptr && screen->TypeCharacter(character)) return;
     c_.Questions.CharacterTyped(character);
 }
 

@@ -13,7 +13,7 @@
 // that turn.
 #pragma once
 
-#include <array>
+#include <utility>
 #include <vector>
 
 #include "game/screens/screen.h"
@@ -39,7 +39,7 @@ class ScreenRouter {
     explicit ScreenRouter(ScreenContext& context) : c_(context) {}
 
     // Which screen object serves a state; the passing states have none.
-    void Register(ScreenId id, Screen& screen) { screens_[Slot(id)] = &screen; }
+    void Register(ScreenId id, Screen& screen) { screens_.push_back({id, &screen}); }
     // The turns of the frame tick a screen takes besides being the game screen.
     enum class TickTurn {
         WhilePlayHalted,    // TickWhileHalted, before the menu panels move
@@ -51,14 +51,14 @@ class ScreenRouter {
     ScreenId State() const { return state_; }
     void Aim(ScreenId id) { state_ = id; }
     void Show(ScreenId id);
-    Screen* Current() const { return screens_[Slot(state_)]; }
-    Screen& Of(ScreenId id) const { return *screens_[Slot(id)]; }
+    Screen* Current() const { return Find(state_); }
+    Screen& Of(ScreenId id) const { return *Find(id); }
 
     // The current screen's buttons; a passing state has none.
     void SetUpButtons();
     // A fired button or zone of the current screen (the message box's buttons are the
     // box's own).
-    void ButtonFired(int action, bool zone);
+    void ButtonFired(layout::buttons::ButtonAction action, bool zone);
     void OnPlatformEvent(const platform::InputEvent& event);
 
     // The screens' part of one frame tick before the music: while play runs the game
@@ -69,8 +69,8 @@ class ScreenRouter {
     void TickAfterScreenButtons();
 
   private:
-    static constexpr int kSlots = 40;
-    static int Slot(ScreenId id) { return static_cast<int>(id); }
+    // The screen registered for a state; null for a passing state.
+    Screen* Find(ScreenId id) const;
     void Send(const ScreenEvent& event);
     void KeyDown(platform::Key key);
     void Escape();
@@ -92,7 +92,7 @@ class ScreenRouter {
     ScreenId state_ = ScreenId::Starting;
     bool shiftHeld_ = false;
     bool keyRepeats_ = false;  // the key going down is the auto-repeat of a held key
-    std::array<Screen*, kSlots> screens_{};
+    std::vector<std::pair<ScreenId, Screen*>> screens_;
     std::vector<Screen*> whilePlayHalted_;
     std::vector<Screen*> afterScreenButtons_;
 };

@@ -4,7 +4,10 @@
 // builds the still picture behind it, and hears when the panel has arrived or left.
 #pragma once
 
+#include <cstdint>
+
 #include "game/screens/screen_event.h"
+#include "game/shell/notice_box.h"
 #include "game/shell/slide_panel.h"
 #include "platform/keys.h"
 
@@ -40,9 +43,19 @@ class Screen {
     // its own besides its buttons serves it and returns true; otherwise the router moves
     // the focus over the buttons.
     virtual bool FocusKey(platform::Key /*key*/, bool /*back*/) { return false; }
+    // The screen takes every key itself for now (a name being typed): the focus keys
+    // move and press nothing.
+    virtual bool TakesEveryKey() const { return false; }
+    // A typed character; true when the screen took it (the message box hears the rest).
+    virtual bool TypeCharacter(uint8_t /*character*/) { return false; }
+    // The space bar switches this screen's views instead of pressing the focused button.
+    virtual bool SpaceSwitchesView() const { return false; }
+    // Some screen's buttons are about to be set up (every registered screen hears it,
+    // current or not).
+    virtual void ButtonsAboutToChange() {}
 
     // The follow-up of a question or notice this screen asked.
-    virtual void NoticeClosed(int /*kind*/, bool /*yes*/) {}
+    virtual void NoticeClosed(shell::NoticeKind /*kind*/, bool /*yes*/) {}
 };
 
 }  // namespace k3::screens

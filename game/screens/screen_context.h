@@ -9,6 +9,7 @@
 #include "shared/geometry.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/pointer_input.h"
+#include "game/screens/screen_requests.h"
 #include "game/screens/session.h"
 #include "game/shell/credits_roll.h"
 #include "game/shell/design_choice.h"
@@ -24,6 +25,7 @@
 #include "game/shell/screen_buttons.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
+#include "game/sound/cue.h"
 #include "game/sound/sound_system.h"
 #include "platform/platform.h"
 #include "records/highscores.h"
@@ -44,7 +46,7 @@ class SoundServices {
     virtual ~SoundServices() = default;
     virtual sound::TSoundSystem& Sound() = 0;
     // A sound cue, and the music stopped, once the sound is set up (nothing before).
-    virtual void PlayCue(int cue) = 0;
+    virtual void PlayCue(sound::Cue cue) = 0;
     virtual void StopMusic() = 0;
     // The pointer's horizontal place, for the pan of some sounds.
     virtual void PointerMoved(int x) = 0;
@@ -105,6 +107,7 @@ struct ScreenContext {
     PanelStage& Stage;
     QuestionBox& Questions;
     ScreenRouter& Router;
+    ScreenRequests& Requests;
 };
 
 }  // namespace k3::screens

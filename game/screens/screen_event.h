@@ -2,6 +2,8 @@
 // terms. A platform event becomes at most one of these.
 #pragma once
 
+#include "shared/layout/button_action.h"
+
 namespace k3::screens {
 
 enum class ScreenEventKind {
@@ -19,7 +21,7 @@ struct ScreenEvent {
     ScreenEventKind Kind = ScreenEventKind::Escape;
     int X = 0;  // BoardPress: the pixel; CursorStep: the step (-1, 0 or 1)
     int Y = 0;
-    int Action = 0;     // Button: the action number of the button table
+    layout::buttons::ButtonAction Action{};  // Button: the action of the screen's table
     bool Zone = false;  // Button: a click zone, not a button
 };
 

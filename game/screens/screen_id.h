@@ -1,6 +1,6 @@
-// The screens of the game program by name. The numbers are the screen-state codes the
-// program has always reported (the state dump of the headless driver shows them), so a
-// recording taken before the names existed still reads the same.
+// The screens of the game program by name. The numbers are only the screen-state codes
+// the state dump of the headless driver reports (Code), so that recordings keep reading
+// the same; nothing indexes or computes with them.
 //
 // Besides the screens that come up there are four passing states: the program is
 // starting, or the menu panel is leaving towards closing the program, resuming the

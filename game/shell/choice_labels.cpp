@@ -11,42 +11,62 @@ namespace {
 namespace menu = layout::menu;
 namespace buttons = layout::buttons;
 
-struct ListActions {
-    std::array<int, 4> actions;  // the label of value v is actions[v - 1]; 0 ends the list
+using buttons::ButtonAction;
+using buttons::GameSetupAction;
+using buttons::HighscoresAction;
+
+// The labels of a list in the order of their values; an empty action ends the list.
+struct ListLabels {
+    const buttons::ButtonLayout* table;
+    std::size_t tableSize;
+    std::array<ButtonAction, 4> actions;  // the label of value v is actions[v - 1]
 };
 
-ListActions ActionsOf(ChoiceList list) {
-    switch (list) {
-        case ChoiceList::SetupVariant:
-            return {{200, 201, 202, 203}};
-        case ChoiceList::SetupDifficulty:
-            return {{204, 205, 206, 0}};
-        case ChoiceList::HighscoreVariant:
-            return {{221, 220, 219, 218}};
-        case ChoiceList::HighscoreDifficulty:
-            return {{222, 223, 224, 0}};
-        case ChoiceList::HighscoreTable:
-            return {{225, 226, 0, 0}};
-    }
-    return {{0, 0, 0, 0}};
+template <std::size_t N>
+ListLabels Labels(const std::array<buttons::ButtonLayout, N>& table,
+                  std::array<ButtonAction, 4> actions) {
+    return {table.data(), N, actions};
 }
 
-const buttons::ButtonLayout* Find(int action) {
-    for (const auto& b : buttons::GameSetup)
-        if (b.action == action) return &b;
-    for (const auto& b : buttons::Highscores)
-        if (b.action == action) return &b;
+ListLabels LabelsOf(ChoiceList list) {
+    switch (list) {
+        case ChoiceList::SetupVariant:
+            return Labels(buttons::GameSetup,
+                          {GameSetupAction::Construct, GameSetupAction::Continue,
+                           GameSetupAction::Clear, GameSetupAction::Classic});
+        case ChoiceList::SetupDifficulty:
+            return Labels(buttons::GameSetup, {GameSetupAction::Eenvoudig, GameSetupAction::Middel,
+                                               GameSetupAction::Moeilijk, ButtonAction{}});
+        case ChoiceList::HighscoreVariant:
+            return Labels(buttons::Highscores,
+                          {HighscoresAction::Construct, HighscoresAction::Continue,
+                           HighscoresAction::Clear, HighscoresAction::Classic});
+        case ChoiceList::HighscoreDifficulty:
+            return Labels(buttons::Highscores,
+                          {HighscoresAction::Eenvoudig, HighscoresAction::Middel,
+                           HighscoresAction::Moeilijk, ButtonAction{}});
+        case ChoiceList::HighscoreTable:
+            return Labels(buttons::Highscores, {HighscoresAction::LocalTable,
+                                                HighscoresAction::WorldTable, ButtonAction{},
+                                                ButtonAction{}});
+    }
+    return {nullptr, 0, {}};
+}
+
+const buttons::ButtonLayout* Find(const ListLabels& labels, ButtonAction action) {
+    for (std::size_t i = 0; i < labels.tableSize; ++i)
+        if (labels.table[i].action == action) return &labels.table[i];
     return nullptr;
 }
 
 }  // namespace
 
 void MarkChosenLabel(TSurfaces& surfaces, ChoiceList list, int value, bool onScreen) {
-    const ListActions l = ActionsOf(list);
-    for (std::size_t i = 0; i < l.actions.size() && l.actions[i] != 0; ++i) {
-        const buttons::ButtonLayout* b = Find(l.actions[i]);
+    const ListLabels l = LabelsOf(list);
+    for (std::size_t i = 0; i < l.actions.size() && !l.actions[i].None(); ++i) {
+        const buttons::ButtonLayout* b = Find(l, l.actions[i]);
         if (b == nullptr) continue;
-        const int slot = menu::ChoiceLabelSlot(b->action);
+        const int slot = b->choiceSlot;
         const bool chosen = static_cast<int>(i) + 1 == value;
         const geometry::Rect picture =
             chosen ? menu::ChosenChoiceLabel(slot, b->normal.w, b->normal.h)

@@ -1,6 +1,7 @@
 #include "game/shell/highscore_screen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "shared/layout/menu_sheet.h"
 #include "shared/layout/screen.h"
@@ -28,10 +29,49 @@ constexpr double kHiddenEntryDate = 50.0;
 // PresentTable shows the screen from this line down.
 constexpr int kPresentFromY = 180;
 
-constexpr int kCueChoice = 6;
-constexpr int kCueSwitch = 5;
-constexpr int kCueNewEntry = 10;
-constexpr int kCueNameKey = 11;
+using layout::buttons::HighscoresAction;
+using layout::buttons::HighscoresZone;
+using sound::Cue;
+
+// The choice labels: the list each belongs to and the value it chooses.
+enum class LabelList { Variant, Difficulty, Table };
+struct HighscoreChoice {
+    HighscoresAction action;
+    LabelList list;
+    int value;
+};
+constexpr int kLocalTable = 1;
+constexpr int kWorldTable = 2;
+constexpr std::array<HighscoreChoice, 9> kChoices{{
+    {HighscoresAction::Construct, LabelList::Variant, rules::CONSTRUCT},
+    {HighscoresAction::Continue, LabelList::Variant, rules::CONTINUE},
+    {HighscoresAction::Clear, LabelList::Variant, rules::CLEAR},
+    {HighscoresAction::Classic, LabelList::Variant, rules::CLASSIC},
+    {HighscoresAction::Eenvoudig, LabelList::Difficulty, rules::EENVOUDIG},
+    {HighscoresAction::Middel, LabelList::Difficulty, rules::MIDDEL},
+    {HighscoresAction::Moeilijk, LabelList::Difficulty, rules::MOEILIJK},
+    {HighscoresAction::LocalTable, LabelList::Table, kLocalTable},
+    {HighscoresAction::WorldTable, LabelList::Table, kWorldTable},
+}};
+
+const HighscoreChoice* ChoiceOf(HighscoresAction action) {
+    for (const HighscoreChoice& c : kChoices)
+        if (c.action == action) return &c;
+    return nullptr;
+}
+
+// The label after the one of value `current` in `list`, the first after the last.
+HighscoresAction NextChoice(LabelList list, int current) {
+    const HighscoreChoice* first = nullptr;
+    bool takeNext = false;
+    for (const HighscoreChoice& c : kChoices) {
+        if (c.list != list) continue;
+        if (first == nullptr) first = &c;
+        if (takeNext) return c.action;
+        takeNext = c.value == current;
+    }
+    return first->action;
+}
 
 int Clamped(int value, int low, int high) {
     return std::clamp(value, low, high);
@@ -143,7 +183,7 @@ void THighscoreScreen::PrepareSheet() {
 
 void THighscoreScreen::Arrived() {
     if (!newEntry_) return;
-    cue_(kCueNewEntry);
+    cue_(Cue::NewHighscore);
     nameEntry_ = true;
 }
 
@@ -240,7 +280,7 @@ bool THighscoreScreen::TypeCharacter(uint8_t character) {
     if (!nameEntry_) return false;
     const uint8_t key = NameKeyOf(character);
     if (key == kNoNameKey) return true;
-    cue_(kCueNameKey);
+    cue_(Cue::NameKey);
     name_.SetKey(key);
     return true;
 }
@@ -253,12 +293,13 @@ void THighscoreScreen::ConfirmPendingName() {
 
 // ---- choices --------------------------------------------------------------------------------
 
-void THighscoreScreen::Choose(int action) {
-    const bool playMode = action == kHighscorePlayModeButton;
-    if (!playMode && (action < kHighscoreFirstChoice || action > kHighscoreLastChoice)) return;
+void THighscoreScreen::Choose(HighscoresAction action) {
+    const bool playMode = action == HighscoresAction::PlayModeSwitch;
+    const HighscoreChoice* choice = ChoiceOf(action);
+    if (!playMode && choice == nullptr) return;
     if (nameEntry_) name_.SetKey(kNameEnter);
     if (playMode) {
-        cue_(kCueSwitch);
+        cue_(Cue::Click);
         owner_.SetHighscorePlayMode(3 - Clamped(settings_.HighscorePlayMode, 1, 2));
         StampLimitMark(true);
         WriteTable();
@@ -266,20 +307,20 @@ void THighscoreScreen::Choose(int action) {
         return;
     }
     bool changed = false;
-    if (action <= 221) {
-        owner_.SetHighscoreVariant(222 - action);
+    if (choice->list == LabelList::Variant) {
+        owner_.SetHighscoreVariant(choice->value);
         if (settings_.HighscoreVariant != shownVariant_) {
             StampVariant(true);
             changed = true;
         }
-    } else if (action <= 224) {
-        owner_.SetHighscoreDifficulty(action - 221);
+    } else if (choice->list == LabelList::Difficulty) {
+        owner_.SetHighscoreDifficulty(choice->value);
         if (settings_.HighscoreDifficulty != shownDifficulty_) {
             StampDifficulty(true);
             changed = true;
         }
     } else {
-        owner_.SetHighscoreTable(action - 224);
+        owner_.SetHighscoreTable(choice->value);
         if (settings_.HighscoreTable != shownTable_) {
             StampTable(true);
             changed = true;
@@ -288,28 +329,27 @@ void THighscoreScreen::Choose(int action) {
     if (!changed) return;
     WriteTable();
     PresentTable();
-    cue_(kCueChoice);
+    cue_(Cue::Choice);
 }
 
-void THighscoreScreen::ChooseNext(int zone) {
+void THighscoreScreen::ChooseNext(HighscoresZone zone) {
     switch (zone) {
-        case 221:  // variant v is button 222 - v
-            Choose(222 - (Clamped(settings_.HighscoreVariant, 1, 4) % 4 + 1));
+        case HighscoresZone::NextVariant:
+            Choose(NextChoice(LabelList::Variant, Clamped(settings_.HighscoreVariant, 1, 4)));
             break;
-        case 222:  // difficulty d is button 221 + d
-            Choose(221 + (Clamped(settings_.HighscoreDifficulty, 1, 3) % 3 + 1));
+        case HighscoresZone::NextDifficulty:
+            Choose(NextChoice(LabelList::Difficulty,
+                              Clamped(settings_.HighscoreDifficulty, 1, 3)));
             break;
-        case 225:  // table t is button 224 + t
-            Choose(224 + (Clamped(settings_.HighscoreTable, 1, 2) % 2 + 1));
-            break;
-        default:
+        case HighscoresZone::NextTable:
+            Choose(NextChoice(LabelList::Table, Clamped(settings_.HighscoreTable, 1, 2)));
             break;
     }
 }
 
 bool THighscoreScreen::SwitchDetailView() {
     if (nameEntry_) return false;
-    cue_(kCueSwitch);
+    cue_(Cue::Click);
     detailView_ = 1 - detailView_;
     WriteTable();
     PresentTable();

@@ -12,28 +12,23 @@
 #include <functional>
 #include <string>
 
+#include "shared/layout/buttons.h"
 #include "game/rules/game_state.h"
 #include "game/shell/game_settings.h"
 #include "game/shell/highscore_name.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
+#include "game/sound/cue.h"
 #include "records/highscores.h"
 #include "records/settings.h"
 
 namespace k3::shell {
 
-// Button actions of the screen: variants 1..4 are 221, 220, 219, 218; difficulties 1..3
-// are 222..224; the local and the worldwide table 225 and 226; 601 switches the play
-// mode. The click zones 221, 222 and 225 step to the next variant, difficulty or table.
-inline constexpr int kHighscoreFirstChoice = 218;
-inline constexpr int kHighscoreLastChoice = 226;
-inline constexpr int kHighscorePlayModeButton = 601;
-inline constexpr int kHighscoreCloseButton = 21;
 
 class THighscoreScreen {
   public:
-    using CueFn = std::function<void(int cue)>;
+    using CueFn = std::function<void(sound::Cue cue)>;
 
     // The shown category is the settings' HighscoreTable, HighscoreVariant,
     // HighscoreDifficulty and HighscorePlayMode; the sheet changes them through `settings`.
@@ -63,11 +58,11 @@ class THighscoreScreen {
     // whether the name entry took the character (false when no name is typed).
     bool TypeCharacter(uint8_t character);
 
-    // Buttons 218..226 and 601; any other action does nothing. A name being typed is
-    // finished at the next tick.
-    void Choose(int action);
-    // Click zones 221, 222 and 225: the next variant, difficulty or table.
-    void ChooseNext(int zone);
+    // The variant, difficulty and table labels and the play-mode switch; any other
+    // action does nothing. A name being typed is finished at the next tick.
+    void Choose(layout::buttons::HighscoresAction action);
+    // The click zones over the pictures: the next variant, difficulty or table.
+    void ChooseNext(layout::buttons::HighscoresZone zone);
 
     // Names <-> playing statistics (cue 5); refused (false) while the name is typed.
     bool SwitchDetailView();

@@ -13,7 +13,7 @@ int MoveTowards(int position, int target, int step) {
 
 }  // namespace
 
-void StartNoticeBox(TNoticeBox& box, int buttons, int wait, int kind, bool slide) {
+void StartNoticeBox(TNoticeBox& box, int buttons, int wait, NoticeKind kind, bool slide) {
     box.Buttons = buttons;
     box.Answer = 0;
     box.X = kNoticeStartX;

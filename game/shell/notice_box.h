@@ -4,17 +4,22 @@
 
 namespace k3::shell {
 
-// What follows the closing of the box.
-enum NoticeKind : int {
-    kNoticeLevelEnd = 19,
-    kNoticeGameOver = 20,
-    kNoticeGameLoaded = 24,
-    kNoticeSaveQuestion = 25,
-    kNoticeSaving = 30,
-    kNoticeLeaveQuestion = 31,
-    kNoticeLimitRefusal = 37,
-    kNoticeDesignMissing = 42,
+// What follows the closing of the box. The numbers are those the notice logs show.
+enum class NoticeKind : int {
+    None = 0,
+    LevelEnd = 19,
+    GameOver = 20,
+    GameLoaded = 24,
+    SaveQuestion = 25,
+    Saving = 30,
+    LeaveQuestion = 31,
+    LimitRefusal = 37,
+    DesignMissing = 42,
 };
+// The number the notice logs show for a kind.
+constexpr int NoticeNumber(NoticeKind kind) {
+    return static_cast<int>(kind);
+}
 
 inline constexpr int kNoticeWidth = 298;
 inline constexpr int kNoticeHeight = 198;
@@ -30,7 +35,7 @@ struct TNoticeBox {
     bool Closing = false;
     int Buttons = 0;  // 0, 1 or 2
     int Answer = 0;   // 1 yes, 0 no
-    int Kind = 0;
+    NoticeKind Kind = NoticeKind::None;
     int Speed = 8;
     int Accel = 2;
     int Target = 0;
@@ -51,7 +56,7 @@ enum class NoticeStep {
 };
 
 // Prepares the movement in from the left (X -298 -> 251 at y 210).
-void StartNoticeBox(TNoticeBox& box, int buttons, int wait, int kind, bool slide);
+void StartNoticeBox(TNoticeBox& box, int buttons, int wait, NoticeKind kind, bool slide);
 // Starts the movement out to the right with the given answer.
 void CloseNoticeBox(TNoticeBox& box, int answer, bool slide);
 

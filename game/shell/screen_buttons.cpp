@@ -30,17 +30,9 @@ bool HasPicture(const platform::Rect& picture) {
 
 platform::Rect HitRectangle(const TScreenButton& button) {
     platform::Rect hit = button.Rect;
-    const int action = button.Action;
-    if (action >= 38 && action <= 41) hit.w += 130;
-    if (action >= 500 && action <= 549) {
-        hit.x -= 14;
-        hit.w += 14;
-    }
-    if (action == 600) {
-        hit.x -= 20;
-        hit.w += 20;
-    }
-    if (action == 601) hit.h += 15;
+    hit.x -= button.Hit.left;
+    hit.w += button.Hit.left + button.Hit.right;
+    hit.h += button.Hit.bottom;
     return hit;
 }
 
@@ -53,6 +45,8 @@ void TScreenButtons::SetUp(const layout::buttons::ButtonLayout* layouts, int cou
         const layout::buttons::ButtonLayout& l = layouts[i];
         TScreenButton button;
         button.Action = l.action;
+        button.ActsWhenPressed = l.actsWhenPressed;
+        button.Hit = l.hit;
         button.Rect = platform::Rect{l.rect.x + dx, l.rect.y + dy, l.rect.w, l.rect.h};
         button.NormalPicture = l.normal;
         button.HoverPicture = l.hover;
@@ -64,7 +58,7 @@ void TScreenButtons::SetUp(const layout::buttons::ButtonLayout* layouts, int cou
     active_ = true;
 }
 
-void TScreenButtons::FocusAction(int action) {
+void TScreenButtons::FocusAction(ButtonAction action) {
     for (int i = 0; i < Count(); ++i) {
         if (buttons_[static_cast<std::size_t>(i)].Action == action) focus_ = i;
     }

@@ -2,8 +2,8 @@
 // pressed pictures. Each frame tick turns the pointer and the left button into
 // highlighting, pressing and actions; the owner runs the actions.
 //
-// Action codes of 200 and above act when pressed (once per press, through the press
-// latch); the others act when the button is released over the button.
+// A button of the table's kind "acts when pressed" acts once per press (through the
+// press latch); the others act when the button is released over the button.
 //
 // The buttons also take a keyboard focus. While it shows (the keyboard was used after the
 // mouse), the pointer highlights nothing: the focused button shows its highlighted
@@ -23,11 +23,14 @@ namespace k3::shell {
 
 inline constexpr int kMaxButtons = 16;
 inline constexpr int kMaxZones = 3;
-inline constexpr int kFirstPressAction = 200;
+
+using layout::buttons::ButtonAction;
 
 struct TScreenButton {
     int State = 0;  // 0 normal, 1 highlighted, 2 pressed
-    int Action = 0;
+    ButtonAction Action{};
+    bool ActsWhenPressed = false;
+    layout::buttons::HitPadding Hit;
     platform::Rect Rect;
     platform::Rect NormalPicture;
     platform::Rect HoverPicture;
@@ -35,12 +38,12 @@ struct TScreenButton {
 };
 
 struct TClickZone {
-    int Action = 0;
+    ButtonAction Action{};
     bool Latched = false;
     platform::Rect Rect;
 };
 
-// The hot rectangle of a button: some codes reach beyond their picture (the design
+// The hot rectangle of a button: its rectangle with the table's hit padding (the design
 // names beside the arrows, the check boxes left of the option labels, the LIMIT marks).
 platform::Rect HitRectangle(const TScreenButton& button);
 
@@ -74,7 +77,7 @@ class TScreenButtons {
     bool FocusShown() const { return focusShown_; }
     int Focus() const { return focus_; }
     // The focus goes to the button with `action` (a screen's first choice), if there.
-    void FocusAction(int action);
+    void FocusAction(ButtonAction action);
     // No button has the focus (the screen's own rows have it); Tab or an arrow brings it
     // to the first button.
     void FocusNone() { focus_ = -1; }
@@ -95,7 +98,7 @@ class TScreenButtons {
     };
     // What a tick asks to run: a button's action or a click zone's (the codes overlap).
     struct Fired {
-        int Action = 0;
+        ButtonAction Action{};
         bool Zone = false;
     };
     // One frame tick; returns the actions to run in order (at most one button action,
@@ -164,7 +167,7 @@ std::vector<TScreenButtons::Fired> TScreenButtons::Tick(TSurfaces& surfaces, con
             }
             continue;
         }
-        if (button.Action >= kFirstPressAction) {
+        if (button.ActsWhenPressed) {
             if (!pressLatch) {
                 pressLatch = true;
                 actions.push_back({button.Action, false});
@@ -201,7 +204,7 @@ std::vector<TScreenButtons::Fired> TScreenButtons::KeyboardTick(TSurfaces& surfa
             button.State = 0;
             continue;
         }
-        if (keyPress_ == KeyPress::Asked && button.Action >= kFirstPressAction) {
+        if (keyPress_ == KeyPress::Asked && button.ActsWhenPressed) {
             // Acts when pressed, as under the mouse: no pressed picture, no cue.
             keyPress_ = KeyPress::None;
             actions.push_back({button.Action, false});

@@ -7,10 +7,12 @@
 
 #include <array>
 
+#include "game/sound/cue.h"
+
 namespace k3::sound {
 
 struct TCueChannel {
-    int cue;           // 1..18 effect, 30..33 voice line
+    Cue cue;
     const char* name;  // "ch1" .. "ch18", "cht1" .. "cht4"
     int channel;       // platform mixer channel
     const char* file;  // wave file in the sound folder
@@ -25,21 +27,18 @@ constexpr int kChannelCount = 22;
 // All channels, in the order in which they are loaded at start-up.
 const std::array<TCueChannel, kChannelCount>& ChannelsInLoadOrder();
 
-// The channel of a cue; null for a number without one.
-const TCueChannel* FindCue(int cue);
+// The channel of a cue; null for a cue without one.
+const TCueChannel* FindCue(Cue cue);
 
-constexpr bool IsEffectCue(int cue) {
-    return cue >= 1 && cue <= 18;
-}
-constexpr bool IsVoiceCue(int cue) {
-    return cue >= 30 && cue <= 33;
+// The four voice lines; every other cue is an effect.
+constexpr bool IsVoiceCue(Cue cue) {
+    return cue == Cue::VoiceExplainError || cue == Cue::VoiceStarMisplaced ||
+           cue == Cue::VoiceGiveBack || cue == Cue::VoiceWrongField;
 }
 
 // The mixer channels of the four voice lines (cht1 .. cht4).
 constexpr std::array<int, 4> kVoiceChannels = {18, 19, 20, 21};
-// The looping menu sound (cue 16, ch16).
-constexpr int kMenuLoopCue = 16;
-// The sample played when the effect volume is changed (cue 5).
-constexpr int kVolumeSampleCue = 5;
+// The sample played when the effect volume is changed.
+constexpr Cue kVolumeSampleCue = Cue::Click;
 
 }  // namespace k3::sound

@@ -93,25 +93,25 @@ void TSoundSystem::SwitchVoiceFolder(std::string subfolder) {
     }
 }
 
-void TSoundSystem::PlaySoundCue(int cue) {
+void TSoundSystem::PlaySoundCue(Cue cue) {
     if (noSoundDevice_) return;
     const TCueChannel* c = FindCue(cue);
     if (c == nullptr) return;
 
-    if (IsEffectCue(cue) && settings_.SoundOn) {
+    if (!IsVoiceCue(cue) && settings_.SoundOn) {
         if (c->menuMove && !settings_.SlidePanels) return;
         if (c->stopsVoices) {
             for (int voice : kVoiceChannels) mixer_.StopWave(voice);
         }
         if (c->pan) mixer_.SetWavePan(c->channel, 2 * mouseX_ - 800);
-        if (mixer_.PlayWave(c->channel, c->loops) && observer_) observer_(cue);
+        if (mixer_.PlayWave(c->channel, c->loops) && observer_) observer_(CueNumber(cue));
     }
 
     if (IsVoiceCue(cue) && settings_.VoiceOn) {
         // A voice line never interrupts or overlaps another: it is dropped.
         const bool speaking = std::any_of(kVoiceChannels.begin(), kVoiceChannels.end(),
                                           [this](int ch) { return mixer_.IsWavePlaying(ch); });
-        if (!speaking && mixer_.PlayWave(c->channel) && observer_) observer_(cue);
+        if (!speaking && mixer_.PlayWave(c->channel) && observer_) observer_(CueNumber(cue));
     }
 }
 
@@ -122,12 +122,12 @@ void TSoundSystem::StopAllSounds() {
 
 void TSoundSystem::StopMenuLoop() {
     if (noSoundDevice_) return;
-    mixer_.StopWave(FindCue(kMenuLoopCue)->channel);
+    mixer_.StopWave(FindCue(Cue::MenuLoop)->channel);
 }
 
 void TSoundSystem::SetEffectVolume() {
     if (noSoundDevice_) return;
-    const int first = FindCue(1)->channel;
+    const int first = FindCue(Cue::StoneLanded)->channel;
     mixer_.SetWaveVolume(first, VolumeOnMixerScale(settings_.EffectVolume));
     const int volume = mixer_.WaveVolume(first);
     for (const TCueChannel& c : ChannelsInLoadOrder()) {

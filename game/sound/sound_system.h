@@ -13,7 +13,7 @@
 //   construction  TSoundSystem(platform, settings, programDir + "/DATA/SOUND/")
 //   start-up      after the settings file is read: SetUpSound(); its errors go to the
 //                 error handler, and without a device the program switches the sound
-//                 and music options off. PlaySoundCue(16) after the pictures are loaded.
+//                 and music options off. PlaySoundCue(Cue::MenuLoop) after the pictures are loaded.
 //   errors        a track that cannot be started on the sequencer is queued; the program
 //                 takes the queue (TakeErrors) after every call that can start music and
 //                 hands each error to its error handler.
@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/sound/cue.h"
 #include "game/sound/music_choice.h"
 #include "game/sound/play_facts.h"
 #include "game/sound/sound_error.h"
@@ -99,7 +100,7 @@ class TSoundSystem {
 
     // Plays cue `cue` as the sound, voice and menu-animation options allow. Never
     // blocks; a voice line is dropped while another one speaks.
-    void PlaySoundCue(int cue);
+    void PlaySoundCue(Cue cue);
     // Stops every effect and voice channel, not the music.
     void StopAllSounds();
     // Stops the looping menu sound (cue 16).

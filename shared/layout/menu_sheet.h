@@ -269,14 +269,11 @@ constexpr Rect ShineFrame(int k) {
 constexpr Rect HighscoreRankColumn{849, 712, 62, 218};
 constexpr Rect HighscoreRankNumbers{0, 1560, 62, 218};
 constexpr Rect HighscoreRankBlank{64, 1560, 62, 218};
-// The choice labels of the game-setup panel (actions 200..206) and the highscore panel
-// (218..226): slot k of each keeps the label's plain normal picture and its "chosen"
+// The choice labels of the game-setup panel and the highscore panel (the buttons with a
+// choiceSlot in their table): slot k of each keeps the label's plain normal picture and its "chosen"
 // picture (gold text on a faint bar), which the game stamps over the label's normal
 // picture so the chosen variant, difficulty and table are marked by their label too.
 constexpr int ChoiceLabelSlots = 16;
-constexpr int ChoiceLabelSlot(int action) {
-    return action <= 206 ? action - 200 : 7 + action - 218;
-}
 constexpr Rect PlainChoiceLabel(int slot, int w, int h) {
     return Rect{130 + 100 * (slot % 12), 1560 + 24 * (slot / 12), w, h};
 }

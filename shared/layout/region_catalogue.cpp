@@ -48,7 +48,7 @@ void AddButtons(Builder& b, const char* stem, const std::array<buttons::ButtonLa
                 const std::string& normalParent, bool addNormal = true) {
     for (std::size_t i = 0; i < N; ++i) {
         const auto& button = table[i];
-        const std::string base = std::string(stem) + std::to_string(button.action);
+        const std::string base = std::string(stem) + std::to_string(button.action.Code());
         if (addNormal) b.Add(base + ".normal", button.normal, normalParent);
         b.Add(base + ".hover", button.hover);
         if (!button.pressed.Empty()) b.Add(base + ".pressed", button.pressed);
@@ -78,7 +78,7 @@ std::vector<NamedRegion> BuildMenu() {
     b.Add("PauseMenuPanel", PauseMenuPanel);
     AddButtons(b, "MainMenu", buttons::MainMenu, "MainMenuPanel");
     for (const auto& button : buttons::PauseMenu) {
-        b.Add(Numbered("PauseMenu", button.action) + ".normal", button.normal, "PauseMenuPanel");
+        b.Add(Numbered("PauseMenu", button.action.Code()) + ".normal", button.normal, "PauseMenuPanel");
     }
     // Highlighted and pressed pictures the pause menu does not share with the main menu.
     b.Add("SaveGameHover", SaveGameHover);
@@ -125,11 +125,11 @@ std::vector<NamedRegion> BuildMenu() {
         b.Add(Numbered("HighscoreNameField", rank), HighscoreNameField(rank),
               "HighscoreBlankDestination", true);
     for (const auto& button : buttons::Highscores) {
-        const std::string parent = button.action == 21 ? "HighscoreTableArea" : "HighscoreCanvas";
-        b.Add(Numbered("Highscores", button.action) + ".normal", button.normal, parent);
-        b.Add(Numbered("Highscores", button.action) + ".hover", button.hover);
+        const std::string parent = button.action == buttons::HighscoresAction::Close ? "HighscoreTableArea" : "HighscoreCanvas";
+        b.Add(Numbered("Highscores", button.action.Code()) + ".normal", button.normal, parent);
+        b.Add(Numbered("Highscores", button.action.Code()) + ".hover", button.hover);
         if (!button.pressed.Empty())
-            b.Add(Numbered("Highscores", button.action) + ".pressed", button.pressed);
+            b.Add(Numbered("Highscores", button.action.Code()) + ".pressed", button.pressed);
     }
     const Point toSheet{-HighscoreSheetToScreen.x, -HighscoreSheetToScreen.y};
     b.Add("HighscoreVariantStamp",
@@ -163,18 +163,18 @@ std::vector<NamedRegion> BuildMenu() {
           "HelpButtonBar");
     for (std::size_t i = 1; i < buttons::Rules.size(); ++i) {
         const auto& button = buttons::Rules[i];
-        b.Add(Numbered("Rules", button.action) + ".normal", button.normal, "HelpButtonBar");
-        b.Add(Numbered("Rules", button.action) + ".hover", button.hover);
-        b.Add(Numbered("Rules", button.action) + ".pressed", button.pressed);
+        b.Add(Numbered("Rules", button.action.Code()) + ".normal", button.normal, "HelpButtonBar");
+        b.Add(Numbered("Rules", button.action.Code()) + ".hover", button.hover);
+        b.Add(Numbered("Rules", button.action.Code()) + ".pressed", button.pressed);
     }
     b.Add("CreditsCloseStrip", CreditsCloseStrip);
 
     b.Add("MessageBox", MessageBox);
     b.Add("MessageBoxInterior", MessageBoxInterior, "MessageBox");
     for (const auto& button : buttons::MessageBoxOne)
-        b.Add(Numbered("MessageBoxPlace", button.action), button.rect, "MessageBoxInterior", true);
+        b.Add(Numbered("MessageBoxPlace", button.action.Code()), button.rect, "MessageBoxInterior", true);
     for (const auto& button : buttons::MessageBoxTwo)
-        b.Add(Numbered("MessageBoxPlace", button.action), button.rect, "MessageBoxInterior", true);
+        b.Add(Numbered("MessageBoxPlace", button.action.Code()), button.rect, "MessageBoxInterior", true);
     AddButtons(b, "MessageBox", buttons::MessageBoxOne, "", true);
     AddButtons(b, "MessageBox", buttons::MessageBoxTwo, "", true);
 
@@ -211,9 +211,8 @@ std::vector<NamedRegion> BuildMenu() {
     b.Add("HighscoreRankBlank", HighscoreRankBlank);
     auto addChoiceLabels = [&b](const auto& table) {
         for (const auto& button : table) {
-            const int action = button.action;
-            if (!((action >= 200 && action <= 206) || (action >= 218 && action <= 226))) continue;
-            const int slot = ChoiceLabelSlot(action);
+            const int slot = button.choiceSlot;
+            if (slot == buttons::ButtonLayout::kNoChoiceSlot) continue;
             const Rect& n = button.normal;
             b.Add(Numbered("PlainChoiceLabel", slot), PlainChoiceLabel(slot, n.w, n.h));
             b.Add(Numbered("ChosenChoiceLabel", slot), ChosenChoiceLabel(slot, n.w, n.h));
@@ -237,10 +236,15 @@ std::vector<NamedRegion> BuildOption() {
     b.Add("NextHover", NextHover);
     b.Add("NextPressed", NextPressed);
     for (const auto& button : buttons::Options) {
-        const std::string base = Numbered("Options", button.action);
+        const std::string base = Numbered("Options", button.action.Code());
         const Rect place = button.normal.MovedTo(
             Point{button.rect.x - SheetToScreen.x, button.rect.y - SheetToScreen.y});
-        if (button.action >= 38 && button.action <= 41) {
+        using buttons::OptionsAction;
+        const bool arrow = button.action == OptionsAction::PreviousBoard ||
+                           button.action == OptionsAction::NextBoard ||
+                           button.action == OptionsAction::PreviousTiles ||
+                           button.action == OptionsAction::NextTiles;
+        if (arrow) {
             b.Add(base + ".place", place, "Panel");  // the arrows' pictures lie outside
             continue;
         }

@@ -1,9 +1,10 @@
 // The command line of k3central.
 //
-//   k3central merge --root DIR [--root DIR ...] [options]
-//   k3central watch --root DIR [--root DIR ...] [options]
+//   k3central merge|watch|ban NAME|unban NAME|remove|rebuild|show|import-archive
+//             --root DIR [--root DIR ...] [options]
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,11 +13,17 @@
 namespace k3::tools {
 
 struct CentralCommand {
-    std::string Verb;  // "merge", "watch" or "help"
+    // "merge", "watch", "ban", "unban", "remove", "rebuild", "show", "import-archive", "help"
+    std::string Verb;
     k3::central::MergeOptions Merge;
     std::string NewsFile;  // empty: no news is published
     std::optional<double> Now;  // fixed date for tests; the system clock otherwise
     double RescanSeconds = 60.0;  // watch: look at incoming/ at least this often
+    double LockWaitSeconds = 60.0;  // how long to wait for another k3central on a root
+    std::optional<std::string> Name;  // ban, unban (UTF-8)
+    std::string Reason;
+    std::optional<int64_t> UploadId;  // remove
+    std::optional<int> Category;      // show
 };
 
 extern const char* const kCentralUsage;

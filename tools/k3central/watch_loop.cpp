@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "central/publish.h"
+#include "records/upload_record.h"
 
 namespace k3::tools {
 
@@ -50,10 +52,23 @@ class FileDescriptor {
     int fd_;
 };
 
+// An upload that has grown beyond an upload record can never be used; it is removed at
+// once so that a stream of bytes cannot fill the disk. Returns what was removed.
+std::string RemoveIfTooLarge(const fs::path& incoming, const char* name) {
+    struct stat st;
+    const fs::path file = incoming / name;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    if (st.st_size <= static_cast<off_t>(k3::records::kUploadRecordSize)) return "";
+    if (::unlink(file.c_str()) != 0) return "";
+    return std::string(name) + ": removed at " + std::to_string(st.st_size) +
+           " bytes, larger than an upload record";
+}
+
 // Reads every pending event; tells whether one concerned incoming/ and whether one
-// concerned the news file.
-void DrainEvents(int fd, const std::vector<int>& incomingWatches, int newsWatch,
-                 const std::string& newsName, bool& upload, bool& news) {
+// concerned the news file, and removes uploads that grew too large.
+void DrainEvents(int fd, const std::vector<int>& incomingWatches, const CentralCommand& command,
+                 int newsWatch, const std::string& newsName, bool& upload, bool& news,
+                 std::vector<std::string>& removed) {
     alignas(inotify_event) char buffer[16 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -66,9 +81,15 @@ void DrainEvents(int fd, const std::vector<int>& incomingWatches, int newsWatch,
                 news = newsWatch >= 0;
                 continue;
             }
-            if (std::find(incomingWatches.begin(), incomingWatches.end(), event->wd) !=
-                incomingWatches.end())
+            const auto watch = std::find(incomingWatches.begin(), incomingWatches.end(), event->wd);
+            if (watch != incomingWatches.end()) {
                 upload = true;
+                if (event->len > 0 && (event->mask & (IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO))) {
+                    const size_t root = static_cast<size_t>(watch - incomingWatches.begin());
+                    std::string gone = RemoveIfTooLarge(command.Merge.Roots[root] / "incoming", event->name);
+                    if (!gone.empty()) removed.push_back(std::move(gone));
+                }
+            }
             if (event->wd == newsWatch && event->len > 0 && newsName == event->name) news = true;
         }
     }
@@ -99,11 +120,15 @@ int MergeOnce(const CentralCommand& command, const k3::records::DayClock& clock,
         result.Message = std::string("merge broken off: ") + e.what();
     }
     if (uploadsLeft) *uploadsLeft = result.Left > 0;
-    if (result.Accepted + result.Refused > 0 || result.ListPublished || !lastError) {
-        out << "k3central: " << result.Accepted << " accepted, " << result.Refused
-            << " refused, " << result.Left << " left for a later run";
+    if (result.Accepted + result.Refused + result.UnusableReports.size() > 0 ||
+        result.ListPublished || !lastError) {
+        out << "k3central: " << result.Accepted << " accepted, " << result.Refused << " refused, ";
+        if (result.Unusable > 0) out << result.Unusable << " unusable, ";
+        out << result.Left << " left for a later run";
         if (result.ListPublished) out << "; list " << result.ListCount << " published";
         out << '\n';
+        for (const std::string& report : result.UnusableReports)
+            out << "k3central: unusable: " << report << '\n';
     }
     if (!result.Message.empty()) {
         if (!lastError || *lastError != result.Message) err << "k3central: " << result.Message << '\n';
@@ -118,6 +143,7 @@ int RunWatch(const CentralCommand& command, const k3::records::DayClock& clock,
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGHUP);
     if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
         err << "k3central: cannot block signals\n";
         return kExitUnusable;
@@ -132,7 +158,7 @@ int RunWatch(const CentralCommand& command, const k3::records::DayClock& clock,
     for (const fs::path& root : command.Merge.Roots) {
         const fs::path incoming = root / "incoming";
         const int wd = inotify_add_watch(notifyFd.get(), incoming.c_str(),
-                                         IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE);
+                                         IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_MODIFY);
         if (wd < 0) {
             err << "k3central: cannot watch " << incoming.string() << ": " << std::strerror(errno)
                 << '\n';
@@ -189,13 +215,24 @@ int RunWatch(const CentralCommand& command, const k3::records::DayClock& clock,
         }
         if (ready <= 0) continue;
         if (fds[0].revents & POLLIN) {
-            out << "k3central: ending\n" << std::flush;
-            return 0;
+            signalfd_siginfo info{};
+            bool end = false;
+            while (::read(signalFd.get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+                end = end || info.ssi_signo != SIGHUP;
+            if (end) {
+                out << "k3central: ending\n" << std::flush;
+                return 0;
+            }
+            // SIGHUP (systemctl reload): merge and publish what moderation stored, now.
+            mergePending = true;
+            mergeDue = Steady::now();
         }
         if (fds[1].revents & POLLIN) {
             bool upload = false;
             bool news = false;
-            DrainEvents(notifyFd.get(), incomingWatches, newsWatch, newsName, upload, news);
+            std::vector<std::string> removed;
+            DrainEvents(notifyFd.get(), incomingWatches, command, newsWatch, newsName, upload, news, removed);
+            for (const std::string& what : removed) out << "k3central: " << what << '\n' << std::flush;
             if (news) PublishNewsReported(command, out, err);
             // The first arrival sets the time; later ones within the settle time ride along.
             if (upload && !mergePending) {

@@ -2,7 +2,8 @@
 // folders (inotify), once the upload has settled, and at least every rescan interval
 // (so nothing is missed when the kernel's event queue overflows). With a news file, the
 // news is published again whenever that file is replaced or rewritten. Ends cleanly on
-// SIGTERM or SIGINT. Nothing accumulates between runs: each run is bounded by the merge
+// SIGTERM or SIGINT; SIGHUP merges at once (and so publishes what a moderation command
+// stored while the watch held the lock). Nothing accumulates between runs: each run is bounded by the merge
 // options, and a repeated error is reported once until it changes.
 #pragma once
 

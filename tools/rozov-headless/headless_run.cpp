@@ -122,8 +122,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     platform::EventLoop& loop = null->loop();
     program.SetCueObserver(
         [&out, &loop](int cue) { out << "tick " << loop.FrameCount() << " cue " << cue << "\n"; });
-    program.SetNoticeObserver([&out, &loop](int kind, const rules::BoxLines& lines) {
-        out << "tick " << loop.FrameCount() << " box notice " << kind << ": " << JoinLines(lines)
+    program.SetNoticeObserver([&out, &loop](shell::NoticeKind kind, const rules::BoxLines& lines) {
+        out << "tick " << loop.FrameCount() << " box notice " << shell::NoticeNumber(kind) << ": " << JoinLines(lines)
             << "\n";
     });
 

@@ -120,7 +120,8 @@ nlohmann::json ProgramJson(const GameProgram& program) {
     const int focus = buttons.Focus();
     j["Focus"] = {
         {"Shown", buttons.FocusShown()},
-        {"Action", focus >= 0 && focus < buttons.Count() ? buttons.Button(focus).Action : 0}};
+        {"Action",
+         focus >= 0 && focus < buttons.Count() ? buttons.Button(focus).Action.Code() : 0}};
     const THighscoreScreen& sheet = program.Parts().View.HighscoreSheet;
     j["Highscore"] = {
         {"NameEntry", sheet.NameEntry()},         {"NamePending", sheet.NamePending()},

@@ -146,20 +146,20 @@ TEST_P(MenuSheetTest, ButtonsAppearWhereTheirScreensShowThem) {
     EXPECT_TRUE(Same(Menu(), Rect{back.x, back.y + 2, back.w, rows}, Menu(), stripPart));
     // The options panel shows the arrow buttons' normal pictures at the four arrows.
     for (const auto& b : layout::buttons::Options) {
-        if (b.action < 38 || b.action > 41) continue;
+        if (b.hit.right == 0) continue;  // the arrows reach over the design names
         const Rect place = b.normal.MovedTo({b.rect.x - layout::option::SheetToScreen.x,
                                              b.rect.y - layout::option::SheetToScreen.y});
-        EXPECT_TRUE(Same(Option(), b.normal, Option(), place)) << b.action;
+        EXPECT_TRUE(Same(Option(), b.normal, Option(), place)) << b.action.Code();
     }
 }
 
 TEST_P(MenuSheetTest, HighlightedAndPressedPicturesDifferFromNormal) {
     auto check = [&](const Image& sheet, const auto& table, const char* screen) {
         for (const auto& b : table) {
-            EXPECT_FALSE(Same(sheet, b.normal, sheet, b.hover)) << screen << " " << b.action;
+            EXPECT_FALSE(Same(sheet, b.normal, sheet, b.hover)) << screen << " " << b.action.Code();
             if (!b.pressed.Empty()) {
-                EXPECT_FALSE(Same(sheet, b.hover, sheet, b.pressed)) << screen << " " << b.action;
-                EXPECT_FALSE(Same(sheet, b.normal, sheet, b.pressed)) << screen << " " << b.action;
+                EXPECT_FALSE(Same(sheet, b.hover, sheet, b.pressed)) << screen << " " << b.action.Code();
+                EXPECT_FALSE(Same(sheet, b.normal, sheet, b.pressed)) << screen << " " << b.action.Code();
             }
         }
     };

@@ -92,9 +92,14 @@ std::vector<unsigned char> Bytes(const fs::path& path) {
 // Every logo's visible part (all but the black key) is centred under the title
 // lettering of the main menu screen at the logo's place, and design 10 (GOLD) has a
 // logo of its own.
-TEST(LogoPictures, CentredUnderTheTitleLetteringAndGoldHasItsOwn) {
+// Every logo shows the same medallion (the same ink width), centred under the title
+// lettering where its place leaves room for it; the places far to the right (SPACE at
+// x 475, XMAS at 460) cannot, so those start at their place's left edge, as near to the
+// middle as they can be.
+TEST(LogoPictures, OneSizeCentredUnderTheTitleLetteringAndGoldHasItsOwn) {
     const int middle =
         layout::screen::TitleLetteringMainMenu.x + layout::menu::TitleLettering.w / 2;
+    int inkWidth = -1;
     for (int n = 1; n <= layout::screen::LogoCount; ++n) {
         const auto logo = ReadBmp24(kData + "/LOGO/L" + std::to_string(n) + ".DAT");
         ASSERT_TRUE(logo.ok) << logo.error;
@@ -105,7 +110,13 @@ TEST(LogoPictures, CentredUnderTheTitleLetteringAndGoldHasItsOwn) {
                     left = std::min(left, x), right = std::max(right, x);
         ASSERT_GE(right, left) << "logo " << n << " is empty";
         const int at = layout::screen::LogoPlaces[static_cast<std::size_t>(n - 1)].at.x;
-        EXPECT_LE(std::abs(at + (left + right + 1) / 2 - middle), 1) << "logo " << n;
+        const int width = right - left + 1;
+        if (inkWidth < 0) inkWidth = width;
+        EXPECT_LE(std::abs(width - inkWidth), 1) << "logo " << n;
+        if (2 * (middle - at) >= width)
+            EXPECT_LE(std::abs(at + (left + right + 1) / 2 - middle), 1) << "logo " << n;
+        else
+            EXPECT_LE(left, 4) << "logo " << n;
     }
     const auto plants = ReadBmp24(kData + "/LOGO/L8.DAT");
     const auto gold = ReadBmp24(kData + "/LOGO/L10.DAT");
@@ -114,11 +125,13 @@ TEST(LogoPictures, CentredUnderTheTitleLetteringAndGoldHasItsOwn) {
     EXPECT_FALSE(plants.image.pixels() == gold.image.pixels()) << "GOLD shows the PLANTEN logo";
 }
 
-TEST(PictureFiles, GeneratingAgainGivesIdenticalBytes) {
+// The build drew the pictures on one worker per hardware thread; drawn again on two
+// workers they are the same bytes (no file depends on the order the workers finish in).
+TEST(PictureFiles, GeneratingAgainOnOtherWorkersGivesIdenticalBytes) {
     const fs::path again = PrivateTemporary("k3_pictures_again");
     fs::remove_all(again);
-    const std::string command =
-        std::string("\"") + K3_PICTURES_PROGRAM + "\" \"" + again.string() + "\"";
+    const std::string command = std::string("K3_GENERATOR_THREADS=2 \"") + K3_PICTURES_PROGRAM +
+                                "\" \"" + again.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const std::string& name : AllPictureFileNames())
         EXPECT_TRUE(Bytes(fs::path(kData) / name) == Bytes(again / name)) << name;

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "assets/common/colour_vision.h"
 #include "assets/pictures/font_files.h"
 #include "assets/pictures/stones.h"
 #include "assets/pictures/tests/bmp_reader.h"
@@ -65,6 +66,61 @@ TEST(StonePictures, SixColoursDifferInLightness) {
         for (int b = a + 1; b <= 6; ++b)
             EXPECT_GE(std::fabs(Lightness(StoneColour(a)) - Lightness(StoneColour(b))), 20)
                 << a << " " << b;
+}
+
+// The six colours as drawn in the side bands of every tile set, compared pixel by pixel
+// at the same places of the bands (a quarter and three quarters along each side, across
+// its middle): every pair stays at least 20 CIELAB units (CIE 1976) apart in normal vision
+// and as seen with deuteranopia, protanopia and tritanopia, so no two colours can be
+// taken for each other by any of these players.
+TEST(StonePictures, SixColoursStayApartInEveryColourVision) {
+    for (int set = 1; set <= 15; ++set) {
+        const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(set) + ".DAT");
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        const int across = 1 + kBandWidth / 2;
+        std::vector<Point> places;
+        for (int along : {16, 36})
+            for (const Point p : {Point{along, across}, Point{along, 51 - across},
+                                  Point{across, along}, Point{51 - across, along}})
+                places.push_back(p);
+        for (Vision vision : kAllVisions) {
+            double nearest = 1e9;
+            int nearestA = 0, nearestB = 0;
+            for (int motif = 0; motif < 12; ++motif)
+                for (const Point p : places)
+                    for (int a = 1; a <= 6; ++a)
+                        for (int b = a + 1; b <= 6; ++b) {
+                            const Rect ca = layout::files::StoneCell((a - 1) * 12 + motif);
+                            const Rect cb = layout::files::StoneCell((b - 1) * 12 + motif);
+                            const double d = DeltaE76(
+                                SimulatedLab(sheet.image.Get(ca.x + p.x, ca.y + p.y), vision),
+                                SimulatedLab(sheet.image.Get(cb.x + p.x, cb.y + p.y), vision));
+                            if (d < nearest) nearest = d, nearestA = a, nearestB = b;
+                        }
+            EXPECT_GE(nearest, 20) << "set " << set << ", " << VisionName(vision)
+                                   << ": colours " << nearestA << " and " << nearestB;
+        }
+    }
+}
+
+// Each colour keeps its name in normal vision: its CIELAB hue angle lies in the range of
+// that name, and it is clearly coloured (chroma).
+TEST(StonePictures, EachColourKeepsItsName) {
+    struct Case {
+        int colour;
+        const char* name;
+        double hueFrom, hueTo;
+    };
+    for (const Case& c : {Case{1, "red", 20, 45}, Case{2, "yellow", 85, 105},
+                          Case{3, "blue", 260, 305}, Case{4, "green", 125, 165},
+                          Case{5, "purple", 295, 335}, Case{6, "orange", 45, 75}}) {
+        const Lab lab = ToLab(StoneColour(c.colour));
+        const double pi = std::acos(-1.0);
+        const double hue = std::fmod(std::atan2(lab.b, lab.a) * 180 / pi + 360, 360);
+        EXPECT_GE(hue, c.hueFrom) << c.name;
+        EXPECT_LE(hue, c.hueTo) << c.name;
+        EXPECT_GE(std::hypot(lab.a, lab.b), 40) << c.name;
+    }
 }
 
 TEST(StonePictures, TileSetsShowTheirRowColourOnEverySide) {
@@ -156,6 +212,105 @@ TEST(StonePictures, ChessSidesDifferInFillBrightnessOnEveryColour) {
             const double dark = MotifFillLightness(fonts, 13, colour, piece + 6);
             EXPECT_GE(light - dark, 70) << "colour " << colour << " piece " << piece;
         }
+}
+
+// The face of a stone (inside the colour bands), where the motif is drawn.
+constexpr int kFaceFrom = kBandWidth + 1;
+constexpr int kFaceTo = 52 - kBandWidth - 1;
+
+// How a motif stands out from its face: the motif is the set of face pixels its drawing
+// changed, and along the whole edge of that set the motif must reach the contrast
+// ratio within 3 pixels (its outline or its fill; the soft drop shadow below and right
+// of a motif lies up to 3 pixels out from the outline). Returns the
+// contrast that 90 % of the edge pixels reach, so a single soft corner does not count.
+double MotifEdgeContrast(const Image& sheet, const Rect& cell, const Image& blank) {
+    auto changed = [&](int x, int y) {
+        return x >= kFaceFrom && y >= kFaceFrom && x < kFaceTo && y < kFaceTo &&
+               sheet.Get(cell.x + x, cell.y + y) != blank.Get(x, y);
+    };
+    std::vector<double> edge;
+    for (int y = kFaceFrom; y < kFaceTo; ++y)
+        for (int x = kFaceFrom; x < kFaceTo; ++x) {
+            if (!changed(x, y)) continue;
+            if (changed(x - 1, y) && changed(x + 1, y) && changed(x, y - 1) && changed(x, y + 1))
+                continue;
+            double best = 1;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (changed(x + dx, y + dy))
+                        best = std::max(best, ContrastRatio(sheet.Get(cell.x + x + dx, cell.y + y + dy),
+                                                            blank.Get(x + dx, y + dy)));
+            edge.push_back(best);
+        }
+    if (edge.empty()) return 1;
+    std::nth_element(edge.begin(), edge.begin() + edge.size() / 10, edge.end());
+    return edge[edge.size() / 10];
+}
+
+TEST(StonePictures, EveryMotifStandsOutFromItsFaceOnEveryColour) {
+    for (int set = 1; set <= 15; ++set) {
+        const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(set) + ".DAT");
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        double lowest = 1e9;
+        int lowestStone = 0;
+        for (int colour = 1; colour <= 6; ++colour) {
+            const Image blank = DrawBlankStone(set, colour);
+            for (int motif = 1; motif <= 12; ++motif) {
+                const int k = (colour - 1) * 12 + motif - 1;
+                const double c = MotifEdgeContrast(sheet.image, layout::files::StoneCell(k), blank);
+                if (c < lowest) lowest = c, lowestStone = k;
+            }
+        }
+        EXPECT_GE(lowest, 3.0) << "set " << set << " stone " << lowestStone;
+    }
+}
+
+// Each motif of a set is told from the others at a glance: the stones of one colour,
+// seen slightly blurred (3 x 3 pixels) as CIELAB lightness, differ on average by at least
+// 6.6 units over the face between any two motifs. The sets whose motifs players took for
+// each other (the zodiac's Virgo and Scorpio, the eastern zodiac's tiger and dragon, the
+// chess king and queen, the cow and the sheep) were 5.0 to 6.5 apart; lines and
+// silhouettes that read at stone size give more.
+TEST(StonePictures, MotifsOfASetAreToldApartAtAGlance) {
+    constexpr int kFace = kFaceTo - kFaceFrom;
+    for (int set = 1; set <= 15; ++set) {
+        const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(set) + ".DAT");
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        double nearest = 1e9;
+        int nearestA = 0, nearestB = 0, nearestColour = 0;
+        for (int colour = 1; colour <= 6; ++colour) {
+            std::vector<std::vector<double>> seen;  // blurred lightness of each motif's face
+            for (int motif = 0; motif < 12; ++motif) {
+                const Rect cell = layout::files::StoneCell((colour - 1) * 12 + motif);
+                std::vector<double> lightness(52 * 52);
+                for (int y = 0; y < 52; ++y)
+                    for (int x = 0; x < 52; ++x)
+                        lightness[static_cast<std::size_t>(y * 52 + x)] =
+                            ToLab(sheet.image.Get(cell.x + x, cell.y + y)).L;
+                std::vector<double> blurred;
+                for (int y = kFaceFrom; y < kFaceTo; ++y)
+                    for (int x = kFaceFrom; x < kFaceTo; ++x) {
+                        double sum = 0;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                sum += lightness[static_cast<std::size_t>((y + dy) * 52 + x + dx)];
+                        blurred.push_back(sum / 9);
+                    }
+                seen.push_back(std::move(blurred));
+            }
+            for (int a = 0; a < 12; ++a)
+                for (int b = a + 1; b < 12; ++b) {
+                    double sum = 0;
+                    for (std::size_t i = 0; i < seen[0].size(); ++i)
+                        sum += std::fabs(seen[static_cast<std::size_t>(a)][i] -
+                                         seen[static_cast<std::size_t>(b)][i]);
+                    const double d = sum / (kFace * kFace);
+                    if (d < nearest) nearest = d, nearestA = a + 1, nearestB = b + 1, nearestColour = colour;
+                }
+        }
+        EXPECT_GE(nearest, 6.6) << "set " << set << ": motifs " << nearestA << " and " << nearestB
+                                << " on colour " << nearestColour;
+    }
 }
 
 // The corner marks of a marked stone (CLEAR) are laid with black as the transparent

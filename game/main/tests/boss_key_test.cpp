@@ -40,14 +40,14 @@ const std::vector<Case>& Cases() {
         {"options of a paused game",
          [](Harness& h) {
              if (!ReachLimitGame(h) || !PauseGame(h)) return false;
-             ClickButton(h, b::PauseMenu, 7);
+             ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::Options);
              return UntilButtons(h, ScreenId::Options);
          },
          true},
         {"the LIMIT refusal over the pause menu",
          [](Harness& h) {
              if (!ReachLimitGame(h) || !PauseGame(h)) return false;
-             ClickButton(h, b::PauseMenu, 22);
+             ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::SaveGame);
              h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
              return h.program().ScreenState() == ScreenId::SaveList &&
                     h.program().Parts().Screens.Questions.Box().Buttons == 1;

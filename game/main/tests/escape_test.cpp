@@ -14,7 +14,7 @@ bool ReachGame(Harness& h) {
     return StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
 }
 
-std::function<bool(Harness&)> FromMainMenu(int action, ScreenId state) {
+std::function<bool(Harness&)> FromMainMenu(b::MainMenuAction action, ScreenId state) {
     return [action, state](Harness& h) {
         if (!UntilButtons(h, ScreenId::MainMenu)) return false;
         ClickButton(h, b::MainMenu, action);
@@ -22,7 +22,7 @@ std::function<bool(Harness&)> FromMainMenu(int action, ScreenId state) {
     };
 }
 
-std::function<bool(Harness&)> FromPauseMenu(int action, ScreenId state) {
+std::function<bool(Harness&)> FromPauseMenu(b::PauseMenuAction action, ScreenId state) {
     return [action, state](Harness& h) {
         if (!ReachGame(h) || !PauseGame(h)) return false;
         ClickButton(h, b::PauseMenu, action);
@@ -39,14 +39,14 @@ TEST(Escape, OnEveryScreen) {
     const std::vector<Case> cases = {
         {"main menu", [](Harness& h) { return UntilButtons(h, ScreenId::MainMenu); }, ScreenId::ClosingProgram},
         {"game", ReachGame, ScreenId::PauseMenu},
-        {"game setup", FromMainMenu(3, ScreenId::GameSetup), ScreenId::MainMenu},
-        {"rules", FromMainMenu(4, ScreenId::Help), ScreenId::MainMenu},
-        {"credits", FromMainMenu(5, ScreenId::Credits), ScreenId::MainMenu},
-        {"options", FromMainMenu(7, ScreenId::Options), ScreenId::MainMenu},
-        {"load list", FromMainMenu(8, ScreenId::LoadList), ScreenId::MainMenu},
-        {"highscores", FromMainMenu(10, ScreenId::Highscores), ScreenId::MainMenu},
-        {"options of a paused game", FromPauseMenu(7, ScreenId::Options), ScreenId::PauseMenu},
-        {"save list of a paused game", FromPauseMenu(22, ScreenId::SaveList), ScreenId::PauseMenu},
+        {"game setup", FromMainMenu(b::MainMenuAction::NewGame, ScreenId::GameSetup), ScreenId::MainMenu},
+        {"rules", FromMainMenu(b::MainMenuAction::Help, ScreenId::Help), ScreenId::MainMenu},
+        {"credits", FromMainMenu(b::MainMenuAction::Credits, ScreenId::Credits), ScreenId::MainMenu},
+        {"options", FromMainMenu(b::MainMenuAction::Options, ScreenId::Options), ScreenId::MainMenu},
+        {"load list", FromMainMenu(b::MainMenuAction::LoadGame, ScreenId::LoadList), ScreenId::MainMenu},
+        {"highscores", FromMainMenu(b::MainMenuAction::Highscores, ScreenId::Highscores), ScreenId::MainMenu},
+        {"options of a paused game", FromPauseMenu(b::PauseMenuAction::Options, ScreenId::Options), ScreenId::PauseMenu},
+        {"save list of a paused game", FromPauseMenu(b::PauseMenuAction::SaveGame, ScreenId::SaveList), ScreenId::PauseMenu},
         {"pause menu", [](Harness& h) { return ReachGame(h) && PauseGame(h); }, ScreenId::PauseMenu},
     };
     for (const Case& c : cases) {
@@ -82,7 +82,7 @@ TEST(Escape, DoesNothingWhileAPanelOrTheMessageBoxMoves) {
     EXPECT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     ASSERT_TRUE(ReachGame(h));
     ASSERT_TRUE(PauseGame(h));
-    ClickButton(h, b::PauseMenu, 8);  // the leave question slides in
+    ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::LoadGame);  // the leave question slides in
     ASSERT_TRUE(h.program().Parts().Screens.Questions.Box().Active);
     Key(h, platform::Key::kEscape);
     h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });

@@ -38,11 +38,11 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     // Main menu -> set-up: CONTINUE by the picture, MIDDEL by its label.
     ASSERT_TRUE(OpenGameSetup(h));
     ClickAt(h, 166 + 42, 216 + 42);
-    ClickButton(h, b::GameSetup, 205);
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Middel);
     EXPECT_EQ(s.Variant, rules::CONTINUE);
     EXPECT_EQ(s.Difficulty, rules::MIDDEL);
     EXPECT_EQ(FramePixel(h, {171 + 40, 232 + 40}), SheetPixel(h, menu::SetupVariantPictures[1]));
-    ClickButton(h, b::GameSetup, 2);
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Start);
     ASSERT_TRUE(UntilPlayIdle(h));
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
     EXPECT_EQ(s.Credits, 30);
@@ -79,7 +79,7 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     EXPECT_EQ(FramePixel(h, FieldPixel(10, 6)), kBoardColour) << "the board beside the panel";
     h.Ticks(200);  // paused: the playing seconds stand still
     EXPECT_EQ(s.SecondsPlayed, seconds);
-    ClickButton(h, b::PauseMenu, 12);
+    ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::Continue);
     ASSERT_TRUE(UntilPlayIdle(h));
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
     EXPECT_FALSE(h.program().GameInProgress());
@@ -95,7 +95,7 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     }
     EXPECT_EQ(clicks, credits - (given < rules::STAR ? 3 : 1) + 1);
     EXPECT_EQ(h.program().Rules().LastGameOver(), rules::GameOverKind::NoCredits);
-    EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeGameOver});
+    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::GameOver});
     EXPECT_TRUE(Contains(h.Cues(), mark, 16));
     EXPECT_TRUE(Contains(h.Cues(), mark, 7));
     h.TicksUntil([&h] {
@@ -130,7 +130,7 @@ TEST(FullGame, GiveBacksHoldTheLevelClockWithoutRestartingItsSecond) {
     ASSERT_TRUE(h.Start());
     const rules::TGameState& s = h.program().Rules().State();
     ASSERT_TRUE(OpenGameSetup(h));
-    ClickButton(h, layout::buttons::GameSetup, 2);
+    ClickButton(h, layout::buttons::GameSetup, layout::buttons::GameSetupAction::Start);
     ASSERT_TRUE(UntilPlayIdle(h));
     ASSERT_EQ(s.Variant, rules::CONSTRUCT);
     const int32_t timeAtStart = s.TimeLeft;

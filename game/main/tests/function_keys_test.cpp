@@ -158,7 +158,7 @@ TEST(FunctionKeys, InThePauseMenuOnlyShadowAndVolumesChangeAndShowOncePlayResume
     h.Ticks(200);
     EXPECT_EQ(h.program().Parts().View.Indicator.Ticks(), 0) << "it waits for play";
     EXPECT_EQ(GlyphPixels(h, kIndicatorArea), 0);
-    ClickButton(h, layout::buttons::PauseMenu, 12);
+    ClickButton(h, layout::buttons::PauseMenu, layout::buttons::PauseMenuAction::Continue);
     ASSERT_TRUE(UntilPlayIdle(h));
     h.Ticks(1);
     EXPECT_EQ(IndicatorShown(h), "MUIS SCHADUW UIT");

@@ -67,7 +67,7 @@ class Harness {
         return null_->LogLines(prefix);
     }
     std::vector<int> Cues() const { return cues_; }
-    std::vector<int> Notices() const { return notices_; }
+    std::vector<NoticeKind> Notices() const { return notices_; }
     std::string RegistryPath() const { return dir_.path() + "/registry"; }
 
   private:
@@ -76,7 +76,7 @@ class Harness {
     std::unique_ptr<platform::NullPlatform> null_;
     std::unique_ptr<GameProgram> program_;
     std::vector<int> cues_;
-    std::vector<int> notices_;
+    std::vector<NoticeKind> notices_;
     std::string oldRegistry_;
     bool hadRegistry_ = false;
 };

@@ -16,7 +16,7 @@ using K = platform::Key;
 // The button with `action` shows the picture `picture` of `sheet` (sceneLayer mirrors
 // the screen without the pointer).
 template <std::size_t N>
-bool Shows(Harness& h, const std::array<b::ButtonLayout, N>& table, int action,
+bool Shows(Harness& h, const std::array<b::ButtonLayout, N>& table, b::ButtonAction action,
            geometry::Rect b::ButtonLayout::*picture, const Surface& sheet) {
     const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
     for (const b::ButtonLayout& button : table) {
@@ -30,7 +30,7 @@ bool Shows(Harness& h, const std::array<b::ButtonLayout, N>& table, int action,
                 }
         return true;
     }
-    ADD_FAILURE() << "no button " << action;
+    ADD_FAILURE() << "no button " << action.Code();
     return false;
 }
 
@@ -38,23 +38,24 @@ const Surface& MenuSheet(Harness& h) {
     return h.program().Parts().View.Surfaces.menuSheet;
 }
 
-bool MenuButtonLit(Harness& h, int action) {
+bool MenuButtonLit(Harness& h, layout::buttons::MainMenuAction action) {
     return Shows(h, b::MainMenu, action, &b::ButtonLayout::hover, MenuSheet(h));
 }
 
+// The focused button's action as the state dump reports it; -1 when none has the focus.
 int Focused(Harness& h) {
     const TScreenButtons& buttons = h.program().Parts().View.Buttons;
-    return buttons.Focus() < 0 ? -1 : buttons.Button(buttons.Focus()).Action;
+    return buttons.Focus() < 0 ? -1 : buttons.Button(buttons.Focus()).Action.Code();
 }
 
 TEST(KeyboardFocus, TheFirstKeyShowsTheFocusArrowsMoveItEnterPressesLikeAClick) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
-    EXPECT_FALSE(MenuButtonLit(h, 3)) << "nothing is lit before a key";
+    EXPECT_FALSE(MenuButtonLit(h, layout::buttons::MainMenuAction::NewGame)) << "nothing is lit before a key";
     Key(h, K::kDown);
     EXPECT_EQ(Focused(h), 3) << "the first key only shows the focus";
-    EXPECT_TRUE(MenuButtonLit(h, 3));
+    EXPECT_TRUE(MenuButtonLit(h, layout::buttons::MainMenuAction::NewGame));
     // The menu's column, then the two small buttons side by side, then quit below them.
     const struct {
         K key;
@@ -66,8 +67,8 @@ TEST(KeyboardFocus, TheFirstKeyShowsTheFocusArrowsMoveItEnterPressesLikeAClick) 
         Key(h, step.key);
         EXPECT_EQ(Focused(h), step.action) << "after key " << platform::KeyName(step.key);
     }
-    EXPECT_TRUE(MenuButtonLit(h, 3));
-    EXPECT_TRUE(Shows(h, b::MainMenu, 9, &b::ButtonLayout::normal, MenuSheet(h)))
+    EXPECT_TRUE(MenuButtonLit(h, layout::buttons::MainMenuAction::NewGame));
+    EXPECT_TRUE(Shows(h, b::MainMenu, layout::buttons::MainMenuAction::Quit, &b::ButtonLayout::normal, MenuSheet(h)))
         << "the button left behind is normal again";
     // Shift+Tab goes back, wrapping to the last button.
     h.KeyDown(K::kShift);
@@ -82,7 +83,7 @@ TEST(KeyboardFocus, TheFirstKeyShowsTheFocusArrowsMoveItEnterPressesLikeAClick) 
     // Enter: the pressed picture and cue 5 at the next tick, the action at the one after.
     const size_t cuesBefore = h.Cues().size();
     Key(h, K::kReturn);
-    EXPECT_TRUE(Shows(h, b::MainMenu, 3, &b::ButtonLayout::pressed, MenuSheet(h)));
+    EXPECT_TRUE(Shows(h, b::MainMenu, layout::buttons::MainMenuAction::NewGame, &b::ButtonLayout::pressed, MenuSheet(h)));
     ASSERT_EQ(h.Cues().size(), cuesBefore + 1);
     EXPECT_EQ(h.Cues().back(), 5);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::MainMenu);
@@ -92,7 +93,7 @@ TEST(KeyboardFocus, TheFirstKeyShowsTheFocusArrowsMoveItEnterPressesLikeAClick) 
     ASSERT_TRUE(UntilButtons(h, ScreenId::GameSetup));
     h.Ticks(1);
     EXPECT_EQ(Focused(h), 2);
-    EXPECT_TRUE(Shows(h, b::GameSetup, 2, &b::ButtonLayout::hover, MenuSheet(h)));
+    EXPECT_TRUE(Shows(h, b::GameSetup, layout::buttons::GameSetupAction::Start, &b::ButtonLayout::hover, MenuSheet(h)));
     // Enter held down: its repeats press nothing on the panel its press opened.
     platform::InputEvent repeat;
     repeat.type = platform::InputEventType::kKeyDown;
@@ -110,19 +111,19 @@ TEST(KeyboardFocus, TheMouseHidesTheFocusAndAKeyBringsItBack) {
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     Key(h, K::kTab);
     Key(h, K::kTab);
-    ASSERT_TRUE(MenuButtonLit(h, 8));
+    ASSERT_TRUE(MenuButtonLit(h, layout::buttons::MainMenuAction::LoadGame));
     // The pointer rests over another button: that one lights, the focus goes out.
-    const geometry::Point options = ButtonCentre(b::MainMenu, 7);
+    const geometry::Point options = ButtonCentre(b::MainMenu, layout::buttons::MainMenuAction::Options);
     MoveTo(h, options.x, options.y);
     h.Ticks(1);
-    EXPECT_FALSE(MenuButtonLit(h, 8));
-    EXPECT_TRUE(MenuButtonLit(h, 7));
+    EXPECT_FALSE(MenuButtonLit(h, layout::buttons::MainMenuAction::LoadGame));
+    EXPECT_TRUE(MenuButtonLit(h, layout::buttons::MainMenuAction::Options));
     // Enter does not press under the pointer: it shows the focus where it was.
     Key(h, K::kReturn);
     h.Ticks(3);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::MainMenu);
-    EXPECT_TRUE(MenuButtonLit(h, 8));
-    EXPECT_FALSE(MenuButtonLit(h, 7)) << "the pointer lights nothing while the keys are used";
+    EXPECT_TRUE(MenuButtonLit(h, layout::buttons::MainMenuAction::LoadGame));
+    EXPECT_FALSE(MenuButtonLit(h, layout::buttons::MainMenuAction::Options)) << "the pointer lights nothing while the keys are used";
 }
 
 TEST(KeyboardFocus, AQuestionIsAnsweredByTheFocusedButton) {
@@ -136,7 +137,7 @@ TEST(KeyboardFocus, AQuestionIsAnsweredByTheFocusedButton) {
     Key(h, K::kReturn);  // load: the question whether to leave the game, JA / NEE
     h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.ButtonsServed(); }, 300);
     ASSERT_TRUE(h.program().Parts().Screens.Questions.ButtonsServed());
-    EXPECT_EQ(h.Notices().back(), kNoticeLeaveQuestion);
+    EXPECT_EQ(h.Notices().back(), NoticeKind::LeaveQuestion);
     EXPECT_EQ(Focused(h), 27) << "JA first";
     Key(h, K::kRight);
     EXPECT_EQ(Focused(h), 28);

@@ -60,7 +60,7 @@ DrawnBox GameOverBoxIn(const char* language) {
     Harness h;
     DrawnBox drawn;
     h.program().SetNoticeObserver(
-        [&drawn](int, const rules::BoxLines& lines) { drawn.Lines = lines; });
+        [&drawn](NoticeKind, const rules::BoxLines& lines) { drawn.Lines = lines; });
     EXPECT_TRUE(h.Start());
     unsetenv("K3_LANGUAGE");
     h.Ticks(30);

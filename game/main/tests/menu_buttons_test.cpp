@@ -56,7 +56,7 @@ TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
-    const geometry::Point newGame = ButtonCentre(b::MainMenu, 3);
+    const geometry::Point newGame = ButtonCentre(b::MainMenu, layout::buttons::MainMenuAction::NewGame);
     MoveTo(h, newGame.x, newGame.y);
     h.MouseDown(newGame.x, newGame.y);
     h.Ticks(2);
@@ -82,14 +82,14 @@ TEST(MenuButtons, AClickWhoseReleaseComesBeforeTheNextTickIsNotLost) {
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     // Release buttons (action on release) and press buttons (action on press) alike.
-    const geometry::Point newGame = ButtonCentre(b::MainMenu, 3);
+    const geometry::Point newGame = ButtonCentre(b::MainMenu, layout::buttons::MainMenuAction::NewGame);
     MoveTo(h, newGame.x, newGame.y);
     h.MouseDown(newGame.x, newGame.y);
     h.MouseUp(newGame.x, newGame.y);
     h.Ticks(2);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::GameSetup);
     ASSERT_TRUE(UntilButtons(h, ScreenId::GameSetup));
-    const geometry::Point clear = ButtonCentre(b::GameSetup, 202);
+    const geometry::Point clear = ButtonCentre(b::GameSetup, layout::buttons::GameSetupAction::Clear);
     MoveTo(h, clear.x, clear.y);
     h.MouseDown(clear.x, clear.y);
     h.MouseUp(clear.x, clear.y);
@@ -101,8 +101,8 @@ TEST(GameSetup, AHeldPressSelectsOnlyTheFirstLabelItCrosses) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    const geometry::Point cont = ButtonCentre(b::GameSetup, 201);
-    const geometry::Point clear = ButtonCentre(b::GameSetup, 202);
+    const geometry::Point cont = ButtonCentre(b::GameSetup, layout::buttons::GameSetupAction::Continue);
+    const geometry::Point clear = ButtonCentre(b::GameSetup, layout::buttons::GameSetupAction::Clear);
     MoveTo(h, cont.x, cont.y);
     h.MouseDown(cont.x, cont.y);
     h.Ticks(2);
@@ -151,7 +151,7 @@ TEST(GameSetup, ChoosingTheShownVariantAgainPlaysNoCueButShowsItsDescriptionAgai
     ASSERT_GT(textBefore, 0);
     h.program().Parts().View.Surfaces.FillOnScreen(box, 0x1234);
     const size_t cuesBefore = h.Cues().size();
-    ClickButton(h, b::GameSetup, 200);
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Construct);
     EXPECT_EQ(GlyphPixels(h, box), textBefore);
     EXPECT_EQ(CountOf(CuesSince(h, cuesBefore), 6), 0);
 }
@@ -163,13 +163,16 @@ TEST(GameSetup, ADifficultyChangeRedrawsOnlyItsOwnBox) {
     const Surface before = h.program().Parts().View.Surfaces.sceneLayer;
     // EENVOUDIG has four lines, MIDDEL three, MOEILIJK five.
     struct Case {
-        int Action;
+        b::GameSetupAction Action;
+        int Difficulty;
         int Lines;
     };
-    for (const Case& c : {Case{205, 3}, Case{206, 5}, Case{204, 4}}) {
-        SCOPED_TRACE(c.Action);
+    for (const Case& c : {Case{b::GameSetupAction::Middel, rules::MIDDEL, 3},
+                          Case{b::GameSetupAction::Moeilijk, rules::MOEILIJK, 5},
+                          Case{b::GameSetupAction::Eenvoudig, rules::EENVOUDIG, 4}}) {
+        SCOPED_TRACE(c.Difficulty);
         ClickButton(h, b::GameSetup, c.Action);
-        EXPECT_EQ(h.program().Rules().State().Difficulty, c.Action - 203);
+        EXPECT_EQ(h.program().Rules().State().Difficulty, c.Difficulty);
         for (int line = 0; line < 5; ++line)
             EXPECT_EQ(GlyphPixels(h, LineBand(293, line)) > 0, line < c.Lines) << line;
         const Surface& now = h.program().Parts().View.Surfaces.sceneLayer;
@@ -188,7 +191,7 @@ TEST(GameSetup, TheLimitSwitchTogglesThePlayModeItsMarkAndItsBox) {
         SCOPED_TRACE(mode);
         const Surface before = scene;
         const size_t cuesBefore = h.Cues().size();
-        ClickButton(h, b::GameSetup, 600);
+        ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::PlayModeSwitch);
         EXPECT_EQ(h.program().Rules().State().PlayMode, mode);
         const geometry::Rect& mark =
             mode == rules::LIMIT ? menu::SetupLimitMarkOn : menu::SetupLimitMarkOff;
@@ -203,13 +206,13 @@ TEST(GameSetup, ThePanelComesBackWithTheChosenPicturesTextsAndMark) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    ClickButton(h, b::GameSetup, 203);  // CLASSIC
-    ClickButton(h, b::GameSetup, 206);  // MOEILIJK
-    ClickButton(h, b::GameSetup, 600);  // LIMIT
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Classic);  // CLASSIC
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Moeilijk);  // MOEILIJK
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::PlayModeSwitch);  // LIMIT
     const Surface chosen = h.program().Parts().View.Surfaces.sceneLayer;
-    ClickButton(h, b::GameSetup, 13);  // back: the main menu returns
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Back);  // back: the main menu returns
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
-    ClickButton(h, b::MainMenu, 3);
+    ClickButton(h, b::MainMenu, layout::buttons::MainMenuAction::NewGame);
     ASSERT_TRUE(UntilButtons(h, ScreenId::GameSetup));
     // The pictures, the mark and the three boxes come in with the panel as they were left.
     // (The CLASSIC label's picture overlaps the variant picture's last four columns.)
@@ -262,15 +265,15 @@ TEST(PauseMenu, SavingALimitGameIsRefusedWithOneButtonAndTheGameStaysPaused) {
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::EENVOUDIG, rules::LIMIT));
     ASSERT_TRUE(PauseGame(h));
-    ClickButton(h, b::PauseMenu, 22);
+    ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::SaveGame);
     h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
-    EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeLimitRefusal});
+    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::LimitRefusal});
     ASSERT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 1);
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the pause menu stays";
     Key(h, platform::Key::kEscape);  // does not slide a list out from under the box
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
     EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
-    const geometry::Point ok = BoxButtonPoint(29);
+    const geometry::Point ok = BoxButtonPoint(layout::buttons::QuestionAction::Ok);
     ClickAt(h, ok.x, ok.y);
     ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
     EXPECT_TRUE(h.program().PlayHalted());
@@ -285,10 +288,10 @@ TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
     ASSERT_TRUE(PauseGame(h));
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
-        ClickButton(h, b::PauseMenu, 8);
+        ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::LoadGame);
         h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
-        EXPECT_EQ(h.Notices().back(), kNoticeLeaveQuestion);
-        const geometry::Point answer = BoxButtonPoint(yes ? 27 : 28);
+        EXPECT_EQ(h.Notices().back(), NoticeKind::LeaveQuestion);
+        const geometry::Point answer = BoxButtonPoint(yes ? layout::buttons::QuestionAction::Yes : layout::buttons::QuestionAction::No);
         ClickAt(h, answer.x, answer.y);
         if (!yes) {
             ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));

@@ -47,17 +47,18 @@ inline void Character(Harness& h, char c) {
 
 // Centre of the button with `action` in a layout table.
 template <std::size_t N>
-geometry::Point ButtonCentre(const std::array<layout::buttons::ButtonLayout, N>& table, int action) {
+geometry::Point ButtonCentre(const std::array<layout::buttons::ButtonLayout, N>& table,
+                             layout::buttons::ButtonAction action) {
     for (const layout::buttons::ButtonLayout& b : table) {
         if (b.action == action) return {b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
     }
-    ADD_FAILURE() << "no button " << action;
+    ADD_FAILURE() << "no button " << action.Code();
     return {};
 }
 
 template <std::size_t N>
 void ClickButton(Harness& h, const std::array<layout::buttons::ButtonLayout, N>& table,
-                 int action) {
+                 layout::buttons::ButtonAction action) {
     const geometry::Point p = ButtonCentre(table, action);
     ClickAt(h, p.x, p.y);
 }
@@ -80,7 +81,7 @@ inline bool UntilPlayIdle(Harness& h, uint64_t limit = 600) {
 // Main menu -> game-setup panel.
 inline bool OpenGameSetup(Harness& h) {
     if (!UntilButtons(h, ScreenId::MainMenu)) return false;
-    ClickButton(h, layout::buttons::MainMenu, 3);
+    ClickButton(h, layout::buttons::MainMenu, layout::buttons::MainMenuAction::NewGame);
     return UntilButtons(h, ScreenId::GameSetup);
 }
 
@@ -88,10 +89,15 @@ inline bool OpenGameSetup(Harness& h) {
 inline bool StartGameThroughMenus(Harness& h, int variant, int difficulty, int playMode) {
     if (!OpenGameSetup(h)) return false;
     namespace b = layout::buttons;
-    ClickButton(h, b::GameSetup, 199 + variant);
-    ClickButton(h, b::GameSetup, 203 + difficulty);
-    if (h.program().Rules().State().PlayMode != playMode) ClickButton(h, b::GameSetup, 600);
-    ClickButton(h, b::GameSetup, 2);
+    constexpr b::GameSetupAction kVariants[] = {b::GameSetupAction::Construct,
+                                                b::GameSetupAction::Continue,
+                                                b::GameSetupAction::Clear, b::GameSetupAction::Classic};
+    constexpr b::GameSetupAction kDifficulties[] = {
+        b::GameSetupAction::Eenvoudig, b::GameSetupAction::Middel, b::GameSetupAction::Moeilijk};
+    ClickButton(h, b::GameSetup, kVariants[variant - 1]);
+    ClickButton(h, b::GameSetup, kDifficulties[difficulty - 1]);
+    if (h.program().Rules().State().PlayMode != playMode) ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::PlayModeSwitch);
+    ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Start);
     return UntilPlayIdle(h);
 }
 
@@ -108,10 +114,11 @@ inline geometry::Point FieldPoint(int x, int y) {
 }
 
 // Screen point of a button of the message box resting at its place.
-inline geometry::Point BoxButtonPoint(int action) {
+inline geometry::Point BoxButtonPoint(layout::buttons::ButtonAction action) {
     namespace b = layout::buttons;
-    const auto& table = action == 29 ? b::MessageBoxOne.data() : b::MessageBoxTwo.data();
-    const size_t count = action == 29 ? 1 : 2;
+    const bool ok = action == b::QuestionAction::Ok;
+    const auto& table = ok ? b::MessageBoxOne.data() : b::MessageBoxTwo.data();
+    const size_t count = ok ? 1 : 2;
     for (size_t i = 0; i < count; ++i) {
         if (table[i].action != action) continue;
         return {table[i].rect.x - 533 + kNoticeRestX + 10, table[i].rect.y - 304 + kNoticeY + 10};

@@ -37,7 +37,7 @@ TEST(NoticeBox, GameOverWaits200TicksOr50WithAHeldButtonThenTheHighscoresFollow)
         StartGame(h);
         LoseTheLastCredit(h);
         UntilArrived(h);
-        EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeGameOver});
+        EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::GameOver});
         if (held) h.MouseDown(700, 580);
         const uint64_t waited = h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Closing; });
         EXPECT_EQ(waited, held ? 51u : 200u) << held;
@@ -76,7 +76,7 @@ TEST(NoticeBox, LevelEndBoxWaitsForItsButtonThenTheNextLevelStarts) {
     h.MouseDown(fx, fy);
     h.MouseUp(fx, fy);
     UntilArrived(h);
-    EXPECT_EQ(h.Notices(), std::vector<int>{kNoticeLevelEnd});
+    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::LevelEnd});
     h.Ticks(300);
     EXPECT_FALSE(h.program().Parts().Screens.Questions.Box().Active) << "still, waiting for the button";
     EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
@@ -108,7 +108,7 @@ TEST(NoticeBox, AKeyAnswersAQuestionBox) {
     h.TicksUntil(
         [&h] { return h.program().ScreenState() == ScreenId::PauseMenu && h.program().Parts().View.Buttons.Active(); });
     ASSERT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
-    h.program().Parts().Screens.Questions.Ask(2, 1, kNoticeLeaveQuestion, {{"VERLATEN?", 90}});
+    h.program().Parts().Screens.Questions.Ask(NoticeKind::LeaveQuestion, {{"VERLATEN?", 90}});
     h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
     platform::InputEvent no;
     no.type = platform::InputEventType::kCharacter;

@@ -54,7 +54,7 @@ double NewGameButtonMatch(const platform::Surface& frame, const std::string& she
     platform::Surface sheet;
     EXPECT_TRUE(platform::LoadBmp(kGeneratedData + "/" + sheetFile, sheet)) << sheetFile;
     const auto& button = layout::buttons::MainMenu[0];
-    EXPECT_EQ(button.action, 3);
+    EXPECT_TRUE(button.action.Is(layout::buttons::MainMenuAction::NewGame));
     int same = 0;
     for (int y = 0; y < button.rect.h; ++y)
         for (int x = 0; x < button.rect.w; ++x)
@@ -101,7 +101,7 @@ double AreaMatch(const platform::Surface& frame, geometry::Point onScreen,
 // pointer over it) as drawn in the given sheet.
 double StoneAnimationLabelMatch(Harness& h, const std::string& sheetFile) {
     for (const auto& b : layout::buttons::Options)
-        if (b.action == 501)
+        if (b.action == layout::buttons::OptionsAction::StoneAnimation)
             return AreaMatch(h.null().LastFrame(), b.rect.TopLeft(), sheetFile, b.normal);
     ADD_FAILURE() << "no stone-animation label";
     return 0;
@@ -119,14 +119,14 @@ records::Language StoredLanguage(const Harness& h) {
 // Main menu -> options -> the language box -> OK -> main menu.
 void SwitchThroughTheOptions(Harness& h) {
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
-    ClickButton(h, layout::buttons::MainMenu, 7);
+    ClickButton(h, layout::buttons::MainMenu, layout::buttons::MainMenuAction::Options);
     ASSERT_TRUE(UntilButtons(h, ScreenId::Options));
-    ClickButton(h, layout::buttons::Options, 508);
+    ClickButton(h, layout::buttons::Options, layout::buttons::OptionsAction::English);
     h.Ticks(2);
 }
 
 void LeaveTheOptions(Harness& h) {
-    ClickButton(h, layout::buttons::Options, 15);
+    ClickButton(h, layout::buttons::Options, layout::buttons::OptionsAction::Ok);
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     h.Ticks(2);
 }
@@ -171,10 +171,10 @@ TEST(PictureLanguage, TheLanguageBoxPressedByKeyKeepsTheFocusOnIt) {
     UseGeneratedData(h, true);
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
-    ClickButton(h, layout::buttons::MainMenu, 7);
+    ClickButton(h, layout::buttons::MainMenu, layout::buttons::MainMenuAction::Options);
     ASSERT_TRUE(UntilButtons(h, ScreenId::Options));
     TScreenButtons& buttons = h.program().Parts().View.Buttons;
-    buttons.FocusAction(508);
+    buttons.FocusAction(layout::buttons::OptionsAction::English);
     Key(h, platform::Key::kReturn);  // shows the focus
     ASSERT_TRUE(buttons.FocusShown());
     Key(h, platform::Key::kReturn);  // presses it
@@ -182,7 +182,7 @@ TEST(PictureLanguage, TheLanguageBoxPressedByKeyKeepsTheFocusOnIt) {
     EXPECT_EQ(h.program().CurrentLanguage(), records::Language::English);
     EXPECT_TRUE(buttons.FocusShown());
     ASSERT_GE(buttons.Focus(), 0);
-    EXPECT_EQ(buttons.Button(buttons.Focus()).Action, 508);
+    EXPECT_TRUE(buttons.Button(buttons.Focus()).Action.Is(layout::buttons::OptionsAction::English));
 }
 
 TEST(PictureLanguage, ALanguageForcedByTheEnvironmentIsSwitchedForThisRunOnly) {

@@ -18,7 +18,7 @@ using platform::InputEvent;
 using platform::InputEventType;
 
 struct Notice {
-    int Kind;
+    NoticeKind Kind;
     rules::BoxLines Lines;
 };
 
@@ -26,7 +26,7 @@ struct Notice {
 class ListHarness : public Harness {
   public:
     ListHarness() {
-        program().SetNoticeObserver([this](int kind, const rules::BoxLines& lines) {
+        program().SetNoticeObserver([this](NoticeKind kind, const rules::BoxLines& lines) {
             notices.push_back({kind, lines});
         });
     }
@@ -141,7 +141,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
 
     ClickAt(h, kRowX, RowY(4));
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, kNoticeSaveQuestion);
+    EXPECT_EQ(h.notices[0].Kind, NoticeKind::SaveQuestion);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "WILT U DAT DEZE", 30));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "SPELSTANDEN", 55));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "OVERSCHREVEN WORDEN?", 80));
@@ -150,7 +150,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     Type(h, 'j');
     h.TicksUntil([&h] { return h.notices.size() == 2; });
     ASSERT_EQ(h.notices.size(), 2u);
-    EXPECT_EQ(h.notices[1].Kind, kNoticeSaving);
+    EXPECT_EQ(h.notices[1].Kind, NoticeKind::Saving);
     EXPECT_TRUE(BoxHasLine(h.notices[1], "DIT SPEL WORDT", 60));
     EXPECT_TRUE(BoxHasLine(h.notices[1], "BEWAARD.", 85));
     // While the notice shows, the row shows the game; the slot is written only after it.
@@ -175,13 +175,13 @@ TEST(SaveList, ATiedGameIsSavedFromThePauseMenuWithoutTheList) {
     h.notices.clear();
     PressSave(h);
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, kNoticeSaveQuestion);
+    EXPECT_EQ(h.notices[0].Kind, NoticeKind::SaveQuestion);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "WILT U DIT", 40));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "SPEL BEWAREN?", 65));
     UntilBoxWaitsForAnswer(h);
     Type(h, 'J');
     h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu) && !h.program().Parts().Screens.Questions.Box().Active; });
-    EXPECT_EQ(h.notices.back().Kind, kNoticeSaving);
+    EXPECT_EQ(h.notices.back().Kind, NoticeKind::Saving);
     EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     EXPECT_EQ(Slot(h, 3)[w::SaveCount], 2);
     EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 3);
@@ -258,7 +258,7 @@ TEST(SaveList, ALimitGameIsRefusedWithOneButtonAndStaysPaused) {
     Pause(h);
     PressSave(h);
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, kNoticeLimitRefusal);
+    EXPECT_EQ(h.notices[0].Kind, NoticeKind::LimitRefusal);
     UntilBoxWaitsForAnswer(h);
     h.KeyDown(platform::Key::kEscape);  // not while the refusal waits for its button
     h.Ticks(5);
@@ -283,7 +283,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
 
     ClickAt(h, kRowX, RowY(3));
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, kNoticeGameLoaded);
+    EXPECT_EQ(h.notices[0].Kind, NoticeKind::GameLoaded);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "HET SPEL IS GELADEN", 70));
     const uint64_t waited =
         h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Play && !h.program().PlayHalted(); });

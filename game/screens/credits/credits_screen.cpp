@@ -57,7 +57,7 @@ void CreditsScreen::PanelLeft(PanelId) {
 void CreditsScreen::Input(const ScreenEvent& event) {
     const bool close = event.Kind == ScreenEventKind::Escape ||
                        (event.Kind == ScreenEventKind::Button && !event.Zone &&
-                        event.Action == static_cast<int>(CreditsAction::Close));
+                        event.Action.Is(CreditsAction::Close));
     if (close) c_.Stage.Open(PanelId::Credits, false);
 }
 

@@ -2,12 +2,13 @@
 // rests, and its close strip.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
 namespace k3::screens {
 
-enum class CreditsAction : int { Close = 35 };
+using layout::buttons::CreditsAction;
 
 class CreditsScreen final : public Screen {
   public:

@@ -1,8 +1,9 @@
 #include "game/screens/game_setup/game_setup_screen.h"
 
+#include <array>
+
 #include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
-#include "game/screens/play/play_screen.h"
 #include "game/screens/router.h"
 #include "game/shell/setup_boxes.h"
 #include "shared/layout/buttons.h"
@@ -15,8 +16,40 @@ namespace buttons = layout::buttons;
 namespace menu = layout::menu;
 using shell::PanelId;
 
-constexpr int Code(GameSetupAction action) {
-    return static_cast<int>(action);
+// The choice labels: which list each belongs to and the value it chooses, in the order
+// in which the pictures' click zones step through them.
+struct SetupChoice {
+    GameSetupAction action;
+    bool variant;  // a variant, else a difficulty
+    int value;
+};
+constexpr std::array<SetupChoice, 7> kChoices{{
+    {GameSetupAction::Construct, true, rules::CONSTRUCT},
+    {GameSetupAction::Continue, true, rules::CONTINUE},
+    {GameSetupAction::Clear, true, rules::CLEAR},
+    {GameSetupAction::Classic, true, rules::CLASSIC},
+    {GameSetupAction::Eenvoudig, false, rules::EENVOUDIG},
+    {GameSetupAction::Middel, false, rules::MIDDEL},
+    {GameSetupAction::Moeilijk, false, rules::MOEILIJK},
+}};
+
+const SetupChoice* ChoiceOf(GameSetupAction action) {
+    for (const SetupChoice& c : kChoices)
+        if (c.action == action) return &c;
+    return nullptr;
+}
+
+// The choice after `current` in its list, the first again after the last.
+const SetupChoice& NextChoice(bool variant, int current) {
+    const SetupChoice* first = nullptr;
+    bool takeNext = false;
+    for (const SetupChoice& c : kChoices) {
+        if (c.variant != variant) continue;
+        if (first == nullptr) first = &c;
+        if (takeNext) return c;
+        takeNext = c.value == current;
+    }
+    return *first;
 }
 
 }  // namespace
@@ -49,7 +82,7 @@ void GameSetupScreen::PanelLeft(PanelId) {
     if (target == ScreenId::Play) {
         c_.Session.NewGameRequest = true;
     } else if (target == ScreenId::Resume) {
-        static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play)).ResumeGame();
+        c_.Requests.ResumeGame();
     } else {
         c_.Router.Show(ScreenId::MainMenu);
     }
@@ -62,35 +95,33 @@ void GameSetupScreen::Input(const ScreenEvent& event) {
     }
     if (event.Kind != ScreenEventKind::Button) return;
     if (!event.Zone) {
-        ButtonAction(event.Action);
+        ButtonPressed(event.Action.As<GameSetupAction>());
         return;
     }
     // The variant and difficulty pictures cycle their choice.
     const rules::TGameState& s = c_.Rules.State();
-    if (event.Action == static_cast<int>(GameSetupZone::NextVariant))
-        ButtonAction(Code(GameSetupAction::FirstVariant) + (s.Variant % 4));
-    if (event.Action == static_cast<int>(GameSetupZone::NextDifficulty))
-        ButtonAction(Code(GameSetupAction::FirstDifficulty) + (s.Difficulty % 3));
+    if (event.Action.Is(GameSetupZone::NextVariant)) Choose(NextChoice(true, s.Variant).action);
+    if (event.Action.Is(GameSetupZone::NextDifficulty))
+        Choose(NextChoice(false, s.Difficulty).action);
 }
 
-void GameSetupScreen::ButtonAction(int action) {
-    if (action == Code(GameSetupAction::Start)) {
+void GameSetupScreen::ButtonPressed(GameSetupAction action) {
+    if (action == GameSetupAction::Start) {
         const rules::TGameState& s = c_.Rules.State();
         c_.Session.MenuSelection = rules::MenuSelection{s.Variant, s.Difficulty};
         c_.Router.Aim(ScreenId::Play);
         c_.Stage.Open(PanelId::GameSetup, false);
-    } else if (action == Code(GameSetupAction::Back)) {
+    } else if (action == GameSetupAction::Back) {
         c_.Stage.Open(PanelId::GameSetup, false);
-    } else if (action == Code(GameSetupAction::PlayModeSwitch)) {
+    } else if (action == GameSetupAction::PlayModeSwitch) {
         SwitchPlayMode();
-    } else if (action >= Code(GameSetupAction::FirstVariant) &&
-               action <= Code(GameSetupAction::LastDifficulty)) {
+    } else {
         Choose(action);
     }
 }
 
 void GameSetupScreen::SwitchPlayMode() {
-    c_.Sounds.PlayCue(5);
+    c_.Sounds.PlayCue(sound::Cue::Click);
     const int mode = c_.Rules.State().PlayMode == rules::LIMIT ? rules::NORMAL : rules::LIMIT;
     c_.Rules.ChoosePlayMode(mode);
     shell::ShowLimitMark(c_.Surfaces, mode);
@@ -98,11 +129,12 @@ void GameSetupScreen::SwitchPlayMode() {
                                mode, false);
 }
 
-void GameSetupScreen::Choose(int action) {
+void GameSetupScreen::Choose(GameSetupAction action) {
+    const SetupChoice* choice = ChoiceOf(action);
+    if (choice == nullptr) return;
     const rules::TGameState& s = c_.Rules.State();
-    const bool variant = action <= Code(GameSetupAction::LastVariant);
-    const int value = variant ? action - Code(GameSetupAction::FirstVariant) + 1
-                              : action - Code(GameSetupAction::FirstDifficulty) + 1;
+    const bool variant = choice->variant;
+    const int value = choice->value;
     const int chosen = variant ? s.Variant : s.Difficulty;
     if (chosen != value) {
         if (variant) {
@@ -116,7 +148,7 @@ void GameSetupScreen::Choose(int action) {
         const geometry::Point at =
             variant ? buttons::SetupVariantPictureShown : buttons::SetupDifficultyPictureShown;
         c_.Surfaces.ToScreen(c_.Surfaces.menuSheet, picture, at.x, at.y);
-        c_.Sounds.PlayCue(6);
+        c_.Sounds.PlayCue(sound::Cue::Choice);
     }
     // The description is shown again even for the choice already shown.
     shell::ShowModeDescription(c_.Surfaces, c_.Text, *c_.Locale.Words,

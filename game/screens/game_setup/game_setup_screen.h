@@ -2,24 +2,14 @@
 // description boxes, the start button and the way back to the main menu.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
 namespace k3::screens {
 
-// The panel's buttons and click zones, as the button tables number them. The variant
-// and difficulty labels run in order (CONSTRUCT, CONTINUE, CLEAR, CLASSIC; EENVOUDIG,
-// MIDDEL, MOEILIJK); the two zones lie over the big pictures.
-enum class GameSetupAction : int {
-    Start = 2,
-    Back = 13,
-    FirstVariant = 200,
-    LastVariant = 203,
-    FirstDifficulty = 204,
-    LastDifficulty = 206,
-    PlayModeSwitch = 600,
-};
-enum class GameSetupZone : int { NextVariant = 200, NextDifficulty = 201 };
+using layout::buttons::GameSetupAction;
+using layout::buttons::GameSetupZone;
 
 class GameSetupScreen final : public Screen {
   public:
@@ -34,9 +24,11 @@ class GameSetupScreen final : public Screen {
     void PanelLeft(shell::PanelId id) override;
 
   private:
-    void Choose(int action);
+    // A variant or difficulty label: its value is chosen (with its picture and cue when
+    // it changes) and its description shown.
+    void Choose(GameSetupAction action);
     void SwitchPlayMode();
-    void ButtonAction(int action);
+    void ButtonPressed(GameSetupAction action);
 
     ScreenContext& c_;
 };

@@ -34,7 +34,7 @@ void HelpScreen::Input(const ScreenEvent& event) {
         return;
     }
     if (event.Kind != ScreenEventKind::Button || event.Zone) return;
-    switch (static_cast<HelpAction>(event.Action)) {
+    switch (event.Action.As<HelpAction>()) {
         case HelpAction::Close:
             c_.Stage.Open(shell::PanelId::Rules, false);
             break;

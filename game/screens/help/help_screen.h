@@ -1,12 +1,13 @@
 // The help screen: the pages of the help book with their page buttons and close.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
 namespace k3::screens {
 
-enum class HelpAction : int { Close = 32, PreviousPage = 33, NextPage = 34 };
+using layout::buttons::HelpAction;
 
 class HelpScreen final : public Screen {
   public:

@@ -19,7 +19,7 @@ void HighscoresScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::Highscores, c_.Surfaces.menuSheet);
     c_.Buttons.SetZones(layout::buttons::HighscoreZones);
     // The keyboard's first choice is to leave (after a name entry, Enter again closes).
-    c_.Buttons.FocusAction(static_cast<int>(HighscoresAction::Close));
+    c_.Buttons.FocusAction(HighscoresAction::Close);
 }
 
 void HighscoresScreen::PanelStarts(shell::PanelId, bool in) {
@@ -70,16 +70,12 @@ void HighscoresScreen::Input(const ScreenEvent& event) {
             break;
         case ScreenEventKind::Button:
             if (event.Zone) {
-                const auto zone = static_cast<HighscoresAction>(event.Action);
                 // The variant, difficulty and table pictures step to the next choice.
-                if (zone == HighscoresAction::Construct || zone == HighscoresAction::Eenvoudig ||
-                    zone == HighscoresAction::LocalTable) {
-                    c_.HighscoreSheet.ChooseNext(event.Action);
-                }
-            } else if (event.Action == static_cast<int>(HighscoresAction::Close)) {
+                c_.HighscoreSheet.ChooseNext(event.Action.As<HighscoresZone>());
+            } else if (event.Action.Is(HighscoresAction::Close)) {
                 Close();
             } else {
-                c_.HighscoreSheet.Choose(event.Action);
+                c_.HighscoreSheet.Choose(event.Action.As<HighscoresAction>());
             }
             break;
         default:

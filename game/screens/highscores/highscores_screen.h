@@ -2,27 +2,14 @@
 // and the entry of a finished game's result with the name typed into it.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
 namespace k3::screens {
 
-// The highscore screen's buttons, as the button table numbers them (the variant, the
-// difficulty and the table choices act when pressed; three click zones over the
-// pictures step to the next choice).
-enum class HighscoresAction : int {
-    Close = 21,
-    Classic = 218,
-    Clear = 219,
-    Continue = 220,
-    Construct = 221,
-    Eenvoudig = 222,
-    Middel = 223,
-    Moeilijk = 224,
-    LocalTable = 225,
-    WorldTable = 226,
-    PlayModeSwitch = 601,
-};
+using layout::buttons::HighscoresAction;
+using layout::buttons::HighscoresZone;
 
 class HighscoresScreen final : public Screen {
   public:
@@ -37,6 +24,12 @@ class HighscoresScreen final : public Screen {
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
+    // While the name of a new entry is typed, every key and character is the name's.
+    bool TakesEveryKey() const override { return c_.HighscoreSheet.NameEntry(); }
+    bool TypeCharacter(uint8_t character) override {
+        return c_.HighscoreSheet.TypeCharacter(character);
+    }
+    bool SpaceSwitchesView() const override { return true; }
 
     // The follow-up of the game-over box: the result is ranked in the local table of its
     // category, which comes in (with the name entry when it was ranked).

@@ -20,7 +20,7 @@ void MainMenuScreen::Input(const ScreenEvent& event) {
         return;
     }
     if (event.Kind != ScreenEventKind::Button || event.Zone) return;
-    switch (static_cast<MainMenuAction>(event.Action)) {
+    switch (event.Action.As<MainMenuAction>()) {
         case MainMenuAction::NewGame:
             LeaveFor(ScreenId::GameSetup);
             break;

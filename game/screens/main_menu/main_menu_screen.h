@@ -2,20 +2,12 @@
 // closes the program through the quit path.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/main_menu/menu_panel_screen.h"
 
 namespace k3::screens {
 
-// The main menu's buttons, as the button table numbers them.
-enum class MainMenuAction : int {
-    NewGame = 3,
-    Help = 4,
-    Credits = 5,
-    Options = 7,
-    LoadGame = 8,
-    Quit = 9,
-    Highscores = 10,
-};
+using layout::buttons::MainMenuAction;
 
 class MainMenuScreen final : public MenuPanelScreen {
   public:

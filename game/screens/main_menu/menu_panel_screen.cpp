@@ -4,7 +4,6 @@
 #include "shared/layout/screen.h"
 #include "game/screens/options/options_screen.h"
 #include "game/screens/panel_stage.h"
-#include "game/screens/play/play_screen.h"
 #include "game/screens/router.h"
 
 namespace k3::screens {
@@ -64,7 +63,6 @@ void MenuPanelScreen::PanelArrived(PanelId) {
 }
 
 void MenuPanelScreen::PanelLeft(PanelId) {
-    PlayScreen& play = static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play));
     switch (c_.Router.State()) {
         case ScreenId::Play:
             c_.Session.NewGameRequest = true;
@@ -84,13 +82,13 @@ void MenuPanelScreen::PanelLeft(PanelId) {
             c_.Program.CloseProgram();
             break;
         case ScreenId::Resume:
-            play.ResumeGame();
+            c_.Requests.ResumeGame();
             break;
         case ScreenId::LeaveGame:
             c_.Sounds.Sound().StartOrStopMusic(false);
             c_.Rules.Slots().UntieSlot();
             c_.Session.GameInProgress = false;
-            c_.Sounds.PlayCue(16);
+            c_.Sounds.PlayCue(sound::Cue::MenuLoop);
             c_.Router.Show(ScreenId::MainMenu);
             break;
         default:

@@ -3,6 +3,7 @@
 // when the panel has left towards the screen the router was aimed at.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 #include "game/screens/screen_id.h"

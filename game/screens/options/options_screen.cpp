@@ -1,5 +1,7 @@
 #include "game/screens/options/options_screen.h"
 
+#include <array>
+
 #include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
 #include "game/screens/questions/question_box.h"
@@ -19,6 +21,23 @@ using shell::PanelId;
 
 // The index of the language box among the check boxes (after the eight options).
 constexpr int kEnglishBox = 8;
+
+// The check boxes' buttons and the index of each among the boxes (FlagOn).
+struct CheckBoxButton {
+    OptionsAction action;
+    int box;
+};
+constexpr std::array<CheckBoxButton, 9> kCheckBoxButtons{{
+    {OptionsAction::SlidePanels, 0},
+    {OptionsAction::StoneAnimation, 1},
+    {OptionsAction::Music, 2},
+    {OptionsAction::Sound, 3},
+    {OptionsAction::Voice, 4},
+    {OptionsAction::FieldPicture, 5},
+    {OptionsAction::OwnPointer, 6},
+    {OptionsAction::MidiThroughMixer, 7},
+    {OptionsAction::English, kEnglishBox},
+}};
 
 }  // namespace
 
@@ -105,7 +124,7 @@ void OptionsScreen::SwitchLanguage() {
                          option::SheetToScreen.y);
     c_.Surfaces.ToScreenKeyed(c_.Surfaces.menuSheet, menu::OptionsTopFrame, 0, 0);
     SetUpButtons();
-    c_.Buttons.FocusAction(static_cast<int>(OptionsAction::English));
+    c_.Buttons.FocusAction(OptionsAction::English);
 }
 
 void OptionsScreen::ShowDesigns(int which, bool panelOnly) {
@@ -127,7 +146,7 @@ void OptionsScreen::Enter() {
 
 void OptionsScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::Options, c_.Surfaces.optionSheet);
-    c_.Buttons.FocusAction(static_cast<int>(OptionsAction::Ok));
+    c_.Buttons.FocusAction(OptionsAction::Ok);
 }
 
 void OptionsScreen::BuildBackground(PanelId) {
@@ -138,7 +157,7 @@ void OptionsScreen::PanelArrived(PanelId) {
     c_.Router.SetUpButtons();
 }
 
-void OptionsScreen::Leave(bool fixMissingDesigns) {
+void OptionsScreen::LeaveScreen(bool fixMissingDesigns) {
     const records::TSettings& s = c_.Settings;
     shell::GameSettings& owner = c_.SettingsOwner;
     if (fixMissingDesigns) {
@@ -184,13 +203,13 @@ void OptionsScreen::PanelLeft(PanelId) {
 void OptionsScreen::Ok() {
     if (c_.Presence.BoardPresent(c_.Settings.BoardDesign) &&
         c_.Presence.TilesPresent(c_.Settings.TileSetNo)) {
-        Leave(false);
+        LeaveScreen(false);
         return;
     }
-    c_.Questions.Ask(0, 220, shell::kNoticeDesignMissing, c_.Locale.Words->DesignMissing);
+    c_.Questions.Ask(shell::NoticeKind::DesignMissing, c_.Locale.Words->DesignMissing);
 }
 
-void OptionsScreen::NoticeClosed(int, bool) {
+void OptionsScreen::NoticeClosed(shell::NoticeKind, bool) {
     c_.Router.Aim(ScreenId::Options);
     c_.Router.SetUpButtons();
 }
@@ -216,11 +235,11 @@ void OptionsScreen::StepTiles(int step) {
 
 void OptionsScreen::Input(const ScreenEvent& event) {
     if (event.Kind == ScreenEventKind::Escape) {
-        Leave(true);
+        LeaveScreen(true);
         return;
     }
     if (event.Kind != ScreenEventKind::Button || event.Zone) return;
-    const auto action = static_cast<OptionsAction>(event.Action);
+    const auto action = event.Action.As<OptionsAction>();
     switch (action) {
         case OptionsAction::PreviousBoard:
             StepBoard(-1);
@@ -237,21 +256,15 @@ void OptionsScreen::Input(const ScreenEvent& event) {
         case OptionsAction::Ok:
             Ok();
             return;
-        case OptionsAction::English:
-            ToggleFlag(kEnglishBox);
-            DrawCheckBoxes();
-            return;
         default:
             break;
     }
-    if (event.Action < static_cast<int>(OptionsAction::SlidePanels) ||
-        event.Action > static_cast<int>(OptionsAction::MidiThroughMixer)) {
+    for (const CheckBoxButton& b : kCheckBoxButtons) {
+        if (b.action != action) continue;
+        ToggleFlag(b.box);
+        DrawCheckBoxes();
         return;
     }
-    // The check boxes in the order of their actions, as indices of FlagOn().
-    static constexpr int kFlagOfAction[] = {0, 1, 5, 6, 2, 3, 4, 7};
-    ToggleFlag(kFlagOfAction[event.Action - static_cast<int>(OptionsAction::SlidePanels)]);
-    DrawCheckBoxes();
 }
 
 }  // namespace k3::screens

@@ -6,29 +6,13 @@
 
 #include <cstdint>
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
 namespace k3::screens {
 
-// The options screen's buttons, as the button table numbers them. The check boxes act
-// when pressed.
-enum class OptionsAction : int {
-    PreviousBoard = 38,
-    NextBoard = 39,
-    PreviousTiles = 40,
-    NextTiles = 41,
-    Ok = 15,
-    SlidePanels = 500,
-    StoneAnimation = 501,
-    FieldPicture = 502,
-    OwnPointer = 503,
-    Music = 504,
-    Sound = 505,
-    Voice = 506,
-    MidiThroughMixer = 507,
-    English = 508,
-};
+using layout::buttons::OptionsAction;
 
 class OptionsScreen final : public Screen {
   public:
@@ -40,7 +24,7 @@ class OptionsScreen final : public Screen {
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
-    void NoticeClosed(int kind, bool yes) override;
+    void NoticeClosed(shell::NoticeKind kind, bool yes) override;
 
   private:
     // The check boxes (eight options, then English); the own pointer and the MIDI path are
@@ -50,7 +34,8 @@ class OptionsScreen final : public Screen {
     void DrawCheckBoxes();
     void SwitchLanguage();
     void ShowDesigns(int which, bool panelOnly);
-    void Leave(bool fixMissingDesigns);
+    // Leaves for the menu (with Escape, missing designs are replaced by the first ones).
+    void LeaveScreen(bool fixMissingDesigns);
     void Ok();
     void StepBoard(int step);
     void StepTiles(int step);

@@ -33,14 +33,13 @@ void PauseMenuScreen::SetUpButtons() {
 
 void PauseMenuScreen::Input(const ScreenEvent& event) {
     if (event.Kind != ScreenEventKind::Button || event.Zone) return;
-    switch (static_cast<PauseMenuAction>(event.Action)) {
+    switch (event.Action.As<PauseMenuAction>()) {
         case PauseMenuAction::Options:
             LeaveFor(ScreenId::Options);
             break;
         case PauseMenuAction::LoadGame:
             if (c_.Session.GameInProgress) {
-                c_.Questions.Ask(2, 1, shell::kNoticeLeaveQuestion,
-                                 c_.Locale.Words->LeaveGameQuestion);
+                c_.Questions.Ask(shell::NoticeKind::LeaveQuestion, c_.Locale.Words->LeaveGameQuestion);
             } else {
                 LeaveFor(ScreenId::LoadList);
             }
@@ -60,17 +59,17 @@ void PauseMenuScreen::Input(const ScreenEvent& event) {
 void PauseMenuScreen::SaveGame() {
     c_.Router.Aim(ScreenId::SaveList);
     if (c_.Rules.State().PlayMode == rules::LIMIT) {
-        c_.Questions.Ask(1, 1, shell::kNoticeLimitRefusal, c_.Locale.Words->SaveRefusedInLimit);
+        c_.Questions.Ask(shell::NoticeKind::LimitRefusal, c_.Locale.Words->SaveRefusedInLimit);
     } else if (c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot) {
         c_.Stage.Open(shell::PanelId::MainMenu, false);
     } else {
         // A game loaded from a slot or saved before is saved into that slot again.
         c_.SaveListSheet.SelectedSlot = c_.Rules.Slots().TiedSlot();
-        c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion, c_.Locale.Words->SaveQuestion);
+        c_.Questions.Ask(shell::NoticeKind::SaveQuestion, c_.Locale.Words->SaveQuestion);
     }
 }
 
-void PauseMenuScreen::NoticeClosed(int, bool yes) {
+void PauseMenuScreen::NoticeClosed(shell::NoticeKind, bool yes) {
     // The question whether to leave the game for the load list.
     if (yes) {
         LeaveFor(ScreenId::LoadList);

@@ -4,18 +4,12 @@
 // over and no message box shows.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/main_menu/menu_panel_screen.h"
 
 namespace k3::screens {
 
-// The pause menu's buttons, as the button table numbers them.
-enum class PauseMenuAction : int {
-    Options = 7,
-    LoadGame = 8,
-    Continue = 12,
-    LeaveGame = 14,
-    SaveGame = 22,
-};
+using layout::buttons::PauseMenuAction;
 
 class PauseMenuScreen final : public MenuPanelScreen {
   public:
@@ -26,7 +20,7 @@ class PauseMenuScreen final : public MenuPanelScreen {
     void Enter() override;
     void Input(const ScreenEvent& event) override;
     void SetUpButtons() override;
-    void NoticeClosed(int kind, bool yes) override;
+    void NoticeClosed(shell::NoticeKind kind, bool yes) override;
 
   private:
     void SaveGame();

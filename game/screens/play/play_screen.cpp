@@ -1,23 +1,14 @@
 #include "game/screens/play/play_screen.h"
 
 #include "shared/layout/buttons.h"
-#include "game/screens/pause_menu/pause_menu_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 
 namespace k3::screens {
-namespace {
-
-PauseMenuScreen& PauseMenu(ScreenContext& c) {
-    return static_cast<PauseMenuScreen&>(c.Router.Of(ScreenId::PauseMenu));
-}
-
-}  // namespace
-
 void PlayScreen::Tick() {
     c_.Rules.Tick();
     c_.PlayView.DrawAnimations();
-    if (c_.Session.PauseRequest) PauseMenu(c_).RequestPause();
+    if (c_.Session.PauseRequest) c_.Requests.RequestPause();
     if (c_.Rules.State().PlayHalted != 0) return;
     c_.Indicator.Tick(c_.Surfaces, c_.Text, *c_.Locale.Words, c_.Settings, clockOn_);
     if (clockOn_) shell::DrawClock(c_.Surfaces, c_.Text, c_.Platform.LocalNow());
@@ -46,7 +37,7 @@ void PlayScreen::SetUpButtons() {
 void PlayScreen::Input(const ScreenEvent& event) {
     switch (event.Kind) {
         case ScreenEventKind::Escape:
-            PauseMenu(c_).RequestPause();
+            c_.Requests.RequestPause();
             break;
         case ScreenEventKind::BoardPress: {
             int x = 0;
@@ -65,8 +56,8 @@ void PlayScreen::Input(const ScreenEvent& event) {
             c_.Rules.GiveBack();
             break;
         case ScreenEventKind::Button:
-            if (!event.Zone && event.Action == static_cast<int>(PlayAction::Pause)) {
-                PauseMenu(c_).RequestPause();
+            if (!event.Zone && event.Action.Is(PlayAction::Pause)) {
+                c_.Requests.RequestPause();
             }
             break;
         case ScreenEventKind::DetailView:
@@ -91,8 +82,8 @@ bool PlayScreen::CursorShown() const {
            c_.Rules.State().PlayHalted == 0 && !c_.Questions.Active();
 }
 
-void PlayScreen::NoticeClosed(int kind, bool) {
-    if (kind == shell::kNoticeLevelEnd) {
+void PlayScreen::NoticeClosed(shell::NoticeKind kind, bool) {
+    if (kind == shell::NoticeKind::LevelEnd) {
         c_.Sounds.Sound().StopMenuLoop();
         c_.Sounds.Sound().ApplyMusicVolume();
         c_.Rules.AdvanceToNextLevel();

@@ -7,6 +7,7 @@
 // Backspace gives it back as the right button does.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/play/board_cursor.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
@@ -14,7 +15,7 @@
 namespace k3::screens {
 
 // The game screen's one button.
-enum class PlayAction : int { Pause = 227 };
+using layout::buttons::PlayAction;
 
 class PlayScreen final : public Screen {
   public:
@@ -29,7 +30,7 @@ class PlayScreen final : public Screen {
     void TickBehindBox();
     void Input(const ScreenEvent& event) override;
     void SetUpButtons() override;
-    void NoticeClosed(int kind, bool yes) override;
+    void NoticeClosed(shell::NoticeKind kind, bool yes) override;
 
     // The new game asked for by the game-setup panel starts (at the next frame tick).
     void StartNewGame();

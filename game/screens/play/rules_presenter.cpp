@@ -1,13 +1,13 @@
 #include "game/screens/play/rules_presenter.h"
 
-#include "game/screens/highscores/highscores_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 
 namespace k3::screens {
 
 void RulesPresenter::PlaySoundCue(int cue) {
-    c_.Sounds.PlayCue(cue);
+    // The rules still name their cues by number.
+    c_.Sounds.PlayCue(static_cast<sound::Cue>(cue));
 }
 
 void RulesPresenter::StopMusic() {
@@ -15,15 +15,15 @@ void RulesPresenter::StopMusic() {
 }
 
 void RulesPresenter::OpenLevelEndBox(const rules::BoxLines& lines) {
-    c_.Questions.Ask(1, 1, shell::kNoticeLevelEnd, lines);
+    c_.Questions.Ask(shell::NoticeKind::LevelEnd, lines);
 }
 
 void RulesPresenter::OpenGameOverBox(const rules::BoxLines& lines) {
-    c_.Questions.Ask(0, 200, shell::kNoticeGameOver, lines);
+    c_.Questions.Ask(shell::NoticeKind::GameOver, lines);
 }
 
 void RulesPresenter::EnterHighscore() {
-    static_cast<HighscoresScreen&>(c_.Router.Of(ScreenId::Highscores)).EnterResult();
+    c_.Requests.EnterResult();
 }
 
 }  // namespace k3::screens

@@ -1,5 +1,7 @@
 #include "game/screens/questions/question_box.h"
 
+#include <array>
+
 #include "shared/layout/buttons.h"
 #include "shared/layout/menu_sheet.h"
 #include "game/screens/router.h"
@@ -10,29 +12,39 @@ namespace {
 namespace menu = layout::menu;
 using shell::NoticeStep;
 
-// The screen that runs the follow-up of each kind of box.
-ScreenId FollowUpOwner(int kind) {
-    switch (kind) {
-        case shell::kNoticeLevelEnd:
-        case shell::kNoticeGameOver:
-            return ScreenId::Play;
-        case shell::kNoticeGameLoaded:
-        case shell::kNoticeSaveQuestion:
-        case shell::kNoticeSaving:
-        case shell::kNoticeLimitRefusal:
-            return ScreenId::SaveList;
-        case shell::kNoticeLeaveQuestion:
-            return ScreenId::PauseMenu;
-        case shell::kNoticeDesignMissing:
-            return ScreenId::Options;
-        default:
-            return ScreenId::Starting;
-    }
+using shell::NoticeKind;
+using layout::buttons::ButtonAction;
+
+// Each kind of box: its buttons (0 none, 1 OK, 2 yes and no), the ticks it waits before
+// its buttons show or it closes by itself, and the screen that runs its follow-up.
+struct NoticeShape {
+    NoticeKind kind;
+    int buttons;
+    int waitTicks;
+    ScreenId followUp;
+};
+constexpr std::array<NoticeShape, 8> kNoticeShapes{{
+    {NoticeKind::LevelEnd, 1, 1, ScreenId::Play},
+    {NoticeKind::GameOver, 0, 200, ScreenId::Play},
+    {NoticeKind::GameLoaded, 0, 80, ScreenId::SaveList},
+    {NoticeKind::SaveQuestion, 2, 1, ScreenId::SaveList},
+    {NoticeKind::Saving, 0, 80, ScreenId::SaveList},
+    {NoticeKind::LimitRefusal, 1, 1, ScreenId::SaveList},
+    {NoticeKind::LeaveQuestion, 2, 1, ScreenId::PauseMenu},
+    {NoticeKind::DesignMissing, 0, 220, ScreenId::Options},
+}};
+
+const NoticeShape& ShapeOf(NoticeKind kind) {
+    for (const NoticeShape& shape : kNoticeShapes)
+        if (shape.kind == kind) return shape;
+    return kNoticeShapes[0];
 }
 
 }  // namespace
 
-void QuestionBox::Ask(int buttons, int wait, int kind, const rules::BoxLines& lines) {
+void QuestionBox::Ask(NoticeKind kind, const rules::BoxLines& lines) {
+    const NoticeShape& shape = ShapeOf(kind);
+    const int buttons = shape.buttons;
     shell::TSurfaces& s = c_.Surfaces;
     // Over a menu the whole current screen becomes the background the box is moved over;
     // over the game screen boardLayer already holds the board without moving pictures.
@@ -51,7 +63,7 @@ void QuestionBox::Ask(int buttons, int wait, int kind, const rules::BoxLines& li
     for (const rules::BoxLine& line : lines) {
         c_.Text.DrawLargeText(line.Text, 0, menu::MessageBox.y + line.Offset, 1, 0, true);
     }
-    shell::StartNoticeBox(box_, buttons, wait, kind, c_.Settings.SlidePanels != 0);
+    shell::StartNoticeBox(box_, buttons, shape.waitTicks, kind, c_.Settings.SlidePanels != 0);
     lastKind_ = kind;
     if (observer_) observer_(kind, lines);
 }
@@ -95,30 +107,23 @@ void QuestionBox::Tick() {
 }
 
 void QuestionBox::Closed() {
-    const ScreenId owner = FollowUpOwner(box_.Kind);
-    if (owner == ScreenId::Starting) {
-        c_.Router.SetUpButtons();
-        return;
-    }
-    c_.Router.Of(owner).NoticeClosed(box_.Kind, box_.Answer == 1);
+    c_.Router.Of(ShapeOf(box_.Kind).followUp).NoticeClosed(box_.Kind, box_.Answer == 1);
 }
 
 bool QuestionBox::ButtonsServed() const {
     if (!c_.Buttons.Active() || c_.Buttons.Count() == 0) return false;
-    const int first = c_.Buttons.Button(0).Action;
-    return first == static_cast<int>(QuestionAction::Yes) ||
-           first == static_cast<int>(QuestionAction::Ok);
+    const ButtonAction first = c_.Buttons.Button(0).Action;
+    return first.Is(QuestionAction::Yes) || first.Is(QuestionAction::Ok);
 }
 
-bool QuestionBox::OwnsAction(int action) const {
-    return action == static_cast<int>(QuestionAction::Yes) ||
-           action == static_cast<int>(QuestionAction::No) ||
-           action == static_cast<int>(QuestionAction::Ok);
+bool QuestionBox::OwnsAction(ButtonAction action) const {
+    return action.Is(QuestionAction::Yes) || action.Is(QuestionAction::No) ||
+           action.Is(QuestionAction::Ok);
 }
 
-void QuestionBox::ButtonFired(int action) {
+void QuestionBox::ButtonFired(ButtonAction action) {
     c_.Buttons.SetActive(false);
-    shell::CloseNoticeBox(box_, action == static_cast<int>(QuestionAction::No) ? 0 : 1,
+    shell::CloseNoticeBox(box_, action.Is(QuestionAction::No) ? 0 : 1,
                           c_.Settings.SlidePanels != 0);
 }
 
@@ -129,16 +134,15 @@ void QuestionBox::KeyPressed() {
 void QuestionBox::CharacterTyped(uint8_t character) {
     // Keyboard answers of a box whose buttons are served.
     if (box_.Active || !ButtonsServed()) return;
-    const int first = c_.Buttons.Button(0).Action;
-    if (first == static_cast<int>(QuestionAction::Yes)) {
+    const ButtonAction first = c_.Buttons.Button(0).Action;
+    if (first.Is(QuestionAction::Yes)) {
         if (character == 'J' || character == 'j' || character == 'Y' || character == 'y') {
-            ButtonFired(static_cast<int>(QuestionAction::Yes));
+            ButtonFired(QuestionAction::Yes);
         } else if (character == 'N' || character == 'n') {
-            ButtonFired(static_cast<int>(QuestionAction::No));
+            ButtonFired(QuestionAction::No);
         }
-    } else if (first == static_cast<int>(QuestionAction::Ok) &&
-               (character == 13 || character == ' ')) {
-        ButtonFired(static_cast<int>(QuestionAction::Ok));
+    } else if (first.Is(QuestionAction::Ok) && (character == '\r' || character == ' ')) {
+        ButtonFired(QuestionAction::Ok);
     }
 }
 

@@ -9,36 +9,36 @@
 #include <functional>
 
 #include "game/rules/host.h"
+#include "shared/layout/buttons.h"
 #include "game/screens/screen_context.h"
 #include "game/shell/notice_box.h"
 
 namespace k3::screens {
 
-// The buttons of the box, as the button tables number them.
-enum class QuestionAction : int { Yes = 27, No = 28, Ok = 29 };
+using layout::buttons::QuestionAction;
 
 class QuestionBox {
   public:
     explicit QuestionBox(ScreenContext& context) : c_(context) {}
 
-    // Shows the box over the current screen (texts centred at their offsets): `buttons`
-    // 0, 1 or 2, `wait` ticks before the buttons show or the box closes by itself.
-    void Ask(int buttons, int wait, int kind, const rules::BoxLines& lines);
+    // Shows the box of `kind` over the current screen (texts centred at their offsets),
+    // with the buttons and the wait of that kind.
+    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines);
     // One frame tick while Active().
     void Tick();
     bool Active() const { return box_.Active; }
     const shell::TNoticeBox& Box() const { return box_; }
     shell::TNoticeBox& Box() { return box_; }
-    int LastKind() const { return lastKind_; }
+    shell::NoticeKind LastKind() const { return lastKind_; }
     // The box's buttons are the screen buttons being served.
     bool ButtonsServed() const;
 
-    bool OwnsAction(int action) const;
-    void ButtonFired(int action);
+    bool OwnsAction(layout::buttons::ButtonAction action) const;
+    void ButtonFired(layout::buttons::ButtonAction action);
     void KeyPressed();
     void CharacterTyped(uint8_t character);
 
-    void SetObserver(std::function<void(int kind, const rules::BoxLines&)> observer) {
+    void SetObserver(std::function<void(shell::NoticeKind kind, const rules::BoxLines&)> observer) {
         observer_ = std::move(observer);
     }
 
@@ -48,8 +48,8 @@ class QuestionBox {
 
     ScreenContext& c_;
     shell::TNoticeBox box_;
-    int lastKind_ = 0;
-    std::function<void(int, const rules::BoxLines&)> observer_;
+    shell::NoticeKind lastKind_ = shell::NoticeKind::None;
+    std::function<void(shell::NoticeKind, const rules::BoxLines&)> observer_;
 };
 
 }  // namespace k3::screens

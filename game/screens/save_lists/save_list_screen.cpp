@@ -2,7 +2,6 @@
 
 #include "game/screens/framed_background.h"
 #include "game/screens/panel_stage.h"
-#include "game/screens/play/play_screen.h"
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 #include "shared/layout/buttons.h"
@@ -30,7 +29,7 @@ void SaveListScreen::SetUpButtons() {
 void SaveListScreen::FocusRow(int row) {
     keyRow_ = row;
     if (row < 0) {
-        c_.Buttons.FocusAction(static_cast<int>(SaveListAction::Close));
+        c_.Buttons.FocusAction(SaveListAction::Close);
     } else {
         c_.Buttons.FocusNone();
     }
@@ -63,6 +62,10 @@ bool SaveListScreen::FocusKey(platform::Key key, bool back) {
     }
 }
 
+bool SaveListScreen::SpaceSwitchesView() const {
+    return c_.Router.State() == ScreenId::LoadList;
+}
+
 void SaveListScreen::WriteRows(bool presentLast) {
     for (int row = 0; row < shell::kListRows; ++row) {
         const bool present = presentLast && row == shell::kListRows - 1;
@@ -91,7 +94,7 @@ void SaveListScreen::PanelLeft(PanelId) {
         c_.Program.DrawPointerAndPresent();
         c_.Sounds.StartGameMusic();
         c_.Session.GameInProgress = false;
-        static_cast<PlayScreen&>(c_.Router.Of(ScreenId::Play)).ResumeGame();
+        c_.Requests.ResumeGame();
         return;
     }
     c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
@@ -124,23 +127,23 @@ void SaveListScreen::RowChosen() {
             return;
         }
         c_.SaveListSheet.ListMode = false;
-        c_.Questions.Ask(0, 80, shell::kNoticeGameLoaded, c_.Locale.Words->GameLoaded);
+        c_.Questions.Ask(shell::NoticeKind::GameLoaded, c_.Locale.Words->GameLoaded);
         return;
     }
     // Saving asks before any slot is written, also for an empty one.
     c_.SaveListSheet.ListMode = false;
-    c_.Questions.Ask(2, 1, shell::kNoticeSaveQuestion, c_.Locale.Words->OverwriteQuestion);
+    c_.Questions.Ask(shell::NoticeKind::SaveQuestion, c_.Locale.Words->OverwriteQuestion);
 }
 
-void SaveListScreen::NoticeClosed(int kind, bool yes) {
+void SaveListScreen::NoticeClosed(shell::NoticeKind kind, bool yes) {
     switch (kind) {
-        case shell::kNoticeGameLoaded:
+        case shell::NoticeKind::GameLoaded:
             SlotLoaded();
             break;
-        case shell::kNoticeSaveQuestion:
+        case shell::NoticeKind::SaveQuestion:
             SaveQuestionAnswered(yes);
             break;
-        case shell::kNoticeSaving:
+        case shell::NoticeKind::Saving:
             Saved();
             break;
         default:  // the LIMIT refusal: back to the pause menu's buttons
@@ -176,7 +179,7 @@ void SaveListScreen::SaveQuestionAnswered(bool yes) {
                                         c_.Locale),
                 true);
         }
-        c_.Questions.Ask(0, 80, shell::kNoticeSaving, c_.Locale.Words->Saving);
+        c_.Questions.Ask(shell::NoticeKind::Saving, c_.Locale.Words->Saving);
         if (!c_.Settings.SlidePanels) c_.Questions.Box().Y = 180;
         return;
     }
@@ -202,7 +205,7 @@ void SaveListScreen::Saved() {
 }
 
 void SaveListScreen::SwitchDetails() {
-    c_.Sounds.PlayCue(5);
+    c_.Sounds.PlayCue(sound::Cue::Click);
     c_.SaveListSheet.SlotDetails = 1 - c_.SaveListSheet.SlotDetails;
     WriteRows(true);
 }
@@ -216,8 +219,8 @@ void SaveListScreen::Input(const ScreenEvent& event) {
     switch (event.Kind) {
         case ScreenEventKind::Escape: {
             // Not while the save question or the LIMIT refusal waits for its answer.
-            const int kind = c_.Questions.LastKind();
-            if ((kind == shell::kNoticeSaveQuestion || kind == shell::kNoticeLimitRefusal) &&
+            const shell::NoticeKind kind = c_.Questions.LastKind();
+            if ((kind == shell::NoticeKind::SaveQuestion || kind == shell::NoticeKind::LimitRefusal) &&
                 c_.Questions.ButtonsServed()) {
                 return;
             }
@@ -228,7 +231,7 @@ void SaveListScreen::Input(const ScreenEvent& event) {
             if (c_.Router.State() == ScreenId::LoadList) SwitchDetails();
             break;
         case ScreenEventKind::Button:
-            if (!event.Zone && event.Action == static_cast<int>(SaveListAction::Close)) Close();
+            if (!event.Zone && event.Action.Is(SaveListAction::Close)) Close();
             break;
         default:
             break;

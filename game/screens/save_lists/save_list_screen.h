@@ -8,12 +8,13 @@
 // space bar in the save list) chooses the focused row as a click on it does.
 #pragma once
 
+#include "shared/layout/buttons.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 
 namespace k3::screens {
 
-enum class SaveListAction : int { Close = 23 };
+using layout::buttons::SaveListAction;
 
 class SaveListScreen final : public Screen {
   public:
@@ -28,7 +29,11 @@ class SaveListScreen final : public Screen {
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
-    void NoticeClosed(int kind, bool yes) override;
+    void NoticeClosed(shell::NoticeKind kind, bool yes) override;
+    // The space bar switches the load list's views (the save list has one).
+    bool SpaceSwitchesView() const override;
+    // The rows follow the pointer only while the list's own buttons serve.
+    void ButtonsAboutToChange() override { c_.SaveListSheet.ListMode = false; }
 
   private:
     void WriteRows(bool presentLast);

@@ -15,7 +15,11 @@ namespace buttons = layout::buttons;
 
 constexpr platform::Colour kPlain = 0x001F, kChosen = 0xF800, kOther = 0x39E7;
 
-const buttons::ButtonLayout& Button(int action) {
+using buttons::ButtonAction;
+using buttons::GameSetupAction;
+using buttons::HighscoresAction;
+
+const buttons::ButtonLayout& Button(ButtonAction action) {
     for (const auto& b : buttons::Highscores)
         if (b.action == action) return b;
     for (const auto& b : buttons::GameSetup)
@@ -27,13 +31,16 @@ const buttons::ButtonLayout& Button(int action) {
 void Prepare(TSurfaces& s) {
     s.menuSheet.Resize(menu::Width, menu::Height);
     s.menuSheet.Fill(kOther);
-    for (int action : {200, 201, 202, 203, 204, 205, 206, 218, 219, 220, 221, 222, 223, 224, 225,
-                       226}) {
-        const geometry::Rect& n = Button(action).normal;
-        const int slot = menu::ChoiceLabelSlot(action);
-        s.menuSheet.FillRect(menu::PlainChoiceLabel(slot, n.w, n.h), kPlain);
-        s.menuSheet.FillRect(menu::ChosenChoiceLabel(slot, n.w, n.h), kChosen);
-    }
+    auto fill = [&s](const auto& table) {
+        for (const buttons::ButtonLayout& b : table) {
+            if (b.choiceSlot == buttons::ButtonLayout::kNoChoiceSlot) continue;
+            const geometry::Rect& n = b.normal;
+            s.menuSheet.FillRect(menu::PlainChoiceLabel(b.choiceSlot, n.w, n.h), kPlain);
+            s.menuSheet.FillRect(menu::ChosenChoiceLabel(b.choiceSlot, n.w, n.h), kChosen);
+        }
+    };
+    fill(buttons::GameSetup);
+    fill(buttons::Highscores);
     s.sceneLayer.Resize(800, 600);
     s.screen.Resize(800, 600);
 }
@@ -44,14 +51,24 @@ TEST(ChoiceLabels, OnlyTheChosenLabelOfAListIsMarked) {
     struct Case {
         ChoiceList list;
         int value;
-        std::vector<int> actions;  // the list's labels, value 1 first
+        std::vector<ButtonAction> actions;  // the list's labels, value 1 first
     };
     const std::vector<Case> cases{
-        {ChoiceList::HighscoreVariant, 2, {221, 220, 219, 218}},
-        {ChoiceList::HighscoreDifficulty, 3, {222, 223, 224}},
-        {ChoiceList::HighscoreTable, 1, {225, 226}},
-        {ChoiceList::SetupVariant, 4, {200, 201, 202, 203}},
-        {ChoiceList::SetupDifficulty, 1, {204, 205, 206}},
+        {ChoiceList::HighscoreVariant,
+         2,
+         {HighscoresAction::Construct, HighscoresAction::Continue, HighscoresAction::Clear,
+          HighscoresAction::Classic}},
+        {ChoiceList::HighscoreDifficulty,
+         3,
+         {HighscoresAction::Eenvoudig, HighscoresAction::Middel, HighscoresAction::Moeilijk}},
+        {ChoiceList::HighscoreTable, 1, {HighscoresAction::LocalTable, HighscoresAction::WorldTable}},
+        {ChoiceList::SetupVariant,
+         4,
+         {GameSetupAction::Construct, GameSetupAction::Continue, GameSetupAction::Clear,
+          GameSetupAction::Classic}},
+        {ChoiceList::SetupDifficulty,
+         1,
+         {GameSetupAction::Eenvoudig, GameSetupAction::Middel, GameSetupAction::Moeilijk}},
     };
     for (const Case& c : cases) {
         TSurfaces s;
@@ -60,11 +77,11 @@ TEST(ChoiceLabels, OnlyTheChosenLabelOfAListIsMarked) {
         for (std::size_t i = 0; i < c.actions.size(); ++i) {
             const auto& b = Button(c.actions[i]);
             const platform::Colour expected = static_cast<int>(i) + 1 == c.value ? kChosen : kPlain;
-            EXPECT_EQ(s.menuSheet.GetPixel(b.normal.x, b.normal.y), expected) << c.actions[i];
+            EXPECT_EQ(s.menuSheet.GetPixel(b.normal.x, b.normal.y), expected) << c.actions[i].Code();
             EXPECT_EQ(s.menuSheet.GetPixel(b.normal.x + b.normal.w - 1, b.normal.y + b.normal.h - 1),
                       expected)
-                << c.actions[i];
-            EXPECT_EQ(s.screen.GetPixel(b.rect.x, b.rect.y), expected) << c.actions[i];
+                << c.actions[i].Code();
+            EXPECT_EQ(s.screen.GetPixel(b.rect.x, b.rect.y), expected) << c.actions[i].Code();
         }
         // Choosing another value moves the mark.
         MarkChosenLabel(s, c.list, 1 + c.value % static_cast<int>(c.actions.size()), false);

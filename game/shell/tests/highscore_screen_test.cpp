@@ -65,12 +65,12 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
     GameSettings settings;
     records::THighscores tables;
     const TLocaleValues locale;
-    std::vector<int> cues;
+    std::vector<sound::Cue> cues;
     for (int block = 0; block < records::kHighscoreBlocks; ++block)
         for (int category = 0; category < records::kCategories; ++category)
             FillWithExtremes(tables.Table(block, category));
     THighscoreScreen screen(surfaces, text, settings, tables, locale,
-                            [&cues](int cue) { cues.push_back(cue); });
+                            [&cues](sound::Cue cue) { cues.push_back(cue); });
     for (int table : {1, 2}) {
         for (int mode : {1, 2}) {
             settings.SetHighscoreTable(table);
@@ -85,7 +85,7 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
                 << "table " << table << " mode " << mode;
         }
     }
-    EXPECT_EQ(cues, std::vector<int>(8, 5));
+    EXPECT_EQ(cues, std::vector<sound::Cue>(8, sound::Cue::Click));
     // Settings out of their ranges show a table of the nearest category.
     settings.SetHighscoreVariant(99);
     settings.SetHighscoreDifficulty(-4);
@@ -108,7 +108,7 @@ TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
     records::THighscores tables;  // all worldwide tables empty: rank 1 holds 0
     tables.Table(0, 0)[0].Score = 1234;
     const TLocaleValues locale;
-    THighscoreScreen screen(surfaces, text, settings, tables, locale, [](int) {});
+    THighscoreScreen screen(surfaces, text, settings, tables, locale, [](sound::Cue) {});
     settings.SetHighscoreVariant(1);
     settings.SetHighscoreDifficulty(1);
     settings.SetHighscorePlayMode(1);

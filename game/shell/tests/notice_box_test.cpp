@@ -15,7 +15,7 @@ int TicksUntil(TNoticeBox& box, NoticeStep wanted, bool held = false) {
 
 TEST(NoticeBox, SlidesInFromTheLeftAndRestsAt251) {
     TNoticeBox box;
-    StartNoticeBox(box, 0, 200, kNoticeGameOver, true);
+    StartNoticeBox(box, 0, 200, NoticeKind::GameOver, true);
     EXPECT_EQ(box.X, -298);
     EXPECT_EQ(box.Y, 210);
     int steps = 0;
@@ -32,7 +32,7 @@ TEST(NoticeBox, SlidesInFromTheLeftAndRestsAt251) {
 TEST(NoticeBox, GameOverWaitIs200TicksOr50WithAHeldButton) {
     for (bool held : {false, true}) {
         TNoticeBox box;
-        StartNoticeBox(box, 0, 200, kNoticeGameOver, false);
+        StartNoticeBox(box, 0, 200, NoticeKind::GameOver, false);
         ASSERT_EQ(StepNoticeBox(box, held, nullptr), NoticeStep::Moved);  // shown at once
         const int ticks = TicksUntil(box, NoticeStep::StartClosing, held);
         EXPECT_EQ(ticks, held ? 51 : 200) << held;
@@ -41,7 +41,7 @@ TEST(NoticeBox, GameOverWaitIs200TicksOr50WithAHeldButton) {
 
 TEST(NoticeBox, AKeyCutsOnlyTheLastPartOfTheWait) {
     TNoticeBox box;
-    StartNoticeBox(box, 0, 200, kNoticeGameOver, false);
+    StartNoticeBox(box, 0, 200, NoticeKind::GameOver, false);
     StepNoticeBox(box, false, nullptr);
     for (int i = 0; i < 10; ++i) StepNoticeBox(box, false, nullptr);
     CutNoticeWaitByKey(box);
@@ -54,20 +54,20 @@ TEST(NoticeBox, AKeyCutsOnlyTheLastPartOfTheWait) {
 
 TEST(NoticeBox, ButtonsAppearWhenTheWaitIsOverAndClosingRunsTheKind) {
     TNoticeBox box;
-    StartNoticeBox(box, 2, 1, kNoticeLeaveQuestion, true);
+    StartNoticeBox(box, 2, 1, NoticeKind::LeaveQuestion, true);
     EXPECT_GT(TicksUntil(box, NoticeStep::ShowButtons), 0);
     EXPECT_FALSE(box.Active);
     CloseNoticeBox(box, 0, true);
     EXPECT_EQ(box.Target, kNoticeGoneX);
     EXPECT_GT(TicksUntil(box, NoticeStep::Closed), 0);
     EXPECT_EQ(box.X, kNoticeGoneX);
-    EXPECT_EQ(box.Kind, kNoticeLeaveQuestion);
+    EXPECT_EQ(box.Kind, NoticeKind::LeaveQuestion);
     EXPECT_EQ(box.Answer, 0);
 }
 
 TEST(NoticeBox, WithoutSlidingItVanishesInOneTick) {
     TNoticeBox box;
-    StartNoticeBox(box, 1, 1, kNoticeLevelEnd, false);
+    StartNoticeBox(box, 1, 1, NoticeKind::LevelEnd, false);
     EXPECT_EQ(StepNoticeBox(box, false, nullptr), NoticeStep::Moved);
     EXPECT_EQ(StepNoticeBox(box, false, nullptr), NoticeStep::ShowButtons);
     CloseNoticeBox(box, 1, false);

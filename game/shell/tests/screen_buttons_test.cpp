@@ -39,10 +39,11 @@ struct ButtonsFixture : ::testing::Test {
 
 // Three buttons side by side: a click button, one that acts when pressed, and one
 // without a highlighted picture.
+enum class RowAction { Click = 1, Press, NoHighlight };
 const std::array<b::ButtonLayout, 3> kRow{{
-    b::Button(7, {10, 10, 20, 20}, {0, 0}, {20, 0}, {40, 0}),
-    b::PressButton(210, {50, 10, 20, 20}, {0, 0}, {20, 0}),
-    b::ButtonLayout{8, {90, 10, 20, 20}, {0, 0, 20, 20}, {}, {40, 0, 20, 20}},
+    b::Button(RowAction::Click, {10, 10, 20, 20}, {0, 0}, {20, 0}, {40, 0}),
+    b::PressButton(RowAction::Press, {50, 10, 20, 20}, {0, 0}, {20, 0}),
+    b::ButtonLayout{RowAction::NoHighlight, {90, 10, 20, 20}, {0, 0, 20, 20}, {}, {40, 0, 20, 20}},
 }};
 
 TEST_F(ButtonsFixture, AKeyPressRunsAsAClickDoes) {
@@ -57,7 +58,7 @@ TEST_F(ButtonsFixture, AKeyPressRunsAsAClickDoes) {
     EXPECT_EQ(cues, 1);
     const std::vector<TScreenButtons::Fired> fired = Tick();
     ASSERT_EQ(fired.size(), 1u);
-    EXPECT_EQ(fired[0].Action, 7);
+    EXPECT_TRUE(fired[0].Action.Is(RowAction::Click));
     EXPECT_EQ(At(15, 15), kNormal);
     EXPECT_TRUE(Tick().empty());
     EXPECT_EQ(At(15, 15), kHover) << "the highlight returns after the release";
@@ -75,7 +76,7 @@ TEST_F(ButtonsFixture, AButtonThatActsWhenPressedActsAtTheNextTickWithoutACue) {
     buttons.PressFocused();
     const std::vector<TScreenButtons::Fired> fired = Tick();
     ASSERT_EQ(fired.size(), 1u);
-    EXPECT_EQ(fired[0].Action, 210);
+    EXPECT_TRUE(fired[0].Action.Is(RowAction::Press));
     EXPECT_EQ(cues, 0);
 }
 
@@ -83,7 +84,7 @@ TEST_F(ButtonsFixture, WithoutAHighlightedPictureAFrameShowsAndGoesAgain) {
     buttons.SetUp(kRow, sheet);
     buttons.DrawAllNormal(surfaces);
     buttons.ShowFocus(true);
-    buttons.FocusAction(8);
+    buttons.FocusAction(RowAction::NoHighlight);
     Tick();
     EXPECT_EQ(At(90, 20), platform::kBlack) << "outer line";
     EXPECT_EQ(At(91, 20), platform::kWhite) << "inner line";

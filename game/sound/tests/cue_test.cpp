@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 const Lines kVoiceStops = {"wave stop 18", "wave stop 19", "wave stop 20", "wave stop 21"};
 
 struct CueCase {
-    int cue;
+    Cue cue;
     int channel;
     bool pan;
     bool stopsVoices;
@@ -22,14 +22,14 @@ struct CueCase {
 
 // The cue table: effects 1..18 on mixer channels 0..17, voice lines on 18..21.
 const CueCase kCueCases[] = {
-    {1, 0, true, false, false},    {2, 1, true, false, false},    {3, 2, false, false, false},
-    {4, 3, false, false, false},   {5, 4, true, false, false},    {6, 5, true, false, false},
-    {7, 6, false, true, false},    {8, 7, true, false, false},    {9, 8, false, false, false},
-    {10, 9, false, false, false},  {11, 10, false, false, false}, {12, 11, false, true, false},
-    {13, 12, false, true, false},  {14, 13, false, true, false},  {15, 14, false, true, false},
-    {16, 15, false, false, true},  {17, 16, false, false, false}, {18, 17, false, false, false},
-    {30, 18, false, false, false}, {31, 19, false, false, false}, {32, 20, false, false, false},
-    {33, 21, false, false, false},
+    {Cue::StoneLanded, 0, true, false, false},    {Cue::Star, 1, true, false, false},    {Cue::Crossing, 2, false, false, false},
+    {Cue::StoneTimedOut, 3, false, false, false},   {Cue::Click, 4, true, false, false},    {Cue::Choice, 5, true, false, false},
+    {Cue::GameOver, 6, false, true, false},    {Cue::Refused, 7, true, false, false},    {Cue::GiveBack, 8, false, false, false},
+    {Cue::NewHighscore, 9, false, false, false},  {Cue::NameKey, 10, false, false, false}, {Cue::LevelEnd, 11, false, true, false},
+    {Cue::TimeOutPenalty, 12, false, true, false},  {Cue::LowCredits, 13, false, true, false},  {Cue::TimeRunningOut, 14, false, true, false},
+    {Cue::MenuLoop, 15, false, false, true},  {Cue::PanelArrived, 16, false, false, false}, {Cue::PanelLeaves, 17, false, false, false},
+    {Cue::VoiceExplainError, 18, false, false, false}, {Cue::VoiceStarMisplaced, 19, false, false, false}, {Cue::VoiceGiveBack, 20, false, false, false},
+    {Cue::VoiceWrongField, 21, false, false, false},
 };
 
 TEST_F(SoundTest, EachCuePlaysItsChannelWithPanAndVoiceStopsAsTabled) {
@@ -38,7 +38,7 @@ TEST_F(SoundTest, EachCuePlaysItsChannelWithPanAndVoiceStopsAsTabled) {
     sound().SetCueObserver([&](int cue) { observed.push_back(cue); });
     sound().SetMouseX(100);
     for (const CueCase& c : kCueCases) {
-        SCOPED_TRACE("cue " + std::to_string(c.cue));
+        SCOPED_TRACE("cue " + std::to_string(CueNumber(c.cue)));
         null().ClearLog();
         observed.clear();
         sound().PlaySoundCue(c.cue);
@@ -47,7 +47,7 @@ TEST_F(SoundTest, EachCuePlaysItsChannelWithPanAndVoiceStopsAsTabled) {
         if (c.pan) expected.push_back("wave pan " + std::to_string(c.channel) + " -600");
         expected.push_back("wave play " + std::to_string(c.channel) + (c.loops ? " loop" : ""));
         EXPECT_EQ(null().LogLines("wave"), expected);
-        EXPECT_EQ(observed, std::vector<int>{c.cue});
+        EXPECT_EQ(observed, std::vector<int>{CueNumber(c.cue)});
         sound().StopAllSounds();  // the next voice line must not find this one speaking
     }
 }
@@ -61,7 +61,7 @@ TEST_F(SoundTest, PanFollowsTheLastMousePosition) {
     for (const auto& c : cases) {
         null().ClearLog();
         sound().SetMouseX(c.x);
-        sound().PlaySoundCue(8);
+        sound().PlaySoundCue(Cue::Refused);
         EXPECT_EQ(null().LogLines("wave pan"), Lines{"wave pan 7 " + std::to_string(c.pan)})
             << "x " << c.x;
     }
@@ -69,19 +69,23 @@ TEST_F(SoundTest, PanFollowsTheLastMousePosition) {
 
 TEST_F(SoundTest, NumbersWithoutACuePlayNothing) {
     Start();
-    for (int cue : {-1, 0, 19, 29, 34, 1000}) sound().PlaySoundCue(cue);
+    // Numbers from outside the game's own names (the rules hand on plain numbers).
+    for (int cue : {-1, 0, 19, 29, 34, 1000}) sound().PlaySoundCue(static_cast<Cue>(cue));
     EXPECT_TRUE(null().Log().empty());
 }
 
 TEST_F(SoundTest, MenuMovementCuesSoundOnlyWithMenuAnimation) {
     const struct {
         bool slidePanels;
-        int cue;
+        Cue cue;
         bool plays;
-    } cases[] = {{true, 17, true}, {true, 18, true}, {false, 17, false}, {false, 18, false}};
+    } cases[] = {{true, Cue::PanelArrived, true},
+                 {true, Cue::PanelLeaves, true},
+                 {false, Cue::PanelArrived, false},
+                 {false, Cue::PanelLeaves, false}};
     Start();
     for (const auto& c : cases) {
-        SCOPED_TRACE("cue " + std::to_string(c.cue) + " slide " + std::to_string(c.slidePanels));
+        SCOPED_TRACE("cue " + std::to_string(CueNumber(c.cue)) + " slide " + std::to_string(c.slidePanels));
         settings.SlidePanels = c.slidePanels;
         null().ClearLog();
         sound().PlaySoundCue(c.cue);
@@ -105,8 +109,8 @@ TEST_F(SoundTest, SoundOptionSilencesEffectsAndVoiceOptionSilencesVoiceLines) {
         settings.SoundOn = c.soundOn;
         settings.VoiceOn = c.voiceOn;
         null().ClearLog();
-        sound().PlaySoundCue(3);
-        sound().PlaySoundCue(31);
+        sound().PlaySoundCue(Cue::Crossing);
+        sound().PlaySoundCue(Cue::VoiceStarMisplaced);
         EXPECT_EQ(mixer().IsWavePlaying(2), c.effectPlays);
         EXPECT_EQ(mixer().IsWavePlaying(19), c.voicePlays);
         sound().StopAllSounds();
@@ -115,10 +119,10 @@ TEST_F(SoundTest, SoundOptionSilencesEffectsAndVoiceOptionSilencesVoiceLines) {
 
 TEST_F(SoundTest, AVoiceLineWhileAnotherSpeaksIsDroppedNotQueued) {
     Start();
-    sound().PlaySoundCue(30);
-    sound().PlaySoundCue(33);
-    sound().PlaySoundCue(31);
-    sound().PlaySoundCue(30);  // not even the same line restarts
+    sound().PlaySoundCue(Cue::VoiceExplainError);
+    sound().PlaySoundCue(Cue::VoiceWrongField);
+    sound().PlaySoundCue(Cue::VoiceStarMisplaced);
+    sound().PlaySoundCue(Cue::VoiceExplainError);  // not even the same line restarts
     EXPECT_EQ(null().LogLines("wave play"), Lines{"wave play 18"});
 
     // The first line ends after kVoiceMs; the dropped ones never follow by themselves.
@@ -126,30 +130,31 @@ TEST_F(SoundTest, AVoiceLineWhileAnotherSpeaksIsDroppedNotQueued) {
     EXPECT_EQ(null().LogLines("wave play"), Lines{"wave play 18"});
     EXPECT_FALSE(mixer().IsWavePlaying(18));
 
-    sound().PlaySoundCue(33);
+    sound().PlaySoundCue(Cue::VoiceWrongField);
     EXPECT_TRUE(mixer().IsWavePlaying(21));
 }
 
 TEST_F(SoundTest, AnnouncingCuesCutTheSpeakingVoiceLine) {
     Start();
-    for (int cue : {7, 12, 13, 14, 15}) {
-        sound().PlaySoundCue(32);
+    for (Cue cue : {Cue::GameOver, Cue::LevelEnd, Cue::TimeOutPenalty, Cue::LowCredits,
+                    Cue::TimeRunningOut}) {
+        sound().PlaySoundCue(Cue::VoiceGiveBack);
         ASSERT_TRUE(mixer().IsWavePlaying(20));
         sound().PlaySoundCue(cue);
-        EXPECT_FALSE(mixer().IsWavePlaying(20)) << "cue " << cue;
+        EXPECT_FALSE(mixer().IsWavePlaying(20)) << "cue " << CueNumber(cue);
     }
     // An ordinary effect leaves the voice speaking.
-    sound().PlaySoundCue(32);
-    sound().PlaySoundCue(3);
+    sound().PlaySoundCue(Cue::VoiceGiveBack);
+    sound().PlaySoundCue(Cue::Crossing);
     EXPECT_TRUE(mixer().IsWavePlaying(20));
 }
 
 TEST_F(SoundTest, StopAllSoundsStopsEffectsVoicesAndMenuLoopButNotTheMusic) {
     Start();
     sound().StartOrStopMusic(true);
-    sound().PlaySoundCue(16);
-    sound().PlaySoundCue(3);
-    sound().PlaySoundCue(30);
+    sound().PlaySoundCue(Cue::MenuLoop);
+    sound().PlaySoundCue(Cue::Crossing);
+    sound().PlaySoundCue(Cue::VoiceExplainError);
     sound().StopAllSounds();
     for (const TCueChannel& c : ChannelsInLoadOrder()) {
         EXPECT_FALSE(mixer().IsWavePlaying(c.channel)) << c.name;
@@ -159,7 +164,7 @@ TEST_F(SoundTest, StopAllSoundsStopsEffectsVoicesAndMenuLoopButNotTheMusic) {
 
 TEST_F(SoundTest, MenuLoopRepeatsUntilStopped) {
     Start();
-    sound().PlaySoundCue(16);
+    sound().PlaySoundCue(Cue::MenuLoop);
     RunFrames(3 * kEffectMs / 16);
     EXPECT_TRUE(mixer().IsWavePlaying(15));
     sound().StopMenuLoop();

@@ -53,7 +53,7 @@ TEST_F(SoundTest, LeavingTheOptionsAppliesSoundAndMusicOptions) {
         settings.MidiThroughMixer = c.throughMixer;
         host.gameInProgress = c.game;
         Start();
-        sound().PlaySoundCue(16);
+        sound().PlaySoundCue(Cue::MenuLoop);
         if (c.playingBefore) sound().StartOrStopMusic(true);
         null().ClearLog();
 

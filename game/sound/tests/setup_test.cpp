@@ -72,8 +72,8 @@ TEST_F(SoundTest, MissingWaveFileIsReportedAndOnlyItsChannelStaysSilent) {
     const struct {
         const char* file;
         const char* channel;
-        int cue;
-    } cases[] = {{"sound13.wav", "ch3", 3}, {"sound14.wav", "cht2", 31}};
+        Cue cue;
+    } cases[] = {{"sound13.wav", "ch3", Cue::Crossing}, {"sound14.wav", "cht2", Cue::VoiceStarMisplaced}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         WriteSoundFolder(soundDir());
@@ -90,7 +90,7 @@ TEST_F(SoundTest, MissingWaveFileIsReportedAndOnlyItsChannelStaysSilent) {
         null().ClearLog();
         sound().PlaySoundCue(c.cue);
         EXPECT_TRUE(null().LogLines("wave play").empty());
-        sound().PlaySoundCue(4);
+        sound().PlaySoundCue(Cue::StoneTimedOut);
         EXPECT_EQ(null().LogLines("wave play"), Lines{"wave play 3"});
     }
 }
@@ -119,7 +119,8 @@ TEST(SoundWithoutDevice, OptionsOffNothingLoadedNothingPlayed) {
 
     settings.SoundOn = 1;
     settings.MusicOn = 1;
-    for (int cue : {1, 3, 16, 30}) sound.PlaySoundCue(cue);
+    for (Cue cue : {Cue::StoneLanded, Cue::Crossing, Cue::MenuLoop, Cue::VoiceExplainError})
+        sound.PlaySoundCue(cue);
     sound.StartOrStopMusic(true);
     sound.RequestNextTrack();
     host.TrackEndTick(sound, settings);

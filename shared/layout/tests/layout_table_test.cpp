@@ -3,6 +3,8 @@
 // panels that draw the buttons' normal pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 #include <string>
@@ -116,7 +118,7 @@ struct PanelMapping {
     const buttons::ButtonLayout* begin;
     std::size_t count;
     Point screenToSheet;       // add to a screen point
-    std::set<int> exceptions;  // actions whose normal pictures lie elsewhere
+    std::vector<buttons::ButtonAction> exceptions;  // normal pictures that lie elsewhere
 };
 
 TEST(ButtonTables, NormalPicturesSitUnderTheButtonsInTheirPanels) {
@@ -133,15 +135,23 @@ TEST(ButtonTables, NormalPicturesSitUnderTheButtonsInTheirPanels) {
         {"pause menu", buttons::PauseMenu.data(), buttons::PauseMenu.size(), pauseMenu, {}},
         {"game setup", buttons::GameSetup.data(), buttons::GameSetup.size(), setup, {}},
         {"highscores", buttons::Highscores.data(), buttons::Highscores.size(), highscore, {}},
-        {"options", buttons::Options.data(), buttons::Options.size(), options, {38, 39, 40, 41}},
-        {"rules", buttons::Rules.data(), buttons::Rules.size(), rulesBar, {32}},
+        {"options",
+         buttons::Options.data(),
+         buttons::Options.size(),
+         options,
+         {buttons::OptionsAction::PreviousBoard, buttons::OptionsAction::NextBoard,
+          buttons::OptionsAction::PreviousTiles, buttons::OptionsAction::NextTiles}},
+        {"rules", buttons::Rules.data(), buttons::Rules.size(), rulesBar,
+         {buttons::HelpAction::Close}},
     };
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < c.count; ++i) {
             const auto& b = c.begin[i];
-            if (c.exceptions.count(b.action)) continue;
-            EXPECT_EQ(b.normal.x, b.rect.x + c.screenToSheet.x) << c.screen << " " << b.action;
-            EXPECT_EQ(b.normal.y, b.rect.y + c.screenToSheet.y) << c.screen << " " << b.action;
+            if (std::find(c.exceptions.begin(), c.exceptions.end(), b.action) !=
+                c.exceptions.end())
+                continue;
+            EXPECT_EQ(b.normal.x, b.rect.x + c.screenToSheet.x) << c.screen << " " << b.action.Code();
+            EXPECT_EQ(b.normal.y, b.rect.y + c.screenToSheet.y) << c.screen << " " << b.action.Code();
         }
     }
 }
@@ -149,12 +159,12 @@ TEST(ButtonTables, NormalPicturesSitUnderTheButtonsInTheirPanels) {
 TEST(ButtonTables, PicturesOfOneButtonHaveOneSize) {
     auto check = [](const char* screen, const auto& table) {
         for (const auto& b : table) {
-            EXPECT_EQ(b.normal.w, b.hover.w) << screen << " " << b.action;
-            EXPECT_EQ(b.normal.h, b.hover.h) << screen << " " << b.action;
-            EXPECT_EQ(b.action >= 200, b.pressed.Empty()) << screen << " " << b.action;
+            EXPECT_EQ(b.normal.w, b.hover.w) << screen << " " << b.action.Code();
+            EXPECT_EQ(b.normal.h, b.hover.h) << screen << " " << b.action.Code();
+            EXPECT_EQ(b.actsWhenPressed, b.pressed.Empty()) << screen << " " << b.action.Code();
             if (!b.pressed.Empty()) {
-                EXPECT_EQ(b.normal.w, b.pressed.w) << screen << " " << b.action;
-                EXPECT_EQ(b.normal.h, b.pressed.h) << screen << " " << b.action;
+                EXPECT_EQ(b.normal.w, b.pressed.w) << screen << " " << b.action.Code();
+                EXPECT_EQ(b.normal.h, b.pressed.h) << screen << " " << b.action.Code();
             }
         }
     };
@@ -171,11 +181,27 @@ TEST(ButtonTables, PicturesOfOneButtonHaveOneSize) {
     check("message box", buttons::MessageBoxTwo);
 }
 
+// Every choice label has a slot of its own in the menu sheet, and the slots are used
+// without gaps.
+TEST(ButtonTables, ChoiceLabelsHaveDistinctSlots) {
+    std::vector<int> slots;
+    for (const auto* table : {buttons::GameSetup.data(), buttons::Highscores.data()}) {
+        const std::size_t n = table == buttons::GameSetup.data() ? buttons::GameSetup.size()
+                                                                 : buttons::Highscores.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (table[i].choiceSlot != buttons::ButtonLayout::kNoChoiceSlot)
+                slots.push_back(table[i].choiceSlot);
+    }
+    std::sort(slots.begin(), slots.end());
+    ASSERT_EQ(slots.size(), static_cast<std::size_t>(menu::ChoiceLabelSlots));
+    for (int i = 0; i < menu::ChoiceLabelSlots; ++i) EXPECT_EQ(slots[static_cast<std::size_t>(i)], i);
+}
+
 TEST(ButtonTables, MessageBoxButtonsLieInTheBoxInterior) {
     for (const auto& b : buttons::MessageBoxOne)
-        EXPECT_TRUE(menu::MessageBoxInterior.Encloses(b.rect)) << b.action;
+        EXPECT_TRUE(menu::MessageBoxInterior.Encloses(b.rect)) << b.action.Code();
     for (const auto& b : buttons::MessageBoxTwo)
-        EXPECT_TRUE(menu::MessageBoxInterior.Encloses(b.rect)) << b.action;
+        EXPECT_TRUE(menu::MessageBoxInterior.Encloses(b.rect)) << b.action.Code();
 }
 
 TEST(FontTables, GlyphPicturesLieInTheirStripsInOrder) {

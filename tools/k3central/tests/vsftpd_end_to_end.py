@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""End to end through a real FTP server: vsftpd on 127.0.0.1 serves an FTP root whose
-pub/ is read-only and whose incoming/ takes anonymous uploads; k3central merges what
-arrives; a download shows the merged list.
+"""End to end through a real FTP server: vsftpd on 127.0.0.1, configured with the
+shipped configuration (packaging/server/vsftpd.conf, templated for this test's port and
+folders), serves an FTP root whose pub/ is read-only and whose incoming/ takes anonymous
+uploads that nobody can list, fetch, replace or delete; k3central merges what arrives; a
+download shows the merged list; a second merge beside a running watch waits and ends.
 
   vsftpd_end_to_end.py --players ftplib     uploads and downloads with Python's ftplib
   vsftpd_end_to_end.py --players k3exchange the players are k3exchange runs on program
@@ -63,10 +65,28 @@ def world_table(hsc, category):
     return out
 
 
-class Server:
-    """vsftpd in the foreground with a configuration of its own; ended by stop()."""
+def configuration(template, overrides):
+    """The shipped vsftpd configuration with the values of some keys replaced (ports,
+    paths, the users of this machine) and the keys of `overrides` that it lacks added."""
+    lines = []
+    seen = set()
+    with open(template) as f:
+        for line in f:
+            key = line.split("=", 1)[0].strip()
+            if "=" in line and not line.lstrip().startswith("#") and key in overrides:
+                lines.append("%s=%s" % (key, overrides[key]))
+                seen.add(key)
+            else:
+                lines.append(line.rstrip("\n"))
+    lines += ["%s=%s" % (k, v) for k, v in overrides.items() if k not in seen]
+    return "\n".join(lines) + "\n"
 
-    def __init__(self, work):
+
+class Server:
+    """vsftpd in the foreground with the shipped configuration (packaging/server/),
+    templated for this test's port and folders; ended by stop()."""
+
+    def __init__(self, work, template):
         self.root = os.path.join(work, "ftp")
         self.port = free_port()
         os.makedirs(os.path.join(self.root, "pub"))
@@ -76,21 +96,22 @@ class Server:
         os.chmod(work, 0o755)
         for d in (self.root, os.path.join(self.root, "pub"), empty):
             os.chmod(d, 0o755)
+        # As the deployment sets it up: incoming/ writable but not listable for the FTP
+        # user (group ftp), owned by the service (here root).
         ftp_user = pwd.getpwnam("ftp")
-        os.chown(os.path.join(self.root, "incoming"), ftp_user.pw_uid, ftp_user.pw_gid)
-        os.chmod(os.path.join(self.root, "incoming"), 0o755)
+        incoming = os.path.join(self.root, "incoming")
+        os.chown(incoming, 0, ftp_user.pw_gid)
+        os.chmod(incoming, 0o730)
         self.log = os.path.join(work, "vsftpd.log")
         conf = os.path.join(work, "vsftpd.conf")
         with open(conf, "w") as f:
-            f.write("\n".join([
-                "listen=YES", "listen_ipv6=NO", "listen_address=127.0.0.1",
-                "listen_port=%d" % self.port, "background=NO",
-                "anonymous_enable=YES", "local_enable=NO", "anon_root=" + self.root,
-                "anon_upload_enable=YES", "write_enable=YES", "anon_mkdir_write_enable=NO",
-                "seccomp_sandbox=NO", "isolate=NO", "isolate_network=NO",
-                "secure_chroot_dir=" + empty, "xferlog_enable=YES",
-                "vsftpd_log_file=" + self.log, "connect_from_port_20=NO",
-                "pasv_enable=YES", "port_enable=YES", ""]))
+            f.write(configuration(template, {
+                "listen_address": "127.0.0.1", "listen_port": str(self.port), "background": "NO",
+                "anon_root": self.root, "secure_chroot_dir": empty, "vsftpd_log_file": self.log,
+                # The service's user here is root; the test runs in a container without
+                # vsftpd's sandbox.
+                "chown_username": "root",
+                "seccomp_sandbox": "NO", "isolate": "NO", "isolate_network": "NO"}))
         self.process = subprocess.Popen(["vsftpd", conf], stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT)
         deadline = time.time() + 10
@@ -191,13 +212,90 @@ def check_outcome(server, table_of_b, a_score):
         fail("incoming/ not emptied")
 
 
+def refused(action):
+    """True when the server refuses `action` (an ftplib call) with a 5xx answer."""
+    try:
+        action()
+    except ftplib.error_perm:
+        return True
+    return False
+
+
+def check_incoming_is_closed(server):
+    """An anonymous client can put a file into incoming/ but not see, fetch, replace,
+    delete or rename it, nor make folders; the stored upload is readable by the
+    service's group and not by the world."""
+    upload(server, "secret.k3u", b"s" * 1024)
+    with ftp_session(server) as f:
+        names = []
+        try:
+            f.retrlines("LIST incoming", names.append)
+        except ftplib.error_perm:
+            pass
+        if any("secret" in n for n in names):
+            fail("incoming/ can be listed: %r" % names)
+        try:
+            listed = f.nlst("incoming")
+        except ftplib.error_perm:
+            listed = []
+        if any("secret" in n for n in listed):
+            fail("incoming/ can be listed by NLST: %r" % listed)
+        if not refused(lambda: f.retrbinary("RETR incoming/secret.k3u", lambda b: None)):
+            fail("an upload in incoming/ can be downloaded")
+        if not refused(lambda: f.storbinary("STOR incoming/secret.k3u", io.BytesIO(b"x" * 1024))):
+            fail("an upload in incoming/ can be overwritten")
+        if not refused(lambda: f.delete("incoming/secret.k3u")):
+            fail("an upload in incoming/ can be deleted")
+        if not refused(lambda: f.rename("incoming/secret.k3u", "incoming/other.k3u")):
+            fail("an upload in incoming/ can be renamed")
+        if not refused(lambda: f.mkd("incoming/folder")):
+            fail("a folder can be made in incoming/")
+        if not refused(lambda: f.retrbinary("RETR k3central.log", lambda b: None)):
+            fail("the service's log can be downloaded")
+    stored = os.stat(os.path.join(server.root, "incoming", "secret.k3u"))
+    if stored.st_mode & 0o777 != 0o640:
+        fail("an upload is stored with mode %o, not 640" % (stored.st_mode & 0o777))
+    os.remove(os.path.join(server.root, "incoming", "secret.k3u"))
+
+
+def check_second_merge_waits(args, server):
+    """While `watch` holds the root, a second merge waits its --lock-wait and then ends
+    with status 4, moving and publishing nothing."""
+    watch = subprocess.Popen([args.k3central, "watch", "--root", server.root, "--settle-seconds", "30"],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        deadline = time.time() + 20
+        while "watching" not in (watch.stdout.readline() or "") and time.time() < deadline:
+            pass
+        upload(server, "55555.k3u", b"\0" * 1024)
+        before = os.stat(os.path.join(server.root, "pub", "master2.k3h")).st_mtime_ns
+        start = time.time()
+        run = subprocess.run([args.k3central, "merge", "--root", server.root, "--settle-seconds", "0",
+                              "--lock-wait", "1.5"], capture_output=True, text=True, timeout=60)
+        waited = time.time() - start
+        if run.returncode != 4 or "another k3central" not in run.stderr:
+            fail("a second merge beside watch ended with %d: %s" % (run.returncode, run.stderr))
+        if waited < 1.5:
+            fail("the second merge did not wait (%.2f s)" % waited)
+        if not os.path.exists(os.path.join(server.root, "incoming", "55555.k3u")):
+            fail("the second merge moved an upload")
+        if os.stat(os.path.join(server.root, "pub", "master2.k3h")).st_mtime_ns != before:
+            fail("the second merge published a list")
+    finally:
+        watch.terminate()
+        watch.wait(timeout=10)
+    os.remove(os.path.join(server.root, "incoming", "55555.k3u"))
+
+
 def run_with_ftplib(args, work, server):
+    check_incoming_is_closed(server)
     a_upload = os.path.join(work, "a.k3u")
     fixture(args, "upload", a_upload, "ANNA", CATEGORY, 31337)
     with open(a_upload, "rb") as f:
         upload(server, "12345.k3u", f.read())
     forge(args, work, server)
     merge(args, server)
+    check_second_merge_waits(args, server)
     data = download_list(server)
     if len(data) != LIST_SIZE:
         fail("downloaded list has %d bytes" % len(data))
@@ -248,6 +346,7 @@ def main():
     parser.add_argument("--k3central", required=True)
     parser.add_argument("--fixture", required=True)
     parser.add_argument("--k3exchange", default="")
+    parser.add_argument("--vsftpd-conf", required=True, help="packaging/server/vsftpd.conf")
     args = parser.parse_args()
 
     if shutil.which("vsftpd") is None:
@@ -263,7 +362,7 @@ def main():
     work = tempfile.mkdtemp(prefix="k3central-e2e-")
     server = None
     try:
-        server = Server(work)
+        server = Server(work, args.vsftpd_conf)
         if args.players == "ftplib":
             run_with_ftplib(args, work, server)
         else:
