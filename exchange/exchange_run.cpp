@@ -4,6 +4,7 @@
 #include "records/atomic_file.h"
 #include "records/day_clock.h"
 #include "records/exchange_records.h"
+#include "shared/private_folder.h"
 
 #include <system_error>
 
@@ -12,7 +13,7 @@ namespace k3::exchange {
 namespace {
 
 std::optional<std::vector<uint8_t>> ReadHighscoreFile(const std::filesystem::path& saveDir) {
-    return records::ReadFileBytes(saveDir / records::kHighscoreFileName,
+    return records::ReadFileBytes(records::RecordFilePath(saveDir, records::kHighscoreFileName),
                                   records::kHighscoreFileSize + 1);
 }
 
@@ -27,8 +28,7 @@ class Sequence {
         : request_(request), transport_(transport), observer_(observer) {}
 
     ExchangeReport run() {
-        std::error_code ignored;
-        std::filesystem::create_directories(request_.saveDir, ignored);
+        shared::CreatePrivateFolders(request_.saveDir);
         if (command(ExchangeStep::Connected, ExchangeFailure::ServerTrouble,
                     [&] { return transport_.Connect(request_.server); }) &&
             command(ExchangeStep::InPub, ExchangeFailure::ListNotFound,
@@ -45,7 +45,9 @@ class Sequence {
     }
 
   private:
-    std::filesystem::path savePath(const char* name) const { return request_.saveDir / name; }
+    std::filesystem::path savePath(const char* name) const {
+        return records::RecordFilePath(request_.saveDir, name);
+    }
 
     // Runs the command of `step`; false (with the failure recorded) when it failed.
     template <typename Command>

@@ -1,9 +1,25 @@
 #include "launcher/data_path.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace k3::launcher {
+
+QByteArray ReadDataFile(const QString& path, std::size_t maxBytes, shared::FileProblem* problem) {
+    const shared::TFileBytes read =
+        shared::ReadWholeRegularFile(QFile::encodeName(path).toStdString(), maxBytes);
+    if (problem) *problem = read.Problem;
+    if (!read) return {};
+    return QByteArray(reinterpret_cast<const char*>(read.Bytes.data()),
+                      static_cast<qsizetype>(read.Bytes.size()));
+}
+
+QImage LoadDataPicture(const QString& path) {
+    const QByteArray bytes = ReadDataFile(path, kMaxPictureFileBytes);
+    if (bytes.isEmpty()) return {};
+    return QImage::fromData(bytes, "BMP");
+}
 
 QString WithTrailingSlash(const QString& folder) {
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;

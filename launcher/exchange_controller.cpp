@@ -104,8 +104,9 @@ void ExchangeController::setPlayerEMail(const QString& eMail) {
 
 void ExchangeController::loadLocalHighscores() {
     const std::filesystem::path saveDir = ToPath(launcher_.saveDir());
-    localState_.fileAtLoad = records::ReadFileBytes(saveDir / records::kHighscoreFileName,
-                                                    records::kHighscoreFileSize + 1);
+    localState_.fileAtLoad =
+        records::ReadFileBytes(records::RecordFilePath(saveDir, records::kHighscoreFileName),
+                               records::kHighscoreFileSize + 1);
     records::LoadHighscores(saveDir, localState_.tables, localState_.status, clock_);
     emit localHighscoresLoaded();
 }

@@ -4,6 +4,9 @@
 #include "launcher/launcher_fonts.h"
 #include "launcher/page_parts.h"
 #include "launcher/picture_button.h"
+#include "launcher/tool_text.h"
+
+#include <QDir>
 
 namespace k3::launcher {
 
@@ -41,11 +44,13 @@ void ExchangeResultPage::showCompletion() {
 }
 
 void ExchangeResultPage::showFailure(exchange::ExchangeFailure failure,
-                                     exchange::LocalHighscores highscores) {
+                                     exchange::LocalHighscores highscores,
+                                     const QString& recordFolder) {
     // The completion texts do not go with a failure.
     heading_->hide();
     failureLine_->move(failureLine_->x(), heading_->y());
-    failureLine_->setText(text(exchange::FailureTextId(failure)));
+    failureLine_->setText(FillPlaceholder(text(exchange::FailureTextId(failure)),
+                                          QDir::toNativeSeparators(recordFolder)));
     explanation_->move(explanation_->x(),
                        failureLine_->y() + failureLine_->height() + kFailureGap);
     explanation_->resize(explanation_->width(), kConsequenceHeight);

@@ -27,8 +27,10 @@ class ExchangeResultPage : public QWidget {
 
     // The completion texts.
     void showCompletion();
-    // What `failure` was and what it meant for the highscores.
-    void showFailure(exchange::ExchangeFailure failure, exchange::LocalHighscores highscores);
+    // What `failure` was and what it meant for the highscores; a text that names the
+    // record folder names `recordFolder`, the one of this run.
+    void showFailure(exchange::ExchangeFailure failure, exchange::LocalHighscores highscores,
+                     const QString& recordFolder);
 
   private:
     QString text(int id) const;

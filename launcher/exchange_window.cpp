@@ -179,7 +179,8 @@ void ExchangeWindow::openWebSite() {
 }
 
 void ExchangeWindow::showResult(const exchange::ExchangeReport& report) {
-    if (!report.succeeded()) resultPage_->showFailure(report.failure, report.highscores);
+    if (!report.succeeded())
+        resultPage_->showFailure(report.failure, report.highscores, launcher_.saveDir());
     progressPage_->showEnd();
     showPage(resultPage_);
     repaint();

@@ -25,14 +25,18 @@ QString ReadOnlyDataDir(const QString& launcherDir) {
 
 QString RecordDir(const QString& launcherDir) {
     const location::TFolders folders = Locate(launcherDir);
-    if (folders.Mode == location::RecordMode::User) return FromUtf8(folders.RecordDir);
+    if (folders.Mode != location::RecordMode::Portable) return FromUtf8(folders.RecordDir);
     return WithTrailingSlash(FindDataFile(launcherDir, QStringLiteral("DATA/SAVE")));
 }
 
 QString BesideProgramRecordDir(const QString& launcherDir) {
     const location::TFolders folders = Locate(launcherDir);
-    if (folders.Mode == location::RecordMode::User) return FromUtf8(folders.BesideProgramDir);
+    if (folders.Mode != location::RecordMode::Portable) return FromUtf8(folders.BesideProgramDir);
     return WithTrailingSlash(launcherDir);
+}
+
+QString RecordsNotStoredReason(const QString& launcherDir) {
+    return FromUtf8(Locate(launcherDir).NotStoredReason);
 }
 
 }  // namespace k3::launcher

@@ -40,15 +40,15 @@ QString EnglishBackgroundName() {
 LauncherPictures LauncherPictures::load(const QString& launcherDir) {
     LauncherPictures pictures;
     for (int i = 0; i < button_picture::Count; ++i) {
-        const QImage picture(FindDataFile(launcherDir, ButtonPictureName(i)), "BMP");
+        const QImage picture = LoadDataPicture(FindDataFile(launcherDir, ButtonPictureName(i)));
         pictures.setButton(i,
                            i == button_picture::Background ? picture : WithoutKeyColour(picture));
     }
     for (int i = 0; i < kFramePictureCount; ++i) {
-        pictures.setFrame(i, QImage(FindDataFile(launcherDir, FramePictureName(i)), "BMP"));
+        pictures.setFrame(i, LoadDataPicture(FindDataFile(launcherDir, FramePictureName(i))));
     }
     pictures.setEnglishBackground(
-        QImage(FindDataFile(launcherDir, EnglishBackgroundName()), "BMP"));
+        LoadDataPicture(FindDataFile(launcherDir, EnglishBackgroundName())));
     return pictures;
 }
 

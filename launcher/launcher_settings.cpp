@@ -6,11 +6,19 @@
 #include <QSettings>
 
 namespace k3::launcher {
+namespace {
+
+constexpr std::size_t kMaxLauncherSettingsBytes = std::size_t{1} << 20;
+
+}  // namespace
 
 LauncherSettings LauncherSettings::load(const QString& launcherDir) {
     LauncherSettings settings;
     const QString path = FindDataFile(launcherDir, QString::fromLatin1(kLauncherSettingsFile));
-    if (QFileInfo::exists(path)) {
+    // Only a regular file of a sensible size is handed to the settings reader, which
+    // would wait on a FIFO for ever and read a device without end.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() <= static_cast<qint64>(kMaxLauncherSettingsBytes)) {
         QSettings file(path, QSettings::IniFormat);
         settings.makerWebAddress =
             file.value(QStringLiteral("Maker/WebAddress"), settings.makerWebAddress).toString();

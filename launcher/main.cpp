@@ -9,13 +9,20 @@
 #include "launcher/launcher_pictures.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/single_instance.h"
+#include "launcher/stop_signals.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     using namespace k3::launcher;
 
+    CatchStopSignals();
+    // Without a display Qt cannot make its application object: say so and end.
+    const QtMessageHandler previousHandler = EndQuietlyOnFatalMessages();
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     // The wait window outlives the main window; the launcher ends when the main
@@ -23,6 +30,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString launcherDir = WithTrailingSlash(QCoreApplication::applicationDirPath());
+    const QString notStored = RecordsNotStoredReason(launcherDir);
+    if (!notStored.isEmpty()) std::fprintf(stderr, "k3: %s\n", notStored.toLocal8Bit().constData());
     const LauncherPictures pictures = LauncherPictures::load(ReadOnlyDataDir(launcherDir));
     const LauncherSettings settings = LauncherSettings::load(ReadOnlyDataDir(launcherDir));
     const k3::records::Registry registry;
@@ -48,6 +57,16 @@ int main(int argc, char* argv[]) {
     QObject::connect(&mainWindow, &LauncherMainWindow::launcherFinished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    if (!mainWindow.showLauncher()) return 0;
-    return QApplication::exec();
+    // A stop signal closes the main window as its close button does (the configuration is
+    // written) and ends every event loop, a modal dialog's too.
+    StopSignalNotifier stopSignals;
+    QObject::connect(&stopSignals, &StopSignalNotifier::stopRequested, &app, [&](int signo) {
+        mainWindow.close();
+        QCoreApplication::exit(ExitStatusForSignal(signo));
+    });
+
+    const bool shown = mainWindow.showLauncher();
+    const int status = shown ? QApplication::exec() : 0;
+    if (const int signo = CaughtStopSignal()) return ExitStatusForSignal(signo);
+    return status;
 }

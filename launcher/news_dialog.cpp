@@ -5,7 +5,6 @@
 #include "launcher/picture_button.h"
 #include "exchange/rtf_text.h"
 
-#include <QFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -77,12 +76,14 @@ NewsDialog::NewsDialog(const LauncherPictures& pictures, const ToolTextTable& te
 }
 
 void NewsDialog::loadNews() {
-    QFile file(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)));
-    QByteArray news;
-    // A news text over the cap is refused like a damaged one.
-    if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(exchange::kMaxNewsBytes)) {
-        news = file.readAll();
-    }
+    // A news text over the cap, or anything but a regular file, is refused like a
+    // damaged one, whatever size the file claims.
+    // Without a record folder in this run there is no news file (and none is looked
+    // for in the current folder).
+    const QByteArray news =
+        saveDir_.isEmpty() ? QByteArray()
+                           : ReadDataFile(FindDataFile(saveDir_, QString::fromLatin1(kNewsFileName)),
+                                          exchange::kMaxNewsBytes);
     LoadRtfInto(*newsView_->document(), news);
 }
 

@@ -3,7 +3,6 @@
 #include "launcher/data_path.h"
 #include "launcher/windows1252.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -39,14 +38,11 @@ void ReadToolTexts(const QString& folder, const QString& fileName, ToolTextTable
         return;
     }
 
-    QFile file(path);
-    bool readError = !file.open(QIODevice::ReadOnly);
-    QByteArray data;
-    if (!readError) {
-        data = file.readAll();
-        readError = file.error() != QFileDevice::NoError;
-        file.close();
-    }
+    // A FIFO or a device in the file's place, or a file beyond any text table, is a
+    // damaged file: it is never waited for and never read without end.
+    shared::FileProblem problem = shared::FileProblem::None;
+    const QByteArray data = ReadDataFile(path, kMaxToolTextFileBytes, &problem);
+    const bool readError = problem != shared::FileProblem::None;
 
     bool faultFlag = false;
     const std::vector<ToolTextLine> lines =

@@ -6,6 +6,7 @@
 // lines that are empty once decoded and lines starting with "[" give none.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace k3::launcher {
 constexpr int kFirstToolTextId = 1001;
 constexpr int kLastToolTextId = 2001;
 constexpr int kMaxToolTextLength = 255;
+// Far beyond a full table (1001 texts of at most 255 characters with their numbers);
+// a longer file is damaged and not read at all.
+constexpr std::size_t kMaxToolTextFileBytes = std::size_t{4} << 20;
 
 // Amount by which every byte of a scrambled line is raised (wrapping within
 // 8 bits). Small enough that no text byte turns into a line end.

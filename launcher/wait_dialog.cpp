@@ -26,12 +26,11 @@ WaitDialog::WaitDialog(const QString& launcherDir, records::Language language,
 
     QImage picture;
     if (language == records::Language::English) {
-        picture = QImage(FindDataFile(launcherDir, QString::fromStdString(data_names::EnglishForm(
-                                                       kWaitPictureName))),
-                         "BMP");
+        picture = LoadDataPicture(FindDataFile(
+            launcherDir, QString::fromStdString(data_names::EnglishForm(kWaitPictureName))));
     }
     const QString path = FindDataFile(launcherDir, QString::fromLatin1(kWaitPictureName));
-    if (picture.isNull()) picture = QImage(path, "BMP");
+    if (picture.isNull()) picture = LoadDataPicture(path);
     if (picture.isNull()) {
         const QString message = WaitPictureError(path);
         if (showError) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "shared/private_folder.h"
+
 namespace k3::location {
 
 namespace fs = std::filesystem;
@@ -34,6 +36,17 @@ fs::path NearestExisting(fs::path folder, const fs::path& stop) {
         folder = folder.parent_path();
     }
     return folder;
+}
+
+// Whether `data` holds nothing but the save folder `saveName`: what an earlier version
+// left beside an installed program started without a user folder. It is no data folder.
+bool HoldsOnlyRecords(const fs::path& data, const std::string& saveName) {
+    if (saveName.empty()) return false;
+    std::error_code ec;
+    for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() != saveName) return false;
+    }
+    return !ec;
 }
 
 }  // namespace
@@ -89,13 +102,19 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
     folders.BesideProgramDir = program;
 
     bool portable = true;
-    if (!IsFolder(fs::path(program) / layout.DataFolder)) {
-        const fs::path share = fs::path(program) / ".." / "share" / layout.ShareFolder;
-        if (IsFolder(share / layout.DataFolder)) {
-            folders.ReadOnlyDir = WithSlash(share.lexically_normal().string());
-            portable = false;
-        }
-    } else {
+    bool installed = false;
+    const fs::path share = fs::path(program) / ".." / "share" / layout.ShareFolder;
+    const fs::path data = fs::path(program) / layout.DataFolder;
+    const std::string saveName =
+        layout.SaveFolder.size() > layout.DataFolder.size()
+            ? fs::path(layout.SaveFolder).lexically_relative(layout.DataFolder).string()
+            : std::string();
+    const bool shared = IsFolder(share / layout.DataFolder);
+    if (shared && (!IsFolder(data) || HoldsOnlyRecords(data, saveName))) {
+        folders.ReadOnlyDir = WithSlash(share.lexically_normal().string());
+        portable = false;
+        installed = true;
+    } else if (IsFolder(data)) {
         std::string save = folders.RecordDir;
         if (save.size() > 1) save.pop_back();  // the folder itself, not an empty last name
         portable = env.CanWriteIn && env.CanWriteIn(NearestExisting(save, fs::path(program)));
@@ -103,9 +122,18 @@ TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layo
     if (portable) return folders;
 
     const std::string user = UserRecordDir(env);
-    if (user.empty()) return folders;
-    std::error_code ec;
-    fs::create_directories(user, ec);
+    if (user.empty() || !shared::CreatePrivateFolders(user)) {
+        if (!installed) return folders;
+        folders.Mode = RecordMode::NotStored;
+        folders.RecordDir.clear();
+        folders.BesideProgramDir.clear();
+        folders.NotStoredReason =
+            user.empty() ? "no folder for the record files: neither XDG_DATA_HOME nor HOME names "
+                           "an absolute folder; nothing of this run is stored"
+                         : "the folder for the record files " + user +
+                               " cannot be created; nothing of this run is stored";
+        return folders;
+    }
     folders.Mode = RecordMode::User;
     folders.RecordDir = user;
     folders.BesideProgramDir = user;

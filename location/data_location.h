@@ -10,8 +10,11 @@
 // for the files kept beside the program) as long as that save folder can be written
 // (portable mode). When it cannot, and always for an installed layout, every record
 // file lives in the user's folder $XDG_DATA_HOME/k3/ (default ~/.local/share/k3/),
-// which is created (user mode). A folder that holds neither layout is treated as
-// portable, so a damaged copy reports its missing data as before.
+// which is created with mode 0700 (user mode). An installed program never keeps
+// records beside itself: without a usable user folder (neither variable gives an
+// absolute folder, or it cannot be created) it stores nothing in this run (not-stored
+// mode) and says why. A folder that holds neither layout is treated as portable, so a
+// damaged copy reports its missing data as before.
 //
 // Standard C++ only; the game, the launcher and the shooter all decide through this.
 #pragma once
@@ -22,7 +25,7 @@
 
 namespace k3::location {
 
-enum class RecordMode { Portable, User };
+enum class RecordMode { Portable, User, NotStored };
 
 // The shape of one program's portable folder.
 struct TProgramLayout {
@@ -39,19 +42,22 @@ TProgramLayout ShooterLayout();
 // The environment the decision depends on; tests pass their own.
 struct TEnvironment {
     std::string XdgDataHome;  // $XDG_DATA_HOME; ignored unless absolute
-    std::string Home;         // $HOME
+    std::string Home;         // $HOME; ignored unless absolute
     // Whether a file can be created in the folder (true for root everywhere).
     std::function<bool(const std::filesystem::path&)> CanWriteIn;
 
     static TEnvironment FromProcess();
 };
 
-// Every folder below ends in exactly one '/'.
+// Every folder below ends in exactly one '/'. In not-stored mode RecordDir and
+// BesideProgramDir are empty: nothing is read from or written to a record folder.
 struct TFolders {
     RecordMode Mode = RecordMode::Portable;
     std::string ReadOnlyDir;       // holds DATA/ (or data/, font.des): P or the share folder
     std::string RecordDir;         // K3.cfg, K3.hsc, K3.sav, K3Tool.cfg, the exchange's files
     std::string BesideProgramDir;  // k3.log, PROXY.INI, high.dat, log.txt
+    // Not-stored mode: where the records could not be kept and why, for the player.
+    std::string NotStoredReason;
 };
 
 // The user's record folder: $XDG_DATA_HOME/k3/, else $HOME/.local/share/k3/; empty when
@@ -59,9 +65,9 @@ struct TFolders {
 std::string UserRecordDir(const TEnvironment& env);
 
 // Decides the folders of the program whose own folder is `programDir`. In user mode the
-// user's record folder is created (a failure only means later writes fail, as they
-// would in any unwritable folder). Without a usable user folder the portable folders
-// are kept.
+// user's record folder is created. Without a usable user folder a portable program
+// keeps its portable folders (writes there fail as in any unwritable folder, and its
+// records can still be read); an installed one stores nothing.
 TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layout,
                        const TEnvironment& env);
 TFolders LocateFolders(const std::string& programDir, const TProgramLayout& layout);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/stop_signals.h"
+
 namespace k3::platform {
 namespace {
 
@@ -39,6 +41,20 @@ struct EventLoop::Impl {
     std::vector<Timer> timers;
     bool quit = false;
     MouseState mouse;
+    std::function<void(int)> on_stop;
+    bool stop_delivered = false;
+
+    bool StopPending() const { return !stop_delivered && CaughtStopSignal() != 0; }
+
+    void DeliverStop() {
+        if (!StopPending()) return;
+        stop_delivered = true;
+        if (on_stop) {
+            on_stop(CaughtStopSignal());
+        } else {
+            quit = true;
+        }
+    }
 
     std::mutex posted_mutex;
     std::vector<std::function<void()>> posted;
@@ -272,8 +288,12 @@ void EventLoop::RunFrames(std::uint64_t count) {
     Impl& d = *impl_;
     const std::uint64_t target = count == kNever ? kNever : d.frame_count + count;
     while (!d.quit && d.frame_count < target) {
+        d.DeliverStop();
+        if (d.quit) return;
         if (count != kNever && !d.frame_enabled) return;  // no frame can ever come
         if (!RunPass(*this, d.driver, d.NextDue(target))) return;
+        d.DeliverStop();
+        if (d.quit) return;
         d.RunPosted();
         if (d.quit) return;
         const std::uint64_t now = d.driver.NowMs();
@@ -294,6 +314,14 @@ void EventLoop::RunFrames(std::uint64_t count) {
             d.AskStillness();
         }
     }
+}
+
+void EventLoop::SetStopHandler(std::function<void(int signo)> on_stop) {
+    impl_->on_stop = std::move(on_stop);
+}
+
+bool EventLoop::StopPending() const {
+    return impl_->StopPending();
 }
 
 void EventLoop::RequestQuit() {

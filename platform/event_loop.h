@@ -79,6 +79,12 @@ class EventLoop {
     bool TimerRunning(TimerId id) const;
     void SetTimerInterval(TimerId id, std::uint32_t interval_ms);  // restarts a running timer
 
+    // A stop signal caught (stop_signals.h) is handed to on_stop once, between passes;
+    // without a handler the loop quits. The handler decides how the program closes.
+    void SetStopHandler(std::function<void(int signo)> on_stop);
+    // For back ends: a caught stop signal waits to be handed over (a wait should end).
+    bool StopPending() const;
+
     // Runs passes until RequestQuit() is called (from any handler). The null back
     // end also returns when its tick limit is reached, or when nothing can happen
     // any more (no frame timer, no running timer, no scripted event left).

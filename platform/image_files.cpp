@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
+
+#include "shared/regular_file.h"
 
 namespace k3::platform {
 namespace fs = std::filesystem;
@@ -172,24 +172,19 @@ bool LoadBmp(const std::string& path, Surface& out, std::string* error) {
         SetError(error, path + ": file not found");
         return false;
     }
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(resolved, ec);
-    if (!ec && size > kMaxBmpFileBytes) {
-        SetError(error, resolved + ": BMP file of " + std::to_string(size) +
+    // Whatever the file claims: a device or a FIFO in its place is refused, and no
+    // more than the largest usable picture is ever read.
+    shared::TFileBytes read = shared::ReadWholeRegularFile(resolved, kMaxBmpFileBytes);
+    if (read.Problem == shared::FileProblem::TooLarge) {
+        SetError(error, resolved + ": BMP file of more than " + std::to_string(kMaxBmpFileBytes) +
                             " bytes is beyond what the program can use");
         return false;
     }
-    std::ifstream in(resolved, std::ios::binary);
-    if (!in) {
-        SetError(error, resolved + ": cannot open");
+    if (!read) {
+        SetError(error, resolved + ": " + shared::DescribeFileProblem(read.Problem));
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        SetError(error, resolved + ": read error");
-        return false;
-    }
+    const std::vector<std::uint8_t>& bytes = read.Bytes;
     return LoadBmpFromMemory(bytes, out, error, resolved);
 }
 

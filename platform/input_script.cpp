@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "shared/regular_file.h"
 #include "shared/windows1252.h"
 
 namespace k3::platform {
@@ -182,7 +182,9 @@ ScriptParseResult ParseInputScript(const std::string& text) {
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t first = line.find_first_not_of(" \t");
+        // Blank by the same rule that splits a line into words (a line of vertical
+        // tabs or form feeds has no words either).
+        const std::size_t first = line.find_first_not_of(" \t\r\n\v\f");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string reason;
         std::vector<ScriptEvent> events;
@@ -208,15 +210,16 @@ ScriptParseResult ParseInputScript(const std::string& text) {
 }
 
 ScriptParseResult LoadInputScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Far beyond any script a test or a recording writes.
+    constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+    const shared::TFileBytes read = shared::ReadWholeRegularFile(path, kMaxScriptBytes);
+    if (!read) {
         ScriptParseResult result;
-        result.error = path + ": cannot open input script";
+        result.error = path + ": cannot open input script (" +
+                       shared::DescribeFileProblem(read.Problem) + ")";
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScriptParseResult result = ParseInputScript(text.str());
+    ScriptParseResult result = ParseInputScript(std::string(read.Bytes.begin(), read.Bytes.end()));
     if (!result.ok) result.error = path + ": " + result.error;
     return result;
 }

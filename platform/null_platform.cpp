@@ -11,6 +11,7 @@
 #include "platform/image_files.h"
 #include "platform/present_filter.h"
 #include "platform/process.h"
+#include "platform/sound_files.h"
 #include "platform/wave_length.h"
 
 namespace k3::platform {
@@ -107,13 +108,17 @@ class NullDisplay : public Display {
     void SetTitle(const std::string& title) override;
     DesktopInfo Desktop() const override { return desktop_; }
 
-    const Surface& last_frame() const { return filter_.last(); }
+    // What the virtual screen shows: the presented frames as far as they were uploaded.
+    const Surface& last_frame() const { return screen_; }
+    void FailUploads(int count) { failing_uploads_ = count; }
 
   private:
     NullPlatformImpl& owner_;
     DesktopInfo desktop_;
     DisplayOptions options_;
     bool open_ = false;
+    Surface screen_;
+    int failing_uploads_ = 0;
     // The same rule as the real window: an unchanged frame is not presented.
     PresentFilter filter_;
 };
@@ -260,6 +265,7 @@ class NullPlatformImpl : public NullPlatform {
         return lines;
     }
     const Surface& LastFrame() const override { return display_.last_frame(); }
+    void FailNextUploads(int count) override { display_.FailUploads(count); }
     std::uint64_t PresentCount() const override { return display_.PresentCount(); }
     bool DumpFrame(const std::string& png_path, std::string* error) const override {
         if (display_.last_frame().empty()) {
@@ -374,7 +380,20 @@ void NullDisplay::Close() {
 
 void NullDisplay::Present(const Surface& frame) {
     if (!open_) return;
-    filter_.ShouldPresent(frame);
+    if (!filter_.ShouldPresent(frame)) return;
+    if (screen_.width() != frame.width() || screen_.height() != frame.height()) {
+        screen_.Resize(frame.width(), frame.height());
+    }
+    // The changed rows are "uploaded" as the real window uploads them, and can fail
+    // as a texture that cannot be locked does.
+    UploadChanges(filter_, [this, &frame](const Rect& changed) {
+        if (failing_uploads_ > 0) {
+            --failing_uploads_;
+            return false;
+        }
+        screen_.Copy(frame, changed, changed.x, changed.y);
+        return true;
+    });
 }
 
 void NullDisplay::ShowSystemPointer(bool visible) {
@@ -395,15 +414,15 @@ bool NullMidi::Open(const std::string& path) {
     }
     playing_ = false;
     ++generation_;
-    const std::string resolved = ResolvePathIgnoringCase(path);
-    const bool ok = !resolved.empty();
+    // The same reading as the real players: a regular file of a bounded size.
+    std::vector<std::uint8_t> bytes;
+    const bool ok = ReadSoundFile(path, kMaxMidiFileBytes, bytes, error_);
     owner_.Record(tag_ + " open " + Quote(path) + (ok ? " ok" : " failed"));
     if (!ok) {
         path_.clear();
-        error_ = path + ": file not found";
         return false;
     }
-    path_ = resolved;
+    path_ = path;
     return true;
 }
 

@@ -60,8 +60,12 @@ class NullPlatform : public Platform {
     // Texts of the log entries that start with prefix (e.g. "wave play").
     virtual std::vector<std::string> LogLines(const std::string& prefix = "") const = 0;
 
-    // The last frame given to display().Present (empty before the first).
+    // What the virtual screen shows: the last frame given to display().Present, as
+    // far as its changed parts were uploaded (empty before the first).
     virtual const Surface& LastFrame() const = 0;
+    // The next `count` uploads of changed parts fail, as a texture that cannot be
+    // locked does on a real display.
+    virtual void FailNextUploads(int count) = 0;
     virtual std::uint64_t PresentCount() const = 0;
     // Writes LastFrame() as PNG; false (reason in *error) when none or not written.
     virtual bool DumpFrame(const std::string& png_path, std::string* error = nullptr) const = 0;

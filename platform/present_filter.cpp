@@ -95,4 +95,14 @@ bool PresentFilter::ShouldPresent(const Surface& frame) {
     return true;
 }
 
+bool UploadChanges(PresentFilter& filter, const std::function<bool(const Rect&)>& upload) {
+    for (const Rect& changed : filter.changed()) {
+        if (!upload(changed)) {
+            filter.Invalidate();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace k3::platform

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/surface.h"
@@ -54,5 +55,12 @@ class PresentFilter {
     std::uint64_t presented_ = 0;
     std::uint64_t skipped_ = 0;
 };
+
+// Sends the changed parts of a frame the filter has just let through: `upload` for
+// each rectangle of filter.changed(), in order, until one fails. A failed upload
+// leaves rows on the screen that the filter takes for shown; the filter is then
+// invalidated, so the next frame is sent whole whatever it holds. False when an
+// upload failed.
+bool UploadChanges(PresentFilter& filter, const std::function<bool(const Rect&)>& upload);
 
 }  // namespace k3::platform

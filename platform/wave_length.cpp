@@ -1,6 +1,9 @@
 #include "platform/wave_length.h"
 
-#include <fstream>
+#include <cstring>
+#include <vector>
+
+#include "shared/regular_file.h"
 
 namespace k3::platform {
 namespace {
@@ -9,35 +12,36 @@ std::uint32_t Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// The chunks before the sound data are short; the header is looked for in this much.
+constexpr std::size_t kWaveHeaderSearchBytes = std::size_t{1} << 20;
+
 }  // namespace
 
 std::int64_t WaveLengthMs(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[12];
-    if (!in.read(reinterpret_cast<char*>(header), 12)) return -1;
-    if (std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
-        std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE") {
+    const shared::TFileBytes read = shared::ReadRegularFile(path, kWaveHeaderSearchBytes);
+    if (!read) return -1;
+    const std::vector<std::uint8_t>& bytes = read.Bytes;
+    const unsigned char* header = bytes.data();
+    if (bytes.size() < 12 || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0) {
         return -1;
     }
     std::uint32_t byte_rate = 0;
-    // Walk the chunks; a damaged size simply ends the walk at end of file.
+    // Walk the chunks; a damaged size simply ends the walk at the end of what was read.
+    std::uint64_t at = 12;
     for (int guard = 0; guard < 64; ++guard) {
-        unsigned char chunk[8];
-        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return -1;
-        const std::string id(reinterpret_cast<char*>(chunk), 4);
+        if (at + 8 > bytes.size()) return -1;
+        const unsigned char* chunk = header + at;
         const std::uint32_t size = Le32(chunk + 4);
-        if (id == "fmt ") {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
-            byte_rate = Le32(fmt + 8);
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
-        } else if (id == "data") {
+        at += 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || at + 16 > bytes.size()) return -1;
+            byte_rate = Le32(header + at + 8);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (byte_rate == 0) return -1;
             return (static_cast<std::int64_t>(size) * 1000 + byte_rate - 1) / byte_rate;
-        } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
         }
-        if (!in) return -1;
+        at += static_cast<std::uint64_t>(size) + (size & 1);
     }
     return -1;
 }

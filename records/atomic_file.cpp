@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "records/durable_io.h"
+#include "shared/regular_file.h"
 
 namespace k3::records {
 
@@ -22,18 +23,15 @@ std::optional<uint64_t> RegularFileSize(const fs::path& path) {
     return size;
 }
 
+fs::path RecordFilePath(const fs::path& folder, std::string_view name) {
+    if (folder.empty()) return {};
+    return folder / fs::path(std::string(name));
+}
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, size_t maxBytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || ec) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes(maxBytes);
-    size_t got = maxBytes == 0 ? 0 : std::fread(bytes.data(), 1, maxBytes, file);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    bytes.resize(got);
-    return bytes;
+    shared::TFileBytes read = shared::ReadRegularFile(path, maxBytes);
+    if (!read) return std::nullopt;
+    return std::move(read.Bytes);
 }
 
 namespace {
@@ -116,13 +114,14 @@ bool WriteFileAtomically(const fs::path& path, const uint8_t* data, size_t size)
     const std::string name = path.filename().string();
     RemoveStaleTemporaries(folder, name);
 
-    // "x" (exclusive create) makes sure we never write through a name someone else uses.
+    // An exclusive create makes sure we never write through a name someone else uses;
+    // the file is its owner's alone, and keeps that mode when renamed into place.
     const std::string prefix = TemporaryPrefix(name) + std::to_string(CurrentProcessId()) + "-";
     fs::path temp;
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 8 && !file; ++attempt) {
         temp = folder / (prefix + RandomSuffix());
-        file = std::fopen(temp.c_str(), "wbx");
+        file = CreateNewPrivateFile(temp);
     }
     if (!file) return false;
 

@@ -5,13 +5,15 @@
 // truncated record behind: either the new file is complete or the old one is
 // untouched. The new bytes and the rename are flushed to the disk before a write
 // reports success. A temporary file that a killed write left behind is removed by the
-// next write of the same file (once its process has ended).
+// next write of the same file (once its process has ended). Written files are readable
+// by their owner only (0600): record files hold the player's name and e-mail address.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace k3::records {
@@ -21,6 +23,11 @@ namespace k3::records {
 // blocks on pipes or devices.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   size_t maxBytes);
+
+// The record file `name` in `folder`. A program that stores nothing in this run has no
+// record folder (an empty one): the result is then an empty path, which reads as a
+// missing file and cannot be written, so nothing falls back to the current folder.
+std::filesystem::path RecordFilePath(const std::filesystem::path& folder, std::string_view name);
 
 // Size of a regular file; nullopt when the path is not one.
 std::optional<uint64_t> RegularFileSize(const std::filesystem::path& path);

@@ -8,6 +8,11 @@
 
 namespace k3::records {
 
+// Creates `path` as a new file readable and writable by its owner only (0600) and
+// opens it for writing; nullptr when it exists already (also as a link) or cannot be
+// created. The record files hold the player's name and e-mail address.
+std::FILE* CreateNewPrivateFile(const std::filesystem::path& path);
+
 // Flushes the stream and asks the system to put its bytes on the disk. False when
 // either step failed.
 bool FlushToDisk(std::FILE* file);

@@ -215,7 +215,7 @@ RecordStatus LoadHighscoresFromBytes(const std::vector<uint8_t>& bytes, uint64_t
 void LoadHighscores(const std::filesystem::path& dir, THighscores& scores, RecordStatus& status,
                     const DayClock& clock) {
     const double now = clock.Now();
-    const std::filesystem::path file = dir / kHighscoreFileName;
+    const std::filesystem::path file = RecordFilePath(dir, kHighscoreFileName);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         EmptyAllHighscores(scores, now);
@@ -232,7 +232,7 @@ void LoadHighscores(const std::filesystem::path& dir, THighscores& scores, Recor
 void SaveHighscores(const std::filesystem::path& dir, THighscores& scores, RecordStatus& status) {
     scores.Checksum = HighscoreChecksum(scores);
     scores.Magic = MakeMagic(kHighscoreMagic);
-    status = WriteFileAtomically(dir / kHighscoreFileName, EncodeHighscores(scores))
+    status = WriteFileAtomically(RecordFilePath(dir, kHighscoreFileName), EncodeHighscores(scores))
                  ? RecordStatus::Ok
                  : RecordStatus::WriteFailed;
 }

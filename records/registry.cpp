@@ -6,6 +6,7 @@
 
 #include "records/atomic_file.h"
 #include "records/registry_store.h"
+#include "shared/private_folder.h"
 
 namespace k3::records {
 
@@ -49,7 +50,7 @@ bool WriteValue(const fs::path& file, const std::string& keyPath, registry_store
         text.assign(bytes->begin(), bytes->end());
     }
     text = registry_store::SetValueInText(text, keyPath, value);
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) shared::CreatePrivateFolders(file.parent_path());
     return WriteFileAtomically(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
@@ -84,9 +85,11 @@ int32_t TextToNumber(std::string_view text) {
 fs::path DefaultRegistryPath() {
     if (const char* explicitPath = std::getenv("K3_REGISTRY"); explicitPath && *explicitPath)
         return fs::path(explicitPath);
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+    // A relative folder in either variable is ignored, as the XDG base directory rules
+    // ask: it would put the store wherever the program happens to be started.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
         return fs::path(config) / "k3" / "registry";
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
         return fs::path(home) / ".config" / "k3" / "registry";
     return {};
 }

@@ -66,14 +66,14 @@ RecordStatus LoadSavedGamesFromBytes(const std::vector<uint8_t>& bytes, TSavedGa
 
 void LoadSavedGames(const std::filesystem::path& dir, TSavedGames& games, RecordStatus& status,
                     const DayClock& clock) {
-    const auto bytes = ReadFileBytes(dir / kSavedGamesFileName, kSavedGamesFileSize);
+    const auto bytes = ReadFileBytes(RecordFilePath(dir, kSavedGamesFileName), kSavedGamesFileSize);
     status = LoadSavedGamesFromBytes(bytes ? *bytes : std::vector<uint8_t>{}, games, clock.Now());
 }
 
 void SaveSavedGames(const std::filesystem::path& dir, TSavedGames& games, RecordStatus& status) {
     games.Checksum = SavedGamesChecksum(games);
     games.Magic = MakeMagic(kSavedGamesMagic);
-    status = WriteFileAtomically(dir / kSavedGamesFileName, EncodeSavedGames(games))
+    status = WriteFileAtomically(RecordFilePath(dir, kSavedGamesFileName), EncodeSavedGames(games))
                  ? RecordStatus::Ok
                  : RecordStatus::WriteFailed;
 }

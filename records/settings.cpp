@@ -94,7 +94,7 @@ bool ReadSettingsFromBytes(const std::vector<uint8_t>& bytes, TSettings& setting
 }
 
 bool ReadSettings(const std::filesystem::path& folder, TSettings& settings) {
-    auto bytes = ReadFileBytes(folder / kSettingsFileName, kSettingsSize);
+    auto bytes = ReadFileBytes(RecordFilePath(folder, kSettingsFileName), kSettingsSize);
     return ReadSettingsFromBytes(bytes ? *bytes : std::vector<uint8_t>{}, settings);
 }
 
@@ -104,7 +104,7 @@ bool WriteSettings(const std::filesystem::path& folder, TSettings& settings, int
     settings.SelectedVariant = variant;
     settings.SelectedDifficulty = difficulty;
     settings.SelectedPlayMode = playMode;
-    return WriteFileAtomically(folder / kSettingsFileName, EncodeSettings(settings));
+    return WriteFileAtomically(RecordFilePath(folder, kSettingsFileName), EncodeSettings(settings));
 }
 
 }  // namespace k3::records

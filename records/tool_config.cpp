@@ -33,14 +33,14 @@ std::vector<uint8_t> EncodeToolConfig(const TToolConfig& config) {
 }
 
 bool LoadToolConfig(const std::filesystem::path& saveDir, TToolConfig& config) {
-    auto bytes = ReadFileBytes(saveDir / kToolConfigFileName, kToolConfigSize);
+    auto bytes = ReadFileBytes(RecordFilePath(saveDir, kToolConfigFileName), kToolConfigSize);
     auto decoded = bytes ? DecodeToolConfig(bytes->data(), bytes->size()) : std::nullopt;
     config = decoded ? *decoded : TToolConfig{};
     return decoded.has_value();
 }
 
 bool SaveToolConfig(const std::filesystem::path& saveDir, const TToolConfig& config) {
-    return WriteFileAtomically(saveDir / kToolConfigFileName, EncodeToolConfig(config));
+    return WriteFileAtomically(RecordFilePath(saveDir, kToolConfigFileName), EncodeToolConfig(config));
 }
 
 }  // namespace k3::records

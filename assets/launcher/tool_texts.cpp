@@ -66,7 +66,7 @@ constexpr const char* kDutchLines[] = {
     "1355 De server antwoordt niet meer; de tijd is verstreken.",
     "1356 De server heeft je resultaten geweigerd.",
     "1357 De server gaf een onverwacht antwoord.",
-    "1358 Een bestand in de map DATA/SAVE kon niet worden gelezen of geschreven.",
+    "1358 Een bestand in de map ### kon niet worden gelezen of geschreven.",
     "1360 Je highscores zijn niet aangeraakt en er is niets verstuurd.|Probeer het later "
     "opnieuw.",
     "1361 De wereldranglijst staat in het spel, maar je resultaten zijn niet verstuurd.|Probeer "
@@ -135,7 +135,7 @@ constexpr const char* kEnglishLines[] = {
     "1355 The server did not answer in time.",
     "1356 The server refused your results.",
     "1357 The server gave an unexpected answer.",
-    "1358 A file in the folder DATA/SAVE could not be read or written.",
+    "1358 A file in the folder ### could not be read or written.",
     "1360 The exchange left your highscores alone; nothing was sent.|Try again later.",
     "1361 The world ranking is in the game; your results were not sent.|Try again later.",
     "1522 &E-mail:",

@@ -1,10 +1,10 @@
 #include "bonusgame/app/bonus_program.h"
 
-#include <fstream>
 #include <iostream>
 #include <utility>
 
 #include "platform/text_font.h"
+#include "shared/regular_file.h"
 
 namespace bonus {
 namespace {
@@ -20,7 +20,10 @@ constexpr int kLabelFontWidth = 15;
 
 BonusProgram::BonusProgram(kp::Platform& platform, BonusOptions options)
     : platform_(platform), options_(std::move(options)), game_(*this, options_.seed) {
-    game_.highscorePath = options_.record_folder + kHighscorePath;
+    // Without a record folder (an installed game without a usable user folder) nothing
+    // is read or written, and nothing falls back to the current folder.
+    game_.highscorePath =
+        options_.records_stored ? options_.record_folder + kHighscorePath : std::string();
     // Set before anything else runs: the name is empty, the table holds ten empty
     // entries and the font description is read.
     LoadFontDescription(kFontDescriptionPath, game_.font);
@@ -37,8 +40,10 @@ bool BonusProgram::Start(std::string* error) {
     // right after the first frame instead of delaying the window.
     music_waiting_ = platform_.mixer().Midi().Open(kMusicPath);
 
-    // Created empty; nothing is written into it.
-    std::ofstream(options_.record_folder + kLogPath, std::ios::trunc);
+    // Created empty; nothing is written into it. Only a regular file is emptied: a
+    // FIFO or a device in its place is left alone.
+    if (options_.records_stored)
+        k3::shared::AppendToRegularFile(options_.record_folder + kLogPath, "", 0, true);
 
     game_.state = GameState::LOGO;
 

@@ -25,6 +25,9 @@ struct BonusOptions {
     bool full_screen = true;
     // Folder of "high.dat" and "log.txt" ending in '/'; empty: the current folder.
     std::string record_folder;
+    // False when there is no record folder in this run (an installed game without a
+    // usable user folder): neither file is read or written anywhere.
+    bool records_stored = true;
     // The language of the bitmap-font texts (German, the game's own, by default).
     TextLanguage language = TextLanguage::kGerman;
     // Runs after each frame has been drawn and presented; `tick` counts frames from 0.

@@ -11,15 +11,19 @@
 #include "location/data_location.h"
 #include "platform/platform.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     namespace kp = k3::platform;
+    kp::CatchStopSignals();
     std::error_code ec;
     // Pictures and sounds beside the program or in the installed share folder; high.dat
     // and log.txt beside the program or, when that cannot be written, in the user's folder.
     const auto folders =
         k3::location::LocateFolders(kp::ProgramDir(), k3::location::ShooterLayout());
     std::filesystem::current_path(folders.ReadOnlyDir, ec);
+    if (folders.Mode == k3::location::RecordMode::NotStored)
+        std::cerr << "bonusgame: " << folders.NotStoredReason << '\n';
 
     std::string error;
     auto platform = kp::CreateSdlPlatform(&error);
@@ -29,6 +33,7 @@ int main(int /*argc*/, char** /*argv*/) {
     }
     bonus::BonusOptions options;
     options.record_folder = folders.BesideProgramDir;
+    options.records_stored = folders.Mode != k3::location::RecordMode::NotStored;
     options.seed =
         static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
@@ -39,6 +44,9 @@ int main(int /*argc*/, char** /*argv*/) {
         platform->ShowMessageBox(bonus::kWindowTitle, error, kp::MessageBoxButtons::kOk);
         return 1;
     }
+    // A stop signal ends the frame loop as the window's close does: the table was written
+    // when its last result was entered, and nothing is left half written.
     program.Run();
+    if (const int signo = kp::CaughtStopSignal()) return kp::ExitStatusForSignal(signo);
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "bonusgame/core/bitmap_font.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "shared/regular_file.h"
 
 namespace bonus {
 
@@ -47,12 +48,16 @@ FontReadResult ReadFontDescription(std::istream& in, BitmapFont& font) {
 
 FontReadResult LoadFontDescription(const std::string& path, BitmapFont& font,
                                    std::ostream& messages) {
-    std::ifstream in(path, std::ios::binary);
+    // Only a regular file, and only its first kMaxFontDescriptionBytes: a FIFO or a
+    // device in its place is a damaged description, not a hang.
+    const k3::shared::TFileBytes read =
+        k3::shared::ReadRegularFile(path, kMaxFontDescriptionBytes);
     FontReadResult result;
-    if (!in) {
+    if (!read) {
         font = BitmapFont{};
-        result.problem = "cannot be opened";
+        result.problem = "cannot be opened (" + k3::shared::DescribeFileProblem(read.Problem) + ")";
     } else {
+        std::istringstream in(std::string(read.Bytes.begin(), read.Bytes.end()));
         result = ReadFontDescription(in, font);
     }
     if (!result.complete) {

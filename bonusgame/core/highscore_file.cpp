@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "records/atomic_file.h"
+#include "shared/regular_file.h"
 
 namespace bonus {
 namespace {
@@ -134,45 +136,35 @@ HighscoreReadResult ReadHighscores(std::istream& in, HighscoreTable& table) {
 }
 
 HighscoreReadResult LoadHighscoreFile(const std::string& path, HighscoreTable& table) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) return ReadHighscores(in, table);
-    const std::string reason = std::strerror(errno);
-    std::error_code ec;
+    // One byte more than the limit tells a file that is too long. Only a regular file
+    // is read: a FIFO or a device in its place is a damaged table, not a hang.
+    const k3::shared::TFileBytes read =
+        k3::shared::ReadRegularFile(path, kMaxHighscoreFileBytes + 1);
+    if (read) {
+        std::istringstream in(std::string(read.Bytes.begin(), read.Bytes.end()));
+        return ReadHighscores(in, table);
+    }
     HighscoreReadResult result;
-    if (std::filesystem::exists(path, ec)) {
+    if (read.Problem != k3::shared::FileProblem::Missing) {
         // There but unreadable: it must not be written over as if it were missing.
         for (int i = 0; i < kTablePlaces; ++i) table.entries[i] = HighscoreEntry{};
         result.status = HighscoreReadResult::Status::kDamaged;
-        result.problem = "cannot be read: " + reason;
+        result.problem = "cannot be read: " + k3::shared::DescribeFileProblem(read.Problem);
     }
     return result;
 }
 
 bool SaveHighscoreFile(const std::string& path, const HighscoreTable& table, std::string* error) {
-    auto fail = [&](const std::string& reason) {
-        if (error) *error = reason;
-        return false;
-    };
     std::ostringstream text;
     WriteHighscores(text, table);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return fail(std::string("cannot create ") + temporary + ": " + std::strerror(errno));
-        out << text.str();
-        out.flush();
-        if (!out) {
-            const std::string reason = std::strerror(errno);
-            out.close();
-            std::remove(temporary.c_str());
-            return fail("cannot write " + temporary + ": " + reason);
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temporary.c_str());
-        return fail("cannot replace " + path + ": " + reason);
+    const std::string bytes = text.str();
+    // Written as the suite's record files are: a new file of a fresh name created
+    // exclusively (never through a link someone placed), flushed to the disk and then
+    // renamed over the table; temporary files of killed writers are removed.
+    if (!k3::records::WriteFileAtomically(path, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                          bytes.size())) {
+        if (error) *error = "cannot write " + path;
+        return false;
     }
     return true;
 }

@@ -145,6 +145,12 @@ void MiniGame::RecordResult() {
 
 void MiniGame::SaveHighscores() {
     std::string error;
+    if (highscorePath.empty()) {  // no record folder in this run
+        highscoresUnsaved = true;
+        *messages << "bonusgame: there is no folder for high.dat; the highscores of this run "
+                  << "are not stored\n";
+        return;
+    }
     if (damagedFileUnkept_) {
         if (!KeepDamagedCopy(highscorePath, &error)) {
             highscoresUnsaved = true;
@@ -165,6 +171,7 @@ void MiniGame::SaveHighscores() {
 }
 
 void MiniGame::LoadHighscores() {
+    if (highscorePath.empty()) return;  // no record folder: the empty table
     const HighscoreReadResult read = LoadHighscoreFile(highscorePath, table);
     if (!read.damaged()) return;
     damagedFileUnkept_ = true;

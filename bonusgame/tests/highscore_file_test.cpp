@@ -2,10 +2,15 @@
 // file, bounded reading, writes that keep the old file, and the damaged copy.
 #include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/highscore_file.h"
+#include "shared/testing/odd_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -157,23 +162,99 @@ TEST(HighscoreFileTest, ScoresAboveTheLimitReadBackAsTheLimit) {
     EXPECT_EQ(table.entries[0].NameText(), "");
 }
 
+// Simulates a full disk: the process may not grow a file beyond a few bytes (tests may
+// run as root, so folder permissions cannot make a write fail).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 TEST(HighscoreFileTest, FailedSaveKeepsThePreviousFile) {
-    const std::string path = testing::TempPath("bonus_failed_save_high.dat");
+    const std::string dir = testing::TempPath("bonus_failed_save");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/high.dat";
     HighscoreTable before;
     before.entries[0].score = 77;
     ASSERT_TRUE(SaveHighscoreFile(path, before));
-    // The temporary file cannot be created: a folder is in its way.
-    std::filesystem::create_directory(path + ".tmp");
     HighscoreTable after;
     after.entries[0].score = 5;
-    EXPECT_FALSE(SaveHighscoreFile(path, after));
+    {
+        FileSizeLimit limit(16);  // the table is about 200 bytes
+        EXPECT_FALSE(SaveHighscoreFile(path, after));
+    }
     HighscoreTable read;
     ASSERT_TRUE(LoadHighscoreFile(path, read).complete());
     EXPECT_EQ(read.entries[0].score, 77);
-    std::filesystem::remove(path + ".tmp");
-    std::remove(path.c_str());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+        << "no temporary file is left";
+    std::filesystem::remove_all(dir);
 
     EXPECT_FALSE(SaveHighscoreFile(testing::TempPath("bonus_no_such_dir/high.dat"), after));
+}
+
+// The temporary file is a new file of a fresh name: a link someone placed under the old
+// fixed name "high.dat.tmp" is neither written through nor renamed over the table, and
+// temporary files of writers that were killed are removed.
+TEST(HighscoreFileTest, TheTemporaryFileFollowsNoLinkAndStaleOnesAreRemoved) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing::TempPath("bonus_tmp_link");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "game");
+    { std::ofstream(dir / "precious") << "the user's own file"; }
+    fs::create_symlink("../precious", dir / "game" / "high.dat.tmp");
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string stale = ".high.dat.tmp-" + std::to_string(child) + "-0123456789ab";
+    { std::ofstream(dir / "game" / stale) << "half a table"; }
+
+    HighscoreTable table;
+    table.entries[0].score = 42;
+    ASSERT_TRUE(SaveHighscoreFile((dir / "game" / "high.dat").string(), table));
+    std::ifstream precious(dir / "precious");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "the user's own file");
+    EXPECT_FALSE(fs::is_symlink(dir / "game" / "high.dat"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "game" / "high.dat"));
+    EXPECT_FALSE(fs::exists(dir / "game" / stale));
+    HighscoreTable read;
+    ASSERT_TRUE(LoadHighscoreFile((dir / "game" / "high.dat").string(), read).complete());
+    EXPECT_EQ(read.entries[0].score, 42);
+    fs::remove_all(dir);
+}
+
+// A FIFO (open() would wait for a writer for ever), /dev/zero or a folder in the
+// table's place is a damaged table, read at once; it is kept beside before the first
+// write replaces it.
+TEST(HighscoreFileTest, AnythingButARegularFileIsADamagedTable) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing::TempPath("bonus_odd_high");
+    for (auto kind : k3::test_support::AllOddFiles()) {
+        SCOPED_TRACE(k3::test_support::OddFileName(kind));
+        fs::remove_all(dir);
+        k3::test_support::PlaceOddFile(dir / "high.dat", kind);
+        HighscoreTable table;
+        table.entries[0].score = 5;
+        const HighscoreReadResult read = LoadHighscoreFile((dir / "high.dat").string(), table);
+        EXPECT_TRUE(read.damaged());
+        EXPECT_EQ(table.entries[0].score, 0);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(HighscoreFileTest, DamagedFileKeepsTheEntriesBeforeTheDamage) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "bonusgame/core/key_codes.h"
 #include "bonusgame/core/mini_game.h"
 #include "bonusgame/tests/fakes.h"
+#include "shared/testing/odd_files.h"
 
 namespace bonus::testing {
 namespace {
@@ -120,6 +122,23 @@ TEST(BitmapFontTest, MissingOrCutFileIsTold) {
     EXPECT_FALSE(LoadFontDescription(path, font, messages).complete);
     EXPECT_TRUE(font.glyphs.empty());
     EXPECT_NE(messages.str().find("cannot be opened"), std::string::npos) << messages.str();
+}
+
+// A FIFO would hold the start in open() for ever, /dev/zero would be read up to the cap
+// as one endless number: each is told as a description that cannot be opened.
+TEST(BitmapFontTest, AnythingButARegularFileIsToldAndGivesAnEmptyFont) {
+    const std::string path = testing::TempPath("bonus_odd_font.des");
+    for (auto kind : k3::test_support::AllOddFiles()) {
+        SCOPED_TRACE(k3::test_support::OddFileName(kind));
+        k3::test_support::PlaceOddFile(path, kind);
+        std::ostringstream messages;
+        BitmapFont font;
+        font.glyphs.push_back(Glyph{65, 0, 0});
+        EXPECT_FALSE(LoadFontDescription(path, font, messages).complete);
+        EXPECT_TRUE(font.glyphs.empty());
+        EXPECT_NE(messages.str().find("cannot be opened"), std::string::npos) << messages.str();
+    }
+    std::filesystem::remove_all(path);
 }
 
 TEST(BitmapFontTest, MissingGlyphLeavesAGapOfOneWidth) {

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/app/bonus_program.h"
 #include "platform/image_files.h"
 #include "platform/null_platform.h"
+#include "shared/testing/odd_files.h"
 
 namespace bonus {
 namespace {
@@ -144,6 +146,32 @@ TEST_F(ProgramTest, MissingPictureEndsStartWithAMessageNamingIt) {
     std::string error;
     EXPECT_FALSE(program.Start(&error));
     EXPECT_NE(error.find("data/mhuhn2.bmp"), std::string::npos) << error;
+}
+
+// A FIFO would hold the start in open() for ever and /dev/zero fill the memory: a
+// picture in such a place is a damaged picture, named in the message; log.txt, font.des
+// and high.dat in such a place are left alone and the game starts.
+TEST_F(ProgramTest, DataFilesThatAreNotRegularFilesNeverHoldTheStart) {
+    for (auto kind : k3::test_support::AllOddFiles()) {
+        SCOPED_TRACE(k3::test_support::OddFileName(kind));
+        for (const char* file : {"log.txt", "font.des", "high.dat", "data/mhuhn2.bmp"}) {
+            SCOPED_TRACE(file);
+            fs::remove_all(folder_);
+            fs::copy(BONUS_DATA_DIR, folder_, fs::copy_options::recursive);
+            fs::current_path(folder_);
+            k3::test_support::PlaceOddFile(folder_ / file, kind);
+            auto platform = MakePlatform("", 3);
+            BonusProgram program(*platform, BonusOptions{});
+            std::string error;
+            const bool picture = std::string(file) == "data/mhuhn2.bmp";
+            EXPECT_EQ(program.Start(&error), !picture) << error;
+            if (picture) {
+                EXPECT_NE(error.find("data/mhuhn2.bmp"), std::string::npos) << error;
+            } else {
+                program.Run();
+            }
+        }
+    }
 }
 
 TEST_F(ProgramTest, LogoFrameShowsThePictureOnBlack) {
@@ -464,6 +492,28 @@ TEST(ShippedFontTest, HasAGlyphForEveryCharacterOfBothLanguages) {
             }
         }
     }
+}
+
+// An installed shooter without a folder for its records plays on and stores nothing,
+// neither in the current folder nor anywhere else; the lost result is told.
+TEST_F(ProgramTest, WithoutARecordFolderNothingIsStored) {
+    auto platform = MakePlatform(std::string(kToPlay) + "20 key ESCAPE\n", 0);
+    std::ostringstream messages;
+    BonusOptions options;
+    options.records_stored = false;
+    BonusProgram program(*platform, options);
+    program.game().messages = &messages;
+    ASSERT_TRUE(program.Start(nullptr));
+    platform->loop().SetFrameTimerEnabled(true);
+    platform->loop().RunFrames(11);
+    ASSERT_EQ(program.game().state, GameState::PLAYING);
+    program.game().score = 120;
+    platform->loop().RunFrames(10);
+    EXPECT_EQ(program.game().state, GameState::MENU);
+    EXPECT_TRUE(program.game().highscoresUnsaved);
+    EXPECT_NE(messages.str().find("not stored"), std::string::npos) << messages.str();
+    EXPECT_FALSE(fs::exists(folder_ / "high.dat"));
+    EXPECT_FALSE(fs::exists(folder_ / "log.txt"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "location/data_location.h"
 
+#include <cstdio>
 #include <exception>
+#include <iostream>
 
 #include "game/main/store_report.h"
 #include "game/shell/exception_log.h"
@@ -44,6 +46,8 @@ const char* EndReasonName(EndReason reason) {
             return "display-check";
         case EndReason::Exception:
             return "exception";
+        case EndReason::Signalled:
+            return "signalled";
     }
     return "unknown";
 }
@@ -156,6 +160,7 @@ bool GameProgram::FormCreate() {
         loop.SetInputHandler(
             [this](const platform::InputEvent& e) { Guarded([this, &e] { OnInput(e); }); });
         loop.SetFrameHandler([this] { Guarded([this] { FrameTick(); }); });
+        loop.SetStopHandler([this](int signo) { Guarded([this, signo] { StopBySignal(signo); }); });
         clocks_.Install(rules_, [this](auto work) { Guarded(work); });
         // 3. The desktop's size and colour depth.
         facts.Desktop = platform_.display().Desktop();
@@ -168,6 +173,8 @@ bool GameProgram::FormCreate() {
         const location::TFolders folders = location::LocateFolders(dir, location::SuiteLayout());
         dir = folders.ReadOnlyDir;
         facts.LogDir = folders.BesideProgramDir;
+        facts.RecordsNotStored = folders.Mode == location::RecordMode::NotStored;
+        if (facts.RecordsNotStored) std::cerr << "rozov: " << folders.NotStoredReason << "\n";
         while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
         facts.DataDir = dir + "/DATA/";
         facts.SoundDir = facts.DataDir + "SOUND/";
@@ -184,10 +191,9 @@ bool GameProgram::FormCreate() {
         PrepareWindowMode();
         // 10. Locale values for numbers and dates.
         const platform::LocaleFormats formats = platform::ReadLocaleFormats();
-        const GameTexts* words = facts.Locale.Words;
         facts.Locale = PrepareLocaleValues(formats.thousands_separator, formats.short_date_format,
                                            formats.date_separator);
-        facts.Locale.Words = words;
+        UseLanguage(facts.Locale, language_);
         // 11. Menu branch of the frame tick, nothing shown yet.
         rules_.HaltPlay();
         parts_.Screens.Router.Aim(ScreenId::Starting);
@@ -204,7 +210,7 @@ bool GameProgram::FormCreate() {
         // English spoken remarks where chosen.
         const sound::TSoundSetUp setUp =
             sound_.SetUp(platform_, parts_.Records.Settings.Record(), facts.SoundDir, language);
-        if (setUp.noSoundDevice) parts_.Records.Settings.SwitchSoundAndMusicOff();
+        if (setUp.noSoundDevice) parts_.Records.Settings.SilenceForThisRun();
         for (const sound::TSoundError& error : setUp.errors) {
             HandleException(error.Message());
             return;
@@ -285,7 +291,10 @@ void GameProgram::InitialiseDisplay() {
     display.show_system_pointer = settings.OwnPointer == 0;
     std::string error;
     if (!platform_.display().Open(display, &error)) {
-        throw std::runtime_error("the display cannot be opened: " + error);
+        // Said on standard error as well: without a display no box can be shown either.
+        const std::string message = "no window can be opened: " + error;
+        std::fprintf(stderr, "rozov: %s\n", message.c_str());
+        throw std::runtime_error(message);
     }
     // Surfaces and sheets, then the frame tick every 16 ms.
     parts_.Facts.LogoAt = LoadSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir,
@@ -326,8 +335,11 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     if (ending_ != EndReason::Running) return;
     const std::string when = records::FormatDayCount(platform_.NowDayCount());
     const std::string& dir = parts_.Facts.LogDir;
-    AppendExceptionLog(dir.empty() ? platform::ProgramDir() : dir, when, message);
-    ShowSystemBox(ExceptionMessageFor(*parts_.Facts.Locale.Words, message));
+    const std::string logDir = dir.empty() ? platform::ProgramDir() : dir;
+    // An installed game without a record folder writes no log beside itself either.
+    if (!parts_.Facts.RecordsNotStored) AppendExceptionLog(logDir, when, message);
+    ShowSystemBox(
+        ExceptionMessageFor(*parts_.Facts.Locale.Words, message, ExceptionLogPath(logDir)));
     EndProgram(reason);
 }
 
@@ -349,7 +361,7 @@ void GameProgram::FormClose() {
     if (facts.WindowMode) parts_.Records.Settings.SetOwnPointer(facts.SavedOwnPointer != 0);
     const StoreOutcome stored = files_.WriteAll(rules_.State());
     // The player learns that this session's games and results are lost.
-    if (!stored.AllStored()) ShowSystemBox(NotStoredText(*facts.Locale.Words, stored));
+    if (!stored.AllStored()) ShowSystemBox(NotStoredText(*facts.Locale.Words, stored, facts.SaveDir));
     files_.WriteRegistry();
     if (facts.Launch.RestartLauncher) {
         const std::string launcher = LauncherProgramPath(facts.Launch);
@@ -380,6 +392,18 @@ StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
     return files_.WriteHighscores();
 }
 
+bool GameProgram::GameUnderWay() const {
+    const rules::GamePhase phase = rules_.Phase();
+    const ScreenId state = ScreenState();
+    // A game paused behind any menu is under way too: behind the options, a save list or
+    // the save question it would otherwise be lost with the program (only the pause
+    // menu sliding out to leave the game gives it up).
+    const bool paused = GameInProgress() && state != ScreenId::LeaveGame;
+    return (!PlayHalted() && phase == rules::GamePhase::Playing) ||
+           phase == rules::GamePhase::LevelEnd || state == ScreenId::PauseMenu ||
+           (paused && phase == rules::GamePhase::Playing);
+}
+
 void GameProgram::BossKey(bool byKey) {
     if (ending_ != EndReason::Running) return;
     parts_.Facts.MenuShown = false;
@@ -391,15 +415,7 @@ void GameProgram::BossKey(bool byKey) {
     surfaces.screen.Fill(platform::kBlack);
     if (platform_.display().IsOpen()) platform_.display().Present(surfaces.screen);
 
-    const rules::GamePhase phase = rules_.Phase();
-    const ScreenId state = ScreenState();
-    // A game paused behind any menu is under way too: behind the options, a save list or
-    // the save question it would otherwise be lost with the program (only the pause
-    // menu sliding out to leave the game gives it up).
-    const bool paused = GameInProgress() && state != ScreenId::LeaveGame;
-    const bool underWay = (!PlayHalted() && phase == rules::GamePhase::Playing) ||
-                          phase == rules::GamePhase::LevelEnd || state == ScreenId::PauseMenu ||
-                          (paused && phase == rules::GamePhase::Playing);
+    const bool underWay = GameUnderWay();
     StoreOutcome stored = FinishHighscoreEntryAtEnd(underWay);
     if (underWay) {
         rules_.Slots().PutAsideForBossKey(parts_.Records.SavedGames.Slots[records::kBossSlot],
@@ -408,7 +424,8 @@ void GameProgram::BossKey(bool byKey) {
         stored = files_.WriteAll(rules_.State());
     }
     // The resume at the next start is promised only when the game reached K3.sav.
-    ShowSystemBox(BossKeyText(*parts_.Facts.Locale.Words, byKey, underWay, stored));
+    ShowSystemBox(
+        BossKeyText(*parts_.Facts.Locale.Words, byKey, underWay, stored, parts_.Facts.SaveDir));
     EndProgram(EndReason::BossKey);
 }
 

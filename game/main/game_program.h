@@ -40,6 +40,7 @@ enum class EndReason {
     BossKey,        // boss key or loss of activation in full-screen mode
     DisplayCheck,   // the main menu screen could not be drawn
     Exception,      // an unexpected error reached the last-resort handler
+    Signalled,      // SIGTERM, SIGINT or SIGHUP: closed, storing as the boss key does
 };
 const char* EndReasonName(EndReason reason);
 
@@ -65,6 +66,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // Runs the message loop until the program ends (or the null back end stops).
     void Run();
     EndReason Ending() const { return ending_; }
+    // The stop signal that ended the program (EndReason::Signalled), else 0.
+    int StopSignal() const { return stopSignal_; }
 
     // --- observers (headless driver, tests) ---
     void SetCueObserver(std::function<void(int cue)> observer) {
@@ -95,6 +98,9 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // The close of the main form: FormCloseQuery, then FormClose.
     void CloseForm();
     void HandleException(const std::string& message);
+    // A stop signal: the close without its box and without starting the launcher (the
+    // session or whoever sent it is ending), the running game put aside as by the boss key.
+    void StopBySignal(int signo);
 
     // The frame tick, every 16 ms while the program is active.
     void FrameTick();
@@ -123,6 +129,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // The last-resort report: a k3.log entry and the error message box, then the end.
     void ReportErrorAndEnd(const std::string& message, EndReason reason);
     void FormClose();
+    // A game that the boss key would put aside for the next start.
+    bool GameUnderWay() const;
     StoreOutcome FinishHighscoreEntryAtEnd(bool underWay);
     void ShowSystemBox(const std::string& text);
     void ServeIntroduction();
@@ -151,6 +159,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     records::Language language_ = records::Language::Dutch;
     int introTicks_ = 0;
     EndReason ending_ = EndReason::Running;
+    int stopSignal_ = 0;
 };
 
 }  // namespace k3::shell

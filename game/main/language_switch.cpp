@@ -3,13 +3,14 @@
 #include "game/main/game_program.h"
 #include "game/shell/game_texts.h"
 #include "game/shell/graphics.h"
+#include "game/shell/locale_values.h"
 #include "records/registry.h"
 
 namespace k3::shell {
 
 void GameProgram::ShowTextsIn(records::Language language) {
     language_ = language;
-    parts_.Facts.Locale.Words = &GameTextsFor(language);
+    UseLanguage(parts_.Facts.Locale, language);
     parts_.View.HelpBook.SetLanguage(language);
     parts_.View.CreditsRoll.SetLanguage(language);
 }

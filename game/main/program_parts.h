@@ -35,6 +35,9 @@ struct StartFacts {
     std::string SoundDir;
     std::string SaveDir;
     std::string LogDir;  // k3.log: beside the program, or in the user's data folder
+    // No record folder in this run (an installed game without a usable user folder):
+    // SaveDir and LogDir are empty and nothing is read or written.
+    bool RecordsNotStored = false;
     TLaunchWords Launch;
     TLocaleValues Locale;
     TDesignPresence Presence;

@@ -6,6 +6,7 @@
 
 #include "records/day_clock.h"
 #include "records/registry.h"
+#include "shared/private_folder.h"
 
 namespace k3::shell {
 namespace {
@@ -33,18 +34,17 @@ void RecordFiles::Read() {
 
 StoreOutcome RecordFiles::WriteAll(const rules::TGameState& game) {
     const std::string& saveDir = facts_.SaveDir;
-    std::error_code ignored;
-    std::filesystem::create_directories(saveDir, ignored);
-    records_.Settings.Save(saveDir, game.Variant, game.Difficulty, game.PlayMode);
+    shared::CreatePrivateFolders(saveDir);
+    const bool settingsStored =
+        records_.Settings.Save(saveDir, game.Variant, game.Difficulty, game.PlayMode);
     records::SaveSavedGames(saveDir, records_.SavedGames, records_.SavedGamesStatus);
     records::SaveHighscores(saveDir, records_.Highscores, records_.HighscoreStatus);
-    return OutcomeOf(records_.SavedGamesStatus, records_.HighscoreStatus);
+    return OutcomeOf(records_.SavedGamesStatus, records_.HighscoreStatus, settingsStored);
 }
 
 StoreOutcome RecordFiles::WriteHighscores() {
     const std::string& saveDir = facts_.SaveDir;
-    std::error_code ignored;
-    std::filesystem::create_directories(saveDir, ignored);
+    shared::CreatePrivateFolders(saveDir);
     records::SaveHighscores(saveDir, records_.Highscores, records_.HighscoreStatus);
     StoreOutcome outcome;
     outcome.ResultsStored = records_.HighscoreStatus != records::RecordStatus::WriteFailed;

@@ -2,23 +2,27 @@
 
 namespace k3::shell {
 
-StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores) {
+StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores,
+                       bool settingsStored) {
     StoreOutcome outcome;
+    outcome.SettingsStored = settingsStored;
     outcome.GamesStored = savedGames != records::RecordStatus::WriteFailed;
     outcome.ResultsStored = highscores != records::RecordStatus::WriteFailed;
     return outcome;
 }
 
-std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome) {
+std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
+                          const std::string& recordDir) {
     if (outcome.AllStored()) return {};
     const std::string& what = !outcome.GamesStored && !outcome.ResultsStored ? words.NothingStored
                               : !outcome.GamesStored                         ? words.GameNotStored
-                                                     : words.ResultsNotStored;
-    return what + "\n" + words.WhyNotStored;
+                              : !outcome.ResultsStored                       ? words.ResultsNotStored
+                                                       : words.SettingsNotStored;
+    return what + "\n" + rules::FillIn(words.WhyNotStoredPattern, {recordDir});
 }
 
 std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
-                        const StoreOutcome& outcome) {
+                        const StoreOutcome& outcome, const std::string& recordDir) {
     std::string text;
     if (byKey && putAside) {
         text = words.BossKeyLong;
@@ -26,7 +30,7 @@ std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
     } else {
         text = words.BossKeyShort;
     }
-    if (!outcome.AllStored()) text += "\n" + NotStoredText(words, outcome);
+    if (!outcome.AllStored()) text += "\n" + NotStoredText(words, outcome, recordDir);
     return text;
 }
 

@@ -15,19 +15,23 @@ namespace k3::shell {
 struct StoreOutcome {
     bool GamesStored = true;    // K3.sav: the saved games and the game put aside
     bool ResultsStored = true;  // K3.hsc: this session's highscores
-    bool AllStored() const { return GamesStored && ResultsStored; }
+    bool SettingsStored = true;  // K3.cfg: the options and choices of this session
+    bool AllStored() const { return GamesStored && ResultsStored && SettingsStored; }
 };
 
-// The outcome after the two files were saved with these statuses.
-StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores);
+// The outcome after the files were saved with these statuses.
+StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores,
+                       bool settingsStored = true);
 
-// The lines naming what could not be stored and why; empty when everything was stored.
-std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome);
+// The lines naming what could not be stored and why, with the record folder of this run
+// (`recordDir`, where K3.sav and K3.hsc live); empty when everything was stored.
+std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
+                          const std::string& recordDir);
 
 // The boss key's message: "De Bosskey is geactiveerd!" (BossKeyLong) with the promise to
 // resume only when the game was put aside (by key) and K3.sav was written, "Bosskey
 // geactiveerd!" (BossKeyShort) otherwise; followed by NotStoredText when a write failed.
 std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
-                        const StoreOutcome& outcome);
+                        const StoreOutcome& outcome, const std::string& recordDir);
 
 }  // namespace k3::shell

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
+
+#include "shared/regular_file.h"
 
 namespace k3::shell {
 namespace {
@@ -24,15 +25,20 @@ uint64_t ReadRunningNumber(const std::string& text, size_t from) {
     return number;
 }
 
-// The highest running number already in the log, read line by line.
-uint64_t LastRunningNumber(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+// A log larger than this is read only this far for its running numbers.
+constexpr size_t kMaxLogBytesRead = size_t{16} << 20;
+
+// The highest running number in the log's text, read line by line.
+uint64_t LastRunningNumber(const std::string& text) {
     uint64_t last = 0;
-    std::string line;
     const size_t markLength = std::string(kEntryMark).size();
-    while (std::getline(in, line)) {
-        if (line.rfind(kEntryMark, 0) != 0) continue;
-        last = std::max(last, ReadRunningNumber(line, markLength));
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(start, markLength, kEntryMark) == 0) {
+            last = std::max(last, ReadRunningNumber(text.substr(start, end - start), markLength));
+        }
+        start = end + 1;
     }
     return last;
 }
@@ -41,32 +47,42 @@ uint64_t LastRunningNumber(const std::string& path) {
 
 uint64_t AppendExceptionLog(const std::string& programDir, const std::string& localTime,
                             const std::string& message) {
-    const std::string path = programDir + "/" + kExceptionLogName;
-    std::ifstream probe(path, std::ios::binary);
-    const bool exists = probe.good();
-    probe.close();
-    const uint64_t last = exists ? LastRunningNumber(path) : 0;
+    const std::string path = ExceptionLogPath(programDir);
+    // Only a regular file is read and written: a FIFO or a device in the log's place
+    // must not hold up the last-resort handler.
+    const shared::TFileBytes old = shared::ReadRegularFile(path, kMaxLogBytesRead);
+    if (!old && old.Problem != shared::FileProblem::Missing) return 0;
+    const bool exists = static_cast<bool>(old);
+    const uint64_t last =
+        exists ? LastRunningNumber(std::string(old.Bytes.begin(), old.Bytes.end())) : 0;
     const uint64_t number = last < kMaxRunningNumber ? last + 1 : kMaxRunningNumber;
 
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return 0;
-    if (!exists) out << kHeader << "\n";
+    std::string entry;
+    if (!exists) entry += std::string(kHeader) + "\n";
     // The message goes on one line, so a later run can find the entries again.
     std::string oneLine = message;
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
     std::replace(oneLine.begin(), oneLine.end(), '\r', ' ');
-    out << kEntryMark << number << "  " << localTime << "  " << oneLine << "\n";
-    out.flush();
-    return out ? number : 0;
+    entry += kEntryMark + std::to_string(number) + "  " + localTime + "  " + oneLine + "\n";
+    const shared::FileProblem written =
+        shared::AppendToRegularFile(path, entry.data(), entry.size());
+    return written == shared::FileProblem::None ? number : 0;
 }
 
-std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage) {
+std::string ExceptionLogPath(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path + "/" + kExceptionLogName;
+}
+
+std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage,
+                                const std::string& logPath) {
     std::string upper = errorMessage;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper.find("DIRECT") != std::string::npos) {
         return rules::FillIn(words.DisplayDriverPattern, {kGraphicsDriverAddress});
     }
-    return rules::FillIn(words.GeneralErrorPattern, {kSupportAddress, kExceptionLogName});
+    return rules::FillIn(words.GeneralErrorPattern, {kSupportAddress, logPath});
 }
 
 }  // namespace k3::shell

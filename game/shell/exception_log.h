@@ -27,9 +27,13 @@ inline constexpr uint64_t kMaxRunningNumber = UINT64_MAX;
 uint64_t AppendExceptionLog(const std::string& programDir, const std::string& localTime,
                             const std::string& message);
 
+// Where AppendExceptionLog(folder, ...) writes: the folder and "k3.log".
+std::string ExceptionLogPath(const std::string& folder);
+
 // The text shown to the player for an error message, in the words' language: the
 // display-driver text when the message contains "DIRECT" in any letter case, else the
-// general one, which names the log file by its real name.
-std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage);
+// general one, which names the log file by the path it has in this run (`logPath`).
+std::string ExceptionMessageFor(const GameTexts& words, const std::string& errorMessage,
+                                const std::string& logPath);
 
 }  // namespace k3::shell

@@ -18,11 +18,21 @@ constexpr int32_t kLastPointerShadow = 2;
 void GameSettings::Load(const std::filesystem::path& saveDir) {
     records::ReadSettings(saveDir, record_);
     KeepSettingsInRange(record_);
+    chosenMusicOn_ = record_.MusicOn;
+    chosenSoundOn_ = record_.SoundOn;
 }
 
 bool GameSettings::Save(const std::filesystem::path& saveDir, int32_t variant,
                         int32_t difficulty, int32_t playMode) {
-    return records::WriteSettings(saveDir, record_, variant, difficulty, playMode);
+    records::TSettings stored = record_;
+    stored.MusicOn = chosenMusicOn_;
+    stored.SoundOn = chosenSoundOn_;
+    const bool written = records::WriteSettings(saveDir, stored, variant, difficulty, playMode);
+    // The record takes what the write set (magic, selections); this run stays as silent.
+    stored.MusicOn = record_.MusicOn;
+    stored.SoundOn = record_.SoundOn;
+    record_ = stored;
+    return written;
 }
 
 int32_t GameSettings::ToggleMusicVariation() {

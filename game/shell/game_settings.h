@@ -23,20 +23,30 @@ class GameSettings {
     void Load(const std::filesystem::path& saveDir);
     // Close and boss key: stores the selected variant, difficulty and play mode and
     // writes `saveDir`/K3.cfg whole. False when the write failed (the old file stays).
+    // Sound and music silenced for this run are written as the player chose them.
     bool Save(const std::filesystem::path& saveDir, int32_t variant, int32_t difficulty,
               int32_t playMode);
 
     // The check boxes of the options screen.
     void SetSlidePanels(bool on) { record_.SlidePanels = on ? 1 : 0; }
     void SetStoneAnimation(bool on) { record_.StoneAnimation = on ? 1 : 0; }
-    void SetMusicOn(bool on) { record_.MusicOn = on ? 1 : 0; }
-    void SetSoundOn(bool on) { record_.SoundOn = on ? 1 : 0; }
+    // A choice made here is the player's and is stored, also in a silenced run.
+    void SetMusicOn(bool on) {
+        record_.MusicOn = on ? 1 : 0;
+        chosenMusicOn_ = record_.MusicOn;
+    }
+    void SetSoundOn(bool on) {
+        record_.SoundOn = on ? 1 : 0;
+        chosenSoundOn_ = record_.SoundOn;
+    }
     void SetVoiceOn(bool on) { record_.VoiceOn = on ? 1 : 0; }
     void SetFieldPicture(bool on) { record_.FieldPicture = on ? 1 : 0; }
     void SetOwnPointer(bool on) { record_.OwnPointer = on ? 1 : 0; }
     void SetMidiThroughMixer(bool on) { record_.MidiThroughMixer = on ? 1 : 0; }
-    // Without a usable audio device the program runs silently.
-    void SwitchSoundAndMusicOff() {
+    // Without a usable audio device the program runs silently: sound and music are off
+    // for this run (the record says so to everyone who reads it), while K3.cfg keeps the
+    // player's choice for a later run that has a device.
+    void SilenceForThisRun() {
         record_.SoundOn = 0;
         record_.MusicOn = 0;
     }
@@ -64,6 +74,9 @@ class GameSettings {
 
   private:
     records::TSettings record_;
+    // The player's own choices of sound and music: what K3.cfg gets.
+    uint8_t chosenMusicOn_ = 1;
+    uint8_t chosenSoundOn_ = 1;
 };
 
 }  // namespace k3::shell

@@ -73,9 +73,10 @@ struct GameTexts {
     // System message boxes.
     std::string WindowModeRefused, DesignsDamaged, DisplayCheckFailed;
     std::string BossKeyLong, ResumePromise, BossKeyShort;
-    std::string NothingStored, GameNotStored, ResultsNotStored, WhyNotStored;
+    std::string NothingStored, GameNotStored, ResultsNotStored, SettingsNotStored;
+    std::string WhyNotStoredPattern;   // the record folder of this run
     std::string DisplayDriverPattern;  // the graphics driver's address
-    std::string GeneralErrorPattern;   // the support address, the log file's name
+    std::string GeneralErrorPattern;   // the support address, the log file's path
 };
 
 const GameTexts& DutchGameTexts();

@@ -93,13 +93,14 @@ GameTexts MakeEnglish() {
     t.NothingStored = "The game and the results of this session could not be saved!";
     t.GameNotStored = "The game of this session could not be saved!";
     t.ResultsNotStored = "The results of this session could not be saved!";
-    t.WhyNotStored = "The files in the folder DATA/SAVE could not be written.";
+    t.SettingsNotStored = "The settings of this session could not be saved!";
+    t.WhyNotStoredPattern = "The files in the folder {} could not be written.";
     t.DisplayDriverPattern =
         "You need DirectX 6.1 or higher!\n"
         "A new version of the graphics support can be found at {}.";
     t.GeneralErrorPattern =
         "An error occurred.\nPlease report it to {}.\n"
-        "Read the file {} (in the KORVANE directory) for the exact error message.";
+        "Read the file {} for the exact error message.";
     return t;
 }
 

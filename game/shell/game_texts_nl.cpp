@@ -102,14 +102,15 @@ GameTexts MakeDutch() {
     t.NothingStored = "Het spel en de resultaten van deze sessie konden niet worden opgeslagen!";
     t.GameNotStored = "Het spel van deze sessie kon niet worden opgeslagen!";
     t.ResultsNotStored = "De resultaten van deze sessie konden niet worden opgeslagen!";
-    t.WhyNotStored = "De bestanden in de map DATA/SAVE konden niet worden geschreven.";
+    t.SettingsNotStored = "De instellingen van deze sessie konden niet worden opgeslagen!";
+    t.WhyNotStoredPattern = "De bestanden in de map {} konden niet worden geschreven.";
     t.DisplayDriverPattern =
         "U heeft DirectX 6.1 of hoger nodig!\n"
         "Een nieuwe versie van de grafische ondersteuning vindt u op {}.";
     // The general error message has always been English in this game.
     t.GeneralErrorPattern =
         "An error occured.\nPlease report it to {}.\n"
-        "Read the file {} (in the KORVANE directory) for the exact error message.";
+        "Read the file {} for the exact error message.";
     return t;
 }
 

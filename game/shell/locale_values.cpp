@@ -67,11 +67,21 @@ std::string NormaliseShortDateFormat(const std::string& systemFormat, char dateS
     return format;
 }
 
+char ThousandsSeparatorFor(records::Language language, char systemSeparator) {
+    return language == records::Language::English ? ',' : systemSeparator;
+}
+
+void UseLanguage(TLocaleValues& values, records::Language language) {
+    values.Words = &GameTextsFor(language);
+    values.ThousandsSeparator = ThousandsSeparatorFor(language, values.SystemSeparator);
+}
+
 TLocaleValues PrepareLocaleValues(const std::string& systemThousandsSeparator,
                                   const std::string& systemShortDateFormat,
                                   char systemDateSeparator) {
     TLocaleValues values;
-    values.ThousandsSeparator = ChooseThousandsSeparator(systemThousandsSeparator);
+    values.SystemSeparator = ChooseThousandsSeparator(systemThousandsSeparator);
+    values.ThousandsSeparator = values.SystemSeparator;
     values.ShortDateFormat = NormaliseShortDateFormat(systemShortDateFormat, systemDateSeparator);
     return values;
 }

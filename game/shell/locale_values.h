@@ -1,16 +1,21 @@
 // Locale values prepared once at start-up: the thousands separator and the short date
 // format used for every date the game writes with its fonts, and the words of the
-// player's language (Dutch until the language is chosen).
+// player's language (Dutch until the language is chosen). The number grouping follows
+// the language shown (UseLanguage).
 #pragma once
 
 #include <string>
 
 #include "game/shell/game_texts.h"
+#include "records/language.h"
 
 namespace k3::shell {
 
 struct TLocaleValues {
+    // The separator of the language shown: ThousandsSeparatorFor(language, SystemSeparator).
     char ThousandsSeparator = '.';
+    // "." or "," as chosen from the system's separator (ChooseThousandsSeparator).
+    char SystemSeparator = '.';
     std::string ShortDateFormat = "dd.mm.yyyy";
     const GameTexts* Words = &DutchGameTexts();
 };
@@ -24,6 +29,14 @@ char ChooseThousandsSeparator(const std::string& systemSeparator);
 // days and months two: "M/d/yy" becomes "mm/dd/yyyy".
 std::string NormaliseShortDateFormat(const std::string& systemFormat, char dateSeparator);
 
+// Dutch numbers are grouped with the separator chosen from the system's; English ones
+// always with "," (1,330), whatever the system says.
+char ThousandsSeparatorFor(records::Language language, char systemSeparator);
+
+// The words and the number grouping of `language` from now on.
+void UseLanguage(TLocaleValues& values, records::Language language);
+
+// The values of the system's formats, in Dutch (UseLanguage switches).
 TLocaleValues PrepareLocaleValues(const std::string& systemThousandsSeparator,
                                   const std::string& systemShortDateFormat,
                                   char systemDateSeparator);

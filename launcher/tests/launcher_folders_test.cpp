@@ -29,6 +29,7 @@ class LauncherFoldersTest : public QObject {
     void cleanup() { qunsetenv("XDG_DATA_HOME"); }
     void portableFolderUnderAnotherCaseKeepsItsRecordFolder();
     void installedLauncherReadsShareAndWritesTheUserFolder();
+    void installedLauncherWithoutAUserFolderStoresNothing();
 
   private:
     QTemporaryDir temp_;
@@ -73,6 +74,37 @@ void LauncherFoldersTest::installedLauncherReadsShareAndWritesTheUserFolder() {
     QCOMPARE(reread.PlayerName.Text(), std::string("ANNA"));
     QVERIFY(!QFile::exists(share + "DATA/SAVE"));
     QCOMPARE(QDir(share).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"DATA"});
+}
+
+// Without an absolute XDG_DATA_HOME or HOME an installed launcher keeps nothing, least
+// of all beside itself, and says why.
+void LauncherFoldersTest::installedLauncherWithoutAUserFolderStoresNothing() {
+    const QString bin = root_ + "usr/bin/";
+    const QString share = root_ + "usr/share/k3/";
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(share + "DATA"));
+    QVERIFY(WriteBytes(share + "DATA/K3TOOL.NL", PlainToolTextFile({"1201 Start"})));
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", "relative/home");
+    QCOMPARE(RecordDir(bin), QString());
+    QCOMPARE(BesideProgramRecordDir(bin), QString());
+    QVERIFY(RecordsNotStoredReason(bin).contains(QStringLiteral("no folder for the record files")));
+    ToolTextTable texts;
+    LauncherPictures pictures;
+    RecordingBoxes boxes;
+    const k3::records::Registry registry(std::filesystem::path((root_ + "registry").toStdString()));
+    {
+        LauncherMainWindow window(bin, texts, pictures, LauncherSettings{}, boxes, registry);
+        QVERIFY(window.showLauncher());
+        QCOMPARE(window.controller().saveDir(), QString());
+        window.controller().toolConfig().PlayerName.Assign("ANNA");
+        window.close();
+    }
+    qputenv("HOME", home);
+    QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(share).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"DATA"});
+    QVERIFY(RecordsNotStoredReason(root_ + "portable/").isEmpty());
 }
 
 QTEST_MAIN(LauncherFoldersTest)

@@ -5,6 +5,8 @@
 #include "launcher/news_dialog.h"
 #include "launcher/picture_button.h"
 #include "launcher/tests/test_support.h"
+#include "launcher/data_path.h"
+#include "shared/testing/odd_files.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@ class NewsDialogTest : public QObject {
   private slots:
     void documentCarriesBoldFormat();
     void newsDialogShowsFileAndStaysEmptyOnFailure();
+    void dataFilesThatAreNotRegularFilesReadAsDamaged();
 };
 
 void NewsDialogTest::documentCarriesBoldFormat() {
@@ -88,6 +91,22 @@ void NewsDialogTest::newsDialogShowsFileAndStaysEmptyOnFailure() {
     // OK closes the dialog with OK.
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.okButton()->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+// The news dialog capped its read on the size a file claims, which is 0 for a device,
+// and waited on a FIFO for ever; the pictures were read the same way.
+void NewsDialogTest::dataFilesThatAreNotRegularFilesReadAsDamaged() {
+    k3::launcher::LauncherPictures pictures;
+    k3::launcher::ToolTextTable texts;
+    for (const auto kind : k3::test_support::AllOddFiles()) {
+        QTemporaryDir saveDir;
+        k3::test_support::PlaceOddFile((saveDir.path() + "/k3info.rtf").toStdString(), kind);
+        k3::test_support::PlaceOddFile((saveDir.path() + "/INTRO.DAT").toStdString(), kind);
+        k3::launcher::NewsDialog dialog(pictures, texts, saveDir.path() + "/");
+        dialog.loadNews();
+        QVERIFY(dialog.newsView()->document()->isEmpty());
+        QVERIFY(k3::launcher::LoadDataPicture(saveDir.path() + "/INTRO.DAT").isNull());
+    }
 }
 
 QTEST_MAIN(NewsDialogTest)

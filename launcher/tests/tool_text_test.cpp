@@ -2,6 +2,7 @@
 // fault flag at the end, plain and scrambled files, and FillPlaceholder.
 #include "launcher/tool_text.h"
 #include "launcher/tests/test_support.h"
+#include "shared/testing/odd_files.h"
 
 #include <QApplication>
 #include <QMap>
@@ -47,6 +48,7 @@ class ToolTextTest : public QObject {
     void decodesLinesAndReportsInOrder_data();
     void decodesLinesAndReportsInOrder();
     void missingFileReportsNotFoundAndLeavesTableEmpty();
+    void anythingButARegularFileIsAFileError();
     void fileNameMatchesWithoutRegardToCase();
     void lineEndsMayBeLfOnly();
     void lookupOutsideRangeIsEmpty();
@@ -159,6 +161,23 @@ void ToolTextTest::missingFileReportsNotFoundAndLeavesTableEmpty() {
     ReadToolTexts(folder.path() + "/DATA/", "K3TOOL.NL", table, recorder);
     QCOMPARE(recorder.boxes, QStringList{"E:File not found: K3TOOL.NL"});
     for (int id = 1001; id <= 2001; ++id) QVERIFY(table.text(id).isEmpty());
+}
+
+// A FIFO used to block the launcher in open() with no window, /dev/zero to be read up
+// to gigabytes: both are a damaged file now (a folder stays "not found").
+void ToolTextTest::anythingButARegularFileIsAFileError() {
+    for (const auto kind : k3::test_support::AllOddFiles()) {
+        QTemporaryDir folder;
+        k3::test_support::PlaceOddFile((folder.path() + "/DATA/K3TOOL.NL").toStdString(), kind);
+        ToolTextTable table;
+        RecordingBoxes recorder;
+        ReadToolTexts(folder.path() + "/DATA/", "K3TOOL.NL", table, recorder);
+        const QString expected = kind == k3::test_support::OddFile::Folder
+                                     ? QStringLiteral("E:File not found: K3TOOL.NL")
+                                     : QStringLiteral("E:File-Error: K3TOOL.NL");
+        QCOMPARE(recorder.boxes, QStringList{expected});
+        QVERIFY(table.text(1001).isEmpty());
+    }
 }
 
 void ToolTextTest::fileNameMatchesWithoutRegardToCase() {

@@ -515,8 +515,14 @@ void WindowTextsTest::resultPages() {
             QCOMPARE(window.resultPage()->heading()->text(), ToolTextForDisplay(texts.text(1320)));
         } else {
             QVERIFY(!window.resultPage()->heading()->isVisible());
-            QCOMPARE(window.resultPage()->failureLine()->text(),
-                     ToolTextForDisplay(texts.text(FailureTextId(outcome.failure))));
+            // The record folder named is the one of this run.
+            const QString failureLine = window.resultPage()->failureLine()->text();
+            QCOMPARE(failureLine,
+                     FillPlaceholder(ToolTextForDisplay(texts.text(FailureTextId(outcome.failure))),
+                                     owner->controller().saveDir()));
+            QVERIFY(!failureLine.contains(QLatin1String("###")));
+            if (outcome.failure == ExchangeFailure::LocalFileError)
+                QVERIFY(failureLine.contains(owner->controller().saveDir()));
             QCOMPARE(window.resultPage()->explanation()->text(),
                      ToolTextForDisplay(texts.text(ConsequenceTextId(outcome.highscores))));
             // What failed stands above what it means, apart.

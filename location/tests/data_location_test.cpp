@@ -100,7 +100,67 @@ TEST_F(DataLocationTest, InstalledProgramsReadTheShareFolderAndWriteOnlyTheUserF
         EXPECT_EQ(f.RecordDir, xdg_ + "/k3/");
         EXPECT_EQ(f.BesideProgramDir, xdg_ + "/k3/");
         EXPECT_TRUE(fs::is_directory(xdg_ + "/k3"));
+        // The player's name and e-mail address live there: for the owner's eyes only.
+        for (const std::string& folder : {xdg_, xdg_ + "/k3"}) {
+            EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+        }
     }
+}
+
+// Without a usable user folder an installed program keeps nothing, least of all beside
+// itself: a record file there would make the next start take the program folder for a
+// portable suite without data.
+TEST_F(DataLocationTest, InstalledProgramsWithoutAUsableUserFolderStoreNothing) {
+    Make("usr/bin");
+    Make("usr/share/k3/DATA");
+    Make("usr/share/k3/bonusgame/data");
+    std::ofstream(root_ / "plain-file") << "x";
+    struct Case {
+        const char* name;
+        std::string xdg;
+        std::string home;
+        bool reasonNamesFolder;
+    };
+    const Case cases[] = {
+        {"both unset", "", "", false},
+        {"relative HOME", "", "home", false},
+        {"relative XDG_DATA_HOME and HOME", "xdg", "./home", false},
+        {"a folder that cannot be created", "", (root_ / "plain-file").string(), true},
+    };
+    for (const TProgramLayout& layout : {SuiteLayout(), ShooterLayout()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + layout.DataFolder);
+            TEnvironment env = Env(true);
+            env.XdgDataHome = c.xdg;
+            env.Home = c.home;
+            const TFolders f = LocateFolders((root_ / "usr/bin").string(), layout, env);
+            EXPECT_EQ(f.Mode, RecordMode::NotStored);
+            EXPECT_EQ(f.RecordDir, "");
+            EXPECT_EQ(f.BesideProgramDir, "");
+            EXPECT_NE(f.NotStoredReason, "");
+            EXPECT_EQ(f.NotStoredReason.find("plain-file") != std::string::npos,
+                      c.reasonNamesFolder);
+            EXPECT_EQ(f.ReadOnlyDir, Dir(layout.ShareFolder == "k3" ? "usr/share/k3"
+                                                                   : "usr/share/k3/bonusgame"));
+            EXPECT_TRUE(fs::is_empty(root_ / "usr/bin"));
+        }
+    }
+}
+
+// An earlier version started without a user folder left PREFIX/bin/DATA/SAVE/ behind;
+// the program folder is still an installed one, not a portable suite without data.
+TEST_F(DataLocationTest, ASaveFolderLeftBesideAnInstalledProgramIsNoPortableSuite) {
+    Make("usr/bin/DATA/SAVE");
+    Make("usr/share/k3/DATA");
+    std::ofstream(root_ / "usr/bin/DATA/SAVE/K3.cfg") << "x";
+    const TFolders f = LocateFolders((root_ / "usr/bin").string(), SuiteLayout(), Env(true));
+    EXPECT_EQ(f.Mode, RecordMode::User);
+    EXPECT_EQ(f.ReadOnlyDir, Dir("usr/share/k3"));
+    EXPECT_EQ(f.RecordDir, xdg_ + "/k3/");
+    // A data folder with anything else in it stays portable.
+    std::ofstream(root_ / "usr/bin/DATA/Menu.dat") << "x";
+    EXPECT_EQ(LocateFolders((root_ / "usr/bin").string(), SuiteLayout(), Env(true)).Mode,
+              RecordMode::Portable);
 }
 
 TEST_F(DataLocationTest, ShooterPortableFolderKeepsItsRecordsBesideTheProgram) {

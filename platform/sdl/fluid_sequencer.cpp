@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
-#include "platform/image_files.h"
+#include "platform/sound_files.h"
 #include "platform/sdl/volume.h"
 
 namespace k3::platform::sdl {
@@ -196,12 +197,15 @@ void FluidSequencer::DeletePlayer() {
 bool FluidSequencer::Open(const std::string& path) {
     if (!Available()) return false;
     Close();
-    const std::string resolved = ResolvePathIgnoringCase(path);
-    if (resolved.empty() || !fluid_is_midifile(resolved.c_str())) {
-        error_ = path + ": missing or not a MIDI file";
+    std::vector<std::uint8_t> bytes;
+    if (!ReadSoundFile(path, kMaxMidiFileBytes, bytes, error_)) return false;
+    static const char kMidiMagic[4] = {'M', 'T', 'h', 'd'};
+    if (bytes.size() < sizeof kMidiMagic || !std::equal(kMidiMagic, kMidiMagic + 4, bytes.begin())) {
+        error_ = path + ": not a MIDI file";
         return false;
     }
-    path_ = resolved;
+    path_ = path;
+    track_ = std::move(bytes);
     if (background_load_) StartLoading();
     return true;
 }
@@ -220,7 +224,7 @@ bool FluidSequencer::Play() {
     DeletePlayer();
     SDL_LockAudioDevice(device_);
     player_ = new_fluid_player(synth_);
-    bool ok = player_ != nullptr && fluid_player_add(player_, path_.c_str()) == FLUID_OK &&
+    bool ok = player_ != nullptr && fluid_player_add_mem(player_, track_.data(), track_.size()) == FLUID_OK &&
               fluid_player_play(player_) == FLUID_OK;
     if (ok) {
         playing_ = true;
@@ -242,6 +246,7 @@ void FluidSequencer::Stop() {
 void FluidSequencer::Close() {
     Stop();
     path_.clear();
+    track_.clear();
 }
 
 bool FluidSequencer::IsPlaying() const {

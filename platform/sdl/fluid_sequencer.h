@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "platform/event_loop.h"
 #include "platform/mixer.h"
@@ -69,7 +70,8 @@ class FluidSequencer : public MidiPlayer {
     SDL_AudioDeviceID device_ = 0;     // open only while music may sound
     std::atomic<bool> close_asked_{false};
     bool audio_subsystem_ = false;
-    std::string path_;
+    std::string path_;                 // the open track's name, for messages
+    std::vector<std::uint8_t> track_;  // its bytes (the player copies them)
     int volume_ = 0;
     std::atomic<bool> playing_{false};
     std::atomic<std::uint64_t> generation_{0};

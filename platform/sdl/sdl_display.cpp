@@ -30,6 +30,19 @@ RendererKind ChooseRenderer() {
     return GpuPresent() ? RendererKind::kGpu : RendererKind::kSoftware;
 }
 
+// Drivers that open no window anybody can see.
+bool IsInvisibleDriver(const char* driver) {
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// Whether SDL_VIDEODRIVER (or its hint) names the driver, alone or in a list.
+bool DriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr || *asked == '\0') return false;
+    const std::string list = std::string(",") + asked + ",";
+    return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
 }  // namespace
 
 SdlDisplay::~SdlDisplay() {
@@ -40,6 +53,19 @@ bool SdlDisplay::EnsureVideo(std::string* error) const {
     if (video_ready_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing; a window there
+    // would leave the program running unseen, with no way to close it. Those drivers
+    // serve only where they were asked for by name (tests, headless runs).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && IsInvisibleDriver(driver) && !DriverAskedFor(driver)) {
+        if (error) {
+            *error = std::string("no display: DISPLAY is not set or cannot be reached and no "
+                                 "Wayland display is there (only SDL's ") +
+                     driver + " driver could start)";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     video_ready_ = true;
@@ -180,9 +206,9 @@ bool IsXrgb8888(const SDL_PixelFormat* format) {
 
 }  // namespace
 
-void SdlDisplay::DrawToWindowSurface(bool whole) {
+bool SdlDisplay::DrawToWindowSurface(bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) return;
+    if (surface == nullptr) return false;
     if (surface != last_window_surface_ || surface->w != last_surface_w_ ||
         surface->h != last_surface_h_) {
         // A new buffer (the window was resized or recreated) holds nothing yet.
@@ -198,11 +224,11 @@ void SdlDisplay::DrawToWindowSurface(bool whole) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (!texture_filled_) {
             SDL_UpdateWindowSurface(window_);
-            return;
+            return true;
         }
     }
     const bool direct = IsXrgb8888(surface->format);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const auto draw = [&](const Rect& area) {
         const Rect a = scaler_.Clip(area);
         if (a.Empty()) return;
@@ -235,6 +261,7 @@ void SdlDisplay::DrawToWindowSurface(bool whole) {
     } else if (!sent_.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
     }
+    return true;
 }
 
 void SdlDisplay::HandleWindowEvent(const SDL_Event& event) {
@@ -282,23 +309,24 @@ void SdlDisplay::Present(const Surface& frame) {
     if (surface_path_) {
         for (const Rect& changed : filter_.changed()) WidenToXrgb(*source, changed, picture_.data(), w);
         texture_filled_ = true;
-        DrawToWindowSurface(false);
+        // Rows that did not reach the window are sent again with the next frame.
+        if (!DrawToWindowSurface(false)) filter_.Invalidate();
     } else {
-        for (const Rect& changed : filter_.changed()) {
+        const bool uploaded = UploadChanges(filter_, [this, source](const Rect& changed) {
             const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
-            const std::uint16_t* pixels =
-                source->row(changed.y) + changed.x;
+            const std::uint16_t* pixels = source->row(changed.y) + changed.x;
             if (texture_format_ == SDL_PIXELFORMAT_RGB565) {
-                SDL_UpdateTexture(texture_, &rect, pixels, source->stride() * 2);
-                continue;
+                return SDL_UpdateTexture(texture_, &rect, pixels, source->stride() * 2) == 0;
             }
             void* locked = nullptr;
             int pitch = 0;
-            if (SDL_LockTexture(texture_, &rect, &locked, &pitch) != 0) return;
+            if (SDL_LockTexture(texture_, &rect, &locked, &pitch) != 0) return false;
             SDL_ConvertPixels(changed.w, changed.h, SDL_PIXELFORMAT_RGB565, pixels,
                               source->stride() * 2, texture_format_, locked, pitch);
             SDL_UnlockTexture(texture_);
-        }
+            return true;
+        });
+        if (!uploaded) return;
         texture_filled_ = true;
         Draw();
     }

@@ -68,8 +68,9 @@ class SdlDisplay : public Display {
     void UpdateFit();
     void Draw();
     // The window-surface path: the changed rectangles of picture_ (all of it when
-    // `whole`) scaled into the window and sent to the screen.
-    void DrawToWindowSurface(bool whole);
+    // `whole`) scaled into the window and sent to the screen. False when the window's
+    // buffer could not be had or locked (nothing was sent).
+    bool DrawToWindowSurface(bool whole);
 
     DisplayOptions options_;
     SDL_Window* window_ = nullptr;

@@ -5,8 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/image_files.h"
+#include "platform/sound_files.h"
 #include "platform/sdl/volume.h"
 
 namespace k3::platform::sdl {
@@ -42,12 +45,9 @@ bool SdlMixerMidi::Open(const std::string& path) {
         return false;
     }
     Close();
-    const std::string resolved = ResolvePathIgnoringCase(path);
-    if (resolved.empty()) {
-        error_ = path + ": file not found";
-        return false;
-    }
-    pending_path_ = resolved;
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    if (!ReadSoundFile(path, kMaxMidiFileBytes, *bytes, error_)) return false;
+    pending_ = {path, std::move(bytes)};
     if (background_load_) StartBackgroundLoad();
     return true;
 }
@@ -57,9 +57,11 @@ namespace {
 // Runs on a worker thread: SDL_mixer builds the track's own synthesiser and touches
 // no state that the main or the audio thread uses meanwhile. SDL's error text is
 // per thread, so it travels back with the result.
-std::pair<Mix_Music*, std::string> LoadTrack(const std::string& path) {
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    return {music, music ? std::string() : path + ": " + Mix_GetError()};
+// The track's bytes stay with the player for as long as the music may read them.
+std::pair<Mix_Music*, std::string> LoadTrack(SdlMixerMidi::TrackFile track) {
+    SDL_RWops* rw = SDL_RWFromConstMem(track.bytes->data(), static_cast<int>(track.bytes->size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    return {music, music ? std::string() : track.name + ": " + Mix_GetError()};
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ void SdlMixerMidi::ReleaseTrackForClose() {
     if (!music_) return;
     Mix_FreeMusic(music_);
     music_ = nullptr;
-    pending_path_ = loaded_path_;
+    pending_ = loaded_;  // loaded again, from the bytes read at Open, when played
 }
 
 void SdlMixerMidi::AllowBackgroundLoad() {
@@ -81,17 +83,17 @@ void SdlMixerMidi::AllowBackgroundLoad() {
 }
 
 void SdlMixerMidi::StartBackgroundLoad() {
-    if (pending_path_.empty() || loading_.valid()) return;
+    if (!pending_.bytes || loading_.valid()) return;
     // A track is built for the open device's format.
     if (!device_.OpenDevice()) return;
-    loading_ = std::async(std::launch::async, LoadTrack, pending_path_);
+    loading_ = std::async(std::launch::async, LoadTrack, pending_);
 }
 
 bool SdlMixerMidi::FinishLoad() {
-    if (pending_path_.empty()) return music_ != nullptr;
-    const LoadResult result = loading_.valid() ? loading_.get() : LoadTrack(pending_path_);
-    loaded_path_ = pending_path_;
-    pending_path_.clear();
+    if (!pending_.bytes) return music_ != nullptr;
+    const LoadResult result = loading_.valid() ? loading_.get() : LoadTrack(pending_);
+    loaded_ = std::move(pending_);
+    pending_ = {};
     music_ = result.first;
     if (!music_) error_ = result.second;
     return music_ != nullptr;
@@ -102,7 +104,7 @@ bool SdlMixerMidi::Play() {
         error_ = "no track open";
         return false;
     }
-    const bool had_track = music_ != nullptr || !pending_path_.empty();
+    const bool had_track = music_ != nullptr || pending_.bytes != nullptr;
     if (had_track && !device_.OpenDevice()) {
         error_ = "cannot open the audio device again";
         return false;
@@ -144,9 +146,10 @@ void SdlMixerMidi::Close() {
         const LoadResult abandoned = loading_.get();
         if (abandoned.first) Mix_FreeMusic(abandoned.first);
     }
-    pending_path_.clear();
+    pending_ = {};
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
+    loaded_ = {};
 }
 
 bool SdlMixerMidi::IsPlaying() const {
@@ -263,15 +266,14 @@ bool SdlMixer::LoadWave(int channel, const std::string& path) {
         error_ = "channel " + std::to_string(channel) + " out of range";
         return false;
     }
-    const std::string resolved = ResolvePathIgnoringCase(path);
-    if (resolved.empty()) {
-        error_ = path + ": file not found";
-        return false;
-    }
+    std::vector<std::uint8_t> bytes;
+    if (!ReadSoundFile(path, kMaxWaveFileBytes, bytes, error_)) return false;
     if (!OpenDevice()) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
+    // The chunk is decoded into memory of its own; the file's bytes can go after this.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        error_ = resolved + ": " + Mix_GetError();
+        error_ = path + ": " + Mix_GetError();
         return false;
     }
     Mix_HaltChannel(channel);

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/event_loop.h"
 #include "platform/mixer.h"
@@ -19,8 +21,8 @@ namespace k3::platform::sdl {
 extern const char* const kSoundFontPath;
 
 // Loading a track means building a synthesiser with the whole sound font, which
-// takes long enough to delay the first window. Open() therefore only checks that
-// the file exists and remembers it; the track is built on a worker thread once
+// takes long enough to delay the first window. Open() therefore only reads the
+// file (a regular file of a bounded size) and keeps its bytes; the track is built on a worker thread once
 // AllowBackgroundLoad() has been called (after the first frame), or at the latest
 // by Play(), which waits for it. A file that exists but cannot be loaded is
 // reported by Play() instead of Open().
@@ -52,6 +54,12 @@ class SdlMixerMidi : public MidiPlayer {
     // loaded again by the next Play().
     void ReleaseTrackForClose();
 
+    // An opened track: its name for messages and the bytes read from its file.
+    struct TrackFile {
+        std::string name;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    };
+
   private:
     using LoadResult = std::pair<Mix_Music*, std::string>;
     void Halt();
@@ -63,8 +71,8 @@ class SdlMixerMidi : public MidiPlayer {
     SdlMixer& device_;
     bool available_;
     Mix_Music* music_ = nullptr;
-    std::string pending_path_;  // opened but not yet loaded
-    std::string loaded_path_;   // of music_
+    TrackFile pending_;  // opened but not yet loaded
+    TrackFile loaded_;   // of music_: its bytes stay while the music may read them
     std::future<LoadResult> loading_;
     bool background_load_ = false;
     int volume_ = 0;

@@ -41,7 +41,7 @@ class SdlDriver : public LoopDriver {
                     if (loop.QuitRequested()) return true;
                 }
             }
-            if (loop.QuitRequested() || loop.HasPostedWork()) return true;
+            if (loop.QuitRequested() || loop.HasPostedWork() || loop.StopPending()) return true;
             const std::uint64_t now = NowMs();
             if (now >= due_ms) return true;
             // Wake at least every 100 ms even with nothing scheduled.
@@ -156,6 +156,9 @@ class SdlPlatform : public Platform {
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform(std::string* error) {
+    // SIGTERM and SIGINT are the program's (stop_signals.h), not a window close: SDL's own
+    // handlers would turn them into one that a game may answer by staying.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/null_platform.h"
+#include "platform/stop_signals.h"
+
+#include <csignal>
 
 namespace k3::platform {
 namespace {
@@ -312,6 +315,44 @@ TEST(EventLoopStillnessTest, AStillLoopWithNothingLeftToComeEnds) {
     loop.Run();
     EXPECT_EQ(runs, 1u);
     EXPECT_EQ(loop.FrameCount(), 1u);
+}
+
+// A stop signal reaches the program through the loop, once, between passes: the
+// program's handler decides (here it closes after two more frames); without a handler
+// the loop ends at once.
+TEST(EventLoopTest, AStopSignalIsHandedToTheProgramOnce) {
+    CatchStopSignals();
+    for (const bool handled : {true, false}) {
+        SCOPED_TRACE(handled ? "with a handler" : "without a handler");
+        ForgetStopSignal();
+        NullPlatformOptions options;
+        options.max_frames = 100;
+        auto platform = CreateNullPlatform(options);
+        EventLoop& loop = platform->loop();
+        std::vector<int> stops;
+        std::uint64_t stopFrame = 0;
+        loop.SetFrameHandler([&] {
+            if (loop.FrameCount() == 10) std::raise(SIGTERM);
+            if (!stops.empty() && loop.FrameCount() == stopFrame + 2) loop.RequestQuit();
+        });
+        if (handled) {
+            loop.SetStopHandler([&](int signo) {
+                stops.push_back(signo);
+                stopFrame = loop.FrameCount();
+            });
+        }
+        loop.SetFrameTimerEnabled(true);
+        loop.Run();
+        EXPECT_EQ(CaughtStopSignal(), SIGTERM);
+        if (handled) {
+            EXPECT_EQ(stops, std::vector<int>{SIGTERM});
+            EXPECT_EQ(stopFrame, 10u);
+            EXPECT_EQ(loop.FrameCount(), 12u);
+        } else {
+            EXPECT_EQ(loop.FrameCount(), 10u);
+        }
+    }
+    ForgetStopSignal();
 }
 
 }  // namespace

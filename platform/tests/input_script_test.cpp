@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/tests/test_files.h"
+#include "shared/testing/odd_files.h"
 
 namespace k3::platform {
 namespace {
@@ -141,6 +142,16 @@ TEST(InputScriptTest, KeysThatTypeACharacterCarryIt) {
     EXPECT_EQ(CharacterOfKey(FunctionKey(2)), 0);
 }
 
+// A line of other blank characters (found by the fuzz target: it read the first word of
+// a line without words) is a blank line.
+TEST(InputScriptTest, LinesOfOtherBlanksAreBlankLines) {
+    for (const char* blank : {"\v", "\f", "\r\r", " \v\t"}) {
+        const ScriptParseResult r = ParseInputScript(std::string("1 quit\n") + blank + "\n2 quit\n");
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.script.events.size(), 2u);
+    }
+}
+
 TEST(InputScriptTest, LoadsFromFileAndReportsMissingFile) {
     testing::ScratchDir dir;
     const std::string path = dir / "script.txt";
@@ -152,6 +163,9 @@ TEST(InputScriptTest, LoadsFromFileAndReportsMissingFile) {
     const ScriptParseResult missing = LoadInputScript(dir / "none.txt");
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
+    // A FIFO in its place is refused at once instead of waiting for a writer.
+    k3::test_support::PlaceOddFile(dir.path() / "fifo.txt", k3::test_support::OddFile::Fifo);
+    EXPECT_FALSE(LoadInputScript(dir / "fifo.txt").ok);
 }
 
 }  // namespace

@@ -126,5 +126,49 @@ TEST(PresentFilterTest, NothingChangedNothingPresentedOnTheFrameTick) {
     EXPECT_EQ(platform->LastFrame(), screen);
 }
 
+// A frame whose upload failed (the texture could not be locked) is not taken for shown:
+// the next frame is sent whole, even when it is the same frame, so no row stays stale.
+TEST(PresentFilterTest, AFailedUploadIsSentAgainWholeWithTheNextFrame) {
+    auto platform = CreateNullPlatform();
+    ASSERT_TRUE(platform->display().Open(DisplayOptions{}));
+    Display& display = platform->display();
+    Surface frame(64, 48);
+    display.Present(frame);
+    frame.FillRect(Rect{0, 10, 64, 4}, kWhite);
+    frame.FillRect(Rect{8, 30, 4, 4}, kWhite);
+    struct Step {
+        const char* what;
+        int failing;      // uploads that fail in this present
+        bool shownAfter;  // the screen shows `frame` afterwards
+    };
+    const Step steps[] = {
+        {"the first of two bands fails", 1, false},
+        {"the same frame again: sent whole", 0, true},
+        {"unchanged since: nothing to send", 0, true},
+    };
+    std::uint64_t presents = platform->PresentCount();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        platform->FailNextUploads(step.failing);
+        display.Present(frame);
+        EXPECT_EQ(platform->LastFrame() == frame, step.shownAfter);
+        EXPECT_EQ(platform->PresentCount() > presents, std::string(step.what).find("nothing") ==
+                                                           std::string::npos);
+        presents = platform->PresentCount();
+    }
+    // A failure in the second band leaves the first one shown; the rest follows.
+    frame.FillRect(Rect{0, 0, 64, 2}, 0x1234);
+    frame.FillRect(Rect{0, 40, 64, 2}, 0x1234);
+    PresentFilter filter;
+    filter.ShouldPresent(Surface(64, 48));
+    ASSERT_TRUE(filter.ShouldPresent(frame));
+    int uploads = 0;
+    EXPECT_FALSE(UploadChanges(filter, [&uploads](const Rect&) { return ++uploads < 2; }));
+    EXPECT_EQ(uploads, 2);
+    ASSERT_TRUE(filter.ShouldPresent(frame));
+    ASSERT_EQ(filter.changed().size(), 1u);
+    EXPECT_EQ(filter.changed()[0], frame.bounds());
+}
+
 }  // namespace
 }  // namespace k3::platform

@@ -214,6 +214,31 @@ TEST(RegistryPath, EnvironmentChoosesTheStoreFile) {
     }
 }
 
+// A relative folder would put the store wherever the program was started.
+TEST(RegistryPath, RelativeFoldersAreIgnored) {
+    ScopedEnv explicitPath("K3_REGISTRY", nullptr);
+    struct Case {
+        const char* config;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"cfg", "/home/u", "/home/u/.config/k3/registry"},
+        {"./cfg", "/home/u", "/home/u/.config/k3/registry"},
+        {"", "/home/u", "/home/u/.config/k3/registry"},
+        {"cfg", "home/u", ""},
+        {nullptr, ".", ""},
+        {nullptr, nullptr, ""},
+        {"/cfg", "home/u", "/cfg/k3/registry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.config ? c.config : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        ScopedEnv config("XDG_CONFIG_HOME", c.config);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DefaultRegistryPath(), std::filesystem::path(c.expected));
+    }
+}
+
 TEST(RegistryHelpers, TrailingBackslash) {
     EXPECT_EQ(AddTrailingBackslash(""), "");
     EXPECT_EQ(AddTrailingBackslash("\\Software\\DAVLO"), "\\Software\\DAVLO\\");

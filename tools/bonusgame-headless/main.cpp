@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         k3::location::LocateFolders(Absolute(options.dir), k3::location::ShooterLayout());
     std::error_code ec;
     fs::current_path(folders.ReadOnlyDir, ec);
+    if (folders.Mode == k3::location::RecordMode::NotStored)
+        std::cerr << "bonusgame-headless: " << folders.NotStoredReason << '\n';
     if (ec) {
         std::cerr << "bonusgame-headless: cannot enter " << options.dir << ": " << ec.message()
                   << '\n';
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     bonus::BonusOptions program_options;
     program_options.seed = options.seed;
     program_options.record_folder = folders.BesideProgramDir;
+    program_options.records_stored = folders.Mode != k3::location::RecordMode::NotStored;
     program_options.language = bonus::PlayerTextLanguage();
     program_options.after_frame = [&](std::uint64_t tick) {
         const auto it = options.dumps.find(tick);

@@ -3,8 +3,9 @@
 #include <lzma.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <utility>
+
+#include "shared/regular_file.h"
 
 namespace k3::pack {
 namespace {
@@ -64,10 +65,12 @@ std::optional<std::vector<uint8_t>> Decompress(const uint8_t* data, size_t size,
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // A program file is a regular file far below this; anything else is refused.
+    constexpr size_t kMaxProgramFile = size_t{1} << 31;
+    shared::TFileBytes read = shared::ReadWholeRegularFile(path, kMaxProgramFile);
+    if (!read) return false;
+    bytes = std::move(read.Bytes);
+    return true;
 }
 
 }  // namespace k3::pack

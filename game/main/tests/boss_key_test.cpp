@@ -126,7 +126,8 @@ TEST(BossKey, AGameUnderWayIsPutAsideAndNothingElseWritesFiles) {
 // promises the resume only when K3.sav was written.
 TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
     enum class Block { SaveFolder, SavedGamesFile, HighscoreFile };
-    const std::string why = "\\nDe bestanden in de map DATA/SAVE konden niet worden geschreven.";
+    // The folder named is the record folder of the run, here the portable one.
+    const std::string why = "\\nDe bestanden in de map {} konden niet worden geschreven.";
     struct BlockCase {
         const char* Name;
         Block What;
@@ -160,7 +161,8 @@ TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
         h.Ticks(1);
         ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
         EXPECT_EQ(h.LogLines("box"),
-                  std::vector<std::string>{"box ok \"KORVANE 3\" \"" + c.Message + "\" -> ok"});
+                  std::vector<std::string>{"box ok \"KORVANE 3\" \"" +
+                                           rules::FillIn(c.Message, {h.SaveDir()}) + "\" -> ok"});
         if (c.What == Block::SaveFolder) continue;
         Harness next;
         fs::remove_all(next.SaveDir());

@@ -1,11 +1,14 @@
 // The close sequence, the boss key on loss of activation, and the last-resort handler.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "game/main/tests/harness.h"
+#include "platform/stop_signals.h"
 #include "records/registry.h"
 #include "records/saved_games.h"
 #include "records/settings.h"
@@ -65,11 +68,92 @@ TEST(Close, RecordFilesThatCannotBeWrittenAreToldBeforeTheEnd) {
         if (blocked) {
             boxes.push_back(
                 "box ok \"KORVANE 3\" \"Het spel en de resultaten van deze sessie konden niet "
-                "worden opgeslagen!\\nDe bestanden in de map DATA/SAVE konden niet worden "
-                "geschreven.\" -> ok");
+                "worden opgeslagen!\\nDe bestanden in de map " +
+                h.SaveDir() + " konden niet worden geschreven.\" -> ok");
         }
         EXPECT_EQ(h.LogLines("box"), boxes);
         EXPECT_EQ(h.LogLines("start").size(), 1u) << "the launcher starts all the same";
+    }
+}
+
+// An installed game keeps its records in the user's folder: the message about records
+// that could not be written names that folder, in either language, never the portable
+// DATA/SAVE of the original.
+TEST(Close, TheNotStoredMessageNamesTheRecordFolderOfThisRun) {
+    struct Case {
+        const char* Language;
+        const char* Lost;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"nl", "Het spel en de resultaten van deze sessie konden niet worden opgeslagen!",
+         "De bestanden in de map {} konden niet worden geschreven."},
+        {"en", "The game and the results of this session could not be saved!",
+         "The files in the folder {} could not be written."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        HarnessOptions options;
+        options.Installed = true;
+        Harness h(options);
+        // A plain file where the user's record folder belongs: nothing can be written.
+        const std::string userData = h.Root() + "/user data";
+        fs::create_directories(userData);
+        std::ofstream(userData + "/k3") << "not a folder";
+        const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+        const std::string keptDataHome = oldDataHome ? oldDataHome : "";
+        setenv("XDG_DATA_HOME", userData.c_str(), 1);
+        setenv("K3_LANGUAGE", c.Language, 1);
+        CloseFromTheMainMenu(h);
+        unsetenv("K3_LANGUAGE");
+        if (oldDataHome) {
+            setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(h.program().Ending(), EndReason::Closed);
+        const std::string why = rules::FillIn(c.Why, {userData + "/k3/"});
+        EXPECT_EQ(h.LogLines("box"),
+                  std::vector<std::string>{std::string("box ok \"KORVANE 3\" \"") + c.Lost +
+                                           "\\n" + why + "\" -> ok"});
+    }
+}
+
+// A stop signal (a session that logs out, a service manager) closes the program as its
+// close does, but quietly: the running game is put aside for the next start as the boss
+// key does, the three files and the registry are written, no box is shown and the
+// launcher is not started; from the main menu nothing is put aside.
+TEST(Close, AStopSignalStoresEverythingAndPutsTheRunningGameAside) {
+    platform::CatchStopSignals();
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "during a game" : "in the main menu");
+        platform::ForgetStopSignal();
+        Harness h;
+        ASSERT_TRUE(h.Start());
+        h.Ticks(30);
+        if (playing) {
+            h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
+            h.TicksUntil([&h] {
+                return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle();
+            });
+        }
+        std::raise(SIGTERM);
+        h.Ticks(2);
+        platform::ForgetStopSignal();
+        ASSERT_EQ(h.program().Ending(), EndReason::Signalled);
+        EXPECT_EQ(h.program().StopSignal(), SIGTERM);
+        EXPECT_TRUE(h.LogLines("box").empty());
+        EXPECT_TRUE(h.LogLines("start").empty()) << "the session is ending: no launcher";
+        for (const char* file : {"K3.cfg", "K3.hsc", "K3.sav"})
+            EXPECT_TRUE(fs::exists(h.SaveDir() + file)) << file;
+        EXPECT_EQ(records::ReadProgramRuns(h.SaveDir()), 2);
+
+        Harness next;
+        fs::remove_all(next.SaveDir());
+        fs::copy(h.SaveDir(), next.SaveDir(), fs::copy_options::recursive);
+        ASSERT_TRUE(next.Start());
+        next.Ticks(1);
+        EXPECT_EQ(next.program().ScreenState() == ScreenId::Play, playing);
     }
 }
 
@@ -184,7 +268,7 @@ TEST(LastResort, AnUnexpectedErrorIsLoggedWithARunningNumberAndTold) {
     const std::vector<std::string> boxes = h.LogLines("box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("An error occured."), std::string::npos);
-    EXPECT_NE(boxes[0].find("Read the file k3.log (in the KORVANE directory) for the exact error "
+    EXPECT_NE(boxes[0].find("Read the file " + h.ProgramDir() + "/k3.log for the exact error "
                             "message."),
               std::string::npos);
     const std::string log = ReadText(h.ProgramDir() + "/k3.log");

@@ -58,10 +58,18 @@ void LinkSharedData(const std::string& shared, const std::string& target) {
 }  // namespace
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    programDir_ = options_.Installed ? dir_.path() + "/bin" : dir_.path();
+    const std::string dataRoot = options_.Installed ? dir_.path() + "/share/k3" : dir_.path();
+    fs::create_directories(programDir_);
     if (options_.PrivateData) {
-        WriteSyntheticProgramDir(dir_.path(), options_.Data);
+        WriteSyntheticProgramDir(dataRoot, options_.Data);
     } else {
-        LinkSharedData(SharedDataDir(options_.Data), dir_.path());
+        LinkSharedData(SharedDataDir(options_.Data), dataRoot);
+    }
+    // An installed suite ships no record folder: its records live in the user's folder.
+    if (options_.Installed) {
+        std::error_code ignored;
+        fs::remove(dataRoot + "/DATA/SAVE", ignored);
     }
     if (const char* old = std::getenv("K3_REGISTRY")) {
         hadRegistry_ = true;
@@ -75,7 +83,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
                  records::ExchangeSpacesAndBars(LauncherDir(), records::BarExchange::SpacesToBars)};
     }
     GameProgramOptions programOptions;
-    programOptions.ProgramDir = dir_.path();
+    programOptions.ProgramDir = programDir_;
     programOptions.Seed = options_.Seed;
     programOptions.Introduction = options_.Introduction;
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);

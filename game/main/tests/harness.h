@@ -32,6 +32,10 @@ struct HarnessOptions {
     // a test that removes or damages data files asks for copies of its own.
     bool PrivateData = false;
     bool Introduction = false;  // the k3e build
+    // The installed layout: the program in bin/, its data in share/k3/DATA/ beside it, so
+    // the record files live in the user's folder ($XDG_DATA_HOME/k3/); SaveDir() then
+    // names the unused portable folder.
+    bool Installed = false;
 };
 
 class Harness {
@@ -40,7 +44,9 @@ class Harness {
     ~Harness();
 
     // Writes extra files before start-up (settings, records) through this folder.
-    const std::string& ProgramDir() const { return dir_.path(); }
+    const std::string& ProgramDir() const { return programDir_; }
+    // The test's temporary folder (the program folder unless Installed).
+    const std::string& Root() const { return dir_.path(); }
     std::string SaveDir() const { return dir_.path() + "/DATA/SAVE/"; }
     std::string LauncherDir() const { return dir_.path() + "/launcher dir/"; }
 
@@ -73,6 +79,7 @@ class Harness {
   private:
     TempDir dir_;
     HarnessOptions options_;
+    std::string programDir_;
     std::unique_ptr<platform::NullPlatform> null_;
     std::unique_ptr<GameProgram> program_;
     std::vector<int> cues_;

@@ -251,7 +251,7 @@ TEST(Highscores, ANameBeingTypedIsStoredWhenTheProgramEnds) {
 TEST(Highscores, AResultThatCannotBeStoredIsToldAtTheEnd) {
     const std::string notStored =
         "De resultaten van deze sessie konden niet worden opgeslagen!\\nDe bestanden in de map "
-        "DATA/SAVE konden niet worden geschreven.";
+        "{} konden niet worden geschreven.";
     for (const bool bossKey : {false, true}) {
         SCOPED_TRACE(bossKey ? "boss key" : "close");
         Harness h;
@@ -269,7 +269,8 @@ TEST(Highscores, AResultThatCannotBeStoredIsToldAtTheEnd) {
         }
         h.Ticks(1);
         ASSERT_EQ(h.program().Ending(), bossKey ? EndReason::BossKey : EndReason::Closed);
-        const std::string text = bossKey ? "Bosskey geactiveerd!\\n" + notStored : notStored;
+        const std::string text = rules::FillIn(
+            bossKey ? "Bosskey geactiveerd!\\n" + notStored : notStored, {h.SaveDir()});
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{"box ok \"KORVANE 3\" \"" + text + "\" -> ok"});
     }

@@ -95,6 +95,54 @@ TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
     EXPECT_NE(dutch.Pixels, english.Pixels);
 }
 
+// The bonus line of the level-end box: English groups thousands with ",", Dutch with the
+// separator chosen from the system's ("." on a system that names none).
+TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
+    struct Case {
+        const char* language;
+        const char* prefix;
+        char separator;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{"nl", "BONUS: 1", '.', " PUNTEN"},
+                          Case{"en", "BONUS: 1", ',', " POINTS"}}) {
+        SCOPED_TRACE(c.language);
+        // A system that names no separator of its own.
+        const char* oldLocale = std::getenv("LC_ALL");
+        const std::string keptLocale = oldLocale ? oldLocale : "";
+        setenv("LC_ALL", "C", 1);
+        setenv("K3_LANGUAGE", c.language, 1);
+        Harness h;
+        rules::BoxLines lines;
+        h.program().SetNoticeObserver([&lines](int, const rules::BoxLines& l) { lines = l; });
+        ASSERT_TRUE(h.Start());
+        unsetenv("K3_LANGUAGE");
+        if (oldLocale) {
+            setenv("LC_ALL", keptLocale.c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+        h.Ticks(30);
+        h.program().RequestNewGame(rules::CONSTRUCT, rules::EENVOUDIG, rules::NORMAL);
+        h.TicksUntil(
+            [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
+        // The last marked field beside the starting joker, with 133 seconds left: a bonus
+        // of ten points a second, above a thousand.
+        h.program().Rules().State().MarkedFieldsLeft = 1;
+        h.program().Rules().State().TimeLeft = 133;
+        h.MouseDown(72 + 55 * 6 + 10, 127 + 55 * 2 + 10);
+        h.MouseUp(72 + 55 * 6 + 10, 127 + 55 * 2 + 10);
+        h.TicksUntil([&h] { return h.program().Rules().Phase() == rules::GamePhase::LevelEnd; });
+        ASSERT_EQ(lines.size(), 2u);
+        const std::string bonus = lines[1].Text;
+        SCOPED_TRACE(bonus);
+        ASSERT_EQ(bonus.size(), std::string(c.prefix).size() + 4 + std::string(c.suffix).size());
+        EXPECT_EQ(bonus.rfind(c.prefix, 0), 0u);
+        EXPECT_EQ(bonus[std::string(c.prefix).size()], c.separator);
+        EXPECT_EQ(bonus.substr(bonus.size() - std::string(c.suffix).size()), c.suffix);
+    }
+}
+
 TEST(Language, TheSystemMessageBoxSpeaksTheChosenLanguage) {
     struct Case {
         const char* language;

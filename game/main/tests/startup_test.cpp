@@ -125,10 +125,16 @@ TEST(StartUp, ADamagedSheetIsLoggedAndToldLikeAnyDamagedPicture) {
         const std::vector<std::string> shown = h.LogLines("box");
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown[0].find("An error occured."), std::string::npos) << shown[0];
-        boxes.push_back(shown[0]);
-        const std::string log = ReadWhole(h.ProgramDir() + "/k3.log");
-        EXPECT_NE(log.find("Error #1 "), std::string::npos) << log;
-        EXPECT_NE(log.find(fs::path(c.File).filename().string()), std::string::npos) << log;
+        // The same message each time, naming this run's log.
+        std::string box = shown[0];
+        const std::string log = h.ProgramDir() + "/k3.log";
+        const size_t at = box.find(log);
+        ASSERT_NE(at, std::string::npos) << box;
+        boxes.push_back(box.replace(at, log.size(), "k3.log"));
+        const std::string written = ReadWhole(log);
+        EXPECT_NE(written.find("Error #1 "), std::string::npos) << written;
+        EXPECT_NE(written.find(fs::path(c.File).filename().string()), std::string::npos)
+            << written;
         EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg")) << "no close sequence";
     }
     for (const std::string& box : boxes) EXPECT_EQ(box, boxes.back());

@@ -57,16 +57,24 @@ TEST(ExceptionLog, RunningNumberReadsLargeNumbersSafely) {
 }
 
 TEST(ExceptionLog, DisplayErrorsGetTheDutchMessage) {
-    EXPECT_EQ(ExceptionMessageFor(DutchGameTexts(), "DirectDraw surface lost")
+    const std::string log = ExceptionLogPath("/home/anna/.local/share/k3/");
+    EXPECT_EQ(log, "/home/anna/.local/share/k3/k3.log");
+    EXPECT_EQ(ExceptionMessageFor(DutchGameTexts(), "DirectDraw surface lost", log)
                   .rfind("U heeft DirectX 6.1 of hoger nodig!", 0),
               0u);
-    EXPECT_EQ(ExceptionMessageFor(DutchGameTexts(), "no DIRECTory").rfind("U heeft", 0), 0u);
-    const std::string general = ExceptionMessageFor(DutchGameTexts(), "cannot read picture");
-    EXPECT_EQ(general.rfind("An error occured.", 0), 0u);
-    EXPECT_NE(general.find("for the exact error message."), std::string::npos);
-    // The files of this system are "k3" and "k3.log"; letter case matters here.
-    EXPECT_NE(general.find("Read the file k3.log "), std::string::npos);
-    EXPECT_EQ(general.find("K3.LOG"), std::string::npos);
+    EXPECT_EQ(ExceptionMessageFor(DutchGameTexts(), "no DIRECTory", log).rfind("U heeft", 0), 0u);
+    for (const GameTexts* words : {&DutchGameTexts(), &EnglishGameTexts()}) {
+        const std::string general = ExceptionMessageFor(*words, "cannot read picture", log);
+        EXPECT_EQ(general.rfind("An error occ", 0), 0u);
+        // The log is named where it is in this run, which is not always the program's
+        // folder; the files of this system are "k3" and "k3.log" (letter case matters).
+        EXPECT_NE(general.find("Read the file /home/anna/.local/share/k3/k3.log for the exact "
+                               "error message."),
+                  std::string::npos)
+            << general;
+        EXPECT_EQ(general.find("K3.LOG"), std::string::npos);
+        EXPECT_EQ(general.find("KORVANE directory"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(GameSettings, TogglesAndCyclesAlternate) {
         s.NextPointerShadow();
         EXPECT_EQ(s.Record().PointerShadow, expected);
     }
-    s.SwitchSoundAndMusicOff();
+    s.SilenceForThisRun();
     EXPECT_EQ(s.Record().SoundOn, 0);
     EXPECT_EQ(s.Record().MusicOn, 0);
     EXPECT_EQ(s.Record().VoiceOn, 1);

@@ -120,7 +120,7 @@ std::vector<Column> ColumnsOf(const GameTexts& t) {
 std::vector<std::string> SystemTexts(const GameTexts& t) {
     return {t.WindowModeRefused, t.DesignsDamaged, t.DisplayCheckFailed,   t.BossKeyLong,
             t.ResumePromise,     t.BossKeyShort,   t.NothingStored,        t.GameNotStored,
-            t.ResultsNotStored,  t.WhyNotStored,   t.DisplayDriverPattern, t.GeneralErrorPattern};
+            t.ResultsNotStored,  t.WhyNotStoredPattern,   t.DisplayDriverPattern, t.GeneralErrorPattern};
 }
 
 int Widest(FontId font, const std::vector<std::string>& texts) {

@@ -13,6 +13,28 @@ TEST(ThousandsSeparator, OnlyDotOrComma) {
     EXPECT_EQ(ChooseThousandsSeparator(""), '.');
 }
 
+// Dutch follows the system's separator; English groups with "," on every system, and a
+// switch of the language switches the grouping both ways.
+TEST(ThousandsSeparator, FollowsTheLanguageShown) {
+    struct Case {
+        const char* system;
+        char dutch;
+        char english;
+    };
+    for (const Case& c : {Case{".", '.', ','}, Case{",", ',', ','}, Case{"", '.', ','},
+                          Case{" ", '.', ','}}) {
+        SCOPED_TRACE(c.system);
+        TLocaleValues values = PrepareLocaleValues(c.system, "dd.MM.yyyy", '.');
+        EXPECT_EQ(values.ThousandsSeparator, c.dutch);
+        UseLanguage(values, records::Language::English);
+        EXPECT_EQ(values.ThousandsSeparator, c.english);
+        EXPECT_EQ(values.Words, &EnglishGameTexts());
+        UseLanguage(values, records::Language::Dutch);
+        EXPECT_EQ(values.ThousandsSeparator, c.dutch);
+        EXPECT_EQ(values.Words, &DutchGameTexts());
+    }
+}
+
 struct DateFormatCase {
     const char* system;
     char separator;
