@@ -30,8 +30,9 @@ enum class Sheet {
     kButtonQuit,
     kButtonCredits,
     kButtonHighscore,
+    kStatusPlates,
 };
-constexpr int kSheetCount = 19;
+constexpr int kSheetCount = 20;
 
 // Which colour of a picture is transparent when it is drawn keyed.
 enum class ColourKey { kNone, kBlack, kWhite };
@@ -62,6 +63,11 @@ constexpr int kButtonPictures = 15;
 constexpr int kButtonPicturesPerRow = 2;
 constexpr int kTreeWidth = 344;
 constexpr int kTreeHeight = 402;
+// The plates behind the numbers of the play screen: the seconds' plate (3 glyphs) at
+// (0, 0), the score's plate (5 glyphs) below it, each kStatusPlateHeight high.
+constexpr int kSecondsPlateWidth = 52;
+constexpr int kScorePlateWidth = 80;
+constexpr int kStatusPlateHeight = 28;
 // The cross-hair picture is aimed at this point of itself.
 constexpr int kCursorHotSpot = 25;
 
@@ -98,6 +104,8 @@ constexpr std::array<SheetFile, kSheetCount> kSheetFiles{{
     {Sheet::kButtonCredits, "data/credits.bmp", 2 * kButtonWidth, 8 * kButtonHeight,
      ColourKey::kBlack},
     {Sheet::kButtonHighscore, "data/highscore.bmp", 2 * kButtonWidth, 8 * kButtonHeight,
+     ColourKey::kBlack},
+    {Sheet::kStatusPlates, "data/status.bmp", kScorePlateWidth, 2 * kStatusPlateHeight,
      ColourKey::kBlack},
 }};
 

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
         WriteSheet(folder, Sheet::kPlane, PlaneSheet());
         WriteSheet(folder, Sheet::kCursor, CursorPicture());
         WriteSheet(folder, Sheet::kAmmo, CartridgePicture());
+        WriteSheet(folder, Sheet::kStatusPlates, StatusPlates());
         const Layer large = ChickenSheet(bonus::kLargeChickenWidth, bonus::kLargeChickenHeight,
                                          HenKind::kWhite, 2.0f);
         WriteSheet(folder, Sheet::kLargeRight, large);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assets/bonus/sprites.h"
+#include "shared/bonus_sheets.h"
 
 namespace bonus_assets {
 namespace {
@@ -209,6 +210,22 @@ Layer CartridgePicture() {
     layer.Fill(Capsule({12, 6}, {12, 8}, 3), Solid(Hex(0x701410)), t);
     layer.FillOutlined(RoundRect({12, 49}, 10, 6.5f, 1.5f), brass, kInk, 1.4f, t);
     layer.Fill(Capsule({8, 10}, {8, 38}, 1.2f), Solid(Hex(0xFF9A90)), t, 0.8f);
+    return layer;
+}
+
+Layer StatusPlates() {
+    Layer layer(bonus::kScorePlateWidth, 2 * bonus::kStatusPlateHeight);
+    const Transform t;
+    const float h = static_cast<float>(bonus::kStatusPlateHeight);
+    const Paint face = VerticalGradient(0, Hex(0x4A2A14), h, Hex(0x24120A));
+    for (int plate = 0; plate < 2; ++plate) {
+        const float w = static_cast<float>(plate == 0 ? bonus::kSecondsPlateWidth
+                                                      : bonus::kScorePlateWidth);
+        const float top = h * static_cast<float>(plate);
+        const Paint shifted = [face, top](float x, float y) { return face(x, y - top); };
+        layer.FillOutlined(RoundRect({w / 2, top + h / 2}, w / 2 - 1.5f, h / 2 - 1.5f, 6),
+                           shifted, Hex(0xE8B040), 1.5f, t);
+    }
     return layer;
 }
 

@@ -23,6 +23,9 @@ void DrawParachutist(Layer& layer, int left, int top, int variant, int step);
 Layer TreePicture();
 Layer CursorPicture();
 Layer CartridgePicture();
+// The dark plates the seconds and the score of the play screen stand on, so they read
+// over whatever flies behind them.
+Layer StatusPlates();
 // The 1280 x 480 landscape; the two halves are its left and right parts.
 Layer Landscape();
 

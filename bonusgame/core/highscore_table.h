@@ -18,6 +18,9 @@ struct HighscoreEntry {
 
     // The name up to its terminating zero.
     std::string NameText() const;
+    // True for a place no result has filled yet: score 0 and no name, as every place
+    // of a fresh table. (A result of 0 never enters a table of such places.)
+    bool IsEmpty() const { return score == 0 && name[0] == '\0'; }
 };
 
 // Entries 0..9 are the table, best first; entry 10 is the working slot of the

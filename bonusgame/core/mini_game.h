@@ -119,6 +119,10 @@ class MiniGame {
     void ChickenStep(Canvas& canvas, Chicken& chicken);
     void PlaneStep(Canvas& canvas);
     void ParachutistStep(Canvas& canvas);
+    // The status display of play: cartridges, seconds left and score. Drawn last in
+    // a frame, over every picture, label and the cross-hair, so nothing that flies
+    // by hides it.
+    void DrawStatus(Canvas& canvas);
     void AddLabel(int x, int y, const std::string& text);
     bool ShotHits(Sheet sheet, const Rect& picture, int left, int top, Point aim) const;
     void LeaveCredits();

@@ -13,6 +13,10 @@ constexpr Point kTreeWorld{226, 78};
 constexpr int kAmmoRightX = 600;
 constexpr int kAmmoY = 370;
 constexpr int kAmmoStep = 30;
+constexpr Point kSecondsPosition{20, 20};
+constexpr Point kScorePosition{560, 10};
+// A plate's top-left corner lies this far left of and above its number's position.
+constexpr Point kPlateMargin{4, 3};
 constexpr int kShotPoints[2] = {10, 20};  // large, small
 constexpr int kPenalty = 30;
 
@@ -231,11 +235,16 @@ void MiniGame::PlayFrame(Canvas& canvas) {
                     0, kTreeWorld.y, true);
     }
 
-    const SheetFile& ammo_sheet = SheetInfo(Sheet::kAmmo);
-    for (int i = 0; i < ammo; ++i) {
-        canvas.Blit(Sheet::kAmmo, Rect{0, 0, ammo_sheet.width, ammo_sheet.height},
-                    kAmmoRightX - kAmmoStep * i, kAmmoY, true);
+    // The score labels rise from the targets; they belong to the scene and stay
+    // below the pointer and the status display.
+    for (ScorePopup& label : labels) {
+        if (!label.active) continue;
+        const auto c = static_cast<std::uint8_t>(240 - 6 * label.life);
+        canvas.DrawGdiText(label.text, label.x, label.y, TextColour{255, c, c});
+        --label.y;
+        if (--label.life <= 0) label = ScorePopup{};
     }
+
     const SheetFile& cursor_sheet = SheetInfo(Sheet::kCursor);
     canvas.Blit(Sheet::kCursor, Rect{0, 0, cursor_sheet.width, cursor_sheet.height}, pointer.x,
                 pointer.y, true);
@@ -249,16 +258,24 @@ void MiniGame::PlayFrame(Canvas& canvas) {
         state = GameState::MENU;
     }
 
-    DrawFontText(canvas, font, 20, 20, std::to_string(secondsLeft));
-    DrawFontText(canvas, font, 560, 10, std::to_string(score));
+    DrawStatus(canvas);
+}
 
-    for (ScorePopup& label : labels) {
-        if (!label.active) continue;
-        const auto c = static_cast<std::uint8_t>(240 - 6 * label.life);
-        canvas.DrawGdiText(label.text, label.x, label.y, TextColour{255, c, c});
-        --label.y;
-        if (--label.life <= 0) label = ScorePopup{};
+void MiniGame::DrawStatus(Canvas& canvas) {
+    const SheetFile& ammo_sheet = SheetInfo(Sheet::kAmmo);
+    for (int i = 0; i < ammo; ++i) {
+        canvas.Blit(Sheet::kAmmo, Rect{0, 0, ammo_sheet.width, ammo_sheet.height},
+                    kAmmoRightX - kAmmoStep * i, kAmmoY, true);
     }
+    // Each number stands on its plate, which hides what flies behind it.
+    canvas.Blit(Sheet::kStatusPlates, Rect{0, 0, kSecondsPlateWidth, kStatusPlateHeight},
+                kSecondsPosition.x - kPlateMargin.x, kSecondsPosition.y - kPlateMargin.y, true);
+    canvas.Blit(Sheet::kStatusPlates,
+                Rect{0, kStatusPlateHeight, kScorePlateWidth, kStatusPlateHeight},
+                kScorePosition.x - kPlateMargin.x, kScorePosition.y - kPlateMargin.y, true);
+    DrawFontText(canvas, font, kSecondsPosition.x, kSecondsPosition.y,
+                 std::to_string(secondsLeft));
+    DrawFontText(canvas, font, kScorePosition.x, kScorePosition.y, std::to_string(score));
 }
 
 void MiniGame::AddLabel(int x, int y, const std::string& text) {

@@ -4,7 +4,8 @@
 // player chose English for the suite. Every text is in capitals and uses only the
 // font's characters (A-Z, 0-9 and - . ! ? : , ' / + ( ) besides the blank), so each
 // character has a glyph. The positions of the texts that stand alone are part of the
-// table, as each language centres its own words; the notice is centred when drawn.
+// table, as each language centres its own words; the notice and the hint are centred
+// when drawn.
 #pragma once
 
 #include <array>
@@ -25,7 +26,13 @@ struct ScreenTexts {
     PlacedText developersHeading;   // credits page 1
     PlacedText greetingsHeading;    // credits page 2
     const char* unsavedNotice;      // highscore screen, while results could not be stored
+    const char* leaveTableHint;     // highscore screen, below the table: the key that leaves it
 };
+
+// Written in the highscore table's name column for a place no result has filled yet
+// (in the label font, not the bitmap font); a sign rather than a word, the same in
+// every language.
+extern const char* const kEmptyPlaceName;
 
 extern const ScreenTexts kGermanScreenTexts;
 extern const ScreenTexts kEnglishScreenTexts;

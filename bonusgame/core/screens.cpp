@@ -21,6 +21,16 @@ constexpr int kTableRowStep = 30;
 constexpr int kTableNameRoom = kTableScoreX - kTableNameX - 8;
 // The notice that the newest results could not be written stands here, above the heading.
 constexpr int kUnsavedNoticeY = 30;
+// The rank numbers ("1." to "10.") end this far left of the name column, right-aligned.
+constexpr int kTableRankGap = 8;
+// Below the last row: which key leaves the table.
+constexpr int kLeaveHintY = 436;
+
+// Writes `text` with the bitmap font centred on the screen.
+void DrawCentredFontText(Canvas& canvas, const BitmapFont& font, int y, const std::string& text) {
+    const int width = static_cast<int>(text.size()) * font.width;
+    DrawFontText(canvas, font, (kScreenWidth - width) / 2, y, text);
+}
 
 }  // namespace
 
@@ -102,14 +112,15 @@ void MiniGame::HighscoreFrame(Canvas& canvas) {
         const HighscoreEntry& entry = table.entries[i];
         const TextColour colour{0, 0, static_cast<std::uint8_t>((7 * i + colourPhase) % 256)};
         const int y = kTableTop + kTableRowStep * i;
-        canvas.DrawGdiTextFitted(entry.NameText(), kTableNameX, y, colour, kTableNameRoom);
+        const std::string rank = std::to_string(i + 1) + ".";
+        const int rank_width = static_cast<int>(rank.size()) * font.width;
+        DrawFontText(canvas, font, kTableNameX - kTableRankGap - 2 - rank_width, y, rank);
+        const std::string name_text = entry.IsEmpty() ? kEmptyPlaceName : entry.NameText();
+        canvas.DrawGdiTextFitted(name_text, kTableNameX, y, colour, kTableNameRoom);
         canvas.DrawGdiText(std::to_string(entry.score), kTableScoreX, y, colour);
     }
-    if (highscoresUnsaved) {
-        const std::string notice = texts->unsavedNotice;
-        const int width = static_cast<int>(notice.size()) * font.width;
-        DrawFontText(canvas, font, (kScreenWidth - width) / 2, kUnsavedNoticeY, notice);
-    }
+    if (highscoresUnsaved) DrawCentredFontText(canvas, font, kUnsavedNoticeY, texts->unsavedNotice);
+    DrawCentredFontText(canvas, font, kLeaveHintY, texts->leaveTableHint);
 }
 
 void MiniGame::CreditsFrame(Canvas& canvas) {

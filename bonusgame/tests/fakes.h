@@ -40,6 +40,7 @@ struct BlitCall {
     int x;
     int y;
     bool keyed;
+    int order = 0;  // place among all calls on the canvas since the last Clear, from 0
 };
 
 struct TextCall {
@@ -48,20 +49,24 @@ struct TextCall {
     int y;
     TextColour colour;
     int max_width = 0;  // 0: written without a width limit
+    int order = 0;      // place among all calls on the canvas since the last Clear, from 0
 };
 
 class RecordingCanvas : public Canvas {
   public:
-    void FillBlack() override { ++fills; }
+    void FillBlack() override {
+        ++fills;
+        ++calls;
+    }
     void Blit(Sheet sheet, const Rect& source, int x, int y, bool keyed) override {
-        blits.push_back(BlitCall{sheet, source, x, y, keyed});
+        blits.push_back(BlitCall{sheet, source, x, y, keyed, calls++});
     }
     void DrawGdiText(const std::string& text, int x, int y, TextColour colour) override {
-        texts.push_back(TextCall{text, x, y, colour});
+        texts.push_back(TextCall{text, x, y, colour, 0, calls++});
     }
     void DrawGdiTextFitted(const std::string& text, int x, int y, TextColour colour,
                            int max_width) override {
-        texts.push_back(TextCall{text, x, y, colour, max_width});
+        texts.push_back(TextCall{text, x, y, colour, max_width, calls++});
     }
     std::vector<BlitCall> BlitsOf(Sheet sheet) const {
         std::vector<BlitCall> out;
@@ -71,11 +76,13 @@ class RecordingCanvas : public Canvas {
         return out;
     }
     void Clear() {
+        calls = 0;
         fills = 0;
         blits.clear();
         texts.clear();
     }
 
+    int calls = 0;  // fills, blits and texts
     int fills = 0;
     std::vector<BlitCall> blits;
     std::vector<TextCall> texts;

@@ -61,11 +61,17 @@ class HighscoreStorageTest : public ::testing::Test {
         game.RecordResult();
     }
 
+    // The bitmap-font glyphs above the table's first row (the hint that Space leaves
+    // stands below the table).
     std::vector<BlitCall> NoticeBlits() {
         RecordingCanvas canvas;
         game.state = GameState::HIGHSCORES;
         game.HighscoreFrame(canvas);
-        return canvas.BlitsOf(Sheet::kFont);
+        std::vector<BlitCall> above;
+        for (const BlitCall& blit : canvas.BlitsOf(Sheet::kFont)) {
+            if (blit.y < 135) above.push_back(blit);
+        }
+        return above;
     }
 
     std::string dir_;

@@ -190,8 +190,48 @@ TEST_F(PlayTest, DrawingOrderIsBackToFront) {
     }
     const std::vector<Sheet> expected{Sheet::kSide1, Sheet::kSmallRight, Sheet::kPlane,
                                       Sheet::kPara,  Sheet::kLargeRight, Sheet::kTree,
-                                      Sheet::kAmmo,  Sheet::kCursor};
+                                      Sheet::kCursor, Sheet::kAmmo, Sheet::kStatusPlates};
     EXPECT_EQ(kinds, expected);
+}
+
+// The status display (cartridges, the numbers' plates, seconds, score) comes after
+// every other call of the frame, whatever flies over it: pictures, score labels and
+// the cross-hair.
+TEST_F(PlayTest, StatusIsDrawnOverEverythingElse) {
+    for (int i = 0; i < 10; ++i) {
+        game.font.glyphs.push_back(
+            Glyph{static_cast<std::uint8_t>('0' + i), 0, static_cast<std::uint8_t>(i)});
+    }
+    game.font.width = 14;
+    game.font.height = 22;
+    game.score = 120;
+    // The plane over the score, a large chicken over the seconds, labels over both and
+    // the cross-hair over the cartridges.
+    game.plane = Plane{game.scroll + 500, 0, 2, 0, 0, true, false};
+    PlaceChicken(0, 0, 0);
+    game.labels[0] = ScorePopup{560, 10, ScorePopup::kLife, true, "-30"};
+    game.labels[1] = ScorePopup{20, 20, ScorePopup::kLife, true, "10"};
+    host.mouse = Point{560, 360};
+    game.PlayFrame(canvas);
+
+    int last_other = -1;
+    int first_status = canvas.calls;
+    int status_calls = 0;
+    for (const BlitCall& b : canvas.blits) {
+        if (b.sheet == Sheet::kAmmo || b.sheet == Sheet::kStatusPlates ||
+            b.sheet == Sheet::kFont) {
+            first_status = std::min(first_status, b.order);
+            ++status_calls;
+        } else {
+            last_other = std::max(last_other, b.order);
+        }
+    }
+    for (const TextCall& t : canvas.texts) last_other = std::max(last_other, t.order);
+    // Cartridges, two plates, "120" seconds, "120" points.
+    EXPECT_EQ(status_calls, 8 + 2 + 3 + 3);
+    EXPECT_GT(first_status, last_other);
+    EXPECT_EQ(canvas.texts.size(), 2u) << "both labels are drawn";
+    EXPECT_EQ(canvas.BlitsOf(Sheet::kPlane).size(), 1u);
 }
 
 TEST_F(PlayTest, TreeIsCutAtTheLeftScreenEdge) {

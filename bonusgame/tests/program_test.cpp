@@ -9,6 +9,7 @@
 
 #include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/app/bonus_program.h"
+#include "platform/image_files.h"
 #include "platform/null_platform.h"
 #include "shared/testing/odd_files.h"
 
@@ -17,6 +18,60 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace kp = k3::platform;
+
+// What of a keyed picture does not show in a frame: the number of its opaque pixels
+// (those not of the key colour) that the frame at (x, y) does not show unchanged, and
+// how many opaque pixels it has. A picture drawn over everything misses none.
+struct Coverage {
+    int missing = 0;
+    int opaque = 0;
+};
+Coverage PictureCoverage(const kp::Surface& frame, const kp::Surface& sheet, const Rect& part,
+                         int x, int y, kp::Colour key) {
+    Coverage c;
+    for (int dy = 0; dy < part.h; ++dy) {
+        for (int dx = 0; dx < part.w; ++dx) {
+            const kp::Colour pixel = sheet.GetPixel(part.x + dx, part.y + dy);
+            if (pixel == key) continue;
+            ++c.opaque;
+            if (frame.GetPixel(x + dx, y + dy) != pixel) ++c.missing;
+        }
+    }
+    return c;
+}
+
+// The same for a text of the bitmap font written at (x, y) as DrawFontText writes it;
+// a character without a glyph counts as missing.
+Coverage FontTextCoverage(const kp::Surface& frame, const kp::Surface& font_sheet,
+                          const BitmapFont& font, int x, int y, const std::string& text) {
+    Coverage total;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        const Glyph* glyph = nullptr;
+        for (const Glyph& g : font.glyphs) {
+            if (g.code == static_cast<std::uint8_t>(text[i])) glyph = &g;
+        }
+        if (glyph == nullptr) {
+            ++total.missing;
+            continue;
+        }
+        const Rect cell{font.width * glyph->column, font.height * glyph->row, font.width,
+                        font.height};
+        const Coverage c =
+            PictureCoverage(frame, font_sheet, cell, x + static_cast<int>(i) * font.width + 2, y,
+                            kp::kBlack);
+        total.missing += c.missing;
+        total.opaque += c.opaque;
+    }
+    return total;
+}
+
+kp::Surface LoadSheet(const char* path) {
+    kp::Surface sheet;
+    std::string error;
+    EXPECT_TRUE(kp::LoadBmp(path, sheet, &error)) << error;
+    return sheet;
+}
 
 // Runs each test in a fresh copy of the generated program folder.
 class ProgramTest : public ::testing::Test {
@@ -279,6 +334,136 @@ TEST_F(ProgramTest, WideNamesEndBeforeTheScoreColumn) {
     EXPECT_GT(right - left, 3 * 20) << "WWW";
 }
 
+// The status display stays whole when the plane, a chicken, score labels and the
+// cross-hair are over it: every pixel of its digits and cartridges is on the screen,
+// and each number stands on its plate with nothing else showing there.
+TEST_F(ProgramTest, StatusStaysWholeUnderWhatFliesOverIt) {
+    auto platform = MakePlatform(std::string(kToPlay) + "8 move 560 360\n", 0);
+    BonusProgram program(*platform, BonusOptions{});
+    ASSERT_TRUE(program.Start(nullptr));
+    platform->loop().SetFrameTimerEnabled(true);
+    platform->loop().RunFrames(10);
+    MiniGame& game = program.game();
+    ASSERT_EQ(game.state, GameState::PLAYING);
+    ASSERT_EQ(game.scroll, 0);
+
+    for (Chicken& c : game.chickens) c.active = false;
+    game.parachutist.active = false;
+    // The plane's body over the score, a large hen's body over the seconds.
+    game.plane = Plane{470, 0, 0, 0, 0, true, false};
+    game.chickens[0] = Chicken{ChickenSize::kLarge, 0, -20, -40, 0, 0, 0, 0, true, false};
+    game.labels[0] = ScorePopup{566, 12, ScorePopup::kLife, true, "-30"};
+    game.labels[1] = ScorePopup{24, 22, ScorePopup::kLife, true, "10"};
+    game.score = 1234;
+    platform->loop().RunFrames(1);
+    ASSERT_EQ(game.state, GameState::PLAYING);
+    const kp::Surface& frame = platform->LastFrame();
+
+    const kp::Surface font_sheet = LoadSheet("data/font.bmp");
+    const kp::Surface landscape = LoadSheet("data/side1.bmp");
+    const kp::Surface plates = LoadSheet("data/status.bmp");
+    struct Number {
+        const char* what;
+        Point at;
+        std::string text;
+        Rect plate;  // its part of status.bmp, drawn 4 left of and 3 above the number
+    };
+    for (const Number& n :
+         {Number{"seconds", {20, 20}, std::to_string(game.secondsLeft), {0, 0, 52, 28}},
+          Number{"score", {560, 10}, "1234", {0, 28, 80, 28}}}) {
+        const Coverage c = FontTextCoverage(frame, font_sheet, game.font, n.at.x, n.at.y, n.text);
+        EXPECT_GT(c.opaque, 40 * static_cast<int>(n.text.size())) << n.what;
+        EXPECT_EQ(c.missing, 0) << n.what << " " << n.text << " is partly hidden";
+        // Around the digits only the plate shows, nothing of what flies behind it:
+        // the plate with the digits on it is exactly what the frame shows there.
+        const Point corner{n.at.x - 4, n.at.y - 3};
+        kp::Surface expected = frame;
+        expected.CopyKeyed(plates, kp::Rect{n.plate.x, n.plate.y, n.plate.w, n.plate.h},
+                           corner.x, corner.y, kp::kBlack);
+        for (std::size_t i = 0; i < n.text.size(); ++i) {
+            for (const Glyph& g : game.font.glyphs) {
+                if (g.code != static_cast<std::uint8_t>(n.text[i])) continue;
+                expected.CopyKeyed(font_sheet,
+                                   kp::Rect{g.column * game.font.width, g.row * game.font.height,
+                                            game.font.width, game.font.height},
+                                   n.at.x + static_cast<int>(i) * game.font.width + 2, n.at.y,
+                                   kp::kBlack);
+            }
+        }
+        int differing = 0;
+        for (int y = corner.y; y < corner.y + n.plate.h; ++y) {
+            for (int x = corner.x; x < corner.x + n.plate.w; ++x) {
+                differing += frame.GetPixel(x, y) != expected.GetPixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << n.what << ": something shows on its plate";
+        // The premise: what flies over the number is there, in the band of 8 pixels
+        // below the plate most of the landscape is hidden.
+        int covered = 0;
+        for (int y = corner.y + n.plate.h; y < corner.y + n.plate.h + 8; ++y) {
+            for (int x = corner.x; x < corner.x + n.plate.w; ++x) {
+                covered += frame.GetPixel(x, y) != landscape.GetPixel(x, y);
+            }
+        }
+        EXPECT_GT(covered, n.plate.w * 8 / 2) << n.what;
+    }
+
+    // The cross-hair rests on the cartridges; all eight stay whole.
+    EXPECT_EQ(game.pointer.x, 560);
+    EXPECT_EQ(game.pointer.y, 360);
+    const kp::Surface ammo = LoadSheet("data/ammo.bmp");
+    for (int i = 0; i < game.ammo; ++i) {
+        const Coverage c = PictureCoverage(frame, ammo, Rect{0, 0, ammo.width(), ammo.height()},
+                                           600 - 30 * i, 370, kp::kBlack);
+        EXPECT_GT(c.opaque, 0);
+        EXPECT_EQ(c.missing, 0) << "cartridge " << i + 1;
+    }
+}
+
+// A fresh table (no high.dat) shows every rank and, for each empty place, a
+// placeholder in the name column; below it the hint that Space leaves, in the
+// language of the other texts.
+TEST_F(ProgramTest, FreshTableShowsRanksPlaceholdersAndTheWayBack) {
+    for (const TextLanguage language : {TextLanguage::kGerman, TextLanguage::kEnglish}) {
+        SCOPED_TRACE(language == TextLanguage::kGerman ? "German" : "English");
+        auto platform = MakePlatform("", 0);
+        BonusOptions options;
+        options.language = language;
+        BonusProgram program(*platform, options);
+        ASSERT_TRUE(program.Start(nullptr));
+        platform->loop().SetFrameTimerEnabled(true);
+        MiniGame& game = program.game();
+        game.state = GameState::HIGHSCORES;
+        platform->loop().RunFrames(1);
+        const kp::Surface& frame = platform->LastFrame();
+        const kp::Surface font_sheet = LoadSheet("data/font.bmp");
+
+        for (int place = 0; place < kTablePlaces; ++place) {
+            ASSERT_TRUE(game.table.entries[place].IsEmpty());
+            const int y = 135 + 30 * place;
+            const std::string rank = std::to_string(place + 1) + ".";
+            const int rank_x = 200 - 8 - 2 - static_cast<int>(rank.size()) * game.font.width;
+            const Coverage c = FontTextCoverage(frame, font_sheet, game.font, rank_x, y, rank);
+            EXPECT_GT(c.opaque, 0);
+            EXPECT_EQ(c.missing, 0) << "rank " << rank;
+            // The placeholder is written in the row's colour in the name column.
+            const kp::Colour row_colour =
+                kp::Rgb565(0, 0, static_cast<std::uint8_t>((7 * place + game.colourPhase) % 256));
+            int in_row_colour = 0;
+            for (int py = y; py < y + 25; ++py) {
+                for (int px = 200; px < 372; ++px) in_row_colour += frame.GetPixel(px, py) == row_colour;
+            }
+            EXPECT_GT(in_row_colour, 20) << "no placeholder in row " << place + 1;
+        }
+
+        const std::string hint = ScreenTextsFor(language).leaveTableHint;
+        const int hint_x = (640 - static_cast<int>(hint.size()) * game.font.width) / 2;
+        const Coverage c = FontTextCoverage(frame, font_sheet, game.font, hint_x, 436, hint);
+        EXPECT_GT(c.opaque, 20 * static_cast<int>(hint.size()) / 2);
+        EXPECT_EQ(c.missing, 0) << hint;
+    }
+}
+
 TEST_F(ProgramTest, QuitButtonAndTwoKeysEndTheLoop) {
     auto platform = MakePlatform(
         "1 key A\n2 key RETURN\n3 move 300 190\n4 down left\n5 up left\n8 key SPACE\n9 key SPACE\n",
@@ -290,13 +475,15 @@ TEST_F(ProgramTest, QuitButtonAndTwoKeysEndTheLoop) {
     EXPECT_LT(platform->loop().FrameCount(), 12u);
 }
 
-// The shipped font writes every character of the screen texts of both languages.
+// The shipped font writes every character of the screen texts of both languages, and
+// of the numbers it writes (seconds, signed score, the table's ranks).
 TEST(ShippedFontTest, HasAGlyphForEveryCharacterOfBothLanguages) {
     BitmapFont font;
     ASSERT_TRUE(LoadFontDescription(std::string(BONUS_DATA_DIR) + "/font.des", font).complete);
     for (const ScreenTexts* texts : {&kGermanScreenTexts, &kEnglishScreenTexts}) {
         for (const char* text : {texts->nameEntryPrompt.text, texts->developersHeading.text,
-                                 texts->greetingsHeading.text, texts->unsavedNotice}) {
+                                 texts->greetingsHeading.text, texts->unsavedNotice,
+                                 texts->leaveTableHint, "-0123456789."}) {
             for (const char* c = text; *c != '\0'; ++c) {
                 if (*c == ' ') continue;
                 bool found = false;

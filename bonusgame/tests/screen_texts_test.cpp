@@ -116,7 +116,9 @@ TEST(ScreenTextsTableTest, EveryTextFitsTheScreen) {
             EXPECT_GE(placed.x, 0) << placed.text;
             EXPECT_LE(right, 640) << placed.text;
         }
-        EXPECT_LE(static_cast<int>(std::strlen(texts->unsavedNotice)) * kFontGlyphWidth, 640);
+        for (const char* centred : {texts->unsavedNotice, texts->leaveTableHint}) {
+            EXPECT_LE(static_cast<int>(std::strlen(centred)) * kFontGlyphWidth, 640) << centred;
+        }
     }
 }
 
