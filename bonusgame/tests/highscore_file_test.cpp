@@ -3,6 +3,7 @@
 #include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/highscore_file.h"
 #include "shared/testing/odd_files.h"
+#include "shared/testing/process_limits.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -162,26 +163,7 @@ TEST(HighscoreFileTest, ScoresAboveTheLimitReadBackAsTheLimit) {
     EXPECT_EQ(table.entries[0].NameText(), "");
 }
 
-// Simulates a full disk: the process may not grow a file beyond a few bytes (tests may
-// run as root, so folder permissions cannot make a write fail).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using k3::test_support::FileSizeLimit;
 
 TEST(HighscoreFileTest, FailedSaveKeepsThePreviousFile) {
     const std::string dir = testing::TempPath("bonus_failed_save");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launcher/box_reporter.h"
+#include "shared/testing/process_limits.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,9 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace k3::launcher::test {
 
@@ -45,27 +43,6 @@ inline QByteArray PlainToolTextFile(const QList<QByteArray>& lines) {
     return file;
 }
 
-// While it lives, files this process writes stop at `bytes` (the write fails, with
-// no signal): a full disk as far as this process goes.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using k3::test_support::FileSizeLimit;
 
 }  // namespace k3::launcher::test

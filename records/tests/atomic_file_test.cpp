@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "records/highscores.h"
+#include "shared/testing/process_limits.h"
 #include "shared/testing/temp_folder.h"
 
 namespace k3::records {
@@ -90,26 +91,7 @@ TEST(AtomicFile, ReadsAPrefixAndRefusesWhatIsNotAFile) {
     EXPECT_FALSE(RegularFileSize(dir.path()));
 }
 
-// Simulates a full disk: the process may not grow a file beyond a small size (tests run
-// as root, so folder permissions cannot make a write fail).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using test_support::FileSizeLimit;
 
 TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     TempFolder dir;

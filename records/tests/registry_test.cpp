@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "shared/testing/process_limits.h"
 #include "shared/testing/temp_folder.h"
 
 namespace k3::records {
@@ -171,29 +172,7 @@ TEST_F(RegistryTest, WriteCreatesTheFolderOfTheStore) {
     EXPECT_EQ(nested.ReadString(kRoot, kRegistryBasePath, kRegistrySubKey, "Release", "0"), "23");
 }
 
-// Restores an environment variable when the test ends.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 TEST(RegistryPath, EnvironmentChoosesTheStoreFile) {
     ScopedEnv home("HOME", "/home/u");

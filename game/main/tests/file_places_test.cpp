@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "shared/testing/process_limits.h"
 #include "game/main/tests/harness.h"
 #include "shared/testing/odd_files.h"
 
@@ -19,28 +20,7 @@ using k3::test_support::AllOddFiles;
 using k3::test_support::OddFile;
 using k3::test_support::OddFileName;
 
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using k3::test_support::ScopedEnv;
 
 void CloseFromTheMainMenu(Harness& h) {
     h.Ticks(26);
