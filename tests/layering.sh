@@ -36,5 +36,28 @@ generator=$(sources | grep -E '^assets/' | xargs -r grep -n -E '#\s*include\s*"'
 if [ -n "$generator" ]; then
   echo "the data generator includes something other than shared/ and assets/:"; echo "$generator"; status=1
 fi
+# Inside game/: which folder may include which (besides itself, shared/, records/ and
+# platform/ where the checks above allow). The rules and the sound know no other game
+# folder; the replay plays the rules; the shell draws for the screens; main wires all.
+game_edges=(
+  "game/rules:"
+  "game/sound:"
+  "game/layout:"
+  "game/replay:game/rules"
+  "game/shell:game/layout game/rules game/sound"
+  "game/screens:game/layout game/replay game/rules game/shell game/sound"
+  "game/main:game/layout game/replay game/rules game/screens game/shell game/sound"
+)
+for edge in "${game_edges[@]}"; do
+  folder="${edge%%:*}"; allowed=" ${edge#*:} "
+  while IFS=: read -r file _ included; do
+    [ -n "$file" ] || continue
+    target=$(printf '%s' "$included" | sed -E 's/.*#\s*include\s*"(game\/[a-z_]+)\/.*/\1/')
+    [ "$target" = "$folder" ] && continue
+    case "$allowed" in *" $target "*) continue ;; esac
+    echo "$file includes $target, which $folder may not use"; status=1
+  done < <(sources | grep -E "^$folder/" | grep -v -E '/(tests|bench)/' |
+           xargs -r grep -n -E '#\s*include\s*"game/' 2>/dev/null)
+done
 [ $status -eq 0 ] && echo "layering ok"
 exit $status
