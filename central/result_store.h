@@ -83,7 +83,6 @@ class ResultStore {
     virtual std::string RemoveUpload(int64_t uploadId, const ModerationAct& act) = 0;
     // Computes every player's best result anew from all stored results.
     virtual std::string Rebuild(const ModerationAct& act) = 0;
-    virtual std::vector<ModerationAct> Acts() = 0;
     virtual std::vector<std::string> BannedNames() = 0;
 
     // True the first time `key` is given: a file the service cannot use is reported once.

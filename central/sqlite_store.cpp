@@ -321,13 +321,6 @@ class SqliteStore final : public ResultStore {
         });
     }
 
-    std::vector<ModerationAct> Acts() override {
-        std::vector<ModerationAct> acts;
-        Statement s(db_, "SELECT time, act, subject, reason FROM moderation ORDER BY id");
-        while (s.Step() == SQLITE_ROW) acts.push_back({s.Bytes(0), s.Bytes(1), s.Bytes(2), s.Bytes(3)});
-        return acts;
-    }
-
     std::vector<std::string> BannedNames() override {
         std::vector<std::string> names;
         Statement s(db_, "SELECT name FROM banned ORDER BY name");

@@ -47,6 +47,8 @@ class Display {
 
     virtual void ShowSystemPointer(bool visible) = 0;
     virtual void SetTitle(const std::string& title) = 0;
+    // The title of the window (the one it opened with, or set since).
+    virtual const std::string& Title() const = 0;
 
     // Size and colour depth of the desktop (usable before Open).
     virtual DesktopInfo Desktop() const = 0;

@@ -203,9 +203,6 @@ std::uint64_t EventLoop::SleptFrameCount() const {
     return impl_->slept_frames;
 }
 
-bool EventLoop::FrameTimerEnabled() const {
-    return impl_->frame_enabled;
-}
 std::uint64_t EventLoop::FrameCount() const {
     return impl_->frame_count;
 }

@@ -49,7 +49,6 @@ class EventLoop {
     void SetFrameHandler(std::function<void()> on_frame);
     void SetFrameInterval(std::uint32_t interval_ms);
     void SetFrameTimerEnabled(bool enabled);
-    bool FrameTimerEnabled() const;
     // Number of frame ticks run so far; the next frame tick has this number.
     std::uint64_t FrameCount() const;
 

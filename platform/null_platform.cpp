@@ -70,12 +70,6 @@ class NullDriver : public LoopDriver {
     }
     std::uint64_t FrameLimit() const override { return max_frames_ == 0 ? kNever : max_frames_; }
 
-    void Append(const InputScript& script) {
-        for (const ScriptEvent& e : script.events) script_.push_back(e);
-        std::stable_sort(
-            script_.begin(), script_.end(),
-            [](const ScriptEvent& a, const ScriptEvent& b) { return a.tick < b.tick; });
-    }
     void Inject(const InputEvent& e) { injected_.push_back(e); }
 
   private:
@@ -106,6 +100,7 @@ class NullDisplay : public Display {
     std::uint64_t PresentCount() const override { return filter_.presented(); }
     void ShowSystemPointer(bool visible) override;
     void SetTitle(const std::string& title) override;
+    const std::string& Title() const override { return options_.title; }
     DesktopInfo Desktop() const override { return desktop_; }
 
     // What the virtual screen shows: the presented frames as far as they were uploaded.
@@ -274,7 +269,6 @@ class NullPlatformImpl : public NullPlatform {
         }
         return SavePng(display_.last_frame(), png_path, error);
     }
-    void AppendScript(const InputScript& script) override { driver_.Append(script); }
     void InjectInput(const InputEvent& event) override { driver_.Inject(event); }
     void EndMidiTrack(bool sequencer) override {
         if (sequencer) {

@@ -70,8 +70,6 @@ class NullPlatform : public Platform {
     // Writes LastFrame() as PNG; false (reason in *error) when none or not written.
     virtual bool DumpFrame(const std::string& png_path, std::string* error = nullptr) const = 0;
 
-    // Adds scripted events (ticks relative to frame 0), e.g. from a test.
-    virtual void AppendScript(const InputScript& script) = 0;
     // Queues one event to be delivered before the next frame tick.
     virtual void InjectInput(const InputEvent& event) = 0;
     // Ends the playing MIDI track of the mixer (or the separate path) as if it had

@@ -52,8 +52,4 @@ CentralListCheck ReadCentralList(const std::filesystem::path& file, const THighs
     return CentralListCheck::Valid;
 }
 
-bool WriteCentralList(const std::filesystem::path& file, const TCentralList& list) {
-    return WriteFileAtomically(file, EncodeCentralList(list));
-}
-
 }  // namespace k3::records

@@ -59,6 +59,4 @@ enum class CentralListCheck {
 CentralListCheck ReadCentralList(const std::filesystem::path& file, const THighscores& local,
                                  TCentralList& list);
 
-bool WriteCentralList(const std::filesystem::path& file, const TCentralList& list);
-
 }  // namespace k3::records

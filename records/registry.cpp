@@ -143,14 +143,4 @@ std::string RegistryReadString(RootKey root, std::string_view basePath, std::str
     return Registry().ReadString(root, basePath, subKey, valueName, defaultValue);
 }
 
-int32_t RegistryReadInteger(RootKey root, std::string_view basePath, std::string_view subKey,
-                            std::string_view valueName, int32_t defaultValue) {
-    return Registry().ReadInteger(root, basePath, subKey, valueName, defaultValue);
-}
-
-bool RegistryWriteString(RootKey root, std::string_view basePath, std::string_view subKey,
-                         std::string_view valueName, std::string_view value) {
-    return Registry().WriteString(root, basePath, subKey, valueName, value);
-}
-
 }  // namespace k3::records

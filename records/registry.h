@@ -46,8 +46,6 @@ class Registry {
     Registry();
     explicit Registry(std::filesystem::path storeFile);
 
-    const std::filesystem::path& StorePath() const { return storePath_; }
-
     // The string value; `defaultValue` when the key does not exist or the value is not
     // a string; the empty text when the key exists but the value does not.
     std::string ReadString(RootKey root, std::string_view basePath, std::string_view subKey,
@@ -72,9 +70,5 @@ class Registry {
 // The same operations on the store at DefaultRegistryPath().
 std::string RegistryReadString(RootKey root, std::string_view basePath, std::string_view subKey,
                                std::string_view valueName, std::string_view defaultValue);
-int32_t RegistryReadInteger(RootKey root, std::string_view basePath, std::string_view subKey,
-                            std::string_view valueName, int32_t defaultValue);
-bool RegistryWriteString(RootKey root, std::string_view basePath, std::string_view subKey,
-                         std::string_view valueName, std::string_view value);
 
 }  // namespace k3::records

@@ -63,9 +63,6 @@ const TStoneTable& StoneTable();
 inline bool IsStar(int32_t stone) {
     return stone == STAR || stone == TRIPLE_STAR;
 }
-inline bool IsSpecialStone(int32_t stone) {
-    return stone >= FIRST_SPECIAL && stone <= LAST_SPECIAL;
-}
 // A number that may be offered or laid (0..143 except the vertical triple-star picture).
 inline bool IsValidStoneNumber(int32_t stone) {
     return stone >= 0 && stone < kStoneKinds && stone != TRIPLE_STAR_VERTICAL;

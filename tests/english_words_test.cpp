@@ -118,7 +118,7 @@ std::vector<std::string> LabelsOf(const pictures::SheetLabels& l) {
         l.localTable, l.worldTable, l.ok, l.yes, l.no, l.waitFirstLine, l.waitSecondLine,
         l.notInstalled, l.optionsTitle, l.boardHeading, l.stonesHeading, l.settingsHeading,
         l.menuAnimations, l.stoneAnimation, l.background, l.pointer, l.music, l.sound, l.speech,
-        l.directMusic, l.english, l.panelCredits, l.panelRemaining, l.panelLevel, l.panelTime,
+        l.midiInMixer, l.english, l.panelCredits, l.panelRemaining, l.panelLevel, l.panelTime,
         l.panelRecord, l.panelScore};
     out.insert(out.end(), l.designNames->begin(), l.designNames->end());
     return out;

@@ -90,7 +90,4 @@ constexpr double Lightness(Colour c) {
     return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 }
 
-// Hue in degrees, saturation and value 0..1.
-Colour FromHsv(double hueDegrees, double saturation, double value);
-
 }  // namespace k3::assets

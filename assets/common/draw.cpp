@@ -167,12 +167,6 @@ void VerticalGradient(Image& image, const Rect& r, Colour top, Colour bottom) {
         image.FillRect(Rect{r.x, r.y + y, r.w, 1}, Mix(top, bottom, double(y) / h));
 }
 
-void HorizontalGradient(Image& image, const Rect& r, Colour left, Colour right) {
-    const int w = std::max(1, r.w - 1);
-    for (int x = 0; x < r.w; ++x)
-        image.FillRect(Rect{r.x + x, r.y, 1, r.h}, Mix(left, right, double(x) / w));
-}
-
 void Bevel(Image& image, const Rect& r, int width, Colour light, Colour dark, bool sunken) {
     const Colour tl = sunken ? dark : light;
     const Colour br = sunken ? light : dark;

@@ -41,7 +41,6 @@ void FillMaskGradient(Image& image, const Mask& mask, int x, int y, Colour top, 
 void FillMaskWith(Image& image, const Mask& mask, int x, int y,
                   const std::function<Colour(int, int)>& colourAt);
 void VerticalGradient(Image& image, const Rect& r, Colour top, Colour bottom);
-void HorizontalGradient(Image& image, const Rect& r, Colour left, Colour right);
 // A raised (or, with sunken, pressed) frame of the given width inside r.
 void Bevel(Image& image, const Rect& r, int width, Colour light, Colour dark, bool sunken = false);
 

@@ -45,15 +45,6 @@ void Image::Paste(const Image& src, const Rect& from, int dx, int dy) {
                 Set(dx + x, dy + y, src.Get(from.x + x, from.y + y));
 }
 
-void Image::PasteKeyed(const Image& src, const Rect& from, int dx, int dy, Colour key) {
-    for (int y = 0; y < from.h; ++y)
-        for (int x = 0; x < from.w; ++x) {
-            if (!src.Inside(from.x + x, from.y + y)) continue;
-            const Colour c = src.Get(from.x + x, from.y + y);
-            if (c != key) Set(dx + x, dy + y, c);
-        }
-}
-
 Mask::Mask(int width, int height)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),

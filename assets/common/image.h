@@ -37,8 +37,6 @@ class Image {
     // Copies src (its part from) with its top-left corner at (dx, dy).
     void Paste(const Image& src, int dx, int dy);
     void Paste(const Image& src, const Rect& from, int dx, int dy);
-    // The same, leaving out pixels of src that equal key.
-    void PasteKeyed(const Image& src, const Rect& from, int dx, int dy, Colour key);
 
     const std::vector<Colour>& pixels() const { return pixels_; }
 

@@ -87,7 +87,7 @@ Image BuildOptionSheet(const FontSet& fonts, const SheetLabels& words) {
         {OptionsAction::Music, words.music},
         {OptionsAction::Sound, words.sound},
         {OptionsAction::Voice, words.speech},
-        {OptionsAction::MidiThroughMixer, words.directMusic},
+        {OptionsAction::MidiThroughMixer, words.midiInMixer},
         {OptionsAction::English, words.english}};
     // One size and width for all labels, however narrow each one's button is.
     std::vector<std::pair<std::string, Rect>> boxes;

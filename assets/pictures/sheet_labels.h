@@ -63,7 +63,7 @@ struct SheetLabels {
     const char* music;
     const char* sound;
     const char* speech;
-    const char* directMusic;
+    const char* midiInMixer;  // music through the game's own mixer
     // The language box: the language's own name, the same in every table, so that a
     // player who cannot read the other language finds it.
     const char* english;

@@ -1,5 +1,5 @@
 // The English words of the pictures, for the files under DATA/en/. The option names and
-// the panel's "REST" are the words the English help pages use for them.
+// the panel's "LEFT" are the words the English help pages use for them.
 #include "assets/pictures/sheet_labels.h"
 
 #include "shared/layout/data_files.h"
@@ -57,11 +57,11 @@ const SheetLabels& EnglishLabels() {
         l.music = "MUSIC";
         l.sound = "SOUND";
         l.speech = "SPEECH";
-        l.directMusic = "DIRECTMUSIC";
+        l.midiInMixer = "MIDI IN MIXER";
         l.english = "ENGLISH";
 
         l.panelCredits = "CREDITS";
-        l.panelRemaining = "REST";
+        l.panelRemaining = "LEFT";
         l.panelLevel = "LEVEL";
         l.panelTime = "TIME";
         l.panelRecord = "RECORD";

@@ -56,7 +56,7 @@ const SheetLabels& DutchLabels() {
         l.music = "MUZIEK";
         l.sound = "GELUID";
         l.speech = "SPRAAK";
-        l.directMusic = "DIRECTMUSIC";
+        l.midiInMixer = "MIDI IN MENGER";
         l.english = "ENGLISH";
 
         l.panelCredits = "CREDITS";

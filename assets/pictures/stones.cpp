@@ -232,10 +232,16 @@ Colour LoweredTo(Colour c, double lightness) {
     return l <= lightness ? c : Darken(c, (l - lightness) / l);
 }
 
+// A yellow deepened evenly turns mustard; the motifs of yellow stones are filled with a
+// clear golden yellow instead, a little deeper than the stone, their dark outline keeping
+// them apart from the light face.
+constexpr Colour kYellowMotifFill{255, 204, 0};
+
 // The fill of a tinted motif: the stone's own colour, lifted where it is so dark that
 // the dark inner lines of line art would vanish in it, and deepened where it is so light
-// (yellow, orange) that the motif's shape would melt into the light face.
+// (orange) that the motif's shape would melt into the light face; yellow see above.
 Colour MotifFill(Colour colour) {
+    if (colour == Rgb565Safe(kColours[1])) return Rgb565Safe(kYellowMotifFill);
     return LoweredTo(LiftedTo(colour, 120), 165);
 }
 

@@ -22,8 +22,9 @@ const std::array<TileSetTheme, 15> kTileSets{{
     {{U'\U0001F3E0', U'\U0001F3E2', U'\U0001F3ED', U'\U0001F3F0', U'\U0001F3EF', U'\u26EA',
       U'\U0001F5FC', U'\u26E9', U'\U0001F3DB', U'\U0001F54C', U'\U0001F5FF', U'\u26F2'},
      kIvory},
-    // 4 ASTRO: the signs of the zodiac
-    {{U'\u2648', U'\u2649', U'\u264A', U'\u264B', U'\u264C', U'\u264D', U'\u264E', U'\u264F',
+    // 4 ASTRO: the signs of the zodiac; Scorpio as the scorpion itself (its sign differs
+    // from Virgo's only in the tail, and at stone size players took one for the other)
+    {{U'\u2648', U'\u2649', U'\u264A', U'\u264B', U'\u264C', U'\u264D', U'\u264E', U'\U0001F982',
       U'\u2650', U'\u2651', U'\u2652', U'\u2653'},
      kIvory},
     // 5 AVALON: fantasy
@@ -46,8 +47,9 @@ const std::array<TileSetTheme, 15> kTileSets{{
     {{U'\u262E', U'\u262F', U'\u2622', U'\u2623', U'\u267B', U'\u2695', U'\u269B', U'\u2638',
       U'\u2721', U'\u26A1', U'\u2708', U'\u2699'},
      kPearl},
-    // 10 DIEREN 2: animals
-    {{U'\U0001F401', U'\U0001F404', U'\U0001F411', U'\U0001F414', U'\U0001F417', U'\U0001F420',
+    // 10 DIEREN 2: animals; the cow's head with its horns and the woolly, round ram (the
+    // side views of the cow and the sheep were taken for each other at stone size)
+    {{U'\U0001F401', U'\U0001F42E', U'\U0001F40F', U'\U0001F414', U'\U0001F417', U'\U0001F420',
       U'\U0001F424', U'\U0001F40A', U'\U0001F406', U'\U0001F98B', U'\U0001F989', U'\U0001F40B'},
      kPearl},
     // 11 BOUWKUNST 2: more buildings and structures (the European post office and the

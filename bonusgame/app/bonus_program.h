@@ -18,7 +18,8 @@
 namespace bonus {
 
 constexpr int kFrameIntervalMs = 26;
-constexpr const char* kWindowTitle = "Sidescroller";
+// The title of the window and message boxes: the name of the shooter's menu entry.
+constexpr const char* kWindowTitle = "Korvane 3 Bonus Game";
 
 struct BonusOptions {
     std::uint32_t seed = 1;

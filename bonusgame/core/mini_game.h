@@ -125,7 +125,6 @@ class MiniGame {
     void DrawStatus(Canvas& canvas);
     void AddLabel(int x, int y, const std::string& text);
     bool ShotHits(Sheet sheet, const Rect& picture, int left, int top, Point aim) const;
-    void LeaveCredits();
     void SaveHighscores();
 
     MiniGameHost& host_;

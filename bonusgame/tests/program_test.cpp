@@ -120,7 +120,7 @@ TEST_F(ProgramTest, StartsInOrderAndPacesFramesAt26Ms) {
     const auto log = platform->LogLines();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], "midi open \"data/shuhn.mid\" ok");
-    EXPECT_EQ(log[1], "display open 640 480 fullscreen \"Sidescroller\"");
+    EXPECT_EQ(log[1], "display open 640 480 fullscreen \"Korvane 3 Bonus Game\"");
     EXPECT_EQ(platform->LogLines("display open").size(), 1u);
     // The music starts right after the first picture has been shown (its
     // synthesiser is built meanwhile), once.

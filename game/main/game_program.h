@@ -45,7 +45,9 @@ enum class EndReason {
 const char* EndReasonName(EndReason reason);
 
 inline constexpr const char* kVersionText = "V2.53";
-inline constexpr const char* kApplicationTitle = "ROZOV";
+// The title of the game's window and message boxes: the suite's name, as its menu entries
+// and the launcher's window call it.
+inline constexpr const char* kApplicationTitle = "Korvane 3";
 
 struct GameProgramOptions {
     std::string ProgramDir;        // DATA/ lies below it

@@ -52,8 +52,6 @@ class TPlayView {
     void DrawAnimations();
     // Forgets the moving pictures of the last frame (the screen was rebuilt).
     void ForgetMovingPictures() { moving_.clear(); }
-    // The areas the moving pictures cover now (for tests).
-    const std::vector<platform::Rect>& MovingAreas() const { return moving_; }
 
   private:
     void DrawDigits(int value, int x, int y, int digits);

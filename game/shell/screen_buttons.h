@@ -88,7 +88,6 @@ class TScreenButtons {
     // The focused button is pressed from the keyboard (served by the next ticks); a
     // press already under way is not repeated.
     void PressFocused();
-    bool KeyPressPending() const { return keyPress_ != KeyPress::None; }
 
     struct TickInput {
         int X = 0;

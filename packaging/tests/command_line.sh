@@ -61,8 +61,8 @@ while IFS='|' read -r language box; do
         done
     done
 done << 'CASES'
-nl|ROZOV: Gebruik 'k3' om het spel te starten.
-en|ROZOV: Use 'k3' to start the game.
+nl|Korvane 3: Gebruik 'k3' om het spel te starten.
+en|Korvane 3: Use 'k3' to start the game.
 CASES
 
 run "$dist/bonusgame/bonusgame" --fullscreen

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Under Xvfb, each real program's window carries the class its menu entry names
-# (WM_CLASS = StartupWMClass = the entry's id) and the entry's icon as _NET_WM_ICON, with
+# (WM_CLASS = StartupWMClass = the entry's id), a title that is the entry's name (or the
+# suite's name the entry's name begins with), and the entry's icon as _NET_WM_ICON, with
 # the pixels of the generated 64 x 64 icon: the launcher k3, the game rozov in a window,
 # the packed game k3e and the shooter. Each runs in a hard-linked copy of the portable
 # folder (so nothing lands in build/dist) and is killed once its window is checked.
@@ -54,9 +55,9 @@ window_of() {
     return 1
 }
 
-check() {  # check WHAT CLASS ICON-NAME PROGRAM WORD...
-    local what="$1" class="$2" icon="$3"
-    shift 3
+check() {  # check WHAT CLASS ICON-NAME TITLE PROGRAM WORD...
+    local what="$1" class="$2" icon="$3" title="$4"
+    shift 4
     "$@" > "$work/$what.out" 2>&1 &
     local pid=$!
     pids+=("$pid")
@@ -72,6 +73,15 @@ check() {  # check WHAT CLASS ICON-NAME PROGRAM WORD...
     wm_class="$(xprop -id "$id" WM_CLASS)"
     grep -q "^StartupWMClass=$class\$" "$src/packaging/$class.desktop" ||
         fail "$what: the menu entry $class.desktop does not name the class"
+    # The title bar and task bar: the name the menu shows.
+    local name
+    name="$(sed -n 's/^Name=//p' "$src/packaging/$class.desktop")"
+    case "$name" in "$title"*) ;; *) fail "$what: the title '$title' does not begin the entry's name '$name'" ;; esac
+    local shown
+    shown="$(xprop -id "$id" _NET_WM_NAME WM_NAME)"
+    grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"$title\"" <<< "$shown" ||
+        grep -qxF "WM_NAME(STRING) = \"$title\"" <<< "$shown" ||
+        fail "$what: the window is not titled '$title': $shown"
     # The icon: 64 x 64 ARGB words equal to the generated PNG.
     xprop -id "$id" -notype 32c _NET_WM_ICON > "$work/$what.icon"
     grep -q "_NET_WM_ICON = 64, 64," "$work/$what.icon" ||
@@ -91,7 +101,7 @@ for i, word in enumerate(argb):
     if A > 0:
         assert max(abs(r - R), abs(g - G), abs(b - B)) <= 1, (i, (r, g, b), (R, G, B))
 PY
-    echo "$what: window $id $wm_class, icon $icon"
+    echo "$what: window $id $wm_class, title '$title', icon $icon"
     kill -KILL "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
     # Gone before the next program shows its window of the same class.
@@ -99,11 +109,11 @@ PY
     fail "$what: the window stayed after the program ended"
 }
 
-check launcher example.davlo.korvane3 example.davlo.korvane3 "$work/dist/k3"
-check game example.davlo.korvane3.game example.davlo.korvane3 \
+check launcher example.davlo.korvane3 example.davlo.korvane3 "Korvane 3" "$work/dist/k3"
+check game example.davlo.korvane3.game example.davlo.korvane3 "Korvane 3" \
     "$work/dist/rozov" DAVLO "$work/dist/" window quit
-check packed-game example.davlo.korvane3.game example.davlo.korvane3 \
+check packed-game example.davlo.korvane3.game example.davlo.korvane3 "Korvane 3" \
     "$work/dist/k3e" DAVLO "$work/dist/" window quit
 check shooter example.davlo.korvane3.bonusgame example.davlo.korvane3.bonusgame \
-    "$work/dist/bonusgame/bonusgame"
-echo "window classes and icons ok"
+    "Korvane 3 Bonus Game" "$work/dist/bonusgame/bonusgame"
+echo "window classes, titles and icons ok"

@@ -1,40 +1,30 @@
-// The SDL window: the back buffer goes into a streaming RGB565 texture that is
-// drawn at the largest aspect-kept scale the window or monitor allows (see
-// screen_fit.h), with black bars on the long side only.
+// The SDL window: the back buffer is drawn at the largest aspect-kept scale the window
+// or monitor allows (see screen_fit.h), with black bars on the long side only.
 //
 // Only frames that differ from the last shown one are presented (present_filter.h);
 // an uncovered or resized window is repainted at once, without waiting for the
-// program's next change.
-//
-// Renderer: on a machine with a GPU (a DRM render node exists) SDL's accelerated
-// renderer, fed only the changed rows of the texture. Without one the picture is
-// scaled by PictureScaler straight into the window's own buffer, and only the output
-// rectangles covering the changed parts of the frame are scaled and sent to the
-// screen: a ticking clock on a full screen costs a few thousand pixels, not a
-// rescale of the whole monitor. This also avoids loading a software GL rasteriser
-// (tens of MB and a pool of threads). K3_RENDERER=software|gpu, or
-// SDL_RENDER_DRIVER (which always means SDL's renderer), override the choice.
-// K3_SCALING=sharp|smooth chooses the drawing of fractional scales (default smooth;
-// whole scales are always sharp).
+// program's next change. How a frame reaches the window is the painter of the present
+// path chosen at start-up (display_choice.h, window_painter.h).
 #pragma once
 
 #include <SDL.h>
 
-#include <functional>
-
 #include <cstdint>
-#include <vector>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/display.h"
-#include "platform/picture_scaler.h"
 #include "platform/present_filter.h"
 #include "platform/screen_fit.h"
+#include "platform/sdl/display_choice.h"
+#include "platform/sdl/window_painter.h"
 
 namespace k3::platform::sdl {
 
 class SdlDisplay : public Display {
   public:
-    SdlDisplay() = default;
+    explicit SdlDisplay(const DisplayChoice& choice) : choice_(choice) {}
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -46,6 +36,7 @@ class SdlDisplay : public Display {
     std::uint64_t PresentCount() const override { return filter_.presented(); }
     void ShowSystemPointer(bool visible) override;
     void SetTitle(const std::string& title) override;
+    const std::string& Title() const override { return options_.title; }
     DesktopInfo Desktop() const override;
 
     // The window, for parenting message boxes (null when closed).
@@ -62,44 +53,24 @@ class SdlDisplay : public Display {
         icon_size_ = size;
         icon_rgba_ = rgba;
     }
-    // The renderer in use ("window surface" for the software path, else SDL's name:
-    // "opengl", "software", ...), empty when closed.
-    std::string RendererName() const;
-    // Output pixels scaled and sent by the window-surface path so far (the part of
-    // the window each present touched).
-    std::uint64_t PixelsSent() const { return pixels_sent_; }
+    // The painter's name ("window surface", or SDL's renderer: "opengl", "software",
+    // ...), empty when closed.
+    std::string RendererName() const { return painter_ ? painter_->Name() : std::string(); }
+    // Output pixels scaled and sent by the window-surface path so far.
+    std::uint64_t PixelsSent() const { return painter_ ? painter_->PixelsSent() : 0; }
 
   private:
     bool EnsureVideo(std::string* error) const;
     void SetWindowIcon();
     void UpdateFit();
-    void Draw();
-    // The window-surface path: the changed rectangles of picture_ (all of it when
-    // `whole`) scaled into the window and sent to the screen. False when the window's
-    // buffer could not be had or locked (nothing was sent).
-    bool DrawToWindowSurface(bool whole);
 
+    const DisplayChoice choice_;
     DisplayOptions options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    Uint32 texture_format_ = SDL_PIXELFORMAT_RGB565;
+    std::unique_ptr<WindowPainter> painter_;  // set while the window is open
     Surface padded_;  // a frame of another size, copied into the logical size
     PresentFilter filter_;
-    ScreenFit output_fit_;  // in renderer output pixels (drawing)
     ScreenFit window_fit_;  // in window coordinates (mouse)
-    ScaleFilter scale_filter_ = ScaleFilter::kSmooth;
-    bool texture_filled_ = false;
-    // Window-surface path: the frame widened to 32 bits, and the scaling.
-    bool surface_path_ = false;
-    std::vector<std::uint32_t> picture_;
-    PictureScaler scaler_;
-    SDL_Surface* last_window_surface_ = nullptr;
-    int last_surface_w_ = 0;
-    int last_surface_h_ = 0;
-    std::vector<std::uint32_t> scratch_;  // for window surfaces of another format
-    std::vector<SDL_Rect> sent_;
-    std::uint64_t pixels_sent_ = 0;
     std::function<void()> after_first_;
     int icon_size_ = 0;
     const std::uint8_t* icon_rgba_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/sdl/fluid_sequencer.h"
+#include "platform/sdl/display_choice.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_mixer.h"
@@ -68,7 +69,9 @@ class SdlDriver : public LoopDriver {
 
 class SdlPlatform : public Platform {
   public:
-    explicit SdlPlatform(const WindowIdentity& identity) : driver_(display_), loop_(driver_) {
+    // The present path is chosen here, once, from the machine and the environment.
+    explicit SdlPlatform(const WindowIdentity& identity)
+        : display_(sdl::ReadDisplayChoice()), driver_(display_), loop_(driver_) {
         display_.SetIcon(identity.icon_size, identity.icon_rgba);
         // What the first picture does not need (the music synthesisers) is built
         // after it has been shown, in the background.

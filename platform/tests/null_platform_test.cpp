@@ -182,7 +182,7 @@ TEST(NullPlatformTest, KeepsThePresentedFrameAndDumpsIt) {
     EXPECT_FALSE(platform->DumpFrame(dir / "none.png", &error));
 
     DisplayOptions open;
-    open.title = "ROZOV";
+    open.title = "Korvane 3";
     ASSERT_TRUE(display.Open(open));
     display.ShowSystemPointer(false);
     display.Present(frame);
@@ -191,7 +191,10 @@ TEST(NullPlatformTest, KeepsThePresentedFrameAndDumpsIt) {
     ASSERT_TRUE(platform->DumpFrame(dir / "frame.png", &error)) << error;
     EXPECT_TRUE(std::filesystem::file_size(dir / "frame.png") > 0);
     EXPECT_EQ(platform->LogLines("display"),
-              std::vector<std::string>{"display open 800 600 window \"ROZOV\""});
+              std::vector<std::string>{"display open 800 600 window \"Korvane 3\""});
+    EXPECT_EQ(display.Title(), "Korvane 3");
+    display.SetTitle("Korvane 3 Bonus Game");
+    EXPECT_EQ(display.Title(), "Korvane 3 Bonus Game");
     EXPECT_EQ(platform->LogLines("pointer"), std::vector<std::string>{"pointer hide"});
 }
 

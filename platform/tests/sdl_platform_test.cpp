@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/sdl/display_choice.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/volume.h"
@@ -202,7 +203,7 @@ TEST_F(SdlPlatformTest, DisplayOpensScalesAndMapsTheMouseToLogicalPixels) {
     EXPECT_GE(desktop.bits_per_pixel, 15);
 
     DisplayOptions options;
-    options.title = "ROZOV";
+    options.title = "first title";
     options.full_screen = true;
     std::string error;
     ASSERT_TRUE(display.Open(options, &error)) << error;
@@ -212,7 +213,10 @@ TEST_F(SdlPlatformTest, DisplayOpensScalesAndMapsTheMouseToLogicalPixels) {
     display.Present(frame);
     display.Present(Surface(10, 10));  // another size is padded, not overread
     display.ShowSystemPointer(false);
-    display.SetTitle("KORVANE 3");
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(1)), "first title");
+    display.SetTitle("Korvane 3");
+    EXPECT_EQ(display.Title(), "Korvane 3");
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(1)), "Korvane 3");
 
     // A motion at the centre of the desktop is the centre of the buffer.
     std::vector<InputEvent> moves;
@@ -272,7 +276,7 @@ TEST_F(SdlPlatformTest, FullScreenSendsOnlyTheChangedAreaAndShowsTheNewFrame) {
     for (const Case& c : {Case{"", "window surface"}, Case{"software", "software"}}) {
         SCOPED_TRACE(c.name);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, c.sdl_render_driver);
-        sdl::SdlDisplay display;
+        sdl::SdlDisplay display(sdl::ReadDisplayChoice());
         if (display.Desktop().width == 0) GTEST_SKIP() << "no video driver";
         DisplayOptions options;
         options.full_screen = true;
@@ -310,11 +314,50 @@ TEST_F(SdlPlatformTest, FullScreenSendsOnlyTheChangedAreaAndShowsTheNewFrame) {
 
     // A GPU asked for where no GL can be had still gets a picture.
     setenv("K3_RENDERER", "gpu", 1);
-    sdl::SdlDisplay display;
+    sdl::SdlDisplay display(sdl::ReadDisplayChoice());
     DisplayOptions options;
     std::string error;
     EXPECT_TRUE(display.Open(options, &error)) << error;
     unsetenv("K3_RENDERER");
+}
+
+// The present path and scaling follow the environment read at start-up: SDL's renderer
+// whenever its driver is named (with a GL window for the GL drivers), the window surface
+// or the GPU's renderer as K3_RENDERER asks, and the scaling K3_SCALING names.
+TEST(DisplayChoiceTest, FollowsTheEnvironment) {
+    struct Case {
+        const char* sdl_render_driver;
+        const char* k3_renderer;
+        const char* k3_scaling;
+        sdl::PresentPath path;
+        bool gl_window;
+        ScaleFilter scaling;
+    };
+    using sdl::PresentPath;
+    const Case cases[] = {
+        {"", "software", nullptr, PresentPath::kWindowSurface, false, ScaleFilter::kSmooth},
+        {"", "software", "sharp", PresentPath::kWindowSurface, false, ScaleFilter::kSharp},
+        {"", "gpu", "SMOOTH", PresentPath::kRenderer, true, ScaleFilter::kSmooth},
+        {"software", "software", nullptr, PresentPath::kRenderer, false, ScaleFilter::kSmooth},
+        {"opengles2", "software", "sharp", PresentPath::kRenderer, true, ScaleFilter::kSharp},
+        {"opengl", nullptr, "blurry", PresentPath::kRenderer, true, ScaleFilter::kSmooth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sdl_render_driver) + " " +
+                     (c.k3_renderer ? c.k3_renderer : "-") + " " + (c.k3_scaling ? c.k3_scaling : "-"));
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, c.sdl_render_driver);
+        if (c.k3_renderer) setenv("K3_RENDERER", c.k3_renderer, 1);
+        else unsetenv("K3_RENDERER");
+        if (c.k3_scaling) setenv("K3_SCALING", c.k3_scaling, 1);
+        else unsetenv("K3_SCALING");
+        const sdl::DisplayChoice choice = sdl::ReadDisplayChoice();
+        EXPECT_EQ(choice.path, c.path);
+        EXPECT_EQ(choice.gl_window, c.gl_window);
+        EXPECT_EQ(choice.scaling, c.scaling);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    unsetenv("K3_RENDERER");
+    unsetenv("K3_SCALING");
 }
 
 // With an audio driver that does not exist the mixer cannot open a device: it

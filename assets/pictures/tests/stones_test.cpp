@@ -265,51 +265,96 @@ TEST(StonePictures, EveryMotifStandsOutFromItsFaceOnEveryColour) {
     }
 }
 
-// Each motif of a set is told from the others at a glance: the stones of one colour,
-// seen slightly blurred (3 x 3 pixels) as CIELAB lightness, differ on average by at least
-// 6.6 units over the face between any two motifs. The sets whose motifs players took for
-// each other (the zodiac's Virgo and Scorpio, the eastern zodiac's tiger and dragon, the
-// chess king and queen, the cow and the sheep) were 5.0 to 6.5 apart; lines and
-// silhouettes that read at stone size give more.
-TEST(StonePictures, MotifsOfASetAreToldApartAtAGlance) {
+// How far apart two motifs of a set look at a glance: the stones of one colour, seen
+// slightly blurred (3 x 3 pixels) as CIELAB lightness, differ on average by this many
+// units over the face; the nearest of the six colours counts. distance[a][b], motifs
+// 0..11.
+struct MotifDistances {
+    double distance[12][12] = {};
+    int colour[12][12] = {};  // the colour the distance was measured on
+};
+
+MotifDistances MeasureMotifDistances(const Image& sheet) {
     constexpr int kFace = kFaceTo - kFaceFrom;
+    MotifDistances out;
+    for (auto& row : out.distance)
+        for (double& d : row) d = 1e9;
+    for (int colour = 1; colour <= 6; ++colour) {
+        std::vector<std::vector<double>> seen;  // blurred lightness of each motif's face
+        for (int motif = 0; motif < 12; ++motif) {
+            const Rect cell = layout::files::StoneCell((colour - 1) * 12 + motif);
+            std::vector<double> lightness(52 * 52);
+            for (int y = 0; y < 52; ++y)
+                for (int x = 0; x < 52; ++x)
+                    lightness[static_cast<std::size_t>(y * 52 + x)] =
+                        ToLab(sheet.Get(cell.x + x, cell.y + y)).L;
+            std::vector<double> blurred;
+            for (int y = kFaceFrom; y < kFaceTo; ++y)
+                for (int x = kFaceFrom; x < kFaceTo; ++x) {
+                    double sum = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            sum += lightness[static_cast<std::size_t>((y + dy) * 52 + x + dx)];
+                    blurred.push_back(sum / 9);
+                }
+            seen.push_back(std::move(blurred));
+        }
+        for (int a = 0; a < 12; ++a)
+            for (int b = a + 1; b < 12; ++b) {
+                double sum = 0;
+                for (std::size_t i = 0; i < seen[0].size(); ++i)
+                    sum += std::fabs(seen[static_cast<std::size_t>(a)][i] -
+                                     seen[static_cast<std::size_t>(b)][i]);
+                const double d = sum / (kFace * kFace);
+                if (d < out.distance[a][b]) {
+                    out.distance[a][b] = out.distance[b][a] = d;
+                    out.colour[a][b] = out.colour[b][a] = colour;
+                }
+            }
+    }
+    return out;
+}
+
+// Each motif of a set is told from the others at a glance: any two differ by at least
+// 6.6 units. Lines and silhouettes that read at stone size give more.
+TEST(StonePictures, MotifsOfASetAreToldApartAtAGlance) {
     for (int set = 1; set <= 15; ++set) {
         const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(set) + ".DAT");
         ASSERT_TRUE(sheet.ok) << sheet.error;
+        const MotifDistances m = MeasureMotifDistances(sheet.image);
         double nearest = 1e9;
-        int nearestA = 0, nearestB = 0, nearestColour = 0;
-        for (int colour = 1; colour <= 6; ++colour) {
-            std::vector<std::vector<double>> seen;  // blurred lightness of each motif's face
-            for (int motif = 0; motif < 12; ++motif) {
-                const Rect cell = layout::files::StoneCell((colour - 1) * 12 + motif);
-                std::vector<double> lightness(52 * 52);
-                for (int y = 0; y < 52; ++y)
-                    for (int x = 0; x < 52; ++x)
-                        lightness[static_cast<std::size_t>(y * 52 + x)] =
-                            ToLab(sheet.image.Get(cell.x + x, cell.y + y)).L;
-                std::vector<double> blurred;
-                for (int y = kFaceFrom; y < kFaceTo; ++y)
-                    for (int x = kFaceFrom; x < kFaceTo; ++x) {
-                        double sum = 0;
-                        for (int dy = -1; dy <= 1; ++dy)
-                            for (int dx = -1; dx <= 1; ++dx)
-                                sum += lightness[static_cast<std::size_t>((y + dy) * 52 + x + dx)];
-                        blurred.push_back(sum / 9);
-                    }
-                seen.push_back(std::move(blurred));
-            }
-            for (int a = 0; a < 12; ++a)
-                for (int b = a + 1; b < 12; ++b) {
-                    double sum = 0;
-                    for (std::size_t i = 0; i < seen[0].size(); ++i)
-                        sum += std::fabs(seen[static_cast<std::size_t>(a)][i] -
-                                         seen[static_cast<std::size_t>(b)][i]);
-                    const double d = sum / (kFace * kFace);
-                    if (d < nearest) nearest = d, nearestA = a + 1, nearestB = b + 1, nearestColour = colour;
-                }
-        }
-        EXPECT_GE(nearest, 6.6) << "set " << set << ": motifs " << nearestA << " and " << nearestB
-                                << " on colour " << nearestColour;
+        int nearestA = 0, nearestB = 0;
+        for (int a = 0; a < 12; ++a)
+            for (int b = a + 1; b < 12; ++b)
+                if (m.distance[a][b] < nearest) nearest = m.distance[a][b], nearestA = a, nearestB = b;
+        EXPECT_GE(nearest, 6.6) << "set " << set << ": motifs " << nearestA + 1 << " and "
+                                << nearestB + 1 << " on colour " << m.colour[nearestA][nearestB];
+    }
+}
+
+// Pairs that players took for each other, although far enough apart by the measure
+// above: motifs that share most of their shape (the zodiac's Virgo and Scorpio, one "m"
+// with another tail; the cow and the sheep, two four-legged side views of one build).
+// Such a pair must differ at least as much as two typical motifs of its set: by at least
+// three quarters of the median distance of all 66 pairs of the set.
+TEST(StonePictures, MotifsPlayersTookForEachOtherDifferLikeAnyOtherPair) {
+    struct Pair {
+        int set;
+        int a, b;  // motifs 1..12
+        const char* names;
+    };
+    for (const Pair& p : {Pair{4, 6, 8, "Virgo and Scorpio"}, Pair{10, 2, 3, "cow and sheep"}}) {
+        const auto sheet = ReadBmp24(kData + "/TILE/S" + std::to_string(p.set) + ".DAT");
+        ASSERT_TRUE(sheet.ok) << sheet.error;
+        const MotifDistances m = MeasureMotifDistances(sheet.image);
+        std::vector<double> all;
+        for (int a = 0; a < 12; ++a)
+            for (int b = a + 1; b < 12; ++b) all.push_back(m.distance[a][b]);
+        std::nth_element(all.begin(), all.begin() + all.size() / 2, all.end());
+        const double median = all[all.size() / 2];
+        EXPECT_GE(m.distance[p.a - 1][p.b - 1], 0.75 * median)
+            << "set " << p.set << ", " << p.names << " on colour " << m.colour[p.a - 1][p.b - 1]
+            << " (median " << median << ")";
     }
 }
 

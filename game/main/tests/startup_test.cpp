@@ -28,8 +28,8 @@ TEST(StartUp, RefusesToRunWithoutTheLaunchersMarkerWordInThePlayersLanguage) {
         const char* box;
     };
     const LanguageCase languages[] = {
-        {"en", "box ok \"ROZOV\" \"Use 'k3' to start the game.\" -> ok"},
-        {"nl", "box ok \"ROZOV\" \"Gebruik 'k3' om het spel te starten.\" -> ok"},
+        {"en", "box ok \"Korvane 3\" \"Use 'k3' to start the game.\" -> ok"},
+        {"nl", "box ok \"Korvane 3\" \"Gebruik 'k3' om het spel te starten.\" -> ok"},
     };
     for (const LanguageCase& language : languages) {
         setenv("K3_LANGUAGE", language.language, 1);
@@ -68,6 +68,9 @@ TEST(StartUp, WindowModeNeedsAHighEnoughDesktopWithEnoughColours) {
         Harness h(options);
         ASSERT_TRUE(h.Start());
         EXPECT_EQ(h.program().Parts().Facts.WindowMode, c.granted) << c.desktop.height;
+        // Window or full screen, the title bar and task bar name the suite as its menu
+        // entries and the launcher do.
+        EXPECT_EQ(h.null().display().Title(), "Korvane 3");
         const std::vector<std::string> boxes = h.LogLines("box");
         if (c.granted) {
             EXPECT_TRUE(boxes.empty());

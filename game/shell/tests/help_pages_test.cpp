@@ -143,9 +143,9 @@ TEST(HelpPages, HeadingsAndFixedLinesAtTheirPlaces) {
         {10, "ALS ROZOV HANDICAP KAN EEN LIMIT MODUS SPEL NIET BEWAARD WORDEN.", 70, 147},
         {10, "TIP:", 70, 317},
         {11, "MUZIEK, GELUID EN GESPROKEN TEKST", 90, 286},
-        {12, "DIRECTMUSIC", 90, 252},
+        {12, "MIDI IN MENGER", 90, 252},
         {13, "ESC: MENU", 90, 112},
-        {13, "F11-F12: GELUIDSSTERKTE VAN DE MUZIEK - BIJ DIRECTMUSIC", 90, 231},
+        {13, "F11-F12: GELUIDSSTERKTE VAN DE MUZIEK - BIJ MIDI IN MENGER", 90, 231},
         {13, "SPELSTAND BEWAREN", 90, 395},
     };
     for (const Line& l : lines) {

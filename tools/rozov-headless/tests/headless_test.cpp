@@ -95,8 +95,8 @@ TEST_F(HeadlessRun, ScriptedEscapeClosesTheProgram) {
 
 TEST_F(HeadlessRun, WithoutTheMarkerTheRefusalIsReportedInThePlayersLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en", "tick 0 box ROZOV: Use 'k3' to start the game.\ntick 0 end refused\n"},
-        {"nl", "tick 0 box ROZOV: Gebruik 'k3' om het spel te starten.\ntick 0 end refused\n"}};
+        {"en", "tick 0 box Korvane 3: Use 'k3' to start the game.\ntick 0 end refused\n"},
+        {"nl", "tick 0 box Korvane 3: Gebruik 'k3' om het spel te starten.\ntick 0 end refused\n"}};
     for (const auto& [language, report] : cases) {
         setenv("K3_LANGUAGE", language, 1);
         HeadlessOptions options;
