@@ -202,6 +202,10 @@ void EventLoop::SetFrameStillness(std::function<std::uint64_t()> still_ticks) {
     impl_->still_until = impl_->frame_count;
 }
 
+void EventLoop::EndStillness() {
+    impl_->EndStillness(NowMs());
+}
+
 void EventLoop::SetSleptFramesHandler(std::function<void(const SleptFrames&)> on_slept) {
     impl_->on_slept = std::move(on_slept);
 }

@@ -62,6 +62,10 @@ class EventLoop {
     // query every tick runs.
     static constexpr std::uint64_t kStillUntilWoken = ~std::uint64_t{0};
     void SetFrameStillness(std::function<std::uint64_t()> still_ticks);
+    // Ends a stillness from outside the loop's own handlers (a test or tool that changed
+    // the program between two runs): the ticks due so far count as slept through, every
+    // tick from now on runs again (and is asked again).
+    void EndStillness();
     // Frame ticks counted but not run because they were still (included in FrameCount()).
     std::uint64_t SleptFrameCount() const;
     // Ticks slept through, in one run: numbers first .. first + count - 1, the first due

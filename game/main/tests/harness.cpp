@@ -108,6 +108,9 @@ bool Harness::Start() {
 
 void Harness::Ticks(uint64_t n) {
     if (program_->Ending() != EndReason::Running) return;
+    // The test may have changed the program since the last run, which the loop cannot
+    // know of: the first tick runs.
+    null_->loop().EndStillness();
     null_->loop().RunFrames(n);
 }
 
