@@ -123,7 +123,8 @@ std::uint64_t GameProgram::StillTicks() const {
     // A held button: the buttons, the zones and the pointer's press latch follow it.
     if (m.Pointer.Held()) take(0);
     const TScreenButtons& buttons = parts_.View.Buttons;
-    if (buttons.Active() && !buttons.Resting({m.Pointer.X(), m.Pointer.Y(), false, PlayHalted()}, false))
+    if (buttons.Active() &&
+        !buttons.Resting({m.Pointer.X(), m.Pointer.Y(), false, PlayHalted()}, false))
         take(0);
     // The own pointer is animated; the keyboard's field cursor is drawn alike every tick.
     if (platform_.display().IsOpen() && Settings().OwnPointer != 0 && !screens_.Play.CursorShown())

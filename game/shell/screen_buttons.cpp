@@ -146,7 +146,8 @@ bool TScreenButtons::Resting(const TickInput& input, bool pressLatch) const {
     }
     if (input.PlayHalted) {
         for (const TClickZone& zone : zones_) {
-            if (!input.MouseHeld ? zone.Latched : !zone.Latched && Inside(zone.Rect, input.X, input.Y))
+            if (!input.MouseHeld ? zone.Latched
+                                 : !zone.Latched && Inside(zone.Rect, input.X, input.Y))
                 return false;
         }
     }

@@ -258,7 +258,8 @@ StillScene RunStillScene(const std::string& script, std::uint64_t max_frames, bo
             return still;
         });
         loop.SetSleptFramesHandler([&](const EventLoop::SleptFrames& slept) {
-            if (slept.first != s.ticks.size() || slept.count == 0) s.happening_before_catch_up = true;
+            if (slept.first != s.ticks.size() || slept.count == 0)
+                s.happening_before_catch_up = true;
             for (std::uint64_t i = 0; i < slept.count; ++i)
                 s.ticks.emplace_back(slept.first + i, slept.first_due_ms + i * slept.interval_ms);
         });

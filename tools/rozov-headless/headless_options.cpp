@@ -22,7 +22,8 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* value) {
 
 std::string HeadlessUsage() {
     return "usage: rozov-headless [--program-dir DIR] [--ticks N] [--script FILE] [--seed S]\n"
-           "                      [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] [--every-tick]\n"
+           "                      [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] "
+           "[--every-tick]\n"
            "                      [-- WORD...]\n"
            "--every-tick: run every frame tick, also those the game would sleep through\n"
            "script lines: <tick> <event>, events of tick N arrive before frame tick N:\n"

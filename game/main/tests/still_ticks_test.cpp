@@ -53,16 +53,20 @@ std::string StartHardGame() {
 // blinks meanwhile) and the table closed.
 std::string KeyboardGame() {
     std::string script =
-        "60 key DOWN\n70 key RETURN\n"                   // new game
-        "150 key LEFT\n155 key UP\n160 key RETURN\n"     // MOEILIJK
+        "60 key DOWN\n70 key RETURN\n"                    // new game
+        "150 key LEFT\n155 key UP\n160 key RETURN\n"      // MOEILIJK
         "165 key DOWN\n170 key RIGHT\n180 key RETURN\n";  // start
-    const char* const walk[] = {"RIGHT", "DOWN", "LEFT", "LEFT", "UP", "UP", "RIGHT", "RIGHT", "RIGHT"};
+    const char* const walk[] = {"RIGHT", "DOWN",  "LEFT",  "LEFT", "UP",
+                                "UP",    "RIGHT", "RIGHT", "RIGHT"};
     int step = 0;
     for (int tick = 300; tick < 1390; tick += 48, ++step) {
         script += std::to_string(tick) + " key " + walk[step % 9] + "\n";
         script += std::to_string(tick + 8) + " key RETURN\n";
     }
-    return script + "1500 key RETURN\n1623 char K\n1628 char E\n1633 char Y\n1643 key RETURN\n1693 key RETURN\n";
+    return script +
+           "1500 key RETURN\n"                                        // cuts the notice short
+           "1623 char K\n1628 char E\n1633 char Y\n1643 key RETURN\n"  // the name
+           "1693 key RETURN\n";                                       // closes the table
 }
 
 std::vector<uint64_t> Every(uint64_t from, uint64_t to, uint64_t step) {
@@ -159,23 +163,28 @@ TEST(StillTicks, SleepingThroughStillTicksShowsAndPlaysTheSame) {
         {"main menu, own pointer", "", {30, 100, 101, 107, 108, 400}, false},
         {"options", ClickOn(60, kOptions), {62, 100, 200, 600}},
         {"help", ClickOn(60, kHelp), {62, 120, 300, 600}},
-        {"credits rolling, then closed", ClickOn(60, kCredits) + ClickOn(400, kCreditsClose),
+        {"credits rolling, then closed",
+         ClickOn(60, kCredits) + ClickOn(400, kCreditsClose),
          {100, 300, 404, 450, 700, 1000}},
         {"highscores", ClickOn(60, kHighscores), {100, 300, 600}},
-        {"load list with the pointer over the rows", ClickOn(60, kLoadGame) + "250 move 400 200\n",
+        {"load list with the pointer over the rows",
+         ClickOn(60, kLoadGame) + "250 move 400 200\n",
          {100, 249, 251, 400}},
         {"play waiting for a click",
          ClickOn(30, kNewGame) + Click(110, 480, 520) + "200 move 400 300\n",
          {150, 200, 260, 300, 301, 302, 303, 400, 500, 700, 1000, 1400}},
-        {"play waiting, own pointer", ClickOn(30, kNewGame) + Click(110, 480, 520),
-         {150, 300, 301, 309, 600, 1400}, false},
-        {"a stone laid, then waiting", ClickOn(30, kNewGame) + Click(110, 480, 520) +
-                                         Click(300, 72 + 5 + 55 * 5, 127 + 5 + 55 * 3),
+        {"play waiting, own pointer",
+         ClickOn(30, kNewGame) + Click(110, 480, 520),
+         {150, 300, 301, 309, 600, 1400},
+         false},
+        {"a stone laid, then waiting",
+         ClickOn(30, kNewGame) + Click(110, 480, 520) +
+             Click(300, 72 + 5 + 55 * 5, 127 + 5 + 55 * 3),
          {303, 320, 400, 700, 1200}},
-        {"play on MOEILIJK waiting: the gauge fills, a full one costs a credit",
-         StartHardGame(), Every(140, 1100, 13)},
-        {"a whole game from the keyboard to the name entry", KeyboardGame(),
-         Every(100, 1800, 11), true, false, 3},
+        {"play on MOEILIJK waiting: the gauge fills, a full one costs a credit", StartHardGame(),
+         Every(140, 1100, 13)},
+        {"a whole game from the keyboard to the name entry", KeyboardGame(), Every(100, 1800, 11),
+         true, false, 3},
         {"the introduction", "", {1, 2, 60, 124, 125, 126, 127, 300}, true, true},
     };
     // What the scenes must have shown for the comparison to cover it.

@@ -150,22 +150,28 @@ TEST_F(ButtonsFixture, ATickCalledRestingChangesNothing) {
         {"pointer leaves a highlighted button", {{15, 15}, {15, 45}}, true},
         {"button held down: pressed picture, then resting", {{15, 15}, {15, 15, true}}, true},
         {"released over the button: fires once, then resting",
-         {{15, 15}, {15, 15, true}, {15, 15}}, true},
+         {{15, 15}, {15, 15, true}, {15, 15}},
+         true},
         {"held on a button that acts when pressed", {{55, 15, true}}, true},
         {"held in a click zone: fires once, then resting", {{160, 70, true}}, true},
         {"zone released: unlatched at the next tick", {{160, 70, true}, {160, 70}}, true},
         {"focus on a button with a highlighted picture",
-         {{190, 90, false, RestStep::ShowFocus}}, true},
-        {"focus moved on", {{190, 90, false, RestStep::ShowFocus}, {190, 90, false, RestStep::FocusNext}},
+         {{190, 90, false, RestStep::ShowFocus}},
+         true},
+        {"focus moved on",
+         {{190, 90, false, RestStep::ShowFocus}, {190, 90, false, RestStep::FocusNext}},
          true},
         {"focus on a button without one: its frame is drawn at every tick",
-         {{190, 90, false, RestStep::ShowFocus}, {190, 90, false, RestStep::FocusNext},
+         {{190, 90, false, RestStep::ShowFocus},
+          {190, 90, false, RestStep::FocusNext},
           {190, 90, false, RestStep::FocusNext}},
          false},
         {"key press under way, then resting",
-         {{190, 90, false, RestStep::ShowFocus}, {190, 90, false, RestStep::PressFocused}}, true},
+         {{190, 90, false, RestStep::ShowFocus}, {190, 90, false, RestStep::PressFocused}},
+         true},
         {"focus hidden again: the pointer takes over",
-         {{55, 15, false, RestStep::ShowFocus}, {55, 15, false, RestStep::HideFocus}}, true},
+         {{55, 15, false, RestStep::ShowFocus}, {55, 15, false, RestStep::HideFocus}},
+         true},
     };
     for (const RestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +185,8 @@ TEST_F(ButtonsFixture, ATickCalledRestingChangesNothing) {
             ButtonsSnapshot shot;
             for (int y = 0; y < 100; ++y)
                 for (int x = 0; x < 200; ++x) shot.pixels.push_back(At(x, y));
-            for (int i = 0; i < buttons.Count(); ++i) shot.states.push_back(buttons.Button(i).State);
+            for (int i = 0; i < buttons.Count(); ++i)
+                shot.states.push_back(buttons.Button(i).State);
             shot.latch = latch;
             shot.cues = cues;
             return shot;
