@@ -38,6 +38,7 @@ struct EventLoop::Impl {
     std::function<std::uint64_t()> still_ticks;
     std::uint64_t still_until = 0;
     std::uint64_t slept_frames = 0;
+    std::function<void(const EventLoop::SleptFrames&)> on_slept;
     std::vector<Timer> timers;
     bool quit = false;
     MouseState mouse;
@@ -102,10 +103,12 @@ struct EventLoop::Impl {
         const std::uint64_t span = now - frame_due - (including_now ? 0 : 1);
         const std::uint64_t due = span / frame_interval + 1;
         const std::uint64_t slept = std::min(due, WakeFrame() - frame_count);
+        const EventLoop::SleptFrames run{frame_count, slept, frame_due, frame_interval};
         frame_due += slept * frame_interval;
         frame_count += slept;
         slept_frames += slept;
         if (frame_count >= WakeFrame()) still_until = frame_count;
+        if (slept > 0 && on_slept) on_slept(run);
         return slept;
     }
 
@@ -197,6 +200,14 @@ void EventLoop::SetFrameTimerEnabled(bool enabled) {
 void EventLoop::SetFrameStillness(std::function<std::uint64_t()> still_ticks) {
     impl_->still_ticks = std::move(still_ticks);
     impl_->still_until = impl_->frame_count;
+}
+
+void EventLoop::EndStillness() {
+    impl_->EndStillness(NowMs());
+}
+
+void EventLoop::SetSleptFramesHandler(std::function<void(const SleptFrames&)> on_slept) {
+    impl_->on_slept = std::move(on_slept);
 }
 
 std::uint64_t EventLoop::SleptFrameCount() const {

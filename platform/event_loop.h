@@ -17,7 +17,10 @@
 // event, a due timer or posted work, and on waking counts the ticks slept through
 // as run, so FrameCount() and the virtual clock stay what they would have been.
 // Input, a timer or posted work ends the stillness: every tick due from that moment
-// on runs again (and is asked again).
+// on runs again (and is asked again). A stillness may also promise ticks that only
+// count (a blink counter, a gauge between its steps): the slept-frames handler hears of
+// the ticks slept through as they are counted, before anything else happens on the loop,
+// and catches up what they would have counted.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +61,23 @@ class EventLoop {
     // query every tick runs.
     static constexpr std::uint64_t kStillUntilWoken = ~std::uint64_t{0};
     void SetFrameStillness(std::function<std::uint64_t()> still_ticks);
+    // Ends a stillness from outside the loop's own handlers (a test or tool that changed
+    // the program between two runs): the ticks due so far count as slept through, every
+    // tick from now on runs again (and is asked again).
+    void EndStillness();
     // Frame ticks counted but not run because they were still (included in FrameCount()).
     std::uint64_t SleptFrameCount() const;
+    // Ticks slept through, in one run: numbers first .. first + count - 1, the first due
+    // at first_due_ms and each next one interval_ms later.
+    struct SleptFrames {
+        std::uint64_t first = 0;
+        std::uint64_t count = 0;
+        std::uint64_t first_due_ms = 0;
+        std::uint32_t interval_ms = 16;
+    };
+    // Called each time still ticks are counted as run (FrameCount() already includes
+    // them), on waking and before the input, timer, posted work or tick that follows.
+    void SetSleptFramesHandler(std::function<void(const SleptFrames&)> on_slept);
 
     // Receives every input event, on this thread, between ticks.
     void SetInputHandler(std::function<void(const InputEvent&)> on_input);

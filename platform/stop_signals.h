@@ -17,6 +17,11 @@ int CaughtStopSignal();
 // Forgets a caught signal (tests that send themselves one).
 void ForgetStopSignal();
 
+// A descriptor that becomes readable when a stop signal is caught (-1 before
+// CatchStopSignals): a back end whose wait a signal does not end watches it and wakes
+// its loop. Whoever sees it readable reads it empty.
+int StopSignalWakeFd();
+
 // The exit status of a program that closed because of `signo`: 128 + signo.
 constexpr int ExitStatusForSignal(int signo) {
     return 128 + signo;

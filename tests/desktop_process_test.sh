@@ -4,7 +4,9 @@
 #  - SIGTERM, SIGINT and SIGHUP close each program as its normal close does and it ends
 #    with the status 128 + the signal's number: the game stores its record files with the
 #    running game put aside (the next start resumes it), the shooter keeps its table, the
-#    launcher writes its configuration;
+#    launcher writes its configuration; also the game resting in its main menu, whose
+#    loop then sleeps without a time limit (under Xvfb too, where SDL waits on the X
+#    connection, when Xvfb is installed);
 #  - without a display (DISPLAY unset, no Wayland) each program says so on standard error
 #    (the game also in k3.log) and ends with a status that is not 0, instead of running
 #    on without a window.
@@ -52,7 +54,7 @@ wait_started() {
     catches_sigterm "$pid" && break
     sleep 0.1
   done
-  sleep 1
+  sleep "${settle:-1}"
   running "$pid"
 }
 
@@ -124,6 +126,34 @@ for signal in TERM INT HUP; do
   count=$(boss_slot_count "$game/DATA/SAVE/K3.sav")
   [ "${count:-0}" -gt 98 ] 2>/dev/null || fail "game $signal: the running game was not put aside (save count ${count:-none})"
 done
+
+# --- the game resting still in its main menu: the signal ends its sleep ---
+menu_rest() {  # menu_rest LABEL SIGNAL [ENV...]: the game settles in its menu, then the signal
+  local label=$1 signal=$2; shift 2
+  rm -f "$game"/DATA/SAVE/*
+  settle=3 start_program env "$@" "$game/rozov" DAVLO "$game/" window quit
+  settle=3 signal_and_wait "$signal"
+  expected="exit $((128 + ${number[$signal]}))"
+  [ "$status" = "$expected" ] || fail "game in its menu ($label) $signal: status $status, expected $expected ($(cat "$work/out.txt"))"
+  [ -f "$game/DATA/SAVE/K3.cfg" ] || fail "game in its menu ($label) $signal: K3.cfg was not written"
+}
+for signal in TERM INT HUP; do
+  menu_rest "dummy video" "$signal" SDL_VIDEODRIVER=dummy
+done
+if command -v Xvfb > /dev/null; then
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  if [ -s "$work/display" ]; then
+    for signal in TERM INT HUP; do
+      menu_rest "X11" "$signal" DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11
+    done
+  else
+    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  fi
+  kill "$xvfb_pid" 2> /dev/null
+  wait "$xvfb_pid" 2> /dev/null
+fi
 
 # --- the shooter: its table stays as it was ---
 shooter="$work/shooter"

@@ -163,6 +163,12 @@ bool GameProgram::FormCreate() {
         loop.SetInputHandler(
             [this](const platform::InputEvent& e) { Guarded([this, &e] { OnInput(e); }); });
         loop.SetFrameHandler([this] { Guarded([this] { FrameTick(); }); });
+        if (options_.SleepWhenStill) {
+            loop.SetFrameStillness([this] { return stillAnswered_ = StillTicks(); });
+            loop.SetSleptFramesHandler([this](const platform::EventLoop::SleptFrames& slept) {
+                Guarded([this, &slept] { CatchUpSleptTicks(slept); });
+            });
+        }
         loop.SetStopHandler([this](int signo) { Guarded([this, signo] { StopBySignal(signo); }); });
         clocks_.Install(rules_, [this](auto work) { Guarded(work); });
         // 3. The desktop's size and colour depth.

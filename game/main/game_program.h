@@ -53,6 +53,9 @@ struct GameProgramOptions {
     std::string ProgramDir;        // DATA/ lies below it
     std::optional<uint32_t> Seed;  // random seed; the clock when empty
     bool Introduction = false;     // k3e: a short introduction before the main menu
+    // The loop sleeps through the frame ticks that would change nothing (off: every tick
+    // runs, to compare with).
+    bool SleepWhenStill = true;
 };
 
 class GameProgram final : public screens::ProgramServices, public screens::ProgramKeys {
@@ -106,6 +109,9 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
 
     // The frame tick, every 16 ms while the program is active.
     void FrameTick();
+    // How many of the frame ticks after the one that just ran would change nothing: the
+    // least of what each part of the frame tick says (0 busy, EventLoop::kStillUntilWoken).
+    std::uint64_t StillTicks() const;
     void OnInput(const platform::InputEvent& event) { parts_.Screens.Router.OnPlatformEvent(event); }
 
     // --- ProgramServices ---
@@ -139,6 +145,12 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // The language of the texts, the help pages and the credits from now on.
     void ShowTextsIn(records::Language language);
     void ServeButtons();
+    // One frame tick at `nowMs`; without `present` nothing goes to the display (a tick the
+    // loop slept through, caught up).
+    void RunFrameTick(std::uint64_t nowMs, bool present);
+    void DrawPointer();
+    // The ticks the loop slept through: what they were promised to count is counted now.
+    void CatchUpSleptTicks(const platform::EventLoop::SleptFrames& slept);
     template <typename Work>
     void Guarded(Work&& work);
 
@@ -160,6 +172,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // Chosen at start-up (ChosenLanguage) and changed by SwitchLanguage.
     records::Language language_ = records::Language::Dutch;
     int introTicks_ = 0;
+    // The last answer to the loop's stillness question.
+    std::uint64_t stillAnswered_ = 0;
     EndReason ending_ = EndReason::Running;
     int stopSignal_ = 0;
 };

@@ -21,6 +21,13 @@ void GameSound::ServeTrackEnd(GameSettings& settings) {
     decisions_.CarryOut(sound_->HandleTrackEnd(decisions_.PlayFacts()), *sound_, settings);
 }
 
+bool GameSound::TrackEndRests() const {
+    if (!sound_ || sound_->PendingTrackEnd() == sound::TTrackEnd::kNone) return true;
+    // The conditions under which HandleTrackEnd keeps the end pending.
+    const sound::TPlayFacts facts = decisions_.PlayFacts();
+    return facts.playHalted || facts.playAnimationRunning || facts.pointsLabelsShowing;
+}
+
 void GameSound::ReportErrors() {
     if (!sound_) return;
     for (const sound::TSoundError& error : sound_->TakeErrors()) onError_(error.Message());

@@ -35,6 +35,9 @@ class GameSound final : public screens::SoundServices {
     // Once per frame tick: a track that ended by itself (or F8) is followed by the same
     // or the next one as the sound system decides.
     void ServeTrackEnd(GameSettings& settings);
+    // Whether the next ServeTrackEnd leaves everything as it is: no track end waits, or
+    // the one that waits is kept for play to run with the board at rest.
+    bool TrackEndRests() const;
     // Hands the errors the sound system queued to the last-resort handler.
     void ReportErrors();
 

@@ -1,5 +1,7 @@
 #include "game/screens/router.h"
 
+#include <algorithm>
+
 #include "shared/layout/buttons.h"
 #include "shared/layout/screen.h"
 #include "game/screens/panel_stage.h"
@@ -238,6 +240,22 @@ void ScreenRouter::OnPlatformEvent(const platform::InputEvent& event) {
         case InputEventType::kActivated:
             break;
     }
+}
+
+std::uint64_t ScreenRouter::StillTicks(bool playHalted) const {
+    if (c_.Stage.AnyPanelMoving()) return 0;
+    std::uint64_t still = kStillUntilWoken;
+    const auto take = [&still](const Screen* screen) {
+        if (screen != nullptr) still = std::min(still, screen->StillTicks());
+    };
+    take(Current());
+    if (playHalted) {
+        for (const Screen* screen : whilePlayHalted_) take(screen);
+    } else {
+        take(Find(ScreenId::Play));
+    }
+    for (const Screen* screen : afterScreenButtons_) take(screen);
+    return still;
 }
 
 }  // namespace k3::screens

@@ -13,6 +13,7 @@
 // that turn.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,10 @@ class ScreenRouter {
     void TickScreens(bool playHalted);
     // The screens of TickTurn::AfterScreenButtons.
     void TickAfterScreenButtons();
+    // How many of the following frame ticks leave the screens' part of them (TickScreens,
+    // TickAfterScreenButtons) without effect: the least of the current screen's, of every
+    // screen those turns tick now (see Screen::StillTicks), and 0 while a panel moves.
+    std::uint64_t StillTicks(bool playHalted) const;
 
   private:
     // The screen registered for a state; null for a passing state.

@@ -9,9 +9,13 @@
 #include "game/screens/screen_event.h"
 #include "game/shell/notice_box.h"
 #include "game/shell/slide_panel.h"
+#include "platform/event_loop.h"
 #include "platform/keys.h"
 
 namespace k3::screens {
+
+// StillTicks: still until input, a timer or posted work wakes the loop.
+inline constexpr std::uint64_t kStillUntilWoken = platform::EventLoop::kStillUntilWoken;
 
 class Screen {
   public:
@@ -56,6 +60,15 @@ class Screen {
 
     // The follow-up of a question or notice this screen asked.
     virtual void NoticeClosed(shell::NoticeKind /*kind*/, bool /*yes*/) {}
+
+    // How many of the frame ticks after the one that just ran leave this screen's part
+    // of the tick (Tick or TickWhileHalted, as the router would call it now) without
+    // any effect: no picture, no sound, no state, or only counting (a blink counter, a
+    // gauge between its steps) that the same ticks catch up exactly when they are run
+    // later, back to back, before anything else happens. 0: busy; kStillUntilWoken: its
+    // ticks do nothing until input, a timer or posted work. Asked after every frame tick
+    // of the current screen and of every screen the router ticks; when in doubt, 0.
+    virtual std::uint64_t StillTicks() const { return 0; }
 };
 
 }  // namespace k3::screens

@@ -54,4 +54,9 @@ void TPointerSprite::Draw(TSurfaces& surfaces, int x, int y, int shadow) {
     }
 }
 
+int TPointerSprite::DrawsOfTheSamePicture() const {
+    // A counter back at 1 means the last draw moved the animation on.
+    return drawn_ && tickCounter_ > 1 ? kTicksPerFrame + 1 - tickCounter_ : 0;
+}
+
 }  // namespace k3::shell

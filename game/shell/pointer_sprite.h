@@ -21,6 +21,10 @@ class TPointerSprite {
     void Hide(TSurfaces& surfaces);
 
     int Frame() const { return frame_; }
+    // How many more draws at the same place show the picture the last draw showed (the
+    // animation counting on meanwhile); 0 when the next draw shows another picture or
+    // nothing is drawn.
+    int DrawsOfTheSamePicture() const;
 
   private:
     std::array<Surface, layout::pointer::PictureCount> pictures_;

@@ -113,4 +113,45 @@ void TScreenButtons::DrawPicture(TSurfaces& surfaces, const TScreenButton& butto
     surfaces.ToScreen(*sheet_, picture, button.Rect.x, button.Rect.y);
 }
 
+bool TScreenButtons::Resting(const TickInput& input, bool pressLatch) const {
+    // The same walk as Tick, asking at each step whether it would change something.
+    if (keyPress_ != KeyPress::None) return false;
+    if (focusShown_) {
+        for (int i = 0; i < Count(); ++i) {
+            const TScreenButton& button = buttons_[static_cast<std::size_t>(i)];
+            if (i != focus_) {
+                if (button.State != 0) return false;
+                continue;
+            }
+            // A focus frame (no highlighted picture) is drawn again at every tick.
+            if (button.State != 1 || button.HoverPicture.w <= 0 || button.HoverPicture.h <= 0)
+                return false;
+        }
+    } else {
+        for (const TScreenButton& button : buttons_) {
+            if (!Inside(HitRectangle(button), input.X, input.Y)) {
+                if (button.State > 0) return false;
+                continue;
+            }
+            if (!input.MouseHeld) {
+                if (button.State != 1) return false;
+                continue;
+            }
+            if (button.ActsWhenPressed) {
+                if (!pressLatch) return false;
+                break;
+            }
+            if (button.State != 2) return false;
+        }
+    }
+    if (input.PlayHalted) {
+        for (const TClickZone& zone : zones_) {
+            if (!input.MouseHeld ? zone.Latched
+                                 : !zone.Latched && Inside(zone.Rect, input.X, input.Y))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace k3::shell

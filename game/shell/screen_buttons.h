@@ -107,6 +107,10 @@ class TScreenButtons {
     std::vector<Fired> Tick(TSurfaces& surfaces, const TickInput& input, bool& pressLatch,
                             CueFn&& pressedCue);
 
+    // Whether the next Tick with this input would change nothing at all: no picture, no
+    // button or zone state, no action, no cue. The frame tick may then sleep.
+    bool Resting(const TickInput& input, bool pressLatch) const;
+
   private:
     enum class KeyPress { None, Asked, Shown };
 

@@ -1,9 +1,16 @@
 // The real back end: SDL window and input, SDL2_mixer sound, fluidsynth MIDI.
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -13,6 +20,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_mixer.h"
+#include "platform/stop_signals.h"
 
 namespace k3::platform {
 namespace {
@@ -21,12 +29,29 @@ using sdl::FluidSequencer;
 using sdl::SdlDisplay;
 using sdl::SdlMixer;
 
-// Real time, waiting in SDL's event queue so that input wakes the loop at once.
+// Real time, waiting in SDL's event queue so that input wakes the loop at once. With
+// nothing scheduled it waits without a limit: input, posted work (Wake from the audio
+// threads) and a stop signal end the wait. SDL's wait goes on through a signal, so a
+// watcher thread reads the stop signals' wake-up pipe and wakes the wait.
 class SdlDriver : public LoopDriver {
   public:
     explicit SdlDriver(SdlDisplay& display) : display_(display) {
         wake_event_ = SDL_RegisterEvents(1);
+        const int signal_fd = StopSignalWakeFd();
+        if (signal_fd >= 0 && pipe2(stop_watch_, O_CLOEXEC) == 0) {
+            watcher_ = std::thread([this, signal_fd] { WatchStopSignals(signal_fd); });
+        }
     }
+    ~SdlDriver() override {
+        if (!watcher_.joinable()) return;
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = write(stop_watch_[1], &byte, 1);
+        watcher_.join();
+        close(stop_watch_[0]);
+        close(stop_watch_[1]);
+    }
+    SdlDriver(const SdlDriver&) = delete;
+    SdlDriver& operator=(const SdlDriver&) = delete;
 
     std::uint64_t NowMs() const override { return SDL_GetTicks64(); }
 
@@ -46,9 +71,9 @@ class SdlDriver : public LoopDriver {
             if (loop.QuitRequested() || loop.HasPostedWork() || loop.StopPending()) return true;
             const std::uint64_t now = NowMs();
             if (now >= due_ms) return true;
-            // Wake at least every 100 ms even with nothing scheduled.
-            const std::uint64_t wait = std::min<std::uint64_t>(due_ms - now, 100);
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+            // -1: until an event comes (nothing scheduled, or further than SDL can say).
+            const std::uint64_t wait = due_ms - now;
+            SDL_WaitEventTimeout(nullptr, wait > INT_MAX ? -1 : static_cast<int>(wait));
         }
     }
 
@@ -62,9 +87,29 @@ class SdlDriver : public LoopDriver {
     }
 
   private:
+    // The watcher thread: every stop signal wakes the loop's wait, until the driver goes.
+    void WatchStopSignals(int signal_fd) {
+        pollfd watched[2] = {{signal_fd, POLLIN, 0}, {stop_watch_[0], POLLIN, 0}};
+        for (;;) {
+            if (poll(watched, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (watched[1].revents != 0) return;
+            if (watched[0].revents != 0) {
+                char bytes[16];
+                while (read(signal_fd, bytes, sizeof bytes) > 0) {
+                }
+                Wake();
+            }
+        }
+    }
+
     SdlDisplay& display_;
     Uint32 wake_event_;
     std::vector<InputEvent> pending_;
+    int stop_watch_[2] = {-1, -1};  // written to when the driver goes
+    std::thread watcher_;
 };
 
 class SdlPlatform : public Platform {

@@ -215,6 +215,10 @@ struct StillScene {
     std::uint64_t busy_until = 0;  // ticks up to this number animate
     std::uint64_t handler_runs = 0;
     std::uint64_t frames = 0, now = 0, slept = 0;
+    // Every tick as (number, due time): run by the handler, or heard as slept through.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ticks;
+    // Input or a timer came while a slept tick was not yet heard of.
+    bool happening_before_catch_up = false;
 };
 
 bool Changes(const StillScene& s, std::uint64_t tick) {
@@ -232,14 +236,17 @@ StillScene RunStillScene(const std::string& script, std::uint64_t max_frames, bo
     loop.SetFrameHandler([&] {
         ++s.handler_runs;
         const std::uint64_t tick = loop.FrameCount() - 1;  // the tick running now
+        s.ticks.emplace_back(tick, loop.NowMs());
         if (Changes(s, tick)) s.log.push_back({'f', loop.NowMs(), tick});
     });
     loop.SetInputHandler([&](const InputEvent& e) {
+        if (s.ticks.size() != loop.FrameCount()) s.happening_before_catch_up = true;
         if (e.type != InputEventType::kKeyDown) return;
         s.log.push_back({'i', loop.NowMs(), loop.FrameCount()});
         s.busy_until = loop.FrameCount() + 20;
     });
     const TimerId second = loop.AddTimer(1000, [&] {
+        if (s.ticks.size() != loop.FrameCount()) s.happening_before_catch_up = true;
         s.log.push_back({'t', loop.NowMs(), loop.FrameCount()});
         s.busy_until = loop.FrameCount() + 2;
     });
@@ -249,6 +256,12 @@ StillScene RunStillScene(const std::string& script, std::uint64_t max_frames, bo
             std::uint64_t still = 0;
             while (!Changes(s, next)) ++next, ++still;
             return still;
+        });
+        loop.SetSleptFramesHandler([&](const EventLoop::SleptFrames& slept) {
+            if (slept.first != s.ticks.size() || slept.count == 0)
+                s.happening_before_catch_up = true;
+            for (std::uint64_t i = 0; i < slept.count; ++i)
+                s.ticks.emplace_back(slept.first + i, slept.first_due_ms + i * slept.interval_ms);
         });
     }
     loop.SetFrameTimerEnabled(true);
@@ -273,6 +286,10 @@ void ExpectSameHappenings(const StillScene& awake, const StillScene& asleep) {
     }
     EXPECT_EQ(awake.frames, asleep.frames);
     EXPECT_EQ(awake.now, asleep.now);
+    // The slept ticks are heard of, each once, with the time each would have run at,
+    // before the input or timer that ends the sleep.
+    EXPECT_EQ(awake.ticks, asleep.ticks);
+    EXPECT_FALSE(asleep.happening_before_catch_up);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* value) {
 
 std::string HeadlessUsage() {
     return "usage: rozov-headless [--program-dir DIR] [--ticks N] [--script FILE] [--seed S]\n"
-           "                      [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] [-- "
-           "WORD...]\n"
+           "                      [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] "
+           "[--every-tick]\n"
+           "                      [-- WORD...]\n"
+           "--every-tick: run every frame tick, also those the game would sleep through\n"
            "script lines: <tick> <event>, events of tick N arrive before frame tick N:\n"
            "  move X Y | down left|right | up left|right | key NAME | keyup NAME |\n"
            "  char C | activate | deactivate | quit\n"
@@ -46,6 +48,10 @@ ParseResult ParseHeadlessOptions(const std::vector<std::string>& args) {
             result.Help = true;
             result.Ok = true;
             return result;
+        }
+        if (arg == "--every-tick") {
+            o.EveryTick = true;
+            continue;
         }
         const bool takesValue = arg == "--program-dir" || arg == "--ticks" || arg == "--script" ||
                                 arg == "--seed" || arg == "--dump" || arg == "--state";

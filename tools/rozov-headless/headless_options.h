@@ -1,6 +1,7 @@
 // Command line of rozov-headless:
 //   rozov-headless [--program-dir DIR] [--ticks N] [--script FILE] [--seed S]
-//                  [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] [-- WORD...]
+//                  [--dump TICK:FILE.png|FILE.json]... [--state FILE.json] [--every-tick]
+//                  [-- WORD...]
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct HeadlessOptions {
     std::optional<uint32_t> Seed;
     std::vector<DumpRequest> Dumps;
     std::string StatePath;
+    // Every frame tick runs, also the still ones the game would sleep through (what the
+    // picture, the log and the state must equal either way).
+    bool EveryTick = false;
     bool WordsGiven = false;  // "--" was given: Words replace the default words
     std::vector<std::string> Words;
 };

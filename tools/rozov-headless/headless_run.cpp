@@ -118,6 +118,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     GameProgramOptions programOptions;
     programOptions.ProgramDir = programDir;
     programOptions.Seed = options.Seed;
+    programOptions.SleepWhenStill = !options.EveryTick;
     GameProgram program(reporting, words, programOptions);
     platform::EventLoop& loop = null->loop();
     program.SetCueObserver(

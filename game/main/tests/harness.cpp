@@ -86,6 +86,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     programOptions.ProgramDir = programDir_;
     programOptions.Seed = options_.Seed;
     programOptions.Introduction = options_.Introduction;
+    programOptions.SleepWhenStill = options_.SleepWhenStill;
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);
     program_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
     program_->SetNoticeObserver(
@@ -107,6 +108,9 @@ bool Harness::Start() {
 
 void Harness::Ticks(uint64_t n) {
     if (program_->Ending() != EndReason::Running) return;
+    // The test may have changed the program since the last run, which the loop cannot
+    // know of: the first tick runs.
+    null_->loop().EndStillness();
     null_->loop().RunFrames(n);
 }
 

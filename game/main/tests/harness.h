@@ -32,6 +32,8 @@ struct HarnessOptions {
     // a test that removes or damages data files asks for copies of its own.
     bool PrivateData = false;
     bool Introduction = false;  // the k3e build
+    // The loop sleeps through still frame ticks, as in the real program.
+    bool SleepWhenStill = true;
     // The installed layout: the program in bin/, its data in share/k3/DATA/ beside it, so
     // the record files live in the user's folder ($XDG_DATA_HOME/k3/); SaveDir() then
     // names the unused portable folder.

@@ -61,4 +61,8 @@ void CreditsScreen::Input(const ScreenEvent& event) {
     if (close) c_.Stage.Open(PanelId::Credits, false);
 }
 
+std::uint64_t CreditsScreen::StillTicks() const {
+    return c_.Stage.Panel(PanelId::Credits).Active ? 0 : kStillUntilWoken;
+}
+
 }  // namespace k3::screens

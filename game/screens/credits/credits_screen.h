@@ -24,6 +24,9 @@ class CreditsScreen final : public Screen {
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
 
+    // Busy while its panel moves or the roll runs, still once it has left.
+    std::uint64_t StillTicks() const override;
+
   private:
     ScreenContext& c_;
 };

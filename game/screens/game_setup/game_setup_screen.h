@@ -23,6 +23,10 @@ class GameSetupScreen final : public Screen {
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
 
+    // No tick work of its own: its panel moves with the panel stage, its labels change
+    // by input.
+    std::uint64_t StillTicks() const override { return kStillUntilWoken; }
+
   private:
     // A variant or difficulty label: its value is chosen (with its picture and cue when
     // it changes) and its description shown.

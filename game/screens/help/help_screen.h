@@ -20,6 +20,9 @@ class HelpScreen final : public Screen {
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
 
+    // No tick work of its own: the bar moves with the panel stage, the pages turn by input.
+    std::uint64_t StillTicks() const override { return kStillUntilWoken; }
+
   private:
     ScreenContext& c_;
 };

@@ -83,4 +83,20 @@ void HighscoresScreen::Input(const ScreenEvent& event) {
     }
 }
 
+std::uint64_t HighscoresScreen::StillTicks() const {
+    const shell::THighscoreScreen& sheet = c_.HighscoreSheet;
+    if (!sheet.NameEntry()) return kStillUntilWoken;
+    if (sheet.Name().Key() != shell::kNoNameKey) return 0;
+    // Each tick steps the blink counter and draws the name, with the cursor while the
+    // counter is below kBlinkCursorBelow: the same picture until that changes.
+    const auto shown = [](int blink) { return blink < shell::kBlinkCursorBelow; };
+    const auto step = [](int blink) { return blink + 1 > shell::kBlinkMax ? 0 : blink + 1; };
+    std::uint64_t still = 0;
+    for (int blink = step(sheet.Name().Blink()); shown(blink) == shown(sheet.Name().Blink());
+         blink = step(blink)) {
+        ++still;
+    }
+    return still;
+}
+
 }  // namespace k3::screens

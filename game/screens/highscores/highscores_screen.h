@@ -38,6 +38,10 @@ class HighscoresScreen final : public Screen {
     // panel or the message box moves.
     bool SwitchDetailView();
 
+    // Still until the name entry's cursor next blinks (its ticks count the blink
+    // meanwhile); busy while a typed key waits; still while no name is typed.
+    std::uint64_t StillTicks() const override;
+
   private:
     void Close();
 

@@ -17,6 +17,9 @@ class MenuPanelScreen : public Screen {
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
+    // The main and the pause menu have no tick work of their own (their panel moves with
+    // the panel stage).
+    std::uint64_t StillTicks() const override { return kStillUntilWoken; }
 
   protected:
     // The menu panel leaves towards `target`.

@@ -26,6 +26,10 @@ class OptionsScreen final : public Screen {
     void PanelLeft(shell::PanelId id) override;
     void NoticeClosed(shell::NoticeKind kind, bool yes) override;
 
+    // No tick work of its own: its panel moves with the panel stage, its check boxes and
+    // designs change by input.
+    std::uint64_t StillTicks() const override { return kStillUntilWoken; }
+
   private:
     // The check boxes (eight options, then English); the own pointer and the MIDI path are
     // working copies that take effect when the screen is left.

@@ -121,4 +121,24 @@ void PlayScreen::SwitchClock() {
     c_.Indicator.Show(shell::kIndicatorClock);
 }
 
+std::uint64_t PlayScreen::StillTicks() const {
+    const rules::TGameState& s = c_.Rules.State();
+    if (s.PlayHalted != 0) {
+        const bool behindBox = c_.Router.State() == ScreenId::Play && c_.Questions.Active();
+        return c_.Session.NewGameRequest || behindBox ? 0 : kStillUntilWoken;
+    }
+    if (c_.Session.PauseRequest || clockOn_ || c_.Indicator.On()) return 0;
+    // Nothing moves: no busy flag, no points label, and none of the moving pictures left
+    // to be drawn or taken away (the last ones went at the tick that ended them).
+    const rules::PlayAnimations& a = c_.Rules.Animations();
+    if (!c_.Rules.AnimationsIdle() || a.Flight.Active || a.Joker.Active || a.Star.Active ||
+        a.Blink.Active || a.Crossing.Active) {
+        return 0;
+    }
+    if (s.SpeedGaugeRunning == 0) return kStillUntilWoken;
+    // The ticks before the step only count SpeedGaugeTick up.
+    const int counting = rules::kGaugeTicksPerStep - 1 - s.SpeedGaugeTick;
+    return counting > 0 ? static_cast<std::uint64_t>(counting) : 0;
+}
+
 }  // namespace k3::screens

@@ -46,6 +46,13 @@ class PlayScreen final : public Screen {
     void DrawCursor(bool shown) { cursor_.Draw(c_.Surfaces, shown); }
     const BoardCursor& Cursor() const { return cursor_; }
 
+    // While play runs: busy while anything of play moves (an animation, a points label,
+    // the indicator, the clock, a pause that waits), else still until the speed gauge's
+    // next step (the ticks between count its ticks) or, with the gauge at rest, until
+    // woken (the level clock and the playing seconds run on the loop's timers). While play
+    // is halted: busy for a new game to start or behind a box, else still.
+    std::uint64_t StillTicks() const override;
+
   private:
     // A left click, or Enter on the cursor's field: the rules' board click; the cursor
     // follows a laid stone.

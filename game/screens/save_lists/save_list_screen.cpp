@@ -238,4 +238,10 @@ void SaveListScreen::Input(const ScreenEvent& event) {
     }
 }
 
+std::uint64_t SaveListScreen::StillTicks() const {
+    const bool choosing = c_.Buttons.Active() && c_.SaveListSheet.ListMode &&
+                          !c_.Buttons.FocusShown() && c_.Pointer.Held();
+    return choosing ? 0 : kStillUntilWoken;
+}
+
 }  // namespace k3::screens

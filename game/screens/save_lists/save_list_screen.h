@@ -35,6 +35,10 @@ class SaveListScreen final : public Screen {
     // The rows follow the pointer only while the list's own buttons serve.
     void ButtonsAboutToChange() override { c_.SaveListSheet.ListMode = false; }
 
+    // The rows follow the pointer: busy while the left button chooses a row, else still
+    // (its tick marks the same row again).
+    std::uint64_t StillTicks() const override;
+
   private:
     void WriteRows(bool presentLast);
     void RowChosen();
