@@ -388,7 +388,7 @@ void GameProgram::Deactivated() {
 }
 
 StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
-    THighscoreScreen& sheet = parts_.View.HighscoreSheet;
+    THighscoreSheet& sheet = parts_.View.HighscoreSheet;
     sheet.ConfirmPendingName();
     // Results live in memory until the program ends. The boss key outside a game writes
     // no files, which would lose every result entered in this run; so the highscore file

@@ -71,8 +71,8 @@ struct Presentation {
     TSurfaces Surfaces;
     TTextDrawer Text;
     TPlayView PlayView;
-    THighscoreScreen HighscoreSheet;
-    TSaveList SaveList{Surfaces, Text};
+    THighscoreSheet HighscoreSheet;
+    TSaveListRows SaveList{Surfaces, Text};
     THelpBook HelpBook{Surfaces, Text};
     TCreditsRoll CreditsRoll{Surfaces, Text};
     TFrameRateMeter FrameRate;

@@ -16,12 +16,12 @@
 #include "game/shell/game_settings.h"
 #include "game/shell/graphics.h"
 #include "game/shell/help_pages.h"
-#include "game/shell/highscore_screen.h"
+#include "game/screens/highscores/highscore_sheet.h"
 #include "game/shell/indicator.h"
 #include "game/shell/locale_values.h"
 #include "game/shell/play_view.h"
 #include "game/shell/pointer_sprite.h"
-#include "game/shell/save_list.h"
+#include "game/screens/save_lists/save_list_rows.h"
 #include "game/shell/screen_buttons.h"
 #include "game/shell/surfaces.h"
 #include "game/shell/text.h"
@@ -93,8 +93,8 @@ struct ScreenContext {
     shell::TSurfaces& Surfaces;
     shell::TTextDrawer& Text;
     shell::TPlayView& PlayView;
-    shell::THighscoreScreen& HighscoreSheet;
-    shell::TSaveList& SaveListSheet;
+    shell::THighscoreSheet& HighscoreSheet;
+    shell::TSaveListRows& SaveListSheet;
     shell::THelpBook& HelpBook;
     shell::TCreditsRoll& CreditsRoll;
     shell::TFrameRateMeter& FrameRate;
