@@ -103,11 +103,20 @@ struct ProgramParts {
     ScreenMachinery Screens;
 };
 
-// One object per screen; the router knows them by ScreenId.
+// One object per screen, each given the parts it works with; the router knows them by
+// ScreenId.
 struct ProgramScreens {
-    explicit ProgramScreens(screens::ScreenContext& c)
-        : MainMenu(c), PauseMenu(c), GameSetup(c), Play(c), Options(c), Highscores(c), Help(c),
-          Credits(c), SaveLists(c) {}
+    ProgramScreens(screens::ScreenContext& c, screens::GameChoice& choice)
+        : MainMenu(c),
+          PauseMenu(c),
+          GameSetup(c.Router, c.Stage, c.Requests, c.Session, choice, c.Sounds,
+                    {c.Surfaces, c.Text, c.Locale, c.Buttons}),
+          Play(c),
+          Options(c),
+          Highscores(c),
+          Help(c.Router, c.Stage, c.Buttons, c.Surfaces, c.HelpBook),
+          Credits(c.Router, c.Stage, c.Buttons, c.Surfaces, c.CreditsRoll, c.FrameRate),
+          SaveLists(c) {}
 
     screens::MainMenuScreen MainMenu;
     screens::PauseMenuScreen PauseMenu;
