@@ -92,7 +92,7 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
                requests_},
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
-      screens_(context_, gameChoice_) {
+      screens_(context_, gameChoice_, gameBehindMenus_) {
     screens::ScreenRouter& router = parts_.Screens.Router;
     router.SetProgramKeys(*this);
     router.Register(ScreenId::MainMenu, screens_.MainMenu);

@@ -106,9 +106,10 @@ struct ProgramParts {
 // One object per screen, each given the parts it works with; the router knows them by
 // ScreenId.
 struct ProgramScreens {
-    ProgramScreens(screens::ScreenContext& c, screens::GameChoice& choice)
-        : MainMenu(c),
-          PauseMenu(c),
+    ProgramScreens(screens::ScreenContext& c, screens::GameChoice& choice,
+                   screens::GameBehindMenus& gameBehindMenus)
+        : MainMenu(MenuPanel(c, gameBehindMenus)),
+          PauseMenu(MenuPanel(c, gameBehindMenus), c.Questions, c.SaveListSheet, c.Locale),
           GameSetup(c.Router, c.Stage, c.Requests, c.Session, choice, c.Sounds,
                     {c.Surfaces, c.Text, c.Locale, c.Buttons}),
           Play(c),
@@ -117,6 +118,12 @@ struct ProgramScreens {
           Help(c.Router, c.Stage, c.Buttons, c.Surfaces, c.HelpBook),
           Credits(c.Router, c.Stage, c.Buttons, c.Surfaces, c.CreditsRoll, c.FrameRate),
           SaveLists(c) {}
+
+    static screens::MenuPanelParts MenuPanel(screens::ScreenContext& c,
+                                             screens::GameBehindMenus& game) {
+        return {c.Router, c.Stage,   c.Program, c.Sounds,  c.Requests,
+                c.Session, game,     c.Buttons, c.Surfaces, c.LogoAt};
+    }
 
     screens::MainMenuScreen MainMenu;
     screens::PauseMenuScreen PauseMenu;

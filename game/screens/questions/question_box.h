@@ -10,6 +10,7 @@
 
 #include "game/rules/host.h"
 #include "shared/layout/buttons.h"
+#include "game/screens/questions/question_asking.h"
 #include "game/screens/screen_context.h"
 #include "game/shell/notice_box.h"
 
@@ -17,16 +18,16 @@ namespace k3::screens {
 
 using layout::buttons::QuestionAction;
 
-class QuestionBox {
+class QuestionBox final : public QuestionAsking {
   public:
     explicit QuestionBox(ScreenContext& context) : c_(context) {}
 
     // Shows the box of `kind` over the current screen (texts centred at their offsets),
     // with the buttons and the wait of that kind.
-    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines);
+    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines) override;
     // One frame tick while Active().
     void Tick();
-    bool Active() const { return box_.Active; }
+    bool Active() const override { return box_.Active; }
     const shell::TNoticeBox& Box() const { return box_; }
     shell::TNoticeBox& Box() { return box_; }
     shell::NoticeKind LastKind() const { return lastKind_; }

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/screens/main_menu/game_behind_menus.h"
 #include "game/screens/panel_moves.h"
+#include "game/screens/questions/question_asking.h"
 #include "game/screens/program_services.h"
 #include "game/screens/screen_event.h"
 #include "game/screens/screen_navigation.h"
@@ -72,11 +74,13 @@ class FakeSounds final : public SoundServices {
     sound::TSoundSystem& Sound() override { throw std::logic_error("no sound system"); }
     void PlayCue(sound::Cue cue) override { cues.push_back(cue); }
     void StopMusic() override { ++musicStops; }
+    void StopAllSounds() override { ++allSoundsStops; }
     void PointerMoved(int) override {}
     void StartGameMusic() override { ++gameMusicStarts; }
 
     std::vector<sound::Cue> cues;
     int musicStops = 0;
+    int allSoundsStops = 0;
     int gameMusicStarts = 0;
 };
 
@@ -88,6 +92,57 @@ class FakeRequests final : public ScreenRequests {
     void EnterResult() override { asked.push_back(Request::EnterResult); }
 
     std::vector<Request> asked;
+};
+
+class FakeProgram final : public ProgramServices {
+  public:
+    bool Running() const override { return true; }
+    void MenuShown(bool shown) override { menuShown.push_back(shown); }
+    void DrawPointerAndPresent() override { ++presents; }
+    void CloseProgram() override { ++closes; }
+    void EndForDisplayCheck() override { ++displayCheckEnds; }
+    records::Language CurrentLanguage() const override { return language; }
+    void SwitchLanguage(records::Language l) override {
+        language = l;
+        ++languageSwitches;
+    }
+
+    std::vector<bool> menuShown;
+    int presents = 0;
+    int closes = 0;
+    int displayCheckEnds = 0;
+    records::Language language = records::Language::Dutch;
+    int languageSwitches = 0;
+};
+
+class FakeQuestions final : public QuestionAsking {
+  public:
+    void Ask(shell::NoticeKind kind, const rules::BoxLines&) override { asked.push_back(kind); }
+    bool Active() const override { return active; }
+
+    std::vector<shell::NoticeKind> asked;
+    bool active = false;
+};
+
+class FakeGameBehindMenus final : public GameBehindMenus {
+  public:
+    void RedrawGameScreen() override { ++redraws; }
+    bool PlayHalted() const override { return playHalted; }
+    bool AnimationsIdle() const override { return animationsIdle; }
+    void HaltForPause() override {
+        playHalted = true;
+        ++pauses;
+    }
+    bool LimitMode() const override { return limit; }
+    int TiedSlot() const override { return tiedSlot; }
+    void UntieSlot() override { tiedSlot = -1; }
+
+    int redraws = 0;
+    bool playHalted = false;
+    bool animationsIdle = true;
+    int pauses = 0;
+    bool limit = false;
+    int tiedSlot = -1;
 };
 
 // The surfaces a panel screen draws into: the menu sheet in one colour, the scene layer
