@@ -114,7 +114,9 @@ struct ProgramScreens {
                     {c.Surfaces, c.Text, c.Locale, c.Buttons}),
           Play(c),
           Options(c),
-          Highscores(c),
+          Highscores({c.Router, c.Stage, c.Questions, c.Session, c.Rules.State(),
+                      [&platform = c.Platform] { return platform.NowDayCount(); },
+                      c.HighscoreSheet, c.Buttons, c.Surfaces}),
           Help(c.Router, c.Stage, c.Buttons, c.Surfaces, c.HelpBook),
           Credits(c.Router, c.Stage, c.Buttons, c.Surfaces, c.CreditsRoll, c.FrameRate),
           SaveLists(c) {}
