@@ -82,20 +82,26 @@ struct Presentation {
 };
 
 struct ScreenMachinery {
-    explicit ScreenMachinery(screens::ScreenContext& context)
-        : Stage(context), Questions(context), Router(context) {}
+    // `context` is only kept here (it is complete once the program is).
+    ScreenMachinery(screens::ScreenContext& context, const rules::GameRules& rules,
+                    const records::TSettings& settings, Presentation& view)
+        : Stage(context),
+          Router(context),
+          Questions({Router, Router, Pointer, settings, view.Buttons, view.Surfaces, view.Text,
+                     [&rules] { return rules.AnimationsIdle(); }}) {}
 
     screens::PlaySession Session;
     screens::PointerInput Pointer;
     screens::PanelStage Stage;
+    screens::ScreenRouter Router;  // before the box, which is given it
     screens::QuestionBox Questions;
-    screens::ScreenRouter Router;
 };
 
 struct ProgramParts {
     ProgramParts(const rules::GameRules& rules, screens::ScreenContext& context,
                  std::function<void(sound::Cue)> cue)
-        : View(rules, Records, Facts, std::move(cue)), Screens(context) {}
+        : View(rules, Records, Facts, std::move(cue)),
+          Screens(context, rules, Records.Settings.Record(), View) {}
 
     StartFacts Facts;
     ProgramRecords Records;

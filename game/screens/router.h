@@ -19,6 +19,7 @@
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 #include "game/screens/screen_id.h"
+#include "game/screens/questions/notice_follow_up.h"
 #include "game/screens/screen_navigation.h"
 #include "platform/input_event.h"
 #include "platform/keys.h"
@@ -35,7 +36,7 @@ class ProgramKeys {
     virtual void QuitAsked() = 0;
 };
 
-class ScreenRouter final : public ScreenNavigation {
+class ScreenRouter final : public ScreenNavigation, public NoticeFollowUp {
   public:
     explicit ScreenRouter(ScreenContext& context) : c_(context) {}
 
@@ -53,6 +54,9 @@ class ScreenRouter final : public ScreenNavigation {
     void Aim(ScreenId id) override { state_ = id; }
     void Show(ScreenId id) override;
     void EnterAimed() override;
+    void FollowUp(ScreenId owner, shell::NoticeKind kind, bool yes) override {
+        Of(owner).NoticeClosed(kind, yes);
+    }
     Screen* Current() const { return Find(state_); }
     Screen& Of(ScreenId id) const { return *Find(id); }
 

@@ -145,14 +145,15 @@ class FakeGameBehindMenus final : public GameBehindMenus {
     int tiedSlot = -1;
 };
 
-// The surfaces a panel screen draws into: the menu sheet in one colour, the scene layer
-// and the screen in the game's size.
+// The surfaces a panel screen draws into: the menu sheet in one colour, the scene and
+// board layers and the screen in the game's size.
 struct SheetSurfaces {
     static constexpr platform::Colour kSheetColour = 0x39E7;
     SheetSurfaces() {
         surfaces.menuSheet.Resize(layout::menu::Width, layout::menu::Height);
         surfaces.menuSheet.Fill(kSheetColour);
         surfaces.sceneLayer.Resize(800, 600);
+        surfaces.boardLayer.Resize(800, 600);
         surfaces.screen.Resize(800, 600);
     }
     shell::TSurfaces surfaces;
