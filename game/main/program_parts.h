@@ -1,7 +1,8 @@
 // The parts the game program owns for the whole run, grouped by what they are: the
 // facts found at start-up, the record files in memory, the presentation (surfaces and
 // the drawing helpers of each screen) and the screen machinery (router, panels, message
-// box, pointer, session). The screens reach them through their ScreenContext.
+// box, pointer, session). Each screen is given the parts it uses (ProgramScreens); the
+// rest of the screen machinery reaches them through the ScreenContext.
 #pragma once
 
 #include <functional>

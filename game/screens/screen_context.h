@@ -1,7 +1,7 @@
-// Everything a screen works with, handed to each screen once by the game program that
-// owns it all: the rules, the settings (read through a const view, changed through their
-// one owner), the records, the drawing surfaces and the shared screen machinery (panels, message box, buttons, router, pointer). A screen changes the
-// program only through these parts and the ProgramServices below.
+// The program's parts in one place, for the wiring only: the game program builds it
+// once, and the screens not yet given their own narrow parts (options, save lists, the
+// game screen), the router, the panel stage and the rules' presenter still take it.
+// The other screens get only the few parts they use (see ProgramScreens).
 #pragma once
 
 #include <string>
