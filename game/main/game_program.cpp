@@ -92,7 +92,7 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
                requests_},
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
-      screens_(context_) {
+      screens_(context_, gameChoice_, gameBehindMenus_) {
     screens::ScreenRouter& router = parts_.Screens.Router;
     router.SetProgramKeys(*this);
     router.Register(ScreenId::MainMenu, screens_.MainMenu);
@@ -394,7 +394,7 @@ void GameProgram::Deactivated() {
 }
 
 StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
-    THighscoreScreen& sheet = parts_.View.HighscoreSheet;
+    THighscoreSheet& sheet = parts_.View.HighscoreSheet;
     sheet.ConfirmPendingName();
     // Results live in memory until the program ends. The boss key outside a game writes
     // no files, which would lose every result entered in this run; so the highscore file

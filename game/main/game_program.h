@@ -15,6 +15,7 @@
 
 #include "game/main/program_parts.h"
 #include "game/main/record_files.h"
+#include "game/main/screen_game_views.h"
 #include "game/main/game_sound.h"
 #include "game/main/store_report.h"
 #include "game/rules/game_rules.h"
@@ -168,6 +169,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     screens::ScreenContext context_;
     screens::RulesPresenter presenter_;
     rules::GameRules rules_;
+    RulesGameChoice gameChoice_{rules_};
+    RulesGameBehindMenus gameBehindMenus_{rules_, parts_.View.PlayView};
     ProgramScreens screens_;
     // Chosen at start-up (ChosenLanguage) and changed by SwitchLanguage.
     records::Language language_ = records::Language::Dutch;

@@ -45,6 +45,9 @@ class GameSound final : public screens::SoundServices {
     sound::TSoundSystem& Sound() override { return *sound_; }
     void PlayCue(sound::Cue cue) override;
     void StopMusic() override;
+    void StopAllSounds() override {
+        if (sound_) sound_->StopAllSounds();
+    }
     void PointerMoved(int x) override;
     void StartGameMusic() override;
 

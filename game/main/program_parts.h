@@ -1,7 +1,8 @@
 // The parts the game program owns for the whole run, grouped by what they are: the
 // facts found at start-up, the record files in memory, the presentation (surfaces and
 // the drawing helpers of each screen) and the screen machinery (router, panels, message
-// box, pointer, session). The screens reach them through their ScreenContext.
+// box, pointer, session). Each screen is given the parts it uses (ProgramScreens); the
+// rest of the screen machinery reaches them through the ScreenContext.
 #pragma once
 
 #include <functional>
@@ -71,8 +72,8 @@ struct Presentation {
     TSurfaces Surfaces;
     TTextDrawer Text;
     TPlayView PlayView;
-    THighscoreScreen HighscoreSheet;
-    TSaveList SaveList{Surfaces, Text};
+    THighscoreSheet HighscoreSheet;
+    TSaveListRows SaveList{Surfaces, Text};
     THelpBook HelpBook{Surfaces, Text};
     TCreditsRoll CreditsRoll{Surfaces, Text};
     TFrameRateMeter FrameRate;
@@ -82,20 +83,26 @@ struct Presentation {
 };
 
 struct ScreenMachinery {
-    explicit ScreenMachinery(screens::ScreenContext& context)
-        : Stage(context), Questions(context), Router(context) {}
+    // `context` is only kept here (it is complete once the program is).
+    ScreenMachinery(screens::ScreenContext& context, const rules::GameRules& rules,
+                    const records::TSettings& settings, Presentation& view)
+        : Stage(context),
+          Router(context),
+          Questions({Router, Router, Pointer, settings, view.Buttons, view.Surfaces, view.Text,
+                     [&rules] { return rules.AnimationsIdle(); }}) {}
 
     screens::PlaySession Session;
     screens::PointerInput Pointer;
     screens::PanelStage Stage;
+    screens::ScreenRouter Router;  // before the box, which is given it
     screens::QuestionBox Questions;
-    screens::ScreenRouter Router;
 };
 
 struct ProgramParts {
     ProgramParts(const rules::GameRules& rules, screens::ScreenContext& context,
                  std::function<void(sound::Cue)> cue)
-        : View(rules, Records, Facts, std::move(cue)), Screens(context) {}
+        : View(rules, Records, Facts, std::move(cue)),
+          Screens(context, rules, Records.Settings.Record(), View) {}
 
     StartFacts Facts;
     ProgramRecords Records;
@@ -103,11 +110,29 @@ struct ProgramParts {
     ScreenMachinery Screens;
 };
 
-// One object per screen; the router knows them by ScreenId.
+// One object per screen, each given the parts it works with; the router knows them by
+// ScreenId.
 struct ProgramScreens {
-    explicit ProgramScreens(screens::ScreenContext& c)
-        : MainMenu(c), PauseMenu(c), GameSetup(c), Play(c), Options(c), Highscores(c), Help(c),
-          Credits(c), SaveLists(c) {}
+    ProgramScreens(screens::ScreenContext& c, screens::GameChoice& choice,
+                   screens::GameBehindMenus& gameBehindMenus)
+        : MainMenu(MenuPanel(c, gameBehindMenus)),
+          PauseMenu(MenuPanel(c, gameBehindMenus), c.Questions, c.SaveListSheet, c.Locale),
+          GameSetup(c.Router, c.Stage, c.Requests, c.Session, choice, c.Sounds,
+                    {c.Surfaces, c.Text, c.Locale, c.Buttons}),
+          Play(c),
+          Options(c),
+          Highscores({c.Router, c.Stage, c.Questions, c.Session, c.Rules.State(),
+                      [&platform = c.Platform] { return platform.NowDayCount(); },
+                      c.HighscoreSheet, c.Buttons, c.Surfaces}),
+          Help(c.Router, c.Stage, c.Buttons, c.Surfaces, c.HelpBook),
+          Credits(c.Router, c.Stage, c.Buttons, c.Surfaces, c.CreditsRoll, c.FrameRate),
+          SaveLists(c) {}
+
+    static screens::MenuPanelParts MenuPanel(screens::ScreenContext& c,
+                                             screens::GameBehindMenus& game) {
+        return {c.Router, c.Stage,   c.Program, c.Sounds,  c.Requests,
+                c.Session, game,     c.Buttons, c.Surfaces, c.LogoAt};
+    }
 
     screens::MainMenuScreen MainMenu;
     screens::PauseMenuScreen PauseMenu;

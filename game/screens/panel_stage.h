@@ -5,30 +5,31 @@
 
 #include <array>
 
+#include "game/screens/panel_moves.h"
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 #include "game/shell/slide_panel.h"
 
 namespace k3::screens {
 
-class PanelStage {
+class PanelStage final : public PanelMoves {
   public:
     explicit PanelStage(ScreenContext& context) : c_(context) {}
 
     // Starts the panel's movement in or out; the menu panels halt play, the screen
     // buttons stop until it rests.
-    void Open(shell::PanelId id, bool in);
+    void Open(shell::PanelId id, bool in) override;
     // One frame tick of a moving panel.
-    void Serve(shell::PanelId id);
+    void Serve(shell::PanelId id) override;
     // The menu branch of the frame tick: every moving panel in the fixed order.
     void ServeMenuBranch();
-    bool AnyPanelMoving() const;
+    bool AnyPanelMoving() const override;
     const shell::TSlidePanel& Panel(shell::PanelId id) const { return At(id); }
-    shell::TSlidePanel& Panel(shell::PanelId id) { return At(id); }
+    shell::TSlidePanel& Panel(shell::PanelId id) override { return At(id); }
     // The screen as it is becomes the picture behind the moving panel.
     void KeepBackdrop() { backdrop_ = c_.Surfaces.sceneLayer; }
     // The frames of the help, credits and highscore screens.
-    void DrawInformationFrames();
+    void DrawInformationFrames() override;
 
   private:
     shell::TSlidePanel& At(shell::PanelId id) { return panels_[static_cast<int>(id)]; }

@@ -26,6 +26,10 @@ void ScreenRouter::Show(ScreenId id) {
     if (now != nullptr) now->Enter();
 }
 
+void ScreenRouter::EnterAimed() {
+    if (Screen* screen = Current()) screen->Enter();
+}
+
 void ScreenRouter::TickIn(TickTurn turn, Screen& screen) {
     (turn == TickTurn::WhilePlayHalted ? whilePlayHalted_ : afterScreenButtons_).push_back(&screen);
 }

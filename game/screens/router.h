@@ -20,6 +20,8 @@
 #include "game/screens/screen.h"
 #include "game/screens/screen_context.h"
 #include "game/screens/screen_id.h"
+#include "game/screens/questions/notice_follow_up.h"
+#include "game/screens/screen_navigation.h"
 #include "platform/input_event.h"
 #include "platform/keys.h"
 
@@ -35,7 +37,7 @@ class ProgramKeys {
     virtual void QuitAsked() = 0;
 };
 
-class ScreenRouter {
+class ScreenRouter final : public ScreenNavigation, public NoticeFollowUp {
   public:
     explicit ScreenRouter(ScreenContext& context) : c_(context) {}
 
@@ -49,14 +51,18 @@ class ScreenRouter {
     void TickIn(TickTurn turn, Screen& screen);
     void SetProgramKeys(ProgramKeys& keys) { keys_ = &keys; }
 
-    ScreenId State() const { return state_; }
-    void Aim(ScreenId id) { state_ = id; }
-    void Show(ScreenId id);
+    ScreenId State() const override { return state_; }
+    void Aim(ScreenId id) override { state_ = id; }
+    void Show(ScreenId id) override;
+    void EnterAimed() override;
+    void FollowUp(ScreenId owner, shell::NoticeKind kind, bool yes) override {
+        Of(owner).NoticeClosed(kind, yes);
+    }
     Screen* Current() const { return Find(state_); }
     Screen& Of(ScreenId id) const { return *Find(id); }
 
     // The current screen's buttons; a passing state has none.
-    void SetUpButtons();
+    void SetUpButtons() override;
     // A fired button or zone of the current screen (the message box's buttons are the
     // box's own).
     void ButtonFired(layout::buttons::ButtonAction action, bool zone);

@@ -4,7 +4,7 @@
 // play animations are over).
 #pragma once
 
-#include "game/rules/game_rules.h"
+#include "game/rules/rules_core.h"
 
 namespace k3::screens {
 

@@ -122,7 +122,7 @@ nlohmann::json ProgramJson(const GameProgram& program) {
         {"Shown", buttons.FocusShown()},
         {"Action",
          focus >= 0 && focus < buttons.Count() ? buttons.Button(focus).Action.Code() : 0}};
-    const THighscoreScreen& sheet = program.Parts().View.HighscoreSheet;
+    const THighscoreSheet& sheet = program.Parts().View.HighscoreSheet;
     j["Highscore"] = {
         {"NameEntry", sheet.NameEntry()},         {"NamePending", sheet.NamePending()},
         {"EntryRank", sheet.EntryRank()},         {"EntryCategory", sheet.EntryCategory()},

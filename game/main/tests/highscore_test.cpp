@@ -129,7 +129,7 @@ TEST(Highscores, AFinishedGameIsRankedAndItsNameTyped) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 75);
-    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
+    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 1);
     EXPECT_TRUE(screen.NameEntry());
     // The panel's arrival sound, then the fanfare of a new entry.
@@ -184,7 +184,7 @@ TEST(Highscores, TheLastNameIsOfferedAndAnEmptyNameStoresNobody) {
 
     // An equal result goes above the first and starts with the name typed last.
     PlayToTheEnd(h, 1234);
-    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
+    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 1);
     EXPECT_EQ(screen.Name().Name(), "ANN");
     EXPECT_EQ(LocalEntry(h, 2).Name.Text(), "ANN");
@@ -206,7 +206,7 @@ TEST(Highscores, AResultBelowRankTenAsksForNoName) {
     WriteTables(h, tables);
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 0);
-    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
+    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 0);
     EXPECT_FALSE(screen.NewEntry());
     EXPECT_FALSE(screen.NameEntry());
@@ -293,7 +293,7 @@ TEST(Highscores, ChoicesShowOtherTablesAndFinishTheName) {
     PlayToTheEnd(h, 1234);
     Type(h, "KIM");
     const records::TSettings& settings = h.program().Settings();
-    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
+    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     struct Step {
         const char* what;
         int x, y;  // a click there
@@ -331,7 +331,7 @@ TEST(Highscores, TheSpaceBarAndTheRightButtonSwitchToPlayingTimeAndSaveCount) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 3725);
-    const THighscoreScreen& screen = h.program().Parts().View.HighscoreSheet;
+    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     const int switchCues = Count(h.Cues(), 5);
     h.KeyDown(platform::Key::kSpace);
     h.MouseDown(790, 590, platform::MouseButton::kRight);

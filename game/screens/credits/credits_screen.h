@@ -3,8 +3,12 @@
 #pragma once
 
 #include "shared/layout/buttons.h"
+#include "game/screens/panel_moves.h"
 #include "game/screens/screen.h"
-#include "game/screens/screen_context.h"
+#include "game/screens/screen_navigation.h"
+#include "game/shell/credits_roll.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
 
 namespace k3::screens {
 
@@ -12,7 +16,16 @@ using layout::buttons::CreditsAction;
 
 class CreditsScreen final : public Screen {
   public:
-    explicit CreditsScreen(ScreenContext& context) : c_(context) {}
+    // `frameRate` sets the roll's speed.
+    CreditsScreen(ScreenNavigation& navigation, PanelMoves& panels, shell::TScreenButtons& buttons,
+                  shell::TSurfaces& surfaces, shell::TCreditsRoll& roll,
+                  const shell::TFrameRateMeter& frameRate)
+        : navigation_(navigation),
+          panels_(panels),
+          buttons_(buttons),
+          surfaces_(surfaces),
+          roll_(roll),
+          frameRate_(frameRate) {}
 
     void Enter() override;
     // The credits panel stays active for as long as its screen is up: while it rests
@@ -28,7 +41,12 @@ class CreditsScreen final : public Screen {
     std::uint64_t StillTicks() const override;
 
   private:
-    ScreenContext& c_;
+    ScreenNavigation& navigation_;
+    PanelMoves& panels_;
+    shell::TScreenButtons& buttons_;
+    shell::TSurfaces& surfaces_;
+    shell::TCreditsRoll& roll_;
+    const shell::TFrameRateMeter& frameRate_;
 };
 
 }  // namespace k3::screens

@@ -3,11 +3,10 @@
 #include <array>
 
 #include "game/screens/framed_background.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/router.h"
 #include "game/shell/setup_boxes.h"
 #include "shared/layout/buttons.h"
 #include "shared/layout/menu_sheet.h"
+#include "game/rules/game_state.h"
 
 namespace k3::screens {
 namespace {
@@ -55,42 +54,41 @@ const SetupChoice& NextChoice(bool variant, int current) {
 }  // namespace
 
 void GameSetupScreen::Enter() {
-    c_.Stage.Open(PanelId::GameSetup, true);
+    panels_.Open(PanelId::GameSetup, true);
 }
 
 void GameSetupScreen::SetUpButtons() {
-    c_.Buttons.SetUp(buttons::GameSetup, c_.Surfaces.menuSheet);
-    c_.Buttons.SetZones(buttons::GameSetupZones);
+    d_.Buttons.SetUp(buttons::GameSetup, d_.Surfaces.menuSheet);
+    d_.Buttons.SetZones(buttons::GameSetupZones);
 }
 
 void GameSetupScreen::PanelStarts(PanelId, bool) {
-    const rules::TGameState& s = c_.Rules.State();
-    shell::StampSetupChoices(c_.Surfaces, c_.Text, *c_.Locale.Words, s.Variant, s.Difficulty,
-                             s.PlayMode);
+    shell::StampSetupChoices(d_.Surfaces, d_.Text, *d_.Locale.Words, choice_.Variant(),
+                             choice_.Difficulty(), choice_.PlayMode());
 }
 
 void GameSetupScreen::BuildBackground(PanelId) {
-    DrawFramedBackground(c_.Surfaces, menu::SetupBottomFrame);
+    DrawFramedBackground(d_.Surfaces, menu::SetupBottomFrame);
 }
 
 void GameSetupScreen::PanelArrived(PanelId) {
-    c_.Router.SetUpButtons();
+    navigation_.SetUpButtons();
 }
 
 void GameSetupScreen::PanelLeft(PanelId) {
-    const ScreenId target = c_.Router.State();
+    const ScreenId target = navigation_.State();
     if (target == ScreenId::Play) {
-        c_.Session.NewGameRequest = true;
+        session_.NewGameRequest = true;
     } else if (target == ScreenId::Resume) {
-        c_.Requests.ResumeGame();
+        requests_.ResumeGame();
     } else {
-        c_.Router.Show(ScreenId::MainMenu);
+        navigation_.Show(ScreenId::MainMenu);
     }
 }
 
 void GameSetupScreen::Input(const ScreenEvent& event) {
     if (event.Kind == ScreenEventKind::Escape) {
-        c_.Stage.Open(PanelId::GameSetup, false);
+        panels_.Open(PanelId::GameSetup, false);
         return;
     }
     if (event.Kind != ScreenEventKind::Button) return;
@@ -99,20 +97,19 @@ void GameSetupScreen::Input(const ScreenEvent& event) {
         return;
     }
     // The variant and difficulty pictures cycle their choice.
-    const rules::TGameState& s = c_.Rules.State();
-    if (event.Action.Is(GameSetupZone::NextVariant)) Choose(NextChoice(true, s.Variant).action);
+    if (event.Action.Is(GameSetupZone::NextVariant))
+        Choose(NextChoice(true, choice_.Variant()).action);
     if (event.Action.Is(GameSetupZone::NextDifficulty))
-        Choose(NextChoice(false, s.Difficulty).action);
+        Choose(NextChoice(false, choice_.Difficulty()).action);
 }
 
 void GameSetupScreen::ButtonPressed(GameSetupAction action) {
     if (action == GameSetupAction::Start) {
-        const rules::TGameState& s = c_.Rules.State();
-        c_.Session.MenuSelection = rules::MenuSelection{s.Variant, s.Difficulty};
-        c_.Router.Aim(ScreenId::Play);
-        c_.Stage.Open(PanelId::GameSetup, false);
+        session_.MenuSelection = rules::MenuSelection{choice_.Variant(), choice_.Difficulty()};
+        navigation_.Aim(ScreenId::Play);
+        panels_.Open(PanelId::GameSetup, false);
     } else if (action == GameSetupAction::Back) {
-        c_.Stage.Open(PanelId::GameSetup, false);
+        panels_.Open(PanelId::GameSetup, false);
     } else if (action == GameSetupAction::PlayModeSwitch) {
         SwitchPlayMode();
     } else {
@@ -121,37 +118,36 @@ void GameSetupScreen::ButtonPressed(GameSetupAction action) {
 }
 
 void GameSetupScreen::SwitchPlayMode() {
-    c_.Sounds.PlayCue(sound::Cue::Click);
-    const int mode = c_.Rules.State().PlayMode == rules::LIMIT ? rules::NORMAL : rules::LIMIT;
-    c_.Rules.ChoosePlayMode(mode);
-    shell::ShowLimitMark(c_.Surfaces, mode);
-    shell::ShowModeDescription(c_.Surfaces, c_.Text, *c_.Locale.Words, shell::ModeBox::PlayMode,
+    sounds_.PlayCue(sound::Cue::Click);
+    const int mode = choice_.PlayMode() == rules::LIMIT ? rules::NORMAL : rules::LIMIT;
+    choice_.ChoosePlayMode(mode);
+    shell::ShowLimitMark(d_.Surfaces, mode);
+    shell::ShowModeDescription(d_.Surfaces, d_.Text, *d_.Locale.Words, shell::ModeBox::PlayMode,
                                mode, false);
 }
 
 void GameSetupScreen::Choose(GameSetupAction action) {
     const SetupChoice* choice = ChoiceOf(action);
     if (choice == nullptr) return;
-    const rules::TGameState& s = c_.Rules.State();
     const bool variant = choice->variant;
     const int value = choice->value;
-    const int chosen = variant ? s.Variant : s.Difficulty;
+    const int chosen = variant ? choice_.Variant() : choice_.Difficulty();
     if (chosen != value) {
         if (variant) {
-            c_.Rules.ChooseVariant(value);
+            choice_.ChooseVariant(value);
         } else {
-            c_.Rules.ChooseDifficulty(value);
+            choice_.ChooseDifficulty(value);
         }
         const geometry::Rect picture =
             variant ? menu::SetupVariantPictures[static_cast<size_t>(value - 1)]
                     : menu::SetupDifficultyPictures[static_cast<size_t>(value - 1)];
         const geometry::Point at =
             variant ? buttons::SetupVariantPictureShown : buttons::SetupDifficultyPictureShown;
-        c_.Surfaces.ToScreen(c_.Surfaces.menuSheet, picture, at.x, at.y);
-        c_.Sounds.PlayCue(sound::Cue::Choice);
+        d_.Surfaces.ToScreen(d_.Surfaces.menuSheet, picture, at.x, at.y);
+        sounds_.PlayCue(sound::Cue::Choice);
     }
     // The description is shown again even for the choice already shown.
-    shell::ShowModeDescription(c_.Surfaces, c_.Text, *c_.Locale.Words,
+    shell::ShowModeDescription(d_.Surfaces, d_.Text, *d_.Locale.Words,
                                variant ? shell::ModeBox::Variant : shell::ModeBox::Difficulty,
                                value, false);
 }

@@ -3,8 +3,17 @@
 #pragma once
 
 #include "shared/layout/buttons.h"
+#include "game/screens/game_setup/game_choice.h"
+#include "game/screens/panel_moves.h"
 #include "game/screens/screen.h"
-#include "game/screens/screen_context.h"
+#include "game/screens/screen_navigation.h"
+#include "game/screens/screen_requests.h"
+#include "game/screens/session.h"
+#include "game/screens/sound_services.h"
+#include "game/shell/locale_values.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
+#include "game/shell/text.h"
 
 namespace k3::screens {
 
@@ -13,7 +22,24 @@ using layout::buttons::GameSetupZone;
 
 class GameSetupScreen final : public Screen {
   public:
-    explicit GameSetupScreen(ScreenContext& context) : c_(context) {}
+    // The panel's pictures and texts.
+    struct Drawing {
+        shell::TSurfaces& Surfaces;
+        shell::TTextDrawer& Text;
+        const shell::TLocaleValues& Locale;  // the words of the language shown
+        shell::TScreenButtons& Buttons;
+    };
+
+    GameSetupScreen(ScreenNavigation& navigation, PanelMoves& panels, ScreenRequests& requests,
+                    PlaySession& session, GameChoice& choice, SoundServices& sounds,
+                    Drawing drawing)
+        : navigation_(navigation),
+          panels_(panels),
+          requests_(requests),
+          session_(session),
+          choice_(choice),
+          sounds_(sounds),
+          d_(drawing) {}
 
     void Enter() override;
     void Input(const ScreenEvent& event) override;
@@ -34,7 +60,13 @@ class GameSetupScreen final : public Screen {
     void SwitchPlayMode();
     void ButtonPressed(GameSetupAction action);
 
-    ScreenContext& c_;
+    ScreenNavigation& navigation_;
+    PanelMoves& panels_;
+    ScreenRequests& requests_;
+    PlaySession& session_;
+    GameChoice& choice_;
+    SoundServices& sounds_;
+    Drawing d_;
 };
 
 }  // namespace k3::screens

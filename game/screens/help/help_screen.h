@@ -2,8 +2,12 @@
 #pragma once
 
 #include "shared/layout/buttons.h"
+#include "game/screens/panel_moves.h"
 #include "game/screens/screen.h"
-#include "game/screens/screen_context.h"
+#include "game/screens/screen_navigation.h"
+#include "game/shell/help_pages.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
 
 namespace k3::screens {
 
@@ -11,7 +15,13 @@ using layout::buttons::HelpAction;
 
 class HelpScreen final : public Screen {
   public:
-    explicit HelpScreen(ScreenContext& context) : c_(context) {}
+    HelpScreen(ScreenNavigation& navigation, PanelMoves& panels, shell::TScreenButtons& buttons,
+               shell::TSurfaces& surfaces, shell::THelpBook& book)
+        : navigation_(navigation),
+          panels_(panels),
+          buttons_(buttons),
+          surfaces_(surfaces),
+          book_(book) {}
 
     void Enter() override;
     void Input(const ScreenEvent& event) override;
@@ -24,7 +34,11 @@ class HelpScreen final : public Screen {
     std::uint64_t StillTicks() const override { return kStillUntilWoken; }
 
   private:
-    ScreenContext& c_;
+    ScreenNavigation& navigation_;
+    PanelMoves& panels_;
+    shell::TScreenButtons& buttons_;
+    shell::TSurfaces& surfaces_;
+    shell::THelpBook& book_;
 };
 
 }  // namespace k3::screens

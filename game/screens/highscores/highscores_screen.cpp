@@ -1,18 +1,15 @@
 #include "game/screens/highscores/highscores_screen.h"
 
 #include "shared/layout/buttons.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/questions/question_box.h"
-#include "game/screens/router.h"
 
 namespace k3::screens {
 
 void HighscoresScreen::Enter() {
-    c_.Stage.Open(shell::PanelId::Highscores, true);
+    c_.Panels.Open(shell::PanelId::Highscores, true);
 }
 
 void HighscoresScreen::Tick() {
-    if (c_.HighscoreSheet.NameEntry()) c_.HighscoreSheet.NameEntryTick();
+    if (c_.Sheet.NameEntry()) c_.Sheet.NameEntryTick();
 }
 
 void HighscoresScreen::SetUpButtons() {
@@ -23,41 +20,41 @@ void HighscoresScreen::SetUpButtons() {
 }
 
 void HighscoresScreen::PanelStarts(shell::PanelId, bool in) {
-    if (in) c_.HighscoreSheet.PrepareSheet();
+    if (in) c_.Sheet.PrepareSheet();
 }
 
 void HighscoresScreen::BuildBackground(shell::PanelId) {
     c_.Surfaces.ClearScene();
-    c_.Stage.DrawInformationFrames();
+    c_.Panels.DrawInformationFrames();
 }
 
 void HighscoresScreen::PanelArrived(shell::PanelId) {
-    c_.HighscoreSheet.Arrived();
-    c_.Router.SetUpButtons();
+    c_.Sheet.Arrived();
+    c_.Navigation.SetUpButtons();
 }
 
 void HighscoresScreen::PanelLeft(shell::PanelId) {
-    c_.Router.Show(ScreenId::MainMenu);
+    c_.Navigation.Show(ScreenId::MainMenu);
 }
 
 void HighscoresScreen::EnterResult() {
     c_.Session.GameInProgress = false;
-    c_.Router.Aim(ScreenId::Highscores);
-    c_.HighscoreSheet.EnterResult(c_.Rules.State(), c_.Platform.NowDayCount());
-    c_.Stage.Open(shell::PanelId::Highscores, true);
+    c_.Navigation.Aim(ScreenId::Highscores);
+    c_.Sheet.EnterResult(c_.Game, c_.Today());
+    c_.Panels.Open(shell::PanelId::Highscores, true);
 }
 
 void HighscoresScreen::Close() {
-    c_.HighscoreSheet.Close();
-    c_.Stage.Open(shell::PanelId::Highscores, false);
+    c_.Sheet.Close();
+    c_.Panels.Open(shell::PanelId::Highscores, false);
 }
 
 bool HighscoresScreen::SwitchDetailView() {
-    if (c_.Router.State() != ScreenId::Highscores || c_.Stage.AnyPanelMoving() ||
+    if (c_.Navigation.State() != ScreenId::Highscores || c_.Panels.AnyPanelMoving() ||
         c_.Questions.Active()) {
         return false;
     }
-    return c_.HighscoreSheet.SwitchDetailView();
+    return c_.Sheet.SwitchDetailView();
 }
 
 void HighscoresScreen::Input(const ScreenEvent& event) {
@@ -71,11 +68,11 @@ void HighscoresScreen::Input(const ScreenEvent& event) {
         case ScreenEventKind::Button:
             if (event.Zone) {
                 // The variant, difficulty and table pictures step to the next choice.
-                c_.HighscoreSheet.ChooseNext(event.Action.As<HighscoresZone>());
+                c_.Sheet.ChooseNext(event.Action.As<HighscoresZone>());
             } else if (event.Action.Is(HighscoresAction::Close)) {
                 Close();
             } else {
-                c_.HighscoreSheet.Choose(event.Action.As<HighscoresAction>());
+                c_.Sheet.Choose(event.Action.As<HighscoresAction>());
             }
             break;
         default:

@@ -2,9 +2,19 @@
 // and the entry of a finished game's result with the name typed into it.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "shared/layout/buttons.h"
+#include "game/rules/game_state.h"
+#include "game/screens/highscores/highscore_sheet.h"
+#include "game/screens/panel_moves.h"
+#include "game/screens/questions/question_asking.h"
 #include "game/screens/screen.h"
-#include "game/screens/screen_context.h"
+#include "game/screens/screen_navigation.h"
+#include "game/screens/session.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
 
 namespace k3::screens {
 
@@ -13,7 +23,20 @@ using layout::buttons::HighscoresZone;
 
 class HighscoresScreen final : public Screen {
   public:
-    explicit HighscoresScreen(ScreenContext& context) : c_(context) {}
+    // The parts the screen works with. `Game` is the state of the game whose result is
+    // entered; `Today` the moment of its entry (days since 1899-12-30).
+    struct Parts {
+        ScreenNavigation& Navigation;
+        PanelMoves& Panels;
+        QuestionAsking& Questions;
+        PlaySession& Session;
+        const rules::TGameState& Game;
+        std::function<double()> Today;
+        shell::THighscoreSheet& Sheet;
+        shell::TScreenButtons& Buttons;
+        shell::TSurfaces& Surfaces;
+    };
+    explicit HighscoresScreen(Parts parts) : c_(std::move(parts)) {}
 
     void Enter() override;
     // The name entry's blinking cursor.
@@ -25,9 +48,9 @@ class HighscoresScreen final : public Screen {
     void PanelArrived(shell::PanelId id) override;
     void PanelLeft(shell::PanelId id) override;
     // While the name of a new entry is typed, every key and character is the name's.
-    bool TakesEveryKey() const override { return c_.HighscoreSheet.NameEntry(); }
+    bool TakesEveryKey() const override { return c_.Sheet.NameEntry(); }
     bool TypeCharacter(uint8_t character) override {
-        return c_.HighscoreSheet.TypeCharacter(character);
+        return c_.Sheet.TypeCharacter(character);
     }
     bool SpaceSwitchesView() const override { return true; }
 
@@ -45,7 +68,7 @@ class HighscoresScreen final : public Screen {
   private:
     void Close();
 
-    ScreenContext& c_;
+    Parts c_;
 };
 
 }  // namespace k3::screens

@@ -1,13 +1,11 @@
 #include "game/screens/main_menu/main_menu_screen.h"
 
 #include "shared/layout/buttons.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/router.h"
 
 namespace k3::screens {
 
 void MainMenuScreen::Enter() {
-    c_.Stage.Open(shell::PanelId::MainMenu, true);
+    c_.Panels.Open(shell::PanelId::MainMenu, true);
 }
 
 void MainMenuScreen::SetUpButtons() {

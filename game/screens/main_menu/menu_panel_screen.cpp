@@ -2,9 +2,7 @@
 
 #include "shared/layout/menu_sheet.h"
 #include "shared/layout/screen.h"
-#include "game/screens/options/options_screen.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/router.h"
+#include "game/shell/text.h"
 
 namespace k3::screens {
 namespace {
@@ -20,8 +18,8 @@ constexpr const char* kVersionText = "V2.53";
 }  // namespace
 
 void MenuPanelScreen::LeaveFor(ScreenId target) {
-    c_.Router.Aim(target);
-    c_.Stage.Open(PanelId::MainMenu, false);
+    c_.Navigation.Aim(target);
+    c_.Panels.Open(PanelId::MainMenu, false);
 }
 
 void MenuPanelScreen::BuildMainMenuPicture() {
@@ -50,7 +48,7 @@ void MenuPanelScreen::BuildBackground(PanelId) {
     if (c_.Session.GameInProgress) {
         // The pause menu comes in over the board of the paused game, also when it
         // returns from the options or a list.
-        c_.PlayView.RedrawGameScreen();
+        c_.Game.RedrawGameScreen();
         return;
     }
     BuildMainMenuPicture();
@@ -58,12 +56,12 @@ void MenuPanelScreen::BuildBackground(PanelId) {
 }
 
 void MenuPanelScreen::PanelArrived(PanelId) {
-    if (c_.Router.State() == ScreenId::MainMenu) c_.Program.MenuShown(true);
-    c_.Router.SetUpButtons();
+    if (c_.Navigation.State() == ScreenId::MainMenu) c_.Program.MenuShown(true);
+    c_.Navigation.SetUpButtons();
 }
 
 void MenuPanelScreen::PanelLeft(PanelId) {
-    switch (c_.Router.State()) {
+    switch (c_.Navigation.State()) {
         case ScreenId::Play:
             c_.Session.NewGameRequest = true;
             break;
@@ -74,7 +72,7 @@ void MenuPanelScreen::PanelLeft(PanelId) {
         case ScreenId::LoadList:
         case ScreenId::SaveList:
         case ScreenId::Highscores:
-            c_.Router.Of(c_.Router.State()).Enter();
+            c_.Navigation.EnterAimed();
             break;
         case ScreenId::ClosingProgram:
             c_.Surfaces.ClearScene();
@@ -85,11 +83,11 @@ void MenuPanelScreen::PanelLeft(PanelId) {
             c_.Requests.ResumeGame();
             break;
         case ScreenId::LeaveGame:
-            c_.Sounds.Sound().StartOrStopMusic(false);
-            c_.Rules.Slots().UntieSlot();
+            c_.Sounds.StopMusic();
+            c_.Game.UntieSlot();
             c_.Session.GameInProgress = false;
             c_.Sounds.PlayCue(sound::Cue::MenuLoop);
-            c_.Router.Show(ScreenId::MainMenu);
+            c_.Navigation.Show(ScreenId::MainMenu);
             break;
         default:
             break;

@@ -3,16 +3,39 @@
 // when the panel has left towards the screen the router was aimed at.
 #pragma once
 
+#include "shared/geometry.h"
 #include "shared/layout/buttons.h"
+#include "game/screens/main_menu/game_behind_menus.h"
+#include "game/screens/panel_moves.h"
+#include "game/screens/program_services.h"
 #include "game/screens/screen.h"
-#include "game/screens/screen_context.h"
 #include "game/screens/screen_id.h"
+#include "game/screens/screen_navigation.h"
+#include "game/screens/screen_requests.h"
+#include "game/screens/session.h"
+#include "game/screens/sound_services.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
 
 namespace k3::screens {
 
+// The parts the menu panel works with.
+struct MenuPanelParts {
+    ScreenNavigation& Navigation;
+    PanelMoves& Panels;
+    ProgramServices& Program;
+    SoundServices& Sounds;
+    ScreenRequests& Requests;
+    PlaySession& Session;
+    GameBehindMenus& Game;
+    shell::TScreenButtons& Buttons;
+    shell::TSurfaces& Surfaces;
+    const geometry::Point& LogoAt;  // where the main menu shows the board design's logo
+};
+
 class MenuPanelScreen : public Screen {
   public:
-    explicit MenuPanelScreen(ScreenContext& context) : c_(context) {}
+    explicit MenuPanelScreen(MenuPanelParts parts) : c_(parts) {}
 
     void BuildBackground(shell::PanelId id) override;
     void PanelArrived(shell::PanelId id) override;
@@ -25,7 +48,7 @@ class MenuPanelScreen : public Screen {
     // The menu panel leaves towards `target`.
     void LeaveFor(ScreenId target);
 
-    ScreenContext& c_;
+    MenuPanelParts c_;
 
   private:
     void BuildMainMenuPicture();

@@ -1,30 +1,27 @@
 #include "game/screens/pause_menu/pause_menu_screen.h"
 
 #include "shared/layout/buttons.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/questions/question_box.h"
-#include "game/screens/router.h"
 
 namespace k3::screens {
 
 void PauseMenuScreen::RequestPause() {
-    if (c_.Rules.State().PlayHalted != 0) {
+    if (c_.Game.PlayHalted()) {
         c_.Session.PauseRequest = false;
         return;
     }
-    if (!c_.Rules.AnimationsIdle() || c_.Questions.Active()) {
+    if (!c_.Game.AnimationsIdle() || questions_.Active()) {
         c_.Session.PauseRequest = true;
         return;
     }
     c_.Session.PauseRequest = false;
-    c_.Sounds.Sound().StopAllSounds();
-    c_.Rules.HaltForPause();
+    c_.Sounds.StopAllSounds();
+    c_.Game.HaltForPause();
     c_.Session.GameInProgress = true;
-    c_.Router.Show(ScreenId::PauseMenu);
+    c_.Navigation.Show(ScreenId::PauseMenu);
 }
 
 void PauseMenuScreen::Enter() {
-    c_.Stage.Open(shell::PanelId::MainMenu, true);
+    c_.Panels.Open(shell::PanelId::MainMenu, true);
 }
 
 void PauseMenuScreen::SetUpButtons() {
@@ -39,7 +36,7 @@ void PauseMenuScreen::Input(const ScreenEvent& event) {
             break;
         case PauseMenuAction::LoadGame:
             if (c_.Session.GameInProgress) {
-                c_.Questions.Ask(shell::NoticeKind::LeaveQuestion, c_.Locale.Words->LeaveGameQuestion);
+                questions_.Ask(shell::NoticeKind::LeaveQuestion, locale_.Words->LeaveGameQuestion);
             } else {
                 LeaveFor(ScreenId::LoadList);
             }
@@ -57,15 +54,15 @@ void PauseMenuScreen::Input(const ScreenEvent& event) {
 }
 
 void PauseMenuScreen::SaveGame() {
-    c_.Router.Aim(ScreenId::SaveList);
-    if (c_.Rules.State().PlayMode == rules::LIMIT) {
-        c_.Questions.Ask(shell::NoticeKind::LimitRefusal, c_.Locale.Words->SaveRefusedInLimit);
-    } else if (c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot) {
-        c_.Stage.Open(shell::PanelId::MainMenu, false);
+    c_.Navigation.Aim(ScreenId::SaveList);
+    if (c_.Game.LimitMode()) {
+        questions_.Ask(shell::NoticeKind::LimitRefusal, locale_.Words->SaveRefusedInLimit);
+    } else if (c_.Game.TiedSlot() < 0) {
+        c_.Panels.Open(shell::PanelId::MainMenu, false);
     } else {
         // A game loaded from a slot or saved before is saved into that slot again.
-        c_.SaveListSheet.SelectedSlot = c_.Rules.Slots().TiedSlot();
-        c_.Questions.Ask(shell::NoticeKind::SaveQuestion, c_.Locale.Words->SaveQuestion);
+        saveList_.SelectedSlot = c_.Game.TiedSlot();
+        questions_.Ask(shell::NoticeKind::SaveQuestion, locale_.Words->SaveQuestion);
     }
 }
 
@@ -74,7 +71,7 @@ void PauseMenuScreen::NoticeClosed(shell::NoticeKind, bool yes) {
     if (yes) {
         LeaveFor(ScreenId::LoadList);
     } else {
-        c_.Router.SetUpButtons();
+        c_.Navigation.SetUpButtons();
     }
 }
 

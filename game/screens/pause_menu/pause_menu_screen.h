@@ -6,6 +6,9 @@
 
 #include "shared/layout/buttons.h"
 #include "game/screens/main_menu/menu_panel_screen.h"
+#include "game/screens/questions/question_asking.h"
+#include "game/screens/save_lists/save_list_rows.h"
+#include "game/shell/locale_values.h"
 
 namespace k3::screens {
 
@@ -13,7 +16,10 @@ using layout::buttons::PauseMenuAction;
 
 class PauseMenuScreen final : public MenuPanelScreen {
   public:
-    using MenuPanelScreen::MenuPanelScreen;
+    // `saveList` takes the slot a save goes to; `locale` gives the questions' words.
+    PauseMenuScreen(MenuPanelParts parts, QuestionAsking& questions,
+                    shell::TSaveListRows& saveList, const shell::TLocaleValues& locale)
+        : MenuPanelScreen(parts), questions_(questions), saveList_(saveList), locale_(locale) {}
 
     // Pauses now, or at a later frame tick when something still moves.
     void RequestPause();
@@ -24,6 +30,10 @@ class PauseMenuScreen final : public MenuPanelScreen {
 
   private:
     void SaveGame();
+
+    QuestionAsking& questions_;
+    shell::TSaveListRows& saveList_;
+    const shell::TLocaleValues& locale_;
 };
 
 }  // namespace k3::screens

@@ -4,7 +4,6 @@
 
 #include "shared/layout/buttons.h"
 #include "shared/layout/menu_sheet.h"
-#include "game/screens/router.h"
 
 namespace k3::screens {
 namespace {
@@ -48,7 +47,7 @@ void QuestionBox::Ask(NoticeKind kind, const rules::BoxLines& lines) {
     shell::TSurfaces& s = c_.Surfaces;
     // Over a menu the whole current screen becomes the background the box is moved over;
     // over the game screen boardLayer already holds the board without moving pictures.
-    if (c_.Router.State() != ScreenId::Play)
+    if (c_.Navigation.State() != ScreenId::Play)
         s.boardLayer.Copy(s.sceneLayer, s.sceneLayer.bounds(), 0, 0);
     c_.Buttons.SetActive(false);
     // Blank the box picture, stamp its buttons, then write the lines.
@@ -74,7 +73,7 @@ void QuestionBox::Draw() {
 
 void QuestionBox::Tick() {
     // The box waits while a play animation is busy or a points label shows.
-    if (c_.Router.State() == ScreenId::Play && !c_.Rules.AnimationsIdle()) return;
+    if (c_.Navigation.State() == ScreenId::Play && !c_.PlayAnimationsIdle()) return;
     int oldX = box_.X;
     const NoticeStep step = shell::StepNoticeBox(box_, c_.Pointer.Held(), &oldX);
     const platform::Rect oldArea{oldX, box_.Y, shell::kNoticeWidth, shell::kNoticeHeight};
@@ -107,7 +106,7 @@ void QuestionBox::Tick() {
 }
 
 void QuestionBox::Closed() {
-    c_.Router.Of(ShapeOf(box_.Kind).followUp).NoticeClosed(box_.Kind, box_.Answer == 1);
+    c_.FollowUps.FollowUp(ShapeOf(box_.Kind).followUp, box_.Kind, box_.Answer == 1);
 }
 
 bool QuestionBox::ButtonsServed() const {

@@ -7,26 +7,46 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "game/rules/host.h"
 #include "shared/layout/buttons.h"
-#include "game/screens/screen_context.h"
+#include "game/screens/pointer_input.h"
+#include "game/screens/questions/notice_follow_up.h"
+#include "game/screens/questions/question_asking.h"
+#include "game/screens/screen_navigation.h"
 #include "game/shell/notice_box.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
+#include "game/shell/text.h"
+#include "records/settings.h"
 
 namespace k3::screens {
 
 using layout::buttons::QuestionAction;
 
-class QuestionBox {
+class QuestionBox final : public QuestionAsking {
   public:
-    explicit QuestionBox(ScreenContext& context) : c_(context) {}
+    // The parts the box works with. Over the game screen the box waits while
+    // `PlayAnimationsIdle` says a play animation is busy.
+    struct Parts {
+        ScreenNavigation& Navigation;
+        NoticeFollowUp& FollowUps;
+        const PointerInput& Pointer;
+        const records::TSettings& Settings;
+        shell::TScreenButtons& Buttons;
+        shell::TSurfaces& Surfaces;
+        shell::TTextDrawer& Text;
+        std::function<bool()> PlayAnimationsIdle;
+    };
+    explicit QuestionBox(Parts parts) : c_(std::move(parts)) {}
 
     // Shows the box of `kind` over the current screen (texts centred at their offsets),
     // with the buttons and the wait of that kind.
-    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines);
+    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines) override;
     // One frame tick while Active().
     void Tick();
-    bool Active() const { return box_.Active; }
+    bool Active() const override { return box_.Active; }
     const shell::TNoticeBox& Box() const { return box_; }
     shell::TNoticeBox& Box() { return box_; }
     shell::NoticeKind LastKind() const { return lastKind_; }
@@ -46,7 +66,7 @@ class QuestionBox {
     void Draw();
     void Closed();
 
-    ScreenContext& c_;
+    Parts c_;
     shell::TNoticeBox box_;
     shell::NoticeKind lastKind_ = shell::NoticeKind::None;
     std::function<void(shell::NoticeKind, const rules::BoxLines&)> observer_;

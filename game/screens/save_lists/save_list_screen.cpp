@@ -101,7 +101,7 @@ void SaveListScreen::PanelLeft(PanelId) {
 }
 
 void SaveListScreen::Tick() {
-    shell::TSaveList& list = c_.SaveListSheet;
+    shell::TSaveListRows& list = c_.SaveListSheet;
     if (!c_.Buttons.Active() || !list.ListMode) return;
     if (c_.Buttons.FocusShown()) {
         // The keyboard's row is marked; none while the close button has the focus.

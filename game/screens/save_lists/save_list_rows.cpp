@@ -1,4 +1,4 @@
-#include "game/shell/save_list.h"
+#include "game/screens/save_lists/save_list_rows.h"
 
 #include <utility>
 
@@ -78,12 +78,12 @@ int ListRowAt(int x, int y) {
     return (y - kAreaTop) / kRowPitch;
 }
 
-void TSaveList::DrawSlotRow(int row, const records::SaveSlotWords& slot,
+void TSaveListRows::DrawSlotRow(int row, const records::SaveSlotWords& slot,
                             const TLocaleValues& locale, bool present) {
     DrawRowTexts(row, SlotRowTexts(row, slot, SlotDetails, locale), present);
 }
 
-void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present) {
+void TSaveListRows::DrawRowTexts(int row, std::vector<TRowText> texts, bool present) {
     if (row < 0 || row >= kListRows) return;
     Surface& sheet = s_.menuSheet;
     const geometry::Rect place = menu::SaveListRowPlace(row);
@@ -96,7 +96,7 @@ void TSaveList::DrawRowTexts(int row, std::vector<TRowText> texts, bool present)
     if (present) Present();
 }
 
-void TSaveList::Present() {
+void TSaveListRows::Present() {
     const platform::Rect picture = menu::SaveListPanel;
     const geometry::Point at = layout::screen::SaveListPanelRest;
     const platform::Rect frame = menu::OptionsTopFrame;
@@ -106,13 +106,13 @@ void TSaveList::Present() {
     }
 }
 
-void TSaveList::MarkRow(int row, bool on) {
+void TSaveListRows::MarkRow(int row, bool on) {
     if (row < 0 || row >= kListRows) return;
     const geometry::Rect& marker = on ? menu::RowMarkerOn : menu::RowMarkerOff;
     s_.ToScreen(s_.menuSheet, marker, kMarkerX, kMarkerTop + kRowPitch * row);
 }
 
-const std::vector<TRowText>& TSaveList::WrittenRow(int row) const {
+const std::vector<TRowText>& TSaveListRows::WrittenRow(int row) const {
     static const std::vector<TRowText> kNone;
     if (row < 0 || row >= kListRows) return kNone;
     return written_[static_cast<size_t>(row)];

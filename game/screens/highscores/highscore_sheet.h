@@ -1,4 +1,4 @@
-// The highscore screen: the panel's picture with the chosen category's marks and table,
+// The highscore screen's sheet: the panel's picture with the chosen category's marks and table,
 // the ranking of a finished game into its local table, the name typed into the new
 // entry, the choices of the panel and the table's two views.
 //
@@ -26,13 +26,13 @@
 namespace k3::shell {
 
 
-class THighscoreScreen {
+class THighscoreSheet {
   public:
     using CueFn = std::function<void(sound::Cue cue)>;
 
     // The shown category is the settings' HighscoreTable, HighscoreVariant,
     // HighscoreDifficulty and HighscorePlayMode; the sheet changes them through `settings`.
-    THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text, GameSettings& settings,
+    THighscoreSheet(TSurfaces& surfaces, TTextDrawer& text, GameSettings& settings,
                      records::THighscores& highscores, const TLocaleValues& locale, CueFn cue);
 
     // A finished game: the local table of its category is shown, and its result is

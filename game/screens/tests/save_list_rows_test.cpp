@@ -1,4 +1,4 @@
-#include "game/shell/save_list.h"
+#include "game/screens/save_lists/save_list_rows.h"
 
 #include <gtest/gtest.h>
 

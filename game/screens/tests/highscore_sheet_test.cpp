@@ -1,4 +1,4 @@
-#include "game/shell/highscore_screen.h"
+#include "game/screens/highscores/highscore_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(HighscoreScreen, ExtremeEntriesAreWrittenInsideTheTableAreaInEveryView) {
     for (int block = 0; block < records::kHighscoreBlocks; ++block)
         for (int category = 0; category < records::kCategories; ++category)
             FillWithExtremes(tables.Table(block, category));
-    THighscoreScreen screen(surfaces, text, settings, tables, locale,
+    THighscoreSheet screen(surfaces, text, settings, tables, locale,
                             [&cues](sound::Cue cue) { cues.push_back(cue); });
     for (int table : {1, 2}) {
         for (int mode : {1, 2}) {
@@ -108,7 +108,7 @@ TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
     records::THighscores tables;  // all worldwide tables empty: rank 1 holds 0
     tables.Table(0, 0)[0].Score = 1234;
     const TLocaleValues locale;
-    THighscoreScreen screen(surfaces, text, settings, tables, locale, [](sound::Cue) {});
+    THighscoreSheet screen(surfaces, text, settings, tables, locale, [](sound::Cue) {});
     settings.SetHighscoreVariant(1);
     settings.SetHighscoreDifficulty(1);
     settings.SetHighscorePlayMode(1);

@@ -44,9 +44,9 @@ std::vector<TRowText> CategoryRowTexts(int row, int variant, int difficulty, dou
 // list area (210, 77)..(705, 527), right and bottom edges excluded.
 int ListRowAt(int x, int y);
 
-class TSaveList {
+class TSaveListRows {
   public:
-    TSaveList(TSurfaces& surfaces, TTextDrawer& text) : s_(surfaces), text_(text) {}
+    TSaveListRows(TSurfaces& surfaces, TTextDrawer& text) : s_(surfaces), text_(text) {}
 
     // SelectedSlot: the row last under the pointer, what a load or save uses.
     int SelectedSlot = 0;

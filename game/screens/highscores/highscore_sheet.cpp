@@ -1,4 +1,4 @@
-#include "game/shell/highscore_screen.h"
+#include "game/screens/highscores/highscore_sheet.h"
 
 #include <algorithm>
 #include <array>
@@ -88,7 +88,7 @@ geometry::Point ToSheet(geometry::Point shown) {
 
 }  // namespace
 
-THighscoreScreen::THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text,
+THighscoreSheet::THighscoreSheet(TSurfaces& surfaces, TTextDrawer& text,
                                    GameSettings& settings, records::THighscores& highscores,
                                    const TLocaleValues& locale, CueFn cue)
     : surfaces_(surfaces),
@@ -99,23 +99,23 @@ THighscoreScreen::THighscoreScreen(TSurfaces& surfaces, TTextDrawer& text,
       locale_(locale),
       cue_(std::move(cue)) {}
 
-int THighscoreScreen::ShownBlock() const {
+int THighscoreSheet::ShownBlock() const {
     return settings_.HighscoreTable == 2 ? records::kWorldBlock : records::kLocalBlock;
 }
 
-int THighscoreScreen::ShownCategory() const {
+int THighscoreSheet::ShownCategory() const {
     return CategoryOfCodes(settings_.HighscorePlayMode, settings_.HighscoreVariant,
                            settings_.HighscoreDifficulty);
 }
 
-bool THighscoreScreen::ShowsExplanation() const {
+bool THighscoreSheet::ShowsExplanation() const {
     return ShownBlock() == records::kWorldBlock &&
            highscores_.Table(records::kWorldBlock, ShownCategory())[0].Score == 0;
 }
 
 // ---- ranking ------------------------------------------------------------------------------
 
-void THighscoreScreen::EnterResult(const rules::TGameState& state, double now) {
+void THighscoreSheet::EnterResult(const rules::TGameState& state, double now) {
     // An earlier entry still without its name keeps its place with the name typed so far.
     ConfirmPendingName();
     newEntry_ = false;
@@ -139,40 +139,40 @@ void THighscoreScreen::EnterResult(const rules::TGameState& state, double now) {
 
 // ---- the panel ------------------------------------------------------------------------------
 
-void THighscoreScreen::Stamp(const geometry::Rect& picture, geometry::Point shownAt, bool onScreen) {
+void THighscoreSheet::Stamp(const geometry::Rect& picture, geometry::Point shownAt, bool onScreen) {
     const geometry::Point at = ToSheet(shownAt);
     surfaces_.menuSheet.Copy(surfaces_.menuSheet, picture, at.x, at.y);
     if (onScreen) surfaces_.ToScreen(surfaces_.menuSheet, picture, shownAt.x, shownAt.y);
 }
 
-void THighscoreScreen::StampVariant(bool onScreen) {
+void THighscoreSheet::StampVariant(bool onScreen) {
     shownVariant_ = Clamped(settings_.HighscoreVariant, 1, 4);
     Stamp(menu::HighscoreVariantPictures[static_cast<size_t>(shownVariant_ - 1)],
           menu::HighscoreVariantShown, onScreen);
     MarkChosenLabel(surfaces_, ChoiceList::HighscoreVariant, shownVariant_, onScreen);
 }
 
-void THighscoreScreen::StampDifficulty(bool onScreen) {
+void THighscoreSheet::StampDifficulty(bool onScreen) {
     shownDifficulty_ = Clamped(settings_.HighscoreDifficulty, 1, 3);
     Stamp(menu::HighscoreDifficultyPictures[static_cast<size_t>(shownDifficulty_ - 1)],
           menu::HighscoreDifficultyShown, onScreen);
     MarkChosenLabel(surfaces_, ChoiceList::HighscoreDifficulty, shownDifficulty_, onScreen);
 }
 
-void THighscoreScreen::StampTable(bool onScreen) {
+void THighscoreSheet::StampTable(bool onScreen) {
     shownTable_ = Clamped(settings_.HighscoreTable, 1, 2);
     Stamp(menu::HighscoreTablePictures[static_cast<size_t>(shownTable_ - 1)],
           menu::HighscoreTableShown, onScreen);
     MarkChosenLabel(surfaces_, ChoiceList::HighscoreTable, shownTable_, onScreen);
 }
 
-void THighscoreScreen::StampLimitMark(bool onScreen) {
+void THighscoreSheet::StampLimitMark(bool onScreen) {
     Stamp(
         settings_.HighscorePlayMode == 2 ? menu::HighscoreLimitMarkOn : menu::HighscoreLimitMarkOff,
         menu::HighscoreLimitMarkShown, onScreen);
 }
 
-void THighscoreScreen::PrepareSheet() {
+void THighscoreSheet::PrepareSheet() {
     StampVariant(false);
     StampDifficulty(false);
     StampTable(false);
@@ -181,7 +181,7 @@ void THighscoreScreen::PrepareSheet() {
     WriteTable();
 }
 
-void THighscoreScreen::Arrived() {
+void THighscoreSheet::Arrived() {
     if (!newEntry_) return;
     cue_(Cue::NewHighscore);
     nameEntry_ = true;
@@ -189,7 +189,7 @@ void THighscoreScreen::Arrived() {
 
 // ---- the table ----------------------------------------------------------------------------
 
-void THighscoreScreen::WriteRow(int rank, const records::THighscoreEntry& entry, bool limitTable) {
+void THighscoreSheet::WriteRow(int rank, const records::THighscoreEntry& entry, bool limitTable) {
     const int y = menu::HighscoreRowTop(rank);
     if (detailView_ == 1 && entry.PlayingSeconds > 0) {
         text_.DrawLargeText(FormatDuration(entry.PlayingSeconds), kNameX, y, 0, 0, true);
@@ -210,7 +210,7 @@ void THighscoreScreen::WriteRow(int rank, const records::THighscoreEntry& entry,
                         kRightAligned, 0, true);
 }
 
-void THighscoreScreen::WriteTable() {
+void THighscoreSheet::WriteTable() {
     Surface& m = surfaces_.menuSheet;
     m.Copy(m, menu::HighscoreBlankStrip, menu::HighscoreBlankDestination.x,
            menu::HighscoreBlankDestination.y);
@@ -236,7 +236,7 @@ void THighscoreScreen::WriteTable() {
                         kCentredOnTable, 0, true);
 }
 
-void THighscoreScreen::PresentTable() {
+void THighscoreSheet::PresentTable() {
     const geometry::Rect& area = menu::HighscoreTableArea;
     surfaces_.sceneLayer.Copy(surfaces_.menuSheet, area, area.x + menu::HighscoreSheetToScreen.x,
                               area.y + menu::HighscoreSheetToScreen.y);
@@ -247,11 +247,11 @@ void THighscoreScreen::PresentTable() {
 
 // ---- the name -------------------------------------------------------------------------------
 
-int THighscoreScreen::NameFieldScreenY() const {
+int THighscoreSheet::NameFieldScreenY() const {
     return menu::HighscoreNameField(entryRank_).y + menu::HighscoreSheetToScreen.y;
 }
 
-void THighscoreScreen::StoreConfirmedName() {
+void THighscoreSheet::StoreConfirmedName() {
     const std::string name = name_.Confirm(lastName_);
     records::THighscoreTable& table = highscores_.Table(records::kLocalBlock, entryCategory_);
     table[static_cast<size_t>(entryRank_ - 1)].Name.Assign(name);
@@ -259,7 +259,7 @@ void THighscoreScreen::StoreConfirmedName() {
     nameEntry_ = false;
 }
 
-void THighscoreScreen::NameEntryTick() {
+void THighscoreSheet::NameEntryTick() {
     if (!nameEntry_) return;
     if (name_.Finishing()) {
         detailView_ = 0;
@@ -276,7 +276,7 @@ void THighscoreScreen::NameEntryTick() {
     text_.DrawLargeText(name_.BlinkStep(), x, y, 0, 0, false);
 }
 
-bool THighscoreScreen::TypeCharacter(uint8_t character) {
+bool THighscoreSheet::TypeCharacter(uint8_t character) {
     if (!nameEntry_) return false;
     const uint8_t key = NameKeyOf(character);
     if (key == kNoNameKey) return true;
@@ -285,7 +285,7 @@ bool THighscoreScreen::TypeCharacter(uint8_t character) {
     return true;
 }
 
-void THighscoreScreen::ConfirmPendingName() {
+void THighscoreSheet::ConfirmPendingName() {
     if (!namePending_) return;
     StoreConfirmedName();
     newEntry_ = false;
@@ -293,7 +293,7 @@ void THighscoreScreen::ConfirmPendingName() {
 
 // ---- choices --------------------------------------------------------------------------------
 
-void THighscoreScreen::Choose(HighscoresAction action) {
+void THighscoreSheet::Choose(HighscoresAction action) {
     const bool playMode = action == HighscoresAction::PlayModeSwitch;
     const HighscoreChoice* choice = ChoiceOf(action);
     if (!playMode && choice == nullptr) return;
@@ -332,7 +332,7 @@ void THighscoreScreen::Choose(HighscoresAction action) {
     cue_(Cue::Choice);
 }
 
-void THighscoreScreen::ChooseNext(HighscoresZone zone) {
+void THighscoreSheet::ChooseNext(HighscoresZone zone) {
     switch (zone) {
         case HighscoresZone::NextVariant:
             Choose(NextChoice(LabelList::Variant, Clamped(settings_.HighscoreVariant, 1, 4)));
@@ -347,7 +347,7 @@ void THighscoreScreen::ChooseNext(HighscoresZone zone) {
     }
 }
 
-bool THighscoreScreen::SwitchDetailView() {
+bool THighscoreSheet::SwitchDetailView() {
     if (nameEntry_) return false;
     cue_(Cue::Click);
     detailView_ = 1 - detailView_;
@@ -356,7 +356,7 @@ bool THighscoreScreen::SwitchDetailView() {
     return true;
 }
 
-void THighscoreScreen::Close() {
+void THighscoreSheet::Close() {
     if (nameEntry_) name_.SetKey(kNameEnter);
     newEntry_ = false;
 }
