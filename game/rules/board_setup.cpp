@@ -31,7 +31,7 @@ void GameFlow::SetUpConstructLevel() {
             TStone& field = c_.State.Field(x, y);
             if (level.Marks[MarkIndex(x, y)] == 1) {
                 field.Motif = MARKED_FIELD;
-                c_.Host.DrawField(x, y);
+                c_.Host.FieldChanged(x, y);
                 ++marked;
             } else {
                 field.Motif = EMPTY_FIELD;
@@ -70,7 +70,7 @@ void GameFlow::SetUpClearLevel() {
                 ChooseClearStone(x, y);
                 ++c_.State.StonesOnBoard;
                 field.SetMarkedStone(1);
-                c_.Host.DrawField(x, y);
+                c_.Host.FieldChanged(x, y);
                 ++marked;
             } else {
                 field.SetMarkedStone(0);
@@ -146,7 +146,7 @@ void GameFlow::AdvanceToNextLevel() {
     c_.Phase = GamePhase::Playing;
     c_.State.PlayHalted = 0;
     ClearBoard();
-    c_.Host.DrawBoardBackground();
+    c_.Host.BoardCleared();
     ++c_.State.LevelNumber;
     if (c_.State.PlayMode == LIMIT) {
         c_.State.LevelIndex += 2;

@@ -56,7 +56,7 @@ int BoardPlay::CountFittingFields(bool mark) {
             ++count;
             if (mark) {
                 c_.State.Field(x, y).SetHintMark(1);
-                c_.Host.DrawField(x, y);
+                c_.Host.FieldChanged(x, y);
             }
         }
     }
@@ -82,7 +82,7 @@ void BoardPlay::BoardClick(int x, int y) {
     s.SpeedGaugeRunning = 0;
     s.ReturnsInRow = 0;
     if (s.Difficulty != EENVOUDIG && s.TimeLeft > 0) s.Score += s.ClickSpeedBonus;
-    c_.Host.HidePreview();
+    c_.Host.OfferedStoneHidden();
     if (fits) {
         LayStone(x, y);
     } else if (offered == STAR) {
@@ -143,9 +143,9 @@ void BoardPlay::AdvanceFlight() {
     flight.X = FieldScreenX(flight.FieldX);
     flight.Y = FieldScreenY(flight.FieldY);
     c_.State.Busy.StoneFlying = 0;
-    c_.Host.DrawStonePicture(flight.FieldX, flight.FieldY, flight.Picture);
+    c_.Host.StoneShownOnField(flight.FieldX, flight.FieldY, flight.Picture);
     StartPointsLabel(flight.FieldX, flight.FieldY);
-    c_.Cue(1);
+    c_.Cue(sound::Cue::StoneLanded);
     if (c_.State.CrossingKind != CROSSING_NONE) crossings_.StartAnimation();
 }
 
@@ -220,12 +220,12 @@ void BoardPlay::AdvanceStar() {
     StarAnimation& star = c_.Anim.Star;
     if (star.Step == 0) {
         star.Step = 1;
-        c_.Cue(2);
+        c_.Cue(sound::Cue::Star);
     } else if (++star.Divider >= kStarTicksPerFrame) {
         star.Divider = 0;
         ++star.Step;
         if (star.Step == kStarHideStoneFrame && !star.Triple)
-            c_.Host.DrawFieldBackground(star.FieldX[0], star.FieldY[0]);
+            c_.Host.StoneLeftField(star.FieldX[0], star.FieldY[0]);
     }
     if (star.Step <= kStarFrames) return;
 
@@ -247,7 +247,7 @@ void BoardPlay::AdvanceStar() {
             }
         }
     }
-    for (int i = 0; i < star.FieldCount; ++i) c_.Host.DrawField(star.FieldX[i], star.FieldY[i]);
+    for (int i = 0; i < star.FieldCount; ++i) c_.Host.FieldChanged(star.FieldX[i], star.FieldY[i]);
     flow_.FinishMove();
 }
 
@@ -258,19 +258,20 @@ void BoardPlay::WrongClick(int x, int y) {
     if (s.Field(x, y).Occupied() && !starOffered) return;
     const bool voice = c_.Host.VoiceOn();
     if (starOffered) {
-        c_.Cue(31);
+        c_.Cue(sound::Cue::VoiceStarMisplaced);
     } else {
         --s.Credits;
         ++s.ErrorsInRow;
         if (s.ErrorsInRow >= 3 || s.ExplainNextError) {
             s.ExplainNextError = 0;
             s.ErrorsInRow = 0;
-            c_.Cue(30);
+            c_.Cue(sound::Cue::VoiceExplainError);
         } else if (voice) {
-            c_.Cue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
+            c_.Cue(s.Credits > 5 || s.LowCreditWarned ? sound::Cue::VoiceWrongField
+                                                       : sound::Cue::Refused);
         }
     }
-    if (!voice) c_.Cue(8);
+    if (!voice) c_.Cue(sound::Cue::Refused);
     c_.Anim.Blink = WrongClickBlink{true, x, y, 0};
     s.Busy.WrongClickBlink = 1;
 }
@@ -280,7 +281,7 @@ void BoardPlay::AdvanceWrongClickBlink() {
     if (++blink.Tick < kWrongClickTicks) return;
     blink.Active = false;
     c_.State.Busy.WrongClickBlink = 0;
-    c_.Host.DrawField(blink.FieldX, blink.FieldY);
+    c_.Host.FieldChanged(blink.FieldX, blink.FieldY);
     if (c_.GameEnded()) return;
     if (c_.State.Credits < 0) {
         flow_.GameOver();

@@ -28,7 +28,7 @@ void PlayClocks::LevelClockSecond() {
         s.TimeoutPenaltyTaken = 1;
         HoldLevelClock(true);
         s.Credits -= 5;
-        c_.Cue(13);
+        c_.Cue(sound::Cue::TimeOutPenalty);
         DrawPanel();
         s.ReturnByPlayer = 0;
         play_.StartGiveBackPause(kGiveBackDelayOther);
@@ -73,7 +73,7 @@ void PlayClocks::SwitchPlayingSeconds(bool on) {
 void PlayClocks::RestartSpeedGauge() {
     TGameState& s = c_.State;
     if (s.Difficulty == EENVOUDIG) return;
-    c_.Host.DrawSpeedGauge(0);
+    c_.Host.GaugeRestarted();
     s.SpeedBonus = kSpeedBonusStart;
     s.SpeedGauge = 0;
     s.SpeedGaugeTick = 0;
@@ -92,17 +92,17 @@ void PlayClocks::SpeedGaugeStep() {
     if (s.Difficulty == MOEILIJK &&
         (s.SpeedGauge == 46 || s.SpeedGauge == 48 || s.SpeedGauge == 50 || s.SpeedGauge == 52 ||
          s.SpeedGauge == 54)) {
-        c_.Cue(5);
+        c_.Cue(sound::Cue::Click);
     }
-    if (s.SpeedGauge < kGaugeFull) c_.Host.DrawSpeedGauge(s.SpeedGauge);
+    if (s.SpeedGauge < kGaugeFull) c_.Host.GaugeStepped(s.SpeedGauge);
     if (s.SpeedGauge != kGaugeFull) return;
     s.SpeedGaugeRunning = 0;
     if (s.Difficulty != MOEILIJK || c_.Phase != GamePhase::Playing) return;
     // Stone time-out: a credit, and the stone goes back as if given back (without
     // counting as the player's give-back).
     --s.Credits;
-    c_.Cue(4);
-    c_.Host.HidePreview();
+    c_.Cue(sound::Cue::StoneTimedOut);
+    c_.Host.OfferedStoneHidden();
     if (s.Credits < 0) {
         flow_.GameOver();
         return;
@@ -128,9 +128,9 @@ void PlayClocks::DrawPanel() {
     }
     panelDue_ = false;
     timeDue_ = false;
-    c_.Host.DrawPanel();
+    c_.Host.PanelChanged();
     if (s.Credits <= 5 && !s.LowCreditWarned) {
-        c_.Cue(14);
+        c_.Cue(sound::Cue::LowCredits);
         s.LowCreditWarned = 1;
     }
 }
@@ -140,11 +140,11 @@ void PlayClocks::DrawTime() {
     if (PanelCovered()) {
         timeDue_ = true;
     } else {
-        c_.Host.DrawTime();
+        c_.Host.TimeChanged();
     }
     if (s.PlayMode == NORMAL && s.TimeLeft == 30 && !s.TimeWarned) {
         s.TimeWarned = 1;
-        c_.Cue(15);
+        c_.Cue(sound::Cue::TimeRunningOut);
     }
 }
 
@@ -154,7 +154,7 @@ void PlayClocks::ServePostponedRedraw() {
         DrawPanel();
     } else {
         timeDue_ = false;
-        c_.Host.DrawTime();
+        c_.Host.TimeChanged();
     }
 }
 

@@ -97,7 +97,7 @@ void StoneStock::PutBackOfferedStone() {
 }
 
 void StoneStock::ShowOfferedStone() {
-    c_.Host.ShowPreview(c_.State.OfferedPicture());
+    c_.Host.OfferedStoneChanged(c_.State.OfferedPicture());
     clocks_.DrawPanel();
 }
 

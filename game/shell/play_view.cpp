@@ -92,6 +92,15 @@ void TPlayView::DrawAllFields() {
         for (int y = 0; y < rules::kRows; ++y) DrawField(x, y);
 }
 
+void TPlayView::ShowResumedGame() {
+    const TGameState& s = rules_.State();
+    DrawBoardBackground();
+    if (s.Difficulty != rules::EENVOUDIG) DrawSpeedGaugeTo(s.SpeedGauge);
+    DrawAllFields();
+    ShowPreview(s.OfferedPicture());
+    EnterGameScreen();
+}
+
 void TPlayView::RedrawGameScreen() {
     const TGameState& s = rules_.State();
     DrawBoardBackground();

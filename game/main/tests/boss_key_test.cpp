@@ -162,7 +162,7 @@ TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
         ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{"box ok \"KORVANE 3\" \"" +
-                                           rules::FillIn(c.Message, {h.SaveDir()}) + "\" -> ok"});
+                                           shell::FillIn(c.Message, {h.SaveDir()}) + "\" -> ok"});
         if (c.What == Block::SaveFolder) continue;
         Harness next;
         fs::remove_all(next.SaveDir());

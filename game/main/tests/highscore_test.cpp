@@ -269,7 +269,7 @@ TEST(Highscores, AResultThatCannotBeStoredIsToldAtTheEnd) {
         }
         h.Ticks(1);
         ASSERT_EQ(h.program().Ending(), bossKey ? EndReason::BossKey : EndReason::Closed);
-        const std::string text = rules::FillIn(
+        const std::string text = shell::FillIn(
             bossKey ? "Bosskey geactiveerd!\\n" + notStored : notStored, {h.SaveDir()});
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{"box ok \"KORVANE 3\" \"" + text + "\" -> ok"});

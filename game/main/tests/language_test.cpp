@@ -51,7 +51,7 @@ TEST(Language, EnglishVoiceLinesAndHelpPagesWhereChosen) {
 // The game-over box of a game that ran out of credits, drawn in the chosen language: its
 // lines as the box received them and the pixels of the box on the last frame.
 struct DrawnBox {
-    rules::BoxLines Lines;
+    shell::BoxLines Lines;
     std::vector<platform::Colour> Pixels;
 };
 
@@ -60,7 +60,7 @@ DrawnBox GameOverBoxIn(const char* language) {
     Harness h;
     DrawnBox drawn;
     h.program().SetNoticeObserver(
-        [&drawn](NoticeKind, const rules::BoxLines& lines) { drawn.Lines = lines; });
+        [&drawn](NoticeKind, const shell::BoxLines& lines) { drawn.Lines = lines; });
     EXPECT_TRUE(h.Start());
     unsetenv("K3_LANGUAGE");
     h.Ticks(30);
@@ -88,7 +88,7 @@ TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
     const DrawnBox english = GameOverBoxIn("en");
     EXPECT_EQ(dutch.Lines, DutchGameTexts().EndBoxes->NoCredits);
     EXPECT_EQ(english.Lines,
-              (rules::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
+              (shell::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
     ASSERT_EQ(dutch.Pixels.size(), english.Pixels.size());
     ASSERT_FALSE(dutch.Pixels.empty());
     // The same box with other words: the first line is shared, the others differ.
@@ -113,8 +113,8 @@ TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
         setenv("LC_ALL", "C", 1);
         setenv("K3_LANGUAGE", c.language, 1);
         Harness h;
-        rules::BoxLines lines;
-        h.program().SetNoticeObserver([&lines](NoticeKind, const rules::BoxLines& l) { lines = l; });
+        shell::BoxLines lines;
+        h.program().SetNoticeObserver([&lines](NoticeKind, const shell::BoxLines& l) { lines = l; });
         ASSERT_TRUE(h.Start());
         unsetenv("K3_LANGUAGE");
         if (oldLocale) {

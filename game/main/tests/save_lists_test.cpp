@@ -19,14 +19,14 @@ using platform::InputEventType;
 
 struct Notice {
     NoticeKind Kind;
-    rules::BoxLines Lines;
+    shell::BoxLines Lines;
 };
 
 // A harness whose message boxes are recorded with their lines.
 class ListHarness : public Harness {
   public:
     ListHarness() {
-        program().SetNoticeObserver([this](NoticeKind kind, const rules::BoxLines& lines) {
+        program().SetNoticeObserver([this](NoticeKind kind, const shell::BoxLines& lines) {
             notices.push_back({kind, lines});
         });
     }
@@ -125,7 +125,7 @@ std::vector<std::string> Texts(const std::vector<TRowText>& row) {
 }
 
 bool BoxHasLine(const Notice& n, const std::string& text, int offset) {
-    for (const rules::BoxLine& line : n.Lines)
+    for (const shell::BoxLine& line : n.Lines)
         if (line.Text == text && line.Offset == offset) return true;
     return false;
 }

@@ -69,7 +69,7 @@ TEST_F(AnimationTest, NextStoneIsChosenWhileTheLaidStoneStillFlies) {
     JokerAt(1, 0);
     Offer(Normal(2, 2));
     rules.BoardClick(0, 0);
-    EXPECT_TRUE(host.PreviewShown);
+    EXPECT_TRUE(host.OfferedShown);
     EXPECT_TRUE(rules.InputBlocked());  // but clicks wait for the landing
 }
 

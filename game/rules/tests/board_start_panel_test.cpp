@@ -8,14 +8,14 @@
 namespace k3::rules {
 namespace {
 
-// Remembers what the panel's "remaining" number would show at each panel draw.
+// Remembers what the panel's "remaining" number would show at each panel report.
 class PanelRecordingHost : public RecordingHost {
   public:
     const TGameState* State = nullptr;
     std::vector<int32_t> RemainingShown;
 
-    void DrawPanel() override {
-        RecordingHost::DrawPanel();
+    void PanelChanged() override {
+        RecordingHost::PanelChanged();
         RemainingShown.push_back(State->Variant == CLEAR ? State->MarkedStonesLeft
                                                          : State->MarkedFieldsLeft);
     }

@@ -99,7 +99,7 @@ TEST_F(LevelClockTest, GameBroughtBackAtZeroTimeTakesNoSecondPenalty) {
         }
         for (int i = 0; i < 3; ++i) resumed.LevelClockSecond();
         EXPECT_EQ(resumed.State().Credits, credits);
-        EXPECT_EQ(otherHost.CueCount(13), 0);
+        EXPECT_EQ(otherHost.CueCount(sound::Cue::TimeOutPenalty), 0);
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(SaveSlotTest, LoadBringsTheGameBackInNormalMode) {
     EXPECT_FALSE(other.InputBlocked());
     EXPECT_TRUE(other.LevelClockRunning());
     EXPECT_TRUE(other.PlayingSecondsRunning());
-    EXPECT_EQ(otherHost.PreviewPicture, loaded.OfferedPicture());
+    EXPECT_EQ(otherHost.Resumes, 1);  // the whole screen, offered stone included, anew
 }
 
 TEST_F(SaveSlotTest, NegativeCreditsLoadAsZero) {

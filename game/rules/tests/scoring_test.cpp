@@ -214,7 +214,7 @@ TEST_F(ScoringTest, GiveBackPauseEndPutsTheStoneBackAndCountsIt) {
     EXPECT_EQ(s.Field(5, 3).HintMark(), 0);
     EXPECT_TRUE(s.SpeedGaugeRunning);
     EXPECT_EQ(s.SpeedBonus, 58);
-    EXPECT_TRUE(host.PreviewShown);
+    EXPECT_TRUE(host.OfferedShown);
 }
 
 struct GaugeCase {
@@ -236,9 +236,9 @@ TEST_F(ScoringTest, StoneTimeOutOnlyInMoeilijk) {
         Ticks(1);
         EXPECT_EQ(s.Credits - credits, c.creditChange);
         EXPECT_EQ(s.ReturnsInRow, 2);  // not the player's give-back
-        EXPECT_EQ(host.CueCount(4), c.stoneReplaced ? 1 : 0);
+        EXPECT_EQ(host.CueCount(sound::Cue::StoneTimedOut), c.stoneReplaced ? 1 : 0);
         // MOEILIJK warns with cue 5 at gauge 46, 48, 50, 52 and 54.
-        EXPECT_EQ(host.CueCount(5), c.difficulty == MOEILIJK ? 5 : 0);
+        EXPECT_EQ(host.CueCount(sound::Cue::Click), c.difficulty == MOEILIJK ? 5 : 0);
         // MIDDEL: the gauge stops; MOEILIJK: a new stone, a new gauge.
         EXPECT_EQ(s.SpeedGaugeRunning != 0, c.stoneReplaced);
         if (c.stoneReplaced) {
@@ -262,7 +262,7 @@ TEST_F(ScoringTest, LevelTimeOutCostsFiveCreditsOnce) {
     rules.LevelClockSecond();
     EXPECT_EQ(s.TimeLeft, 0);
     EXPECT_EQ(s.Credits, credits - 5);
-    EXPECT_EQ(host.CueCount(13), 1);
+    EXPECT_EQ(host.CueCount(sound::Cue::TimeOutPenalty), 1);
     EXPECT_FALSE(rules.LevelClockRunning());
     EXPECT_TRUE(s.Busy.GiveBackPause);
     const int32_t offered = s.OfferedStone();
@@ -279,20 +279,16 @@ TEST_F(ScoringTest, LevelEndBonusAndCredit) {
     struct Case {
         int32_t mode, difficulty, timeLeft, levelNumber;
         int32_t bonus, creditChange;
-        std::string levelLine, bonusLine;
-        const EndBoxTexts* wording = &DutchEndBoxTexts();
     };
     const std::vector<Case> cases = {
-        {NORMAL, EENVOUDIG, 95, 0, 950, 1, "LEVEL 1 BEEINDIGD", "BONUS: 950 PUNTEN"},
-        {NORMAL, MIDDEL, 0, 4, 0, 1, "LEVEL 5 BEEINDIGD", "BONUS: 0 PUNTEN"},
-        {NORMAL, MOEILIJK, 1200, 0, 12000, 0, "LEVEL 1 BEEINDIGD", "BONUS: 12.000 PUNTEN"},
-        {LIMIT, EENVOUDIG, 2000, 2, 3000, 1, "LEVEL 3 BEEINDIGD", "BONUS: 3.000 PUNTEN"},
-        {NORMAL, MOEILIJK, 1200, 6, 12000, 0, "LEVEL 7 COMPLETED", "BONUS: 12.000 POINTS",
-         &EnglishEndBoxTexts()},
+        {NORMAL, EENVOUDIG, 95, 0, 950, 1},
+        {NORMAL, MIDDEL, 0, 4, 0, 1},
+        {NORMAL, MOEILIJK, 1200, 0, 12000, 0},
+        {LIMIT, EENVOUDIG, 2000, 2, 3000, 1},
+        {NORMAL, MOEILIJK, 1200, 6, 12000, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.levelLine);
-        host.Wording = c.wording;
+        SCOPED_TRACE(c.levelNumber);
         StartGame(CONSTRUCT, c.difficulty, c.mode);
         s.TimeLeft = c.timeLeft;
         s.LevelNumber = c.levelNumber;
@@ -300,11 +296,15 @@ TEST_F(ScoringTest, LevelEndBonusAndCredit) {
         GameRulesTestAccess::EndLevelNow(rules);
         EXPECT_EQ(s.Score - score, c.bonus);
         EXPECT_EQ(s.Credits - credits, c.creditChange);
-        EXPECT_EQ(host.LastLevelEndBox, (BoxLines{{c.levelLine, 50}, {c.bonusLine, 90}}));
+        EXPECT_EQ(host.LevelEnds, 1);
+        EXPECT_EQ(host.LastLevelEnd.LevelShown, c.levelNumber + 1);
+        EXPECT_EQ(host.LastLevelEnd.Bonus, c.bonus);
+        EXPECT_FALSE(host.LastLevelEnd.LastRowOfTable);
         EXPECT_FALSE(rules.LevelClockRunning());
         EXPECT_FALSE(rules.PlayingSecondsRunning());
-        EXPECT_EQ(host.Cues.back(), 12);
+        EXPECT_EQ(host.Cues.back(), sound::CueNumber(sound::Cue::LevelEnd));
         EXPECT_TRUE(rules.InputBlocked());
+        host = RecordingHost{};
     }
 }
 
@@ -325,12 +325,12 @@ TEST_F(ScoringTest, PanelClampsAndWarnsOnceOfLowCredits) {
 
 TEST_F(ScoringTest, PanelWaitsWhileTheFlyingStoneCoversIt) {
     Prepare(CONTINUE, EENVOUDIG);
-    const int draws = host.PanelDraws;
+    const int draws = host.PanelChanges;
     rules.BoardClick(5, 3);  // the next stone is shown at once, the panel must wait
-    EXPECT_EQ(host.PanelDraws, draws);
+    EXPECT_EQ(host.PanelChanges, draws);
     while (rules.Animations().Flight.Active && rules.Animations().Flight.Y < 115) rules.Tick();
     rules.Tick();
-    EXPECT_EQ(host.PanelDraws, draws + 1);
+    EXPECT_EQ(host.PanelChanges, draws + 1);
 }
 
 TEST_F(ScoringTest, ThirtySecondWarningInNormalModeOnly) {
@@ -340,7 +340,7 @@ TEST_F(ScoringTest, ThirtySecondWarningInNormalModeOnly) {
         host.ClearLog();
         rules.LevelClockSecond();
         rules.LevelClockSecond();
-        EXPECT_EQ(host.CueCount(15), mode == NORMAL ? 1 : 0);
+        EXPECT_EQ(host.CueCount(sound::Cue::TimeRunningOut), mode == NORMAL ? 1 : 0);
     }
 }
 
