@@ -52,8 +52,7 @@ void BoardPlay::AdvancePointsLabels() {
             continue;
         }
         --label.TicksLeft;
-        ++label.X;
-        --label.Y;
+        ++label.Risen;
         if (label.TicksLeft < kPointsLabelFadeBelow) {
             label.Opacity =
                 label.Opacity > kPointsLabelFadeStep ? label.Opacity - kPointsLabelFadeStep : 0;

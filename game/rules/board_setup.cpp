@@ -24,7 +24,7 @@ void GameFlow::SetUpConstructLevel() {
     c_.State.StonesOnBoard = 0;
     const ConstructLevel& level = ConstructLevels()[c_.State.LevelIndex];
     if (c_.State.PlayMode == NORMAL) c_.State.TimeLeft = level.LevelTime;
-    clocks_.DrawTime();
+    clocks_.ReportTime();
     int marked = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
@@ -61,7 +61,7 @@ void GameFlow::SetUpClearLevel() {
 
     const ClearLevel& level = ClearLevels()[c_.State.LevelIndex];
     if (c_.State.PlayMode == NORMAL) c_.State.TimeLeft = level.LevelTime;
-    clocks_.DrawTime();
+    clocks_.ReportTime();
     int marked = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
@@ -154,7 +154,7 @@ void GameFlow::AdvanceToNextLevel() {
     } else {
         ++c_.State.LevelIndex;
     }
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     if (c_.State.Variant == CONSTRUCT) {
         if (c_.State.LevelIndex > kConstructLevels - 1) c_.State.LevelIndex = 0;
         SetUpConstructLevel();

@@ -4,6 +4,7 @@
 
 #include "game/rules/game_flow.h"
 #include "game/rules/play_clocks.h"
+#include "game/rules/play_timing.h"
 
 namespace k3::rules {
 
@@ -127,15 +128,12 @@ void Crossings::AdvanceStones() {
             case CrossingStonePhase::Resting:
                 if (--stone.Delay > 0) break;
                 stone.Phase = CrossingStonePhase::Flying;
-                stone.X = FieldScreenX(entry.Column);
-                stone.Y = FieldScreenY(entry.Row);
-                stone.Speed = 2;
+                stone.FlownTicks = 0;
                 c_.Host.StoneLeftField(entry.Column, entry.Row);
                 break;
             case CrossingStonePhase::Flying:
-                stone.Y -= stone.Speed;
-                if (stone.Speed < 20) ++stone.Speed;
-                if (stone.Y + 52 <= 0) stone.Phase = CrossingStonePhase::Done;
+                if (++stone.FlownTicks >= FlyOffTicks(entry.Row))
+                    stone.Phase = CrossingStonePhase::Done;
                 break;
             case CrossingStonePhase::Done:
                 break;

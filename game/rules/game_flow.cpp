@@ -37,7 +37,7 @@ void GameFlow::NewGame() {
     s.ReturnByPlayer = 1;
     s.ReturnDelay = 0;
     s.SpeedGaugeRunning = 0;
-    clocks_.ForgetPostponedRedraws();
+    clocks_.ForgetPostponedReports();
     c_.Phase = GamePhase::Playing;
     c_.LastGameOver = GameOverKind::None;
 
@@ -51,7 +51,7 @@ void GameFlow::NewGame() {
     s.Score = 0;
     s.PlayHalted = 0;
     c_.Host.BoardCleared();
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     s.StartX = 5;
     s.StartY = 4;
     if (s.Variant == CONSTRUCT) SetUpConstructLevel();
@@ -80,13 +80,13 @@ void GameFlow::AfterMoveChecks() {
     }
     if (s.Variant == CONSTRUCT && s.MarkedFieldsLeft <= 0) {
         s.MarkedFieldsLeft = 0;
-        clocks_.DrawPanel();
+        clocks_.ReportPanel();
         LevelEnd();
         return;
     }
     if (s.Variant == CLEAR && s.MarkedStonesLeft <= 0) {
         s.MarkedStonesLeft = 0;
-        clocks_.DrawPanel();
+        clocks_.ReportPanel();
         LevelEnd();
         return;
     }
@@ -121,7 +121,7 @@ void GameFlow::GameOver() {
     s.SpeedGaugeRunning = 0;
     clocks_.SwitchLevelClock(false);
     clocks_.SwitchPlayingSeconds(false);
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     c_.TiedSlot = kNoTiedSlot;
     if (s.PlayMode == LIMIT && s.TimeLeft == 0) {
         c_.LastGameOver = GameOverKind::TimeUp;
@@ -155,7 +155,7 @@ void GameFlow::ResumeGameScreen() {
     s.PlayHalted = 0;
     if (c_.LevelClockApplies()) clocks_.SwitchLevelClock(true);
     if (s.Difficulty != EENVOUDIG) s.SpeedGaugeRunning = 1;
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     clocks_.SwitchPlayingSeconds(true);
 }
 

@@ -1,7 +1,5 @@
 // Placement: the fit test, the board click (lay a stone, use a star, or a wrong click),
 // the flight of a laid stone with its landing, and the points labels.
-#include <cstdlib>
-
 #include "game/rules/board_play.h"
 #include "game/rules/crossings.h"
 #include "game/rules/fit.h"
@@ -9,6 +7,7 @@
 #include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
 #include "game/rules/play_clocks.h"
+#include "game/rules/play_timing.h"
 
 namespace k3::rules {
 
@@ -117,31 +116,21 @@ void BoardPlay::StartFlight(int x, int y, int32_t picture) {
     flight.Picture = picture;
     flight.FieldX = x;
     flight.FieldY = y;
-    const int dx = FieldScreenX(x) - kPreviewX;
-    const int dy = FieldScreenY(y) - kPreviewY;
-    const int distance = std::abs(dx) + std::abs(dy);
-    if (c_.Host.StoneAnimationOn() && distance > 0) {
-        const int steps = distance / kFlightStepPixels - 2;
-        flight.StepsLeft = steps > 0 ? steps : 0;
-        flight.StepX = static_cast<double>(kFlightStepPixels) * dx / distance;
-        flight.StepY = static_cast<double>(kFlightStepPixels) * dy / distance;
-    }
+    // Without the stone animation the stone lands at the next tick.
+    flight.Steps = c_.Host.StoneAnimationOn() ? FlightSteps(x, y) : 0;
+    flight.StepsLeft = flight.Steps;
     c_.State.Busy.StoneFlying = 1;
 }
 
 void BoardPlay::AdvanceFlight() {
     StoneFlight& flight = c_.Anim.Flight;
     if (flight.StepsLeft > 0) {
-        flight.X += flight.StepX;
-        flight.Y += flight.StepY;
         --flight.StepsLeft;
         return;
     }
     // Landing: the picture goes onto its field (the field itself may already be empty for
     // the rules when its crossing is being removed).
     flight.Active = false;
-    flight.X = FieldScreenX(flight.FieldX);
-    flight.Y = FieldScreenY(flight.FieldY);
     c_.State.Busy.StoneFlying = 0;
     c_.Host.StoneShownOnField(flight.FieldX, flight.FieldY, flight.Picture);
     StartPointsLabel(flight.FieldX, flight.FieldY);
@@ -154,8 +143,8 @@ void BoardPlay::StartPointsLabel(int x, int y) {
         if (label.Active) continue;
         label = PointsLabel{};
         label.Active = true;
-        label.X = FieldScreenX(x);
-        label.Y = FieldScreenY(y);
+        label.FieldX = x;
+        label.FieldY = y;
         label.TicksLeft = kPointsLabelLife;
         label.Opacity = 255;
         label.Points = c_.State.LastPoints;
@@ -286,7 +275,7 @@ void BoardPlay::AdvanceWrongClickBlink() {
     if (c_.State.Credits < 0) {
         flow_.GameOver();
     } else {
-        clocks_.DrawPanel();
+        clocks_.ReportPanel();
     }
 }
 

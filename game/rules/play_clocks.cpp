@@ -4,6 +4,7 @@
 
 #include "game/rules/board_play.h"
 #include "game/rules/game_flow.h"
+#include "game/rules/play_timing.h"
 #include "game/rules/stone_stock.h"
 
 namespace k3::rules {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int32_t kMaxScoreShown = 99999999;
 constexpr int32_t kMaxCreditsShown = 99;
-constexpr int kPanelBottomRow = 115;  // things above this row cover the panel
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void PlayClocks::LevelClockSecond() {
     if (!LevelClockOn() || c_.Phase != GamePhase::Playing) return;
     TGameState& s = c_.State;
     s.TimeLeft = s.TimeLeft > 0 ? s.TimeLeft - 1 : 0;
-    DrawTime();
+    ReportTime();
     if (s.PlayMode == LIMIT) {
         if (s.TimeLeft == 0) flow_.GameOver();
         return;
@@ -29,7 +29,7 @@ void PlayClocks::LevelClockSecond() {
         HoldLevelClock(true);
         s.Credits -= 5;
         c_.Cue(sound::Cue::TimeOutPenalty);
-        DrawPanel();
+        ReportPanel();
         s.ReturnByPlayer = 0;
         play_.StartGiveBackPause(kGiveBackDelayOther);
     }
@@ -112,13 +112,16 @@ void PlayClocks::SpeedGaugeStep() {
 }
 
 bool PlayClocks::PanelCovered() const {
-    if (c_.Anim.Flight.Active && c_.Anim.Flight.Y < kPanelBottomRow) return true;
+    const StoneFlight& flight = c_.Anim.Flight;
+    if (flight.Active &&
+        flight.StepsDone() < FlightStepsOverPanel(flight.FieldX, flight.FieldY))
+        return true;
     for (const PointsLabel& label : c_.Anim.Labels)
-        if (label.Active && label.Y < kPanelBottomRow) return true;
+        if (label.Active && label.Risen > LabelTicksBelowPanel(label.FieldY)) return true;
     return false;
 }
 
-void PlayClocks::DrawPanel() {
+void PlayClocks::ReportPanel() {
     TGameState& s = c_.State;
     if (s.Score > kMaxScoreShown) s.Score = kMaxScoreShown;
     if (s.Credits > kMaxCreditsShown) s.Credits = kMaxCreditsShown;
@@ -135,7 +138,7 @@ void PlayClocks::DrawPanel() {
     }
 }
 
-void PlayClocks::DrawTime() {
+void PlayClocks::ReportTime() {
     TGameState& s = c_.State;
     if (PanelCovered()) {
         timeDue_ = true;
@@ -148,17 +151,17 @@ void PlayClocks::DrawTime() {
     }
 }
 
-void PlayClocks::ServePostponedRedraw() {
+void PlayClocks::ServePostponedReport() {
     if (!(panelDue_ || timeDue_) || PanelCovered()) return;
     if (panelDue_) {
-        DrawPanel();
+        ReportPanel();
     } else {
         timeDue_ = false;
         c_.Host.TimeChanged();
     }
 }
 
-void PlayClocks::ForgetPostponedRedraws() {
+void PlayClocks::ForgetPostponedReports() {
     panelDue_ = false;
     timeDue_ = false;
 }

@@ -98,7 +98,7 @@ void StoneStock::PutBackOfferedStone() {
 
 void StoneStock::ShowOfferedStone() {
     c_.Host.OfferedStoneChanged(c_.State.OfferedPicture());
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
 }
 
 }  // namespace k3::rules

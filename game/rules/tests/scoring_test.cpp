@@ -43,19 +43,20 @@ struct LayCase {
     int waitTicks;
     int32_t timeLeft;  // -1: as the game set it
     int32_t points;    // added to the score
-    std::string label;
+    int32_t labelPoints, labelBonus;  // what the points label shows (kNoBonus: no bonus)
 };
+constexpr int32_t kNoBonus = -1;
 
 TEST_F(ScoringTest, NeighbourPointsAndSpeedBonus) {
     const std::vector<LayCase> cases = {
-        {"EENVOUDIG: neighbours only", CONTINUE, EENVOUDIG, NORMAL, 0, -1, 20, "20"},
-        {"MIDDEL at once: 58 extra", CONTINUE, MIDDEL, NORMAL, 0, -1, 78, "20+58"},
-        {"MIDDEL after 6 ticks: still 58", CONTINUE, MIDDEL, NORMAL, 6, -1, 78, "20+58"},
-        {"MIDDEL after 7 ticks: 57", CONTINUE, MIDDEL, NORMAL, 7, -1, 77, "20+57"},
-        {"MOEILIJK after 10 gauge steps", CLASSIC, MOEILIJK, NORMAL, 70, -1, 68, "20+48"},
-        {"MIDDEL after 413 ticks: no bonus left", CONTINUE, MIDDEL, NORMAL, 413, -1, 20, "20+0"},
-        {"level time over: nothing at all", CONSTRUCT, MIDDEL, NORMAL, 0, 0, 0, "0"},
-        {"LIMIT mode also earns the bonus", CONTINUE, MIDDEL, LIMIT, 0, -1, 78, "20+58"},
+        {"EENVOUDIG: neighbours only", CONTINUE, EENVOUDIG, NORMAL, 0, -1, 20, 20, kNoBonus},
+        {"MIDDEL at once: 58 extra", CONTINUE, MIDDEL, NORMAL, 0, -1, 78, 20, 58},
+        {"MIDDEL after 6 ticks: still 58", CONTINUE, MIDDEL, NORMAL, 6, -1, 78, 20, 58},
+        {"MIDDEL after 7 ticks: 57", CONTINUE, MIDDEL, NORMAL, 7, -1, 77, 20, 57},
+        {"MOEILIJK after 10 gauge steps", CLASSIC, MOEILIJK, NORMAL, 70, -1, 68, 20, 48},
+        {"MIDDEL after 413 ticks: no bonus left", CONTINUE, MIDDEL, NORMAL, 413, -1, 20, 20, 0},
+        {"level time over: nothing at all", CONSTRUCT, MIDDEL, NORMAL, 0, 0, 0, 0, kNoBonus},
+        {"LIMIT mode also earns the bonus", CONTINUE, MIDDEL, LIMIT, 0, -1, 78, 20, 58},
     };
     for (const LayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,9 +70,13 @@ TEST_F(ScoringTest, NeighbourPointsAndSpeedBonus) {
         EXPECT_EQ(s.Credits, credits);
         Ticks(30);  // the flight lands and the label starts
         bool labelFound = false;
-        for (const PointsLabel& label : rules.Animations().Labels)
-            if (label.Active) labelFound = label.Text() == c.label;
-        EXPECT_TRUE(labelFound) << c.label;
+        for (const PointsLabel& label : rules.Animations().Labels) {
+            if (!label.Active) continue;
+            labelFound = label.Points == c.labelPoints &&
+                         label.ShowSpeedBonus == (c.labelBonus != kNoBonus) &&
+                         (c.labelBonus == kNoBonus || label.SpeedBonus == c.labelBonus);
+        }
+        EXPECT_TRUE(labelFound);
         Settle();
     }
 }
@@ -312,13 +317,13 @@ TEST_F(ScoringTest, PanelClampsAndWarnsOnceOfLowCredits) {
     Prepare(CONTINUE, MOEILIJK);
     s.Credits = 120;
     s.Score = 123456789;
-    rules.DrawPanel();
+    GameRulesTestAccess::ReportPanel(rules);
     EXPECT_EQ(s.Credits, 99);
     EXPECT_EQ(s.Score, 99999999);
     s.Credits = 5;
     host.ClearLog();
-    rules.DrawPanel();
-    rules.DrawPanel();
+    GameRulesTestAccess::ReportPanel(rules);
+    GameRulesTestAccess::ReportPanel(rules);
     EXPECT_EQ(host.Cues, std::vector<int>{14});
     EXPECT_EQ(s.LowCreditWarned, 1);
 }
@@ -328,7 +333,11 @@ TEST_F(ScoringTest, PanelWaitsWhileTheFlyingStoneCoversIt) {
     const int draws = host.PanelChanges;
     rules.BoardClick(5, 3);  // the next stone is shown at once, the panel must wait
     EXPECT_EQ(host.PanelChanges, draws);
-    while (rules.Animations().Flight.Active && rules.Animations().Flight.Y < 115) rules.Tick();
+    // (5, 3) is 7 steps away; the first 3 pass over the panel.
+    for (int tick = 1; tick <= 2; ++tick) {
+        rules.Tick();
+        EXPECT_EQ(host.PanelChanges, draws) << tick;
+    }
     rules.Tick();
     EXPECT_EQ(host.PanelChanges, draws + 1);
 }

@@ -51,6 +51,7 @@ class GameRulesTestAccess {
     static void ChooseClearStone(GameRules& r, int x, int y) { r.flow_.ChooseClearStone(x, y); }
     static std::array<int32_t, 151>& ClearPool(GameRules& r) { return r.flow_.clearPool_; }
     static void EndLevelNow(GameRules& r) { r.flow_.LevelEnd(); }
+    static void ReportPanel(GameRules& r) { r.clocks_.ReportPanel(); }
 };
 
 struct RulesFixture : public ::testing::Test {
