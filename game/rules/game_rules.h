@@ -30,7 +30,8 @@ class GameRules {
     GameRules(const GameRules&) = delete;
     GameRules& operator=(const GameRules&) = delete;
 
-    TGameState& State() { return core_.State; }
+    // The game as it stands. The program changes it only through the operations below;
+    // tests set up boards by hand through RulesTestState (test_state.h).
     const TGameState& State() const { return core_.State; }
     const PlayAnimations& Animations() const { return core_.Anim; }
     GamePhase Phase() const { return core_.Phase; }
@@ -104,6 +105,7 @@ class GameRules {
 
   private:
     friend class GameRulesTestAccess;
+    friend class RulesTestState;
 
     // The parts refer to each other; each is bound to the others before any is used.
     RulesCore core_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
 namespace k3::shell::testing {
@@ -68,7 +69,7 @@ DrawnBox GameOverBoxIn(const char* language) {
     h.TicksUntil(
         [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     // The last credit goes on a wrong click far from the starting joker.
-    h.program().Rules().State().Credits = 0;
+    k3::rules::RulesTestState::Of(h.program().Rules()).Credits = 0;
     h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
     h.MouseUp(72 + 5, 127 + 55 * 7 + 5);
     h.TicksUntil([&h] {
@@ -128,8 +129,8 @@ TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
             [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
         // The last marked field beside the starting joker, with 133 seconds left: a bonus
         // of ten points a second, above a thousand.
-        h.program().Rules().State().MarkedFieldsLeft = 1;
-        h.program().Rules().State().TimeLeft = 133;
+        k3::rules::RulesTestState::Of(h.program().Rules()).MarkedFieldsLeft = 1;
+        k3::rules::RulesTestState::Of(h.program().Rules()).TimeLeft = 133;
         h.MouseDown(72 + 55 * 6 + 10, 127 + 55 * 2 + 10);
         h.MouseUp(72 + 55 * 6 + 10, 127 + 55 * 2 + 10);
         h.TicksUntil([&h] { return h.program().Rules().Phase() == rules::GamePhase::LevelEnd; });

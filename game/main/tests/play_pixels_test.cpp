@@ -3,6 +3,7 @@
 // of a crossing flying off.
 #include <gtest/gtest.h>
 
+#include "game/rules/test_state.h"
 #include "shared/layout/menu_sheet.h"
 #include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
@@ -43,7 +44,7 @@ class PlayPixels : public ::testing::Test {
         away.y = 590;
         h.Inject(away);
     }
-    rules::TGameState& State() { return h.program().Rules().State(); }
+    rules::TGameState& State() { return k3::rules::RulesTestState::Of(h.program().Rules()); }
 
     Harness h;
 };

@@ -3,6 +3,7 @@
 // game and of every further level.
 #include <gtest/gtest.h>
 
+#include "game/rules/test_state.h"
 #include "game/rules/tests/test_support.h"
 
 namespace k3::rules {
@@ -25,7 +26,7 @@ struct BoardStartPanel : public ::testing::Test {
     PanelRecordingHost host;
     ScriptedRandom random;
     GameRules rules{host, random};
-    TGameState& s = rules.State();
+    TGameState& s = k3::rules::RulesTestState::Of(rules);
 
     BoardStartPanel() { host.State = &s; }
     void NewGame(int32_t variant) {
