@@ -2,7 +2,7 @@
 // that owns the kind (Screen::NoticeClosed).
 #pragma once
 
-#include "game/rules/host.h"
+#include "game/shell/box_lines.h"
 #include "game/shell/notice_box.h"
 
 namespace k3::screens {
@@ -11,7 +11,7 @@ class QuestionAsking {
   public:
     virtual ~QuestionAsking() = default;
     // Shows the box of `kind` with `lines` over the current screen.
-    virtual void Ask(shell::NoticeKind kind, const rules::BoxLines& lines) = 0;
+    virtual void Ask(shell::NoticeKind kind, const shell::BoxLines& lines) = 0;
     // A box shows (or moves).
     virtual bool Active() const = 0;
 };

@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "game/rules/host.h"
+#include "game/shell/box_lines.h"
 #include "shared/layout/buttons.h"
 #include "game/screens/pointer_input.h"
 #include "game/screens/questions/notice_follow_up.h"
@@ -43,7 +43,7 @@ class QuestionBox final : public QuestionAsking {
 
     // Shows the box of `kind` over the current screen (texts centred at their offsets),
     // with the buttons and the wait of that kind.
-    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines) override;
+    void Ask(shell::NoticeKind kind, const shell::BoxLines& lines) override;
     // One frame tick while Active().
     void Tick();
     bool Active() const override { return box_.Active; }
@@ -58,7 +58,7 @@ class QuestionBox final : public QuestionAsking {
     void KeyPressed();
     void CharacterTyped(uint8_t character);
 
-    void SetObserver(std::function<void(shell::NoticeKind kind, const rules::BoxLines&)> observer) {
+    void SetObserver(std::function<void(shell::NoticeKind kind, const shell::BoxLines&)> observer) {
         observer_ = std::move(observer);
     }
 
@@ -69,7 +69,7 @@ class QuestionBox final : public QuestionAsking {
     Parts c_;
     shell::TNoticeBox box_;
     shell::NoticeKind lastKind_ = shell::NoticeKind::None;
-    std::function<void(shell::NoticeKind, const rules::BoxLines&)> observer_;
+    std::function<void(shell::NoticeKind, const shell::BoxLines&)> observer_;
 };
 
 }  // namespace k3::screens

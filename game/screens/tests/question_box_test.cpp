@@ -58,7 +58,7 @@ class QuestionBoxTest : public ::testing::Test {
     bool animationsIdle_ = true;
     QuestionBox box_{{navigation_, followUps_, pointer_, settings_, buttons_, sheet_.surfaces,
                       sheet_.text, [this] { return animationsIdle_; }}};
-    const rules::BoxLines lines_{{"EEN VRAAG", 40}};
+    const shell::BoxLines lines_{{"EEN VRAAG", 40}};
 };
 
 TEST_F(QuestionBoxTest, KeysAnswerAQuestionAndTheOwnerHearsIt) {

@@ -117,7 +117,7 @@ class FakeProgram final : public ProgramServices {
 
 class FakeQuestions final : public QuestionAsking {
   public:
-    void Ask(shell::NoticeKind kind, const rules::BoxLines&) override { asked.push_back(kind); }
+    void Ask(shell::NoticeKind kind, const shell::BoxLines&) override { asked.push_back(kind); }
     bool Active() const override { return active; }
 
     std::vector<shell::NoticeKind> asked;
