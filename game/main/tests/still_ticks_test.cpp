@@ -97,7 +97,7 @@ Look LookAt(Harness& h) {
     }
     const GameProgram& p = h.program();
     const rules::TGameState& s = p.Rules().State();
-    const THighscoreScreen& sheet = p.Parts().View.HighscoreSheet;
+    const THighscoreSheet& sheet = p.Parts().View.HighscoreSheet;
     look.values = {static_cast<int32_t>(p.FrameCount()),
                    static_cast<int32_t>(p.ScreenState()),
                    s.PlayHalted,

@@ -60,7 +60,7 @@ void CreditsScreen::Input(const ScreenEvent& event) {
 }
 
 std::uint64_t CreditsScreen::StillTicks() const {
-    return c_.Stage.Panel(PanelId::Credits).Active ? 0 : kStillUntilWoken;
+    return panels_.Panel(PanelId::Credits).Active ? 0 : kStillUntilWoken;
 }
 
 }  // namespace k3::screens

@@ -81,7 +81,7 @@ void HighscoresScreen::Input(const ScreenEvent& event) {
 }
 
 std::uint64_t HighscoresScreen::StillTicks() const {
-    const shell::THighscoreScreen& sheet = c_.HighscoreSheet;
+    const shell::THighscoreSheet& sheet = c_.Sheet;
     if (!sheet.NameEntry()) return kStillUntilWoken;
     if (sheet.Name().Key() != shell::kNoNameKey) return 0;
     // Each tick steps the blink counter and draws the name, with the cursor while the
