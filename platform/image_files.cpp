@@ -120,7 +120,8 @@ bool DecodeUncompressedRgb(const std::vector<std::uint8_t>& bytes, Surface& out)
     for (int y = 0; y < height; ++y) {
         // Rows are stored bottom-up unless the height is negative.
         const int stored = signed_height < 0 ? y : height - 1 - y;
-        const std::uint8_t* src = bytes.data() + offset + static_cast<std::size_t>(stored) * row_bytes;
+        const std::uint8_t* src =
+            bytes.data() + offset + static_cast<std::size_t>(stored) * row_bytes;
         std::uint16_t* dst = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x, src += bytes_per_pixel)
             dst[x] = Rgb565(src[2], src[1], src[0]);

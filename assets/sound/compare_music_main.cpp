@@ -27,7 +27,8 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
     using namespace k3::assets;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <sound folder> [--sound-font <file>] [--live-rate <Hz>]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <sound folder> [--sound-font <file>] [--live-rate <Hz>]\n",
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mid") == 0) tracks.push_back(name);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mid") == 0)
+            tracks.push_back(name);
     }
     if (ec || tracks.empty()) {
         std::fprintf(stderr, "%s: no MIDI tracks\n", folder.c_str());

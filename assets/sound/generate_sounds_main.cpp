@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> tracks;
     for (const std::string& name : k3::assets::SoundFolderFileNames())
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mid") == 0) tracks.push_back(name);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mid") == 0)
+            tracks.push_back(name);
     const bool done = k3::assets::GenerateSoundFolder(folder, espeak, log, &error) &&
                       k3::assets::RenderMusicFolder(folder, tracks, soundFont, log, &error);
     if (!logFile.empty()) std::ofstream(logFile, std::ios::trunc) << log.str();

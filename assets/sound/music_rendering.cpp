@@ -16,12 +16,19 @@ namespace {
 void QuietLog(int, const char*, void*) {}
 
 // fluidsynth prints to the terminal by default; its failures are reported through the
-// return values instead. Set once, before any worker starts.
-void SilenceSynthesiser() {
+// return values instead. Its first synthesiser also fills the library's shared tables
+// (conversions, interpolation), which is not safe while another thread builds one:
+// two workers starting together rendered a track with wrong levels. So one
+// synthesiser is built and dropped here, before any worker starts.
+void PrepareSynthesiser() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, QuietLog, nullptr);
+        fluid_settings_t* settings = new_fluid_settings();
+        if (!settings) return;
+        if (fluid_synth_t* synth = new_fluid_synth(settings)) delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
     });
 }
 
@@ -50,8 +57,8 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& path, bool* ok) {
 }  // namespace
 
 std::optional<StereoSamples> RenderMidi(const std::vector<uint8_t>& midi,
-                                        const std::string& soundFont,
-                                        const SynthSettings& settings, std::string* error) {
+                                        const std::string& soundFont, const SynthSettings& settings,
+                                        std::string* error) {
     auto fail = [error](const std::string& why) -> std::optional<StereoSamples> {
         if (error) *error = why;
         return std::nullopt;
@@ -61,7 +68,7 @@ std::optional<StereoSamples> RenderMidi(const std::vector<uint8_t>& midi,
     static const uint8_t kMagic[4] = {'M', 'T', 'h', 'd'};
     if (midi.size() < 14 || !std::equal(kMagic, kMagic + 4, midi.begin()))
         return fail("not a MIDI file");
-    SilenceSynthesiser();
+    PrepareSynthesiser();
     Synthesiser s;
     if (!s.settings) return fail("cannot create synthesiser settings");
     fluid_settings_setnum(s.settings, "synth.sample-rate", settings.sampleRate);
@@ -112,7 +119,7 @@ std::string RenderingFileName(const std::string& midiFileName) {
 bool RenderMusicFolder(const std::filesystem::path& folder,
                        const std::vector<std::string>& midiFileNames, const std::string& soundFont,
                        std::ostream& log, std::string* error) {
-    SilenceSynthesiser();
+    PrepareSynthesiser();
     struct Made {
         double seconds = 0;
         std::size_t bytes = 0;
@@ -143,7 +150,8 @@ bool RenderMusicFolder(const std::filesystem::path& folder,
         }
         const std::filesystem::path out = folder / RenderingFileName(name);
         std::ofstream file(out, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(ogg->data()), static_cast<std::streamsize>(ogg->size()));
+        file.write(reinterpret_cast<const char*>(ogg->data()),
+                   static_cast<std::streamsize>(ogg->size()));
         if (!file) {
             result.error = "cannot write " + out.string();
             return;

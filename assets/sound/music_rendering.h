@@ -37,8 +37,8 @@ inline constexpr float kMusicQuality = 0.2f;
 // last (as the live player ends it, without a tail). Nothing (reason in `error`) when
 // the sound font or the MIDI bytes cannot be read.
 std::optional<StereoSamples> RenderMidi(const std::vector<uint8_t>& midi,
-                                        const std::string& soundFont,
-                                        const SynthSettings& settings, std::string* error);
+                                        const std::string& soundFont, const SynthSettings& settings,
+                                        std::string* error);
 
 // The name of a track's rendering: "game01.mid" -> "game01.ogg".
 std::string RenderingFileName(const std::string& midiFileName);

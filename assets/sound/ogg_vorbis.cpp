@@ -96,7 +96,8 @@ std::optional<std::vector<uint8_t>> EncodeOggVorbis(const StereoSamples& audio, 
     // The encoder itself accepts rates no decoder plays.
     if (audio.sampleRate < 8000 || audio.sampleRate > 192000 ||
         vorbis_encode_init_vbr(&e.info, 2, audio.sampleRate, quality) != 0) {
-        if (error) *error = "the Vorbis encoder refuses " + std::to_string(audio.sampleRate) + " Hz";
+        if (error)
+            *error = "the Vorbis encoder refuses " + std::to_string(audio.sampleRate) + " Hz";
         return std::nullopt;
     }
     vorbis_comment_add_tag(&e.comment, "TITLE", title.c_str());
@@ -134,7 +135,8 @@ std::optional<std::vector<uint8_t>> EncodeOggVorbis(const StereoSamples& audio, 
     return out;
 }
 
-std::optional<StereoSamples> DecodeOggVorbis(const std::vector<uint8_t>& bytes, std::string* error) {
+std::optional<StereoSamples> DecodeOggVorbis(const std::vector<uint8_t>& bytes,
+                                             std::string* error) {
     MemoryReader reader{&bytes};
     const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
     OggVorbis_File file;

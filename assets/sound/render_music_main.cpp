@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.empty() || tracks.empty()) {
-        std::cerr << "usage: k3_render_music --folder <folder> [--sound-font <file>] <track.mid>...\n";
+        std::cerr
+            << "usage: k3_render_music --folder <folder> [--sound-font <file>] <track.mid>...\n";
         return 2;
     }
     std::ostringstream log;

@@ -74,11 +74,13 @@ Spectrum MeasureSpectrum(const StereoSamples& audio) {
     return s;
 }
 
-SpectrumDifference CompareSpectra(const Spectrum& reference, const Spectrum& other, double rangeDb) {
+SpectrumDifference CompareSpectra(const Spectrum& reference, const Spectrum& other,
+                                  double rangeDb) {
     SpectrumDifference d;
     if (reference.bandEnergy.empty() || reference.bandEnergy.size() != other.bandEnergy.size())
         return {1e9, 1e9, 0, 0};
-    const double loudest = *std::max_element(reference.bandEnergy.begin(), reference.bandEnergy.end());
+    const double loudest =
+        *std::max_element(reference.bandEnergy.begin(), reference.bandEnergy.end());
     const double floor = loudest * std::pow(10.0, -rangeDb / 10);
     double weighted = 0, weight = 0;
     for (std::size_t b = 0; b < reference.bandEnergy.size(); ++b) {

@@ -240,7 +240,8 @@ TEST_F(ProgramTest, StillScreensAreNotPresentedAgain) {
 // the pointer resting on a button animates it, so every frame runs; a watched tick
 // (a dump of the headless driver) is drawn even while the menu sleeps.
 TEST_F(ProgramTest, ARestingMenuSleepsUntilThePointerRestsOnAButton) {
-    auto platform = MakePlatform("2 key SPACE\n4 key RETURN\n5 move 20 450\n150 move 300 100\n", 250);
+    auto platform =
+        MakePlatform("2 key SPACE\n4 key RETURN\n5 move 20 450\n150 move 300 100\n", 250);
     std::set<std::uint64_t> drawn;
     BonusOptions options;
     options.after_frame = [&](std::uint64_t tick) { drawn.insert(tick); };

@@ -222,19 +222,39 @@ TEST_F(RoutingTest, MenuRestsOnlyWhenTheNextFrameChangesNothing) {
         {"pointer still, off the buttons", [](MiniGame&, FakeHost&) {}, true},
         {"pointer moved", [](MiniGame&, FakeHost& h) { h.mouse.x += 3; }, false},
         {"pointer beyond the bottom, drawn at the limit",
-         [](MiniGame& g, FakeHost& h) { h.mouse.y = 900; g.pointer.y = 430; }, true},
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.y = 900;
+             g.pointer.y = 430;
+         },
+         true},
         {"pointer onto a button",
-         [](MiniGame& g, FakeHost& h) { h.mouse = {g.buttons[2].x + 5, g.buttons[2].y + 5}; },
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse = {g.buttons[2].x + 5, g.buttons[2].y + 5};
+         },
          false},
         {"a button still animating", [](MiniGame& g, FakeHost&) { g.buttons[1].animating = true; },
          false},
         {"pointer on the right edge, field not at its end",
-         [](MiniGame& g, FakeHost& h) { h.mouse.x = 700; g.pointer.x = 590; g.scroll = 0; }, false},
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.x = 700;
+             g.pointer.x = 590;
+             g.scroll = 0;
+         },
+         false},
         {"pointer on the right edge, field at its end",
-         [](MiniGame& g, FakeHost& h) { h.mouse.x = 700; g.pointer.x = 590; g.scroll = kMaxScroll; },
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.x = 700;
+             g.pointer.x = 590;
+             g.scroll = kMaxScroll;
+         },
          true},
         {"pointer on the left edge, field scrolled",
-         [](MiniGame& g, FakeHost& h) { h.mouse.x = -4; g.pointer.x = 0; g.scroll = 8; }, false},
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.x = -4;
+             g.pointer.x = 0;
+             g.scroll = 8;
+         },
+         false},
         {"another screen", [](MiniGame& g, FakeHost&) { g.state = GameState::HIGHSCORES; }, false},
     };
     for (const Case& c : cases) {

@@ -24,10 +24,10 @@ extern const char* const kSoundFontPath;
 // one beside the MIDI file (see RenderedTrackPath), else the MIDI file itself.
 // Loading a MIDI track means building a synthesiser with the whole sound font, which
 // takes long enough to delay the first window. Open() therefore only reads the
-// file (a regular file of a bounded size) and keeps its bytes; the track is built on a worker thread once
-// AllowBackgroundLoad() has been called (after the first frame), or at the latest
-// by Play(), which waits for it. A file that exists but cannot be loaded is
-// reported by Play() instead of Open().
+// file (a regular file of a bounded size) and keeps its bytes; the track is built on a worker
+// thread once AllowBackgroundLoad() has been called (after the first frame), or at the latest by
+// Play(), which waits for it. A file that exists but cannot be loaded is reported by Play() instead
+// of Open().
 class SdlMixer;
 
 class SdlMixerMidi : public MidiPlayer {

@@ -1,7 +1,7 @@
 #include "platform/image_files.h"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstring>
@@ -96,7 +96,8 @@ TEST(LoadBmpTest, DirectConversionEqualsSdlConversion) {
     for (const int bits : {24, 32}) {
         for (const int w : {1, 2, 3, 4, 5, 7}) {
             for (const bool top_down : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << bits << " bits, width " << w << (top_down ? ", top-down" : ""));
+                SCOPED_TRACE(::testing::Message()
+                             << bits << " bits, width " << w << (top_down ? ", top-down" : ""));
                 const int h = 3;
                 std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
                 for (std::uint32_t& p : px) p = static_cast<std::uint32_t>(random());
@@ -105,7 +106,8 @@ TEST(LoadBmpTest, DirectConversionEqualsSdlConversion) {
                 std::string error;
                 ASSERT_TRUE(LoadBmpFromMemory(bmp, direct, &error)) << error;
 
-                SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+                SDL_Surface* loaded =
+                    SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
                 ASSERT_NE(loaded, nullptr) << SDL_GetError();
                 SDL_Surface* sdl = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
                 SDL_FreeSurface(loaded);

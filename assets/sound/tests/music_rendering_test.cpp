@@ -26,7 +26,8 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // A tone of `hz` on the left at `left` and on the right at `right` amplitude.
@@ -35,7 +36,8 @@ StereoSamples Tone(double hz, float left, float right, double seconds) {
     s.sampleRate = 22050;
     const auto frames = static_cast<std::size_t>(seconds * s.sampleRate);
     for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<float>(std::sin(2 * M_PI * hz * static_cast<double>(i) / s.sampleRate));
+        const auto v =
+            static_cast<float>(std::sin(2 * M_PI * hz * static_cast<double>(i) / s.sampleRate));
         s.interleaved.push_back(left * v);
         s.interleaved.push_back(right * v);
     }
@@ -206,7 +208,9 @@ std::vector<std::string> TrackNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, GeneratedTrack, ::testing::ValuesIn(TrackNames()),
-                         [](const ::testing::TestParamInfo<std::string>& track) { return track.param.substr(0, 6); });
+                         [](const ::testing::TestParamInfo<std::string>& track) {
+                             return track.param.substr(0, 6);
+                         });
 
 }  // namespace
 }  // namespace k3::assets
