@@ -1,6 +1,7 @@
 #include "platform/image_files.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <png.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 
 namespace k3::platform {
 namespace fs = std::filesystem;
+
+// Files from this size on are given back to the system after decoding (see LoadBmp).
+constexpr std::size_t kTrimAfterBytes = std::size_t{1} << 20;
 
 namespace {
 
@@ -94,6 +98,38 @@ bool CheckBmpHeader(const std::vector<std::uint8_t>& bytes, std::string& reason)
     return true;
 }
 
+// Every picture of the suite is an uncompressed 24-bit BMP (some tools write 32 bits).
+// Those are converted here straight into RGB565, row by row, as SDL's conversion
+// would (dropping low bits): no decoded copy in 24 or 32 bits and no second
+// converted copy is ever held, which halves the peak memory of a large sheet and
+// takes a fraction of the time. False (nothing written) for any other form, which
+// the general path reads. The header has passed CheckBmpHeader.
+bool DecodeUncompressedRgb(const std::vector<std::uint8_t>& bytes, Surface& out) {
+    constexpr std::size_t kFileHeader = 14;
+    if (bytes.size() < kFileHeader + 40 || Le32(bytes, kFileHeader) < 40) return false;
+    const auto width = static_cast<std::int32_t>(Le32(bytes, kFileHeader + 4));
+    const auto signed_height = static_cast<std::int32_t>(Le32(bytes, kFileHeader + 8));
+    const unsigned bits = Le16(bytes, kFileHeader + 14);
+    if (Le32(bytes, kFileHeader + 16) != 0 || (bits != 24 && bits != 32)) return false;
+    const int height = signed_height < 0 ? -signed_height : signed_height;
+    const std::size_t bytes_per_pixel = bits / 8;
+    const std::size_t row_bytes = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    const std::size_t offset = Le32(bytes, 10);
+    Surface result(width, height);
+    std::uint16_t* pixels = result.pixels();
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored bottom-up unless the height is negative.
+        const int stored = signed_height < 0 ? y : height - 1 - y;
+        const std::uint8_t* src =
+            bytes.data() + offset + static_cast<std::size_t>(stored) * row_bytes;
+        std::uint16_t* dst = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x, src += bytes_per_pixel)
+            dst[x] = Rgb565(src[2], src[1], src[0]);
+    }
+    out = std::move(result);
+    return true;
+}
+
 }  // namespace
 
 std::string ResolvePathIgnoringCase(const std::string& path) {
@@ -137,6 +173,7 @@ bool LoadBmpFromMemory(const std::vector<std::uint8_t>& bytes, Surface& out, std
         SetError(error, name + ": " + reason);
         return false;
     }
+    if (DecodeUncompressedRgb(bytes, out)) return true;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         SetError(error, name + ": " + SDL_GetError());
@@ -184,8 +221,15 @@ bool LoadBmp(const std::string& path, Surface& out, std::string* error) {
         SetError(error, resolved + ": " + shared::DescribeFileProblem(read.Problem));
         return false;
     }
-    const std::vector<std::uint8_t>& bytes = read.Bytes;
-    return LoadBmpFromMemory(bytes, out, error, resolved);
+    const bool loaded = LoadBmpFromMemory(read.Bytes, out, error, resolved);
+    // The file's bytes of a large sheet (8 MB for the menu sheet) land in the heap,
+    // and freed there they would stay resident for the whole run: they are given
+    // back to the system at once.
+    if (read.Bytes.size() >= kTrimAfterBytes) {
+        read.Bytes = {};
+        malloc_trim(0);
+    }
+    return loaded;
 }
 
 bool SavePng(const Surface& surface, const std::string& path, std::string* error) {

@@ -18,7 +18,9 @@ class MidiPlayer {
     // True when this player can sound at all (audio device, synthesiser, sound font).
     virtual bool Available() const = 0;
     // Opens a .mid file (resolved ignoring case) as the current track; stops and
-    // replaces any previous one. False with a reason in LastError() on failure.
+    // replaces any previous one. False with a reason in LastError() on failure. The
+    // mixer's own channel plays the track's Ogg Vorbis rendering instead when one lies
+    // beside the file (see RenderedTrackPath in sound_files.h).
     virtual bool Open(const std::string& path) = 0;
     // Plays the current track from its start. False when nothing is open or the
     // start failed.

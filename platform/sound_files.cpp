@@ -5,6 +5,16 @@
 
 namespace k3::platform {
 
+std::string RenderedTrackPath(const std::string& path) {
+    static const char kMid[] = ".mid";
+    if (path.size() < 4) return {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char c = path[path.size() - 4 + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != kMid[i]) return {};
+    }
+    return ResolvePathIgnoringCase(path.substr(0, path.size() - 4) + ".ogg");
+}
+
 bool ReadSoundFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
                    std::string& error) {
     const std::string resolved = ResolvePathIgnoringCase(path);

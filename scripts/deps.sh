@@ -8,6 +8,8 @@ K3_PACKAGES=(
   cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   # games
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfluidsynth-dev timgm6mb-soundfont
+  # data generation: the music rendered to Ogg Vorbis
+  libvorbis-dev
   # launcher
   qt6-base-dev libcurl4-openssl-dev
   # data generation

@@ -94,6 +94,8 @@ bool BonusProgram::Start(std::string* error) {
     loop.SetInputHandler([this](const kp::InputEvent& event) { OnInput(event); });
     loop.SetFrameHandler([this] { OnFrame(); });
     loop.SetFrameInterval(kFrameIntervalMs);
+    // A resting menu sleeps until input, a timer or a sound wakes it.
+    loop.SetFrameStillness([this] { return StillFrames(); });
     return true;
 }
 
@@ -155,6 +157,16 @@ void BonusProgram::OnFrame() {
     }
     if (options_.after_frame) options_.after_frame(platform_.loop().FrameCount() - 1);
     QuitIfDone();
+}
+
+std::uint64_t BonusProgram::StillFrames() const {
+    if (music_waiting_ || !game_.MenuAtRest()) return 0;
+    if (!options_.next_watched_frame) return kp::EventLoop::kStillUntilWoken;
+    // The tick after the one that just ran has the number FrameCount().
+    const std::uint64_t next = platform_.loop().FrameCount();
+    const std::uint64_t watched = options_.next_watched_frame(next);
+    if (watched == UINT64_MAX) return kp::EventLoop::kStillUntilWoken;
+    return watched > next ? watched - next : 0;
 }
 
 void BonusProgram::QuitIfDone() {

@@ -33,6 +33,11 @@ struct BonusOptions {
     TextLanguage language = TextLanguage::kGerman;
     // Runs after each frame has been drawn and presented; `tick` counts frames from 0.
     std::function<void(std::uint64_t tick)> after_frame;
+    // The first tick from `tick` on whose frame after_frame must see drawn (the headless
+    // driver's dumps), or UINT64_MAX for none. While the menu rests the program sleeps
+    // through its still frames, which after_frame does not see; it sleeps only up to
+    // this tick. Unset: no tick is watched.
+    std::function<std::uint64_t(std::uint64_t tick)> next_watched_frame;
 };
 
 class BonusProgram : private MiniGameHost {
@@ -66,6 +71,8 @@ class BonusProgram : private MiniGameHost {
 
     void OnInput(const k3::platform::InputEvent& event);
     void OnFrame();
+    // The frame ticks after this one that would change nothing (see EventLoop).
+    std::uint64_t StillFrames() const;
     void QuitIfDone();
     k3::platform::TimerId& TimerSlot(TimerId id);
 

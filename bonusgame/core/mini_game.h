@@ -67,6 +67,10 @@ class MiniGame {
     void HighscoreFrame(Canvas& canvas);
     void CreditsFrame(Canvas& canvas);
     void MenuClick();
+    // In the menu with no button animating, the pointer where the last frame drew it,
+    // off every button and away from the scrolling edges: the next menu frame would
+    // draw the same picture and change nothing, so the program may sleep until input.
+    bool MenuAtRest() const;
     // Enters `score` with the player's name into the table and writes the file,
     // once per game: later calls in the same game do nothing. The first write over
     // a damaged file keeps that file beside it first (DamagedCopyPath); when that or
@@ -116,6 +120,8 @@ class MiniGame {
     void StartPlane();
     void StartParachutist();
     void ReadPointer();
+    // The pointer as ReadPointer places it, without scrolling.
+    Point PlacedPointer() const;
     void ChickenStep(Canvas& canvas, Chicken& chicken);
     void PlaneStep(Canvas& canvas);
     void ParachutistStep(Canvas& canvas);

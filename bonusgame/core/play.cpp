@@ -124,19 +124,36 @@ void MiniGame::ResetPlay() {
     resultRecorded_ = false;
 }
 
-void MiniGame::ReadPointer() {
+Point MiniGame::PlacedPointer() const {
     Point mouse = host_.MousePosition();
     // The pointer cannot leave the screen in full screen; a window may report
     // positions outside it, which count as the nearest edge.
     if (mouse.x < 0) mouse.x = 0;
     if (mouse.y < 0) mouse.y = 0;
-    if (mouse.x >= kPointerRightLimit) {
-        if (scroll != kMaxScroll) scroll += kScrollStep;
-        mouse.x = kPointerRightLimit;
-    }
-    if (mouse.x == 0 && scroll != 0) scroll -= kScrollStep;
+    if (mouse.x >= kPointerRightLimit) mouse.x = kPointerRightLimit;
     if (mouse.y >= kPointerBottomLimit) mouse.y = kPointerBottomLimit;
-    pointer = mouse;
+    return mouse;
+}
+
+void MiniGame::ReadPointer() {
+    const Point placed = PlacedPointer();
+    // Resting on the right or left edge scrolls the field.
+    if (placed.x == kPointerRightLimit && scroll != kMaxScroll) scroll += kScrollStep;
+    if (placed.x == 0 && scroll != 0) scroll -= kScrollStep;
+    pointer = placed;
+}
+
+bool MiniGame::MenuAtRest() const {
+    if (state != GameState::MENU) return false;
+    const Point placed = PlacedPointer();
+    if (placed.x != pointer.x || placed.y != pointer.y) return false;
+    if ((placed.x == kPointerRightLimit && scroll != kMaxScroll) || (placed.x == 0 && scroll != 0))
+        return false;
+    const Point hot{pointer.x + kCursorHotSpot, pointer.y + kCursorHotSpot};
+    for (const MenuButton& button : buttons) {
+        if (button.animating || button.SensitiveArea().Contains(hot)) return false;
+    }
+    return true;
 }
 
 void MiniGame::ChickenStep(Canvas& canvas, Chicken& c) {

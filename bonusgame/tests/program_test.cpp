@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -233,6 +234,34 @@ TEST_F(ProgramTest, StillScreensAreNotPresentedAgain) {
     EXPECT_EQ(program.game().state, GameState::NAME_ENTRY);
     EXPECT_EQ(presented_at, (std::vector<std::uint64_t>{0, 60}));
     EXPECT_EQ(platform->PresentCount(), 2u);
+}
+
+// A resting menu sleeps through its frames (the loop's clock and frame count go on);
+// the pointer resting on a button animates it, so every frame runs; a watched tick
+// (a dump of the headless driver) is drawn even while the menu sleeps.
+TEST_F(ProgramTest, ARestingMenuSleepsUntilThePointerRestsOnAButton) {
+    auto platform =
+        MakePlatform("2 key SPACE\n4 key RETURN\n5 move 20 450\n150 move 300 100\n", 250);
+    std::set<std::uint64_t> drawn;
+    BonusOptions options;
+    options.after_frame = [&](std::uint64_t tick) { drawn.insert(tick); };
+    options.next_watched_frame = [](std::uint64_t tick) -> std::uint64_t {
+        return tick <= 77 ? 77 : UINT64_MAX;
+    };
+    BonusProgram program(*platform, options);
+    ASSERT_TRUE(program.Start(nullptr));
+    program.Run();
+    EXPECT_EQ(program.game().state, GameState::MENU);
+    EXPECT_EQ(platform->loop().FrameCount(), 250u);
+    int resting = 0;
+    for (std::uint64_t tick = 10; tick < 150; ++tick) resting += drawn.count(tick) ? 1 : 0;
+    // Only the second timer (once a second = every 38 or 39 ticks) wakes it, and the
+    // watched tick.
+    EXPECT_LE(resting, 6);
+    EXPECT_EQ(drawn.count(77), 1u);
+    EXPECT_GT(platform->loop().SleptFrameCount(), 120u);
+    for (std::uint64_t tick = 150; tick < 250; ++tick) EXPECT_EQ(drawn.count(tick), 1u) << tick;
+    EXPECT_TRUE(program.game().buttons[kNewGameButton].animating);
 }
 
 TEST_F(ProgramTest, ScriptedPlayHitsOpaquePixelsAndMissesTransparentOnes) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "bonusgame/tests/temp_paths.h"
 #include "bonusgame/core/key_codes.h"
@@ -207,6 +208,78 @@ TEST_F(RoutingTest, ButtonAnimationRunsWhileResting) {
     EXPECT_EQ(button.picture, 0);
     EXPECT_FALSE(button.animating);
     EXPECT_FALSE(game.buttons[kNewGameButton].animating);
+}
+
+// The program sleeps through menu frames while MenuAtRest() holds, so it must hold
+// exactly when the next frame changes nothing: no button, pointer or scroll moves.
+TEST_F(RoutingTest, MenuRestsOnlyWhenTheNextFrameChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(MiniGame&, FakeHost&)> change;  // after one drawn frame
+        bool rests;
+    };
+    const Case cases[] = {
+        {"pointer still, off the buttons", [](MiniGame&, FakeHost&) {}, true},
+        {"pointer moved", [](MiniGame&, FakeHost& h) { h.mouse.x += 3; }, false},
+        {"pointer beyond the bottom, drawn at the limit",
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.y = 900;
+             g.pointer.y = 430;
+         },
+         true},
+        {"pointer onto a button",
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse = {g.buttons[2].x + 5, g.buttons[2].y + 5};
+         },
+         false},
+        {"a button still animating", [](MiniGame& g, FakeHost&) { g.buttons[1].animating = true; },
+         false},
+        {"pointer on the right edge, field not at its end",
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.x = 700;
+             g.pointer.x = 590;
+             g.scroll = 0;
+         },
+         false},
+        {"pointer on the right edge, field at its end",
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.x = 700;
+             g.pointer.x = 590;
+             g.scroll = kMaxScroll;
+         },
+         true},
+        {"pointer on the left edge, field scrolled",
+         [](MiniGame& g, FakeHost& h) {
+             h.mouse.x = -4;
+             g.pointer.x = 0;
+             g.scroll = 8;
+         },
+         false},
+        {"another screen", [](MiniGame& g, FakeHost&) { g.state = GameState::HIGHSCORES; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost h;
+        MiniGame g{h, 3};
+        g.state = GameState::MENU;
+        h.mouse = Point{20, 450};
+        RecordingCanvas first;
+        g.MenuFrame(first);
+        c.change(g, h);
+        EXPECT_EQ(g.MenuAtRest(), c.rests);
+        if (g.state != GameState::MENU) continue;
+        const Point pointer = g.pointer;
+        const int scroll = g.scroll;
+        const auto buttons = g.buttons;
+        RecordingCanvas next;
+        g.MenuFrame(next);
+        bool unchanged = g.pointer.x == pointer.x && g.pointer.y == pointer.y && g.scroll == scroll;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            unchanged = unchanged && g.buttons[i].picture == buttons[i].picture &&
+                        g.buttons[i].tick == buttons[i].tick &&
+                        g.buttons[i].animating == buttons[i].animating;
+        EXPECT_EQ(unchanged, c.rests);
+    }
 }
 
 TEST_F(RoutingTest, ResetClearsThreeButtonsAndTheColourPhase) {

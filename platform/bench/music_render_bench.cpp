@@ -3,10 +3,15 @@
 // per second of music (rounds alternate the settings, medians), the synthesiser's
 // memory after loading the sound font, and how far each lighter rendering's spectrum
 // lies from the reference rendering's (third-octave bands, loudness-weighted mean
-// and largest difference in dB, bands above -60 dB of the loudest only).
+// and largest difference in dB, bands above -60 dB of the loudest only). Where the
+// folder holds the tracks' Ogg Vorbis renderings, their decoding (what the mixer's
+// music channel costs) is timed the same way, with their size on disk.
 //
 //   music_render_bench SOUND_FOLDER [ROUNDS]   (tracks: game*.mid, xmas*.mid)
 #include <fluidsynth.h>
+
+#include "assets/sound/music_rendering.h"
+#include "assets/sound/ogg_vorbis.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +20,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -192,6 +199,24 @@ int main(int argc, char** argv) {
         music_seconds = secs[0];
         for (size_t s = 0; s < n_settings; ++s) cost[s].push_back(100.0 * cpu[s] / secs[s]);
     }
+    // The renderings: decoding cost per second of music, per round.
+    std::vector<double> decode_cost;
+    std::uintmax_t ogg_bytes = 0;
+    for (int round = 0; round < rounds; ++round) {
+        double cpu = 0, secs = 0;
+        for (const std::string& track : tracks) {
+            const std::string ogg = k3::assets::RenderingFileName(track);
+            std::ifstream in(ogg, std::ios::binary);
+            if (!in) continue;
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+            if (round == 0) ogg_bytes += bytes.size();
+            const double start = CpuSeconds();
+            const auto audio = k3::assets::DecodeOggVorbis(bytes, nullptr);
+            cpu += CpuSeconds() - start;
+            if (audio) secs += audio->Seconds();
+        }
+        if (secs > 0) decode_cost.push_back(100.0 * cpu / secs);
+    }
     std::printf("%zu tracks, %.0f s of music, %d rounds; CPU in %% of one core while playing\n",
                 tracks.size(), music_seconds, rounds);
     std::printf("%-48s %9s %8s %10s %11s %11s\n", "setting", "cpu %", "ratio", "synth MB",
@@ -205,6 +230,12 @@ int main(int argc, char** argv) {
     for (size_t s = 0; s < n_settings; ++s) {
         std::printf("%-48s %9.3f %8.2f %10.1f %11.2f %11.2f\n", kSettings[s].name, med[s],
                     med[s] / med[0], synth_kb[s] / 1024.0, mean_db[s], worst_db[s]);
+    }
+    if (!decode_cost.empty()) {
+        std::sort(decode_cost.begin(), decode_cost.end());
+        const double m = decode_cost[decode_cost.size() / 2];
+        std::printf("%-48s %9.3f %8.2f   (%.1f MB of Ogg Vorbis files)\n",
+                    "Ogg Vorbis renderings, decoding", m, m / med[0], ogg_bytes / 1e6);
     }
     return 0;
 }

@@ -46,8 +46,20 @@ bool SdlMixerMidi::Open(const std::string& path) {
     }
     Close();
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-    if (!ReadSoundFile(path, kMaxMidiFileBytes, *bytes, error_)) return false;
-    pending_ = {path, std::move(bytes)};
+    // The track's rendering, when the sound folder has one, is played in its place:
+    // decoding it costs a fraction of what the synthesiser costs, and it needs no
+    // sound font. A rendering that cannot be read falls back to the MIDI file.
+    std::string chosen = RenderedTrackPath(path);
+    std::string ignored;
+    if (chosen.empty() || !ReadSoundFile(chosen, kMaxRenderedTrackBytes, *bytes, ignored)) {
+        chosen = path;
+        if (!sound_font_) {
+            error_ = path + ": no sound font to play it with";
+            return false;
+        }
+        if (!ReadSoundFile(path, kMaxMidiFileBytes, *bytes, error_)) return false;
+    }
+    pending_ = {chosen, std::move(bytes)};
     if (background_load_) StartBackgroundLoad();
     return true;
 }
@@ -177,14 +189,14 @@ SdlMixer::SdlMixer(EventLoop& loop) : loop_(loop) {
         error_ = std::string("no audio: ") + SDL_GetError();
     } else {
         audio_subsystem_ = true;
-        Mix_Init(MIX_INIT_MID);
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
         available_ = OpenDevice();
         if (!available_) error_ = std::string("no audio device: ") + Mix_GetError();
     }
     std::error_code ec;
     const bool font = std::filesystem::exists(kSoundFontPath, ec);
     if (available_ && font) Mix_SetSoundFonts(kSoundFontPath);
-    midi_ = std::make_unique<SdlMixerMidi>(loop_, *this, available_ && font);
+    midi_ = std::make_unique<SdlMixerMidi>(loop_, *this, available_, available_ && font);
     if (available_) {
         g_midi = midi_.get();
         Mix_HookMusicFinished(MusicFinishedHook);

@@ -20,18 +20,22 @@ namespace k3::platform::sdl {
 // Path of the General MIDI sound font the music is played with.
 extern const char* const kSoundFontPath;
 
-// Loading a track means building a synthesiser with the whole sound font, which
+// The music channel plays a track's Ogg Vorbis rendering when the sound folder has
+// one beside the MIDI file (see RenderedTrackPath), else the MIDI file itself.
+// Loading a MIDI track means building a synthesiser with the whole sound font, which
 // takes long enough to delay the first window. Open() therefore only reads the
-// file (a regular file of a bounded size) and keeps its bytes; the track is built on a worker thread once
-// AllowBackgroundLoad() has been called (after the first frame), or at the latest
-// by Play(), which waits for it. A file that exists but cannot be loaded is
-// reported by Play() instead of Open().
+// file (a regular file of a bounded size) and keeps its bytes; the track is built on a worker
+// thread once AllowBackgroundLoad() has been called (after the first frame), or at the latest by
+// Play(), which waits for it. A file that exists but cannot be loaded is reported by Play() instead
+// of Open().
 class SdlMixer;
 
 class SdlMixerMidi : public MidiPlayer {
   public:
-    SdlMixerMidi(EventLoop& loop, SdlMixer& device, bool available)
-        : loop_(loop), device_(device), available_(available) {}
+    // `available`: the device opened; `sound_font`: MIDI files can be synthesised
+    // (without it only rendered tracks play).
+    SdlMixerMidi(EventLoop& loop, SdlMixer& device, bool available, bool sound_font)
+        : loop_(loop), device_(device), available_(available), sound_font_(sound_font) {}
     ~SdlMixerMidi() override;
     bool Available() const override { return available_; }
     bool Open(const std::string& path) override;
@@ -70,6 +74,7 @@ class SdlMixerMidi : public MidiPlayer {
     EventLoop& loop_;
     SdlMixer& device_;
     bool available_;
+    bool sound_font_;
     Mix_Music* music_ = nullptr;
     TrackFile pending_;  // opened but not yet loaded
     TrackFile loaded_;   // of music_: its bytes stay while the music may read them

@@ -1,5 +1,6 @@
 #include "platform/image_files.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -17,7 +18,8 @@ using testing::ScratchDir;
 using testing::WriteBytes;
 
 // Builds a BMP file with the plain 40-byte header.
-//   bits 24: pixels as 0xRRGGBB; bits 8: palette indices; bits 16: 5-5-5 values.
+//   bits 24: pixels as 0xRRGGBB; bits 32: 0xAARRGGBB; bits 8: palette indices;
+//   bits 16: 5-5-5 values.
 std::vector<std::uint8_t> MakeBmp(int w, int h, int bits, const std::vector<std::uint32_t>& px,
                                   bool top_down = false,
                                   const std::vector<std::uint32_t>& palette = {}) {
@@ -49,6 +51,9 @@ std::vector<std::uint8_t> MakeBmp(int w, int h, int bits, const std::vector<std:
                 b[at++] = static_cast<std::uint8_t>(v);
                 b[at++] = static_cast<std::uint8_t>(v >> 8);
                 b[at++] = static_cast<std::uint8_t>(v >> 16);
+            } else if (bits == 32) {
+                Put32(b, at, v);
+                at += 4;
             } else if (bits == 16) {
                 Put16(b, at, v);
                 at += 2;
@@ -80,6 +85,44 @@ TEST(LoadBmpTest, ReadsTwentyFourBitBottomUpAndTopDown) {
         std::string error;
         ASSERT_TRUE(LoadBmpFromMemory(MakeBmp(3, 2, 24, kRgbPixels, top_down), s, &error)) << error;
         ExpectPixels(s, kExpected565);
+    }
+}
+
+// The pictures of the suite (24 bits, some tools write 32) are converted without SDL;
+// the result must be SDL's own conversion, pixel for pixel, for every row padding
+// and both row orders.
+TEST(LoadBmpTest, DirectConversionEqualsSdlConversion) {
+    std::mt19937 random(5);
+    for (const int bits : {24, 32}) {
+        for (const int w : {1, 2, 3, 4, 5, 7}) {
+            for (const bool top_down : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << bits << " bits, width " << w << (top_down ? ", top-down" : ""));
+                const int h = 3;
+                std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
+                for (std::uint32_t& p : px) p = static_cast<std::uint32_t>(random());
+                const std::vector<std::uint8_t> bmp = MakeBmp(w, h, bits, px, top_down);
+                Surface direct;
+                std::string error;
+                ASSERT_TRUE(LoadBmpFromMemory(bmp, direct, &error)) << error;
+
+                SDL_Surface* loaded =
+                    SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+                ASSERT_NE(loaded, nullptr) << SDL_GetError();
+                SDL_Surface* sdl = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
+                SDL_FreeSurface(loaded);
+                ASSERT_NE(sdl, nullptr);
+                ASSERT_EQ(direct.width(), sdl->w);
+                ASSERT_EQ(direct.height(), sdl->h);
+                for (int y = 0; y < h; ++y) {
+                    const auto* row = reinterpret_cast<const std::uint16_t*>(
+                        static_cast<const std::uint8_t*>(sdl->pixels) + y * sdl->pitch);
+                    for (int x = 0; x < w; ++x)
+                        EXPECT_EQ(direct.GetPixel(x, y), row[x]) << x << "," << y;
+                }
+                SDL_FreeSurface(sdl);
+            }
+        }
     }
 }
 

@@ -4,15 +4,18 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <thread>
 
+#include "assets/sound/ogg_vorbis.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_choice.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/volume.h"
+#include "platform/sound_files.h"
 #include "platform/tests/test_files.h"
 
 namespace k3::platform {
@@ -173,6 +176,62 @@ TEST_F(SdlPlatformTest, MixerMidiReportsTheEndOfATrackOnTheLoop) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(on_main_thread);
     EXPECT_FALSE(midi.IsPlaying());
+}
+
+// A short rendered track: a 440 Hz tone of `ms` milliseconds, as the generator
+// writes the music.
+std::vector<std::uint8_t> ShortRendering(int ms) {
+    assets::StereoSamples tone;
+    tone.sampleRate = 22050;
+    for (int i = 0; i < 22050 * ms / 1000; ++i) {
+        const float v = 0.3f * static_cast<float>(std::sin(2 * M_PI * 440 * i / 22050.0));
+        tone.interleaved.push_back(v);
+        tone.interleaved.push_back(v);
+    }
+    std::string error;
+    return assets::EncodeOggVorbis(tone, 0.1f, 1, "tone", &error).value();
+}
+
+// The music channel plays the track's rendering found beside the MIDI file (its name
+// in any letter case) and falls back to the MIDI file when there is none. A damaged
+// MIDI file cannot be played, so a track that plays and ends there was the rendering.
+TEST_F(SdlPlatformTest, MixerMusicPlaysTheRenderingBesideTheMidiFile) {
+    MidiPlayer& midi = platform_->mixer().Midi();
+    if (!midi.Available()) GTEST_SKIP() << "no music through the mixer";
+    const std::vector<std::uint8_t> rendering = ShortRendering(300);
+    const std::vector<std::uint8_t> damaged_midi(64, 0x5a);
+    struct Case {
+        const char* what;
+        const char* rendering_name;  // nullptr: none
+        bool good_midi;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"rendering beside a damaged MIDI file", "track.ogg", false, true},
+        {"rendering named in capitals", "TRACK.OGG", false, true},
+        {"no rendering, damaged MIDI file", nullptr, false, false},
+        {"no rendering, good MIDI file", nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        WriteBytes(dir / "track.mid", c.good_midi ? testing::OneNoteMidi(100) : damaged_midi);
+        if (c.rendering_name) WriteBytes(dir / c.rendering_name, rendering);
+        EXPECT_EQ(RenderedTrackPath(dir / "track.mid").empty(), c.rendering_name == nullptr);
+        int ends = 0;
+        midi.SetEndHandler([&] { ++ends; });
+        if (!midi.Open(dir / "track.mid")) {
+            EXPECT_FALSE(c.plays) << midi.LastError();
+            continue;
+        }
+        ASSERT_EQ(midi.Play(), c.plays) << midi.LastError();
+        if (!c.plays) continue;
+        RunUntil([&] { return ends > 0; }, 500);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(midi.IsPlaying());
+        midi.Close();
+    }
+    midi.SetEndHandler(nullptr);
 }
 
 TEST_F(SdlPlatformTest, SequencerReportsTheTrueEndOfATrack) {

@@ -94,6 +94,10 @@ int main(int argc, char** argv) {
             }
         }
     };
+    program_options.next_watched_frame = [&](std::uint64_t tick) -> std::uint64_t {
+        const auto it = options.dumps.lower_bound(tick);
+        return it == options.dumps.end() ? UINT64_MAX : it->first;
+    };
     bonus::BonusProgram program(*platform, program_options);
     running = &program;
     if (!program.Start(&error)) {
