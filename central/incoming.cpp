@@ -183,9 +183,15 @@ UploadBytes ReadUpload(const fs::path& incoming, const std::string& name, size_t
     out.Key = KeyOf(st);
     std::string why = UnusableReason(st, groups, maxBytes);
     if (why.empty()) {
-        out.Bytes.resize(maxBytes + 1);
+        // The size it has now and one byte more; a file that grows meanwhile is read up
+        // to one byte beyond the limit.
+        out.Bytes.resize(std::min(static_cast<size_t>(st.st_size), maxBytes) + 1);
         size_t got = 0;
-        while (got < out.Bytes.size()) {
+        for (;;) {
+            if (got == out.Bytes.size()) {
+                if (got > maxBytes) break;
+                out.Bytes.resize(maxBytes + 1);
+            }
             const ssize_t n = ::read(fd, out.Bytes.data() + got, out.Bytes.size() - got);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
