@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "central/merge_run.h"
+#include "central/moderation.h"
 #include "central/replay_check.h"
 #include "central/tests/central_fixture.h"
 #include "records/central_list.h"
@@ -242,6 +243,9 @@ TEST_F(ReplaysInTheMerge, TheStoreKeepsTheReplayAndPubOnlyThoseOfListedPlaces) {
     ASSERT_EQ(tables[kCat].size(), 1u);
     EXPECT_TRUE(tables[kCat][0].Verified);
     EXPECT_EQ(store->Replay(tables[kCat][0].ResultId), Text("1 4000 3600 4"));
+    const auto shown = ShowTables(Options(), kCat, error);
+    ASSERT_TRUE(shown) << error;
+    EXPECT_NE(shown->find("ANNA  4000  2023-03-13 12:00:00  upload 1  verified\n"), std::string::npos) << *shown;
     const std::string published = std::to_string(tables[kCat][0].ResultId) + ".k3r";
     EXPECT_EQ(root.FilesBelow("pub/replays"), (std::vector<std::string>{published}));
 
