@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+#include "central/replay_check.h"
+#include "records/replay_file.h"
 #include "records/upload_record.h"
 
 namespace k3::central {
@@ -67,16 +69,19 @@ std::string ModeText(const struct stat& st) {
     return text;
 }
 
-// Why the entry with status `st` can never be an upload, or "".
-std::string UnusableReason(const struct stat& st, const Groups& groups) {
+// Why the entry with status `st` can never be an upload (or replay, `maxBytes`), or "".
+std::string UnusableReason(const struct stat& st, const Groups& groups,
+                           size_t maxBytes = k3::records::kUploadRecordSize) {
     if (S_ISLNK(st.st_mode)) return "a symbolic link";
     if (S_ISFIFO(st.st_mode)) return "a named pipe";
     if (S_ISDIR(st.st_mode)) return "a folder";
     if (!S_ISREG(st.st_mode)) return "a device or socket";
     if (st.st_nlink > 1) return "a hard link (the file has other names)";
     if (!MayRead(st, groups)) return "not readable by the service (" + ModeText(st) + ")";
-    if (st.st_size > static_cast<off_t>(k3::records::kUploadRecordSize))
-        return "larger than an upload record (" + std::to_string(st.st_size) + " bytes)";
+    if (st.st_size > static_cast<off_t>(maxBytes))
+        return std::string(maxBytes == k3::records::kUploadRecordSize ? "larger than an upload record ("
+                                                                      : "larger than a replay (") +
+               std::to_string(st.st_size) + " bytes)";
     return "";
 }
 
@@ -114,6 +119,17 @@ IncomingScan ScanIncoming(const std::vector<fs::path>& roots, const ScanLimits& 
             if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
             struct stat st;
             if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone
+            if (IsReplayName(name)) {
+                // Waits for its upload, which follows it, for the stale time.
+                const int64_t age = nowNs - ChangedNs(st);
+                if (age < staleNs && age > -settleNs) continue;
+                struct stat upload;
+                const std::string uploadName = std::string(name, std::strlen(name) - 4) + ".k3u";
+                if (::fstatat(fd, uploadName.c_str(), &upload, AT_SYMLINK_NOFOLLOW) == 0) continue;
+                if (scan.Unusable.size() < limits.MaxUnusable)
+                    scan.Unusable.push_back({r, name, "a replay without its upload", KeyOf(st)});
+                continue;
+            }
             std::string why = UnusableReason(st, groups);
             if (!why.empty()) {
                 if (scan.Unusable.size() < limits.MaxUnusable)
@@ -146,7 +162,7 @@ IncomingScan ScanIncoming(const std::vector<fs::path>& roots, const ScanLimits& 
     return scan;
 }
 
-UploadBytes ReadUpload(const fs::path& incoming, const std::string& name) {
+UploadBytes ReadUpload(const fs::path& incoming, const std::string& name, size_t maxBytes) {
     UploadBytes out;
     const fs::path path = incoming / name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -165,11 +181,17 @@ UploadBytes ReadUpload(const fs::path& incoming, const std::string& name) {
         return out;
     }
     out.Key = KeyOf(st);
-    std::string why = UnusableReason(st, groups);
+    std::string why = UnusableReason(st, groups, maxBytes);
     if (why.empty()) {
-        out.Bytes.resize(k3::records::kUploadRecordSize + 1);
+        // The size it has now and one byte more; a file that grows meanwhile is read up
+        // to one byte beyond the limit.
+        out.Bytes.resize(std::min(static_cast<size_t>(st.st_size), maxBytes) + 1);
         size_t got = 0;
-        while (got < out.Bytes.size()) {
+        for (;;) {
+            if (got == out.Bytes.size()) {
+                if (got > maxBytes) break;
+                out.Bytes.resize(maxBytes + 1);
+            }
             const ssize_t n = ::read(fd, out.Bytes.data() + got, out.Bytes.size() - got);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
@@ -180,8 +202,9 @@ UploadBytes ReadUpload(const fs::path& incoming, const std::string& name) {
             got += static_cast<size_t>(n);
         }
         out.Bytes.resize(got);
-        if (why.empty() && got > k3::records::kUploadRecordSize)
-            why = "grew beyond an upload record after it had settled";
+        if (why.empty() && got > maxBytes)
+            why = maxBytes == k3::records::kUploadRecordSize ? "grew beyond an upload record after it had settled"
+                                                             : "grew beyond a replay after it had settled";
     }
     ::close(fd);
     if (!why.empty()) {
@@ -191,6 +214,32 @@ UploadBytes ReadUpload(const fs::path& incoming, const std::string& name) {
         return out;
     }
     out.Result = UploadBytes::Kind::Read;
+    return out;
+}
+
+ReplayBytes ReadReplay(const fs::path& incoming, const std::string& name, double settleSeconds) {
+    ReplayBytes out;
+    struct stat st;
+    if (::lstat((incoming / name).c_str(), &st) != 0) return out;
+    const auto clockNow = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t age = std::chrono::duration_cast<std::chrono::nanoseconds>(clockNow).count() - ChangedNs(st);
+    const int64_t settleNs = static_cast<int64_t>(settleSeconds * 1e9);
+    if (S_ISREG(st.st_mode) && age > -settleNs && age < settleNs) {
+        out.Result = ReplayBytes::Kind::Settling;
+        return out;
+    }
+    UploadBytes bytes = ReadUpload(incoming, name, k3::records::kMaxReplayBytes);
+    switch (bytes.Result) {
+        case UploadBytes::Kind::Vanished: out.Result = ReplayBytes::Kind::Absent; break;
+        case UploadBytes::Kind::Unusable:
+            out.Result = ReplayBytes::Kind::Unusable;
+            out.Reason = std::move(bytes.Reason);
+            break;
+        case UploadBytes::Kind::Read:
+            out.Result = ReplayBytes::Kind::Read;
+            out.Bytes = std::move(bytes.Bytes);
+            break;
+    }
     return out;
 }
 

@@ -7,7 +7,9 @@
 // usable upload is reported separately and never takes a place in the batch: a symbolic
 // link, a named pipe, a folder, a device or socket, a file with more than one name (a hard
 // link, possibly to a file outside the root), a file the service may not read, a file
-// larger than an upload record.
+// larger than an upload record. A replay (".k3r", see replay_check.h) is never an upload:
+// it goes with its upload, and one whose upload did not arrive within the stale time
+// is unusable.
 #pragma once
 
 #include <sys/types.h>
@@ -35,6 +37,7 @@ struct UnusableFile {
 
 struct IncomingScan {
     std::vector<WaitingUpload> Batch;  // oldest first
+    // Includes replays (".k3r") whose upload did not follow within the stale time.
     std::vector<UnusableFile> Unusable;
     size_t Waiting = 0;  // settling, or beyond the batch
     std::string Error;   // an incoming/ folder could not be read
@@ -49,7 +52,7 @@ struct ScanLimits {
 
 IncomingScan ScanIncoming(const std::vector<std::filesystem::path>& roots, const ScanLimits& limits);
 
-// Reading one upload: at most one byte more than an upload record.
+// Reading one upload: at most one byte more than an upload record (or `maxBytes`).
 struct UploadBytes {
     enum class Kind { Read, Vanished, Unusable } Result = Kind::Vanished;
     std::vector<uint8_t> Bytes;
@@ -59,7 +62,18 @@ struct UploadBytes {
 
 // Opens without following a link and without blocking on a pipe, then checks what was
 // opened (a file swapped in after the scan is caught here).
-UploadBytes ReadUpload(const std::filesystem::path& incoming, const std::string& name);
+UploadBytes ReadUpload(const std::filesystem::path& incoming, const std::string& name,
+                       size_t maxBytes = 1'024);
+
+// The replay beside an upload: absent, still being written (changed less than
+// `settleSeconds` ago), unusable, or read (at most a replay's largest size).
+struct ReplayBytes {
+    enum class Kind { Absent, Settling, Unusable, Read } Result = Kind::Absent;
+    std::vector<uint8_t> Bytes;
+    std::string Reason;
+};
+ReplayBytes ReadReplay(const std::filesystem::path& incoming, const std::string& name,
+                       double settleSeconds);
 
 // Moves `name` from `from` into the folder `to` without replacing anything there: a
 // taken name gets "-1", "-2", ... before its extension. False when it could not be moved.

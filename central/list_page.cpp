@@ -59,6 +59,7 @@ struct Words {
     const char* Time;
     const char* Level;
     const char* Empty;
+    const char* Verified;   // the mark's tooltip
     const char* Switch;
     const char* SwitchTarget;
     char Separator;
@@ -66,10 +67,12 @@ struct Words {
 };
 
 const Words kDutch{"nl", "Wereldwijde lijst", "Bijgewerkt", "Normaal", "LIMIT", "Naam", "Punten",
-                   "Datum", "Speeltijd", "Level", "Nog geen resultaten", "English", "#en", '.',
+                   "Datum", "Speeltijd", "Level", "Nog geen resultaten",
+                   "Nagespeeld en bevestigd: replay downloaden", "English", "#en", '.',
                    Language::Dutch};
 const Words kEnglish{"en", "Worldwide list", "Updated", "Normal", "LIMIT", "Name", "Score",
-                     "Date", "Playing time", "Level", "No results yet", "Nederlands", "#nl", ',',
+                     "Date", "Playing time", "Level", "No results yet",
+                     "Replayed and confirmed: download the replay", "Nederlands", "#nl", ',',
                      Language::English};
 
 const char* const kStyle = R"css(
@@ -87,12 +90,22 @@ th,td{padding:.15rem .3rem;border-bottom:1px solid #8884;text-align:left;vertica
 td.n,th.n{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
 td.name{overflow-wrap:anywhere;white-space:pre-wrap}
 td.empty{opacity:.7;font-style:italic}
+a.verified{margin-left:.35rem;text-decoration:none;font-weight:bold;color:#2a8a3a}
 #en{display:none}
 #en:target{display:block}
 #en:target~#nl{display:none}
 )css";
 
-void Table(std::string& out, const TCentralList& list, int category, const Words& w) {
+// The check mark of a verified place, a link to its replay when one is published.
+std::string Mark(const PlaceMark& mark, const Words& w) {
+    if (!mark.Verified) return "";
+    const std::string title = std::string(" title=\"") + w.Verified + "\"";
+    if (mark.Replay.empty()) return "<span class=\"verified\"" + title + ">&#10003;</span>";
+    return "<a class=\"verified\" href=\"" + HtmlEscape(mark.Replay) + "\" download" + title + ">&#10003;</a>";
+}
+
+void Table(std::string& out, const TCentralList& list, const PlaceMarks& marks, int category,
+           const Words& w) {
     out += "<table class=\"list\" id=\"";
     out += w.Lang;
     out += "-c" + std::to_string(category) + "\">\n<caption>";
@@ -120,7 +133,8 @@ void Table(std::string& out, const TCentralList& list, int category, const Words
         if (!IsListed(e)) continue;
         ++shown;
         out += "<tr><td class=\"n\">" + std::to_string(r + 1) + "</td><td class=\"name\">" +
-               HtmlEscape(NameText(e)) + "</td><td class=\"n\">" + Thousands(e.Score, w.Separator) +
+               HtmlEscape(NameText(e)) + Mark(marks[category][r], w) + "</td><td class=\"n\">" +
+               Thousands(e.Score, w.Separator) +
                "</td><td>" + DateOnly(e.Date) + "</td><td class=\"n\">" + Duration(e.PlayingSeconds) +
                "</td>";
         if (levelled) out += "<td class=\"n\">" + (e.LevelReached > 0 ? std::to_string(e.LevelReached) : "") + "</td>";
@@ -136,7 +150,7 @@ void Table(std::string& out, const TCentralList& list, int category, const Words
     out += "</tbody>\n</table>\n";
 }
 
-void LanguageSection(std::string& out, const TCentralList& list, const Words& w) {
+void LanguageSection(std::string& out, const TCentralList& list, const PlaceMarks& marks, const Words& w) {
     out += "<div id=\"";
     out += w.Lang;
     out += "\" lang=\"";
@@ -158,7 +172,7 @@ void LanguageSection(std::string& out, const TCentralList& list, const Words& w)
         out += "</h2>\n<div class=\"grid\">\n";
         for (int variant = 0; variant < kVariants; ++variant)
             for (int difficulty = 0; difficulty < kDifficulties; ++difficulty)
-                Table(out, list, CategoryIndex(mode, variant, difficulty), w);
+                Table(out, list, marks, CategoryIndex(mode, variant, difficulty), w);
         out += "</div>\n";
     }
     out += "</div>\n";
@@ -182,7 +196,7 @@ std::string HtmlEscape(const std::string& text) {
     return out;
 }
 
-std::vector<uint8_t> WebPage(const TCentralList& list) {
+std::vector<uint8_t> WebPage(const TCentralList& list, const PlaceMarks& marks) {
     std::string out =
         "<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -190,26 +204,29 @@ std::vector<uint8_t> WebPage(const TCentralList& list) {
     out += kStyle;
     out += "</style>\n</head>\n<body>\n";
     // English first: the CSS hides it unless it is the :target, and hides Dutch then.
-    LanguageSection(out, list, kEnglish);
-    LanguageSection(out, list, kDutch);
+    LanguageSection(out, list, marks, kEnglish);
+    LanguageSection(out, list, marks, kDutch);
     out += "</body>\n</html>\n";
     return std::vector<uint8_t>(out.begin(), out.end());
 }
 
-std::vector<uint8_t> WebListJson(const TCentralList& list) {
+std::vector<uint8_t> WebListJson(const TCentralList& list, const PlaceMarks& marks) {
     nlohmann::json categories = nlohmann::json::array();
     for (int c = 0; c < kCategories; ++c) {
         nlohmann::json places = nlohmann::json::array();
         for (int r = 0; r < kRanks; ++r) {
             const THighscoreEntry& e = list.Tables[c][r].Entry;
             if (!IsListed(e)) continue;
-            places.push_back({{"rank", r + 1},
-                              {"name", NameText(e)},
-                              {"score", e.Score},
-                              {"date", FormatDayCount(e.Date)},
-                              {"seconds", e.PlayingSeconds},
-                              {"level", e.LevelReached},
-                              {"saves", e.SaveCount}});
+            nlohmann::json place = {{"rank", r + 1},
+                                    {"name", NameText(e)},
+                                    {"score", e.Score},
+                                    {"date", FormatDayCount(e.Date)},
+                                    {"seconds", e.PlayingSeconds},
+                                    {"level", e.LevelReached},
+                                    {"saves", e.SaveCount},
+                                    {"verified", marks[c][r].Verified}};
+            if (!marks[c][r].Replay.empty()) place["replay"] = marks[c][r].Replay;
+            places.push_back(std::move(place));
         }
         categories.push_back({{"category", c},
                               {"name", CategoryName(c)},

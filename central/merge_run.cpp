@@ -1,6 +1,9 @@
 #include "central/merge_run.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -9,6 +12,7 @@
 #include "central/incoming.h"
 #include "central/list_check.h"
 #include "central/list_page.h"
+#include "central/replay_check.h"
 #include "central/publish.h"
 #include "central/upload_check.h"
 #include "central/upload_log.h"
@@ -160,30 +164,87 @@ std::unique_ptr<ResultStore> OpenStore(const MergeOptions& options, MergeResult&
     return store;
 }
 
-// Publishes `list` with its web page to every root; false when it reached none.
-bool PublishEverywhere(const MergeOptions& options, const TCentralList& list, MergeResult& result) {
+constexpr const char* kReplayFolder = "replays";
+
+// The marks of the page for the places of `computed` (as ListFromTables puts them).
+PlaceMarks MarksOf(const ComputedTables& computed) {
+    PlaceMarks marks;
+    for (int c = 0; c < kCategories; ++c)
+        for (size_t r = 0; r < computed[c].size() && r < static_cast<size_t>(kRanks); ++r) {
+            const ListedResult& place = computed[c][r];
+            if (!place.Verified) continue;
+            marks[c][r].Verified = true;
+            marks[c][r].Replay = std::string(kReplayFolder) + "/" + std::to_string(place.ResultId) + ".k3r";
+        }
+    return marks;
+}
+
+// Publishes the replays the page links that `pub` lacks (each durably, as the list).
+// A replay the store lacks loses its link.
+void PublishReplays(const fs::path& pub, ResultStore& store, PlaceMarks& marks, MergeResult& result) {
+    std::error_code ec;
+    const fs::path folder = pub / kReplayFolder;
+    if (fs::create_directory(folder, ec))
+        fs::permissions(folder, fs::perms(0755), ec);
+    RemoveStaleTemporaries(folder);
+    for (auto& table : marks)
+        for (PlaceMark& mark : table) {
+            if (mark.Replay.empty() || fs::exists(pub / mark.Replay, ec)) continue;
+            const std::string id = fs::path(mark.Replay).stem().string();
+            const auto bytes = store.Replay(std::stoll(id));
+            std::string error = bytes ? PublishFile(pub / mark.Replay, *bytes) : "no replay kept for result " + id;
+            if (!error.empty()) {
+                AddMessage(result, error);
+                mark.Replay.clear();
+            }
+        }
+}
+
+// Removes the published replays no place links any more.
+void RemoveUnlinkedReplays(const fs::path& pub, const PlaceMarks& marks) {
+    std::error_code ec;
+    std::vector<fs::path> unlinked;
+    for (const auto& entry : fs::directory_iterator(pub / kReplayFolder, ec)) {
+        const std::string name = std::string(kReplayFolder) + "/" + entry.path().filename().string();
+        bool linked = false;
+        for (const auto& table : marks)
+            for (const PlaceMark& mark : table) linked = linked || mark.Replay == name;
+        if (!linked && IsReplayName(name)) unlinked.push_back(entry.path());
+    }
+    for (const fs::path& file : unlinked) fs::remove(file, ec);
+}
+
+// Publishes `list` with its web page (and the list itself unless `pageOnly`) to every
+// root; false when it reached none.
+bool PublishEverywhere(const MergeOptions& options, ResultStore& store, const TCentralList& list,
+                       const ComputedTables& computed, bool pageOnly, MergeResult& result) {
     const std::vector<uint8_t> bytes = EncodeCentralList(list);
-    const std::vector<uint8_t> page = WebPage(list);
-    const std::vector<uint8_t> json = WebListJson(list);
     size_t published = 0;
     for (const fs::path& root : options.Roots) {
         const fs::path pub = root / "pub";
         RemoveStaleTemporaries(pub);
-        std::string error = PublishFile(pub / kCentralListName, bytes);
+        PlaceMarks marks = MarksOf(computed);
+        PublishReplays(pub, store, marks, result);
+        std::string error = pageOnly ? "" : PublishFile(pub / kCentralListName, bytes);
         if (error.empty()) {
             ++published;
             // The page follows the list; a page that cannot be written does not hold
             // the list back.
+            const std::vector<uint8_t> page = WebPage(list, marks);
+            const std::vector<uint8_t> json = WebListJson(list, marks);
+            bool pageOk = true;
             for (const auto& [name, content] : {std::pair{kWebListName, &json}, std::pair{kWebPageName, &page}}) {
                 std::string pageError = PublishFile(pub / name, *content);
                 if (!pageError.empty()) AddMessage(result, pageError);
+                pageOk = pageOk && pageError.empty();
             }
+            if (pageOk) RemoveUnlinkedReplays(pub, marks);
         } else {
             result.Status = MergeStatus::WriteFailed;
             AddMessage(result, error);
         }
     }
-    result.ListPublished = published > 0;
+    if (!pageOnly) result.ListPublished = published > 0;
     return published > 0;
 }
 
@@ -193,11 +254,22 @@ bool SameEntry(const THighscoreEntry& a, const THighscoreEntry& b) {
            a.SaveCount == b.SaveCount;
 }
 
-// Publishes when the tables changed, the release was set anew, or a root lacks the list.
+// True when a root's page data differs from `json` (a mark changed, or a page is missing).
+bool PageBehind(const MergeOptions& options, const std::vector<uint8_t>& json) {
+    for (const fs::path& root : options.Roots) {
+        const auto published = ReadFileBytes(root / "pub" / kWebListName, json.size() + 1);
+        if (!published || *published != json) return true;
+    }
+    return false;
+}
+
+// Publishes when the tables changed, the release was set anew, or a root lacks the list;
+// only the page when no more than its marks changed.
 void PublishIfDue(const MergeOptions& options, ResultStore& store, const CurrentList& current,
                   double now, bool always, MergeResult& result) {
     bool changed = !current.Found;
-    TCentralList list = ListFromTables(current.List, store.Tables(kRanks), now, changed);
+    const ComputedTables computed = store.Tables(kRanks, options.RequireVerified);
+    TCentralList list = ListFromTables(current.List, computed, now, changed);
     if (options.SoftwareRelease && *options.SoftwareRelease != list.ServerRelease) {
         list.ServerRelease = *options.SoftwareRelease;
         changed = true;
@@ -209,7 +281,10 @@ void PublishIfDue(const MergeOptions& options, ResultStore& store, const Current
     result.ListCount = list.Unknown8;
     const bool behind = std::any_of(current.CountOnRoot.begin(), current.CountOnRoot.end(),
                                     [&](int32_t c) { return c != list.Unknown8; });
-    if (changed || behind || always) PublishEverywhere(options, list, result);
+    if (changed || behind || always)
+        PublishEverywhere(options, store, list, computed, false, result);
+    else if (PageBehind(options, WebListJson(list, MarksOf(computed))))
+        PublishEverywhere(options, store, list, computed, true, result);
 }
 
 }  // namespace
@@ -307,7 +382,7 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
     };
     for (const UnusableFile& file : scan.Unusable) putAside(file);
 
-    // 3. Check each upload of the batch.
+    // 3. Check each upload of the batch and store it as it goes.
     struct Processed {
         size_t Root = 0;
         std::string File;
@@ -316,81 +391,117 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
         std::string Name;
         uint32_t Sent = 0;  // bit c: category c was sent
         std::string Reason;
+        bool Replay = false;   // a replay goes with it
+        int Verified = -1;     // the category its replay verified
     };
-    std::vector<Processed> processed;
-    std::vector<StoredUpload> stored;
-    processed.reserve(scan.Batch.size());
-    stored.reserve(scan.Batch.size());
-    for (const WaitingUpload& upload : scan.Batch) {
-        const fs::path& root = options.Roots[upload.Root];
-        UploadBytes bytes = ReadUpload(root / "incoming", upload.Name);
-        if (bytes.Result == UploadBytes::Kind::Vanished) continue;
-        if (bytes.Result == UploadBytes::Kind::Unusable) {
-            putAside({upload.Root, upload.Name, bytes.Reason, bytes.Key});
-            continue;
-        }
-        const UploadVerdict verdict = CheckUpload(bytes.Bytes.data(), bytes.Bytes.size(), now);
-        Processed p;
-        p.Root = upload.Root;
-        p.File = upload.Name;
-        p.Accepted = verdict.Accepted;
-        p.Decoded = verdict.Decoded;
-        p.Reason = verdict.Reason;
-        StoredUpload s;
-        s.Received = time;
-        s.Root = root.string();
-        s.File = upload.Name;
-        s.Digest = Digest(bytes.Bytes);
-        s.Accepted = verdict.Accepted;
-        s.Reason = verdict.Reason;
-        s.Decoded = verdict.Decoded;
-        if (verdict.Decoded) {
-            p.Name = s.Name = verdict.Record.PlayerName.Text();
-            s.EMail = verdict.Record.PlayerEMail.Text();
-            for (int c = 0; c < kCategories; ++c) {
-                if (verdict.Record.Entries[c].Score == 0) continue;
-                p.Sent |= 1u << c;
-                if (verdict.Accepted) s.Results.push_back({c, "", verdict.Record.Entries[c]});
+    std::vector<Processed> processed(scan.Batch.size());
+    size_t count = 0;
+    std::vector<UnusableFile> unusableLater;  // reported after the batch: the store is busy
+    std::string storeError;
+    {
+        // The batch's statements are prepared once; the uploads go in one transaction.
+        // Playing replays can take long: the transaction is committed and a new one begun
+        // after kMaxTransaction, so that a moderation command never waits long for the
+        // store. Nothing moves before the last commit, and an upload stored twice
+        // changes nothing, so a run broken off between commits loses nothing.
+        constexpr auto kMaxTransaction = std::chrono::seconds(2);
+        auto batch = store->BeginBatch(storeError);
+        auto begun = std::chrono::steady_clock::now();
+        for (const WaitingUpload& upload : scan.Batch) {
+            if (!batch) break;
+            const fs::path& root = options.Roots[upload.Root];
+            const fs::path incoming = root / "incoming";
+            UploadBytes bytes = ReadUpload(incoming, upload.Name);
+            if (bytes.Result == UploadBytes::Kind::Vanished) continue;
+            if (bytes.Result == UploadBytes::Kind::Unusable) {
+                unusableLater.push_back({upload.Root, upload.Name, bytes.Reason, bytes.Key});
+                continue;
+            }
+            UploadVerdict verdict = CheckUpload(bytes.Bytes.data(), bytes.Bytes.size(), now);
+            StoredUpload s;
+            Processed p;
+            const std::string replayName = ReplayNameFor(upload.Name);
+            if (replayName != upload.Name) {
+                // Read only for an upload accepted so far; otherwise it just goes along.
+                if (!verdict.Accepted) {
+                    struct stat st;
+                    p.Replay = ::lstat((incoming / replayName).c_str(), &st) == 0;
+                } else {
+                    ReplayBytes replay = ReadReplay(incoming, replayName, options.SettleSeconds);
+                    if (replay.Result == ReplayBytes::Kind::Settling) {
+                        ++result.Left;  // its replay is still arriving: both wait
+                        continue;
+                    }
+                    p.Replay = replay.Result != ReplayBytes::Kind::Absent;
+                    if (replay.Result == ReplayBytes::Kind::Unusable) {
+                        verdict.Accepted = false;
+                        verdict.Reason = "replay refused: " + replay.Reason;
+                    } else if (replay.Result == ReplayBytes::Kind::Read && options.Player) {
+                        const ReplayVerdict checked = CheckReplay(*options.Player, replay.Bytes, verdict.Record);
+                        if (checked.Verified) {
+                            p.Verified = checked.Category;
+                            s.Replay = std::move(replay.Bytes);
+                        } else {
+                            verdict.Accepted = false;
+                            verdict.Reason = checked.Refusal;
+                        }
+                    }
+                }
+            }
+            p.Root = upload.Root;
+            p.File = upload.Name;
+            p.Accepted = verdict.Accepted;
+            p.Decoded = verdict.Decoded;
+            p.Reason = verdict.Reason;
+            s.Received = time;
+            s.Root = root.string();
+            s.File = upload.Name;
+            s.Digest = Digest(bytes.Bytes);
+            s.Accepted = verdict.Accepted;
+            s.Reason = verdict.Reason;
+            s.Decoded = verdict.Decoded;
+            if (verdict.Decoded) {
+                p.Name = s.Name = verdict.Record.PlayerName.Text();
+                s.EMail = verdict.Record.PlayerEMail.Text();
+                for (int c = 0; c < kCategories; ++c) {
+                    if (verdict.Record.Entries[c].Score == 0) continue;
+                    p.Sent |= 1u << c;
+                    if (verdict.Accepted)
+                        s.Results.push_back({c, "", verdict.Record.Entries[c], c == p.Verified});
+                }
+            }
+            Processed& slot = processed[count++];
+            slot = std::move(p);
+            // An accepted name that looks like another (a stored player's or one accepted
+            // earlier in this batch) is refused.
+            if (s.Accepted) {
+                if (const auto like = batch->Lookalike(s.Name)) {
+                    s.Accepted = slot.Accepted = false;
+                    s.Reason = slot.Reason = "player name looks like the listed player \"" + Utf8(*like) + "\"";
+                    s.Results.clear();
+                    s.Replay.clear();
+                    slot.Verified = -1;
+                }
+            }
+            if (storeError = batch->Put(s); !storeError.empty()) break;
+            if (std::chrono::steady_clock::now() - begun > kMaxTransaction) {
+                if (storeError = batch->Commit(); !storeError.empty()) break;
+                batch = store->BeginBatch(storeError);
+                begun = std::chrono::steady_clock::now();
             }
         }
-        processed.push_back(std::move(p));
-        stored.push_back(std::move(s));
+        if (batch && storeError.empty()) storeError = batch->Commit();
     }
-
-    // An accepted name that differs only in blanks from a stored player's, or from one
-    // accepted earlier in this batch, is refused.
-    std::vector<std::string> acceptedNames;
-    for (const StoredUpload& s : stored)
-        if (s.Accepted) acceptedNames.push_back(s.Name);
-    const auto storedLookalikes = store->Lookalikes(acceptedNames);
-    std::unordered_map<std::string, std::string> batchNames;  // look-alike key -> name
-    size_t nextAccepted = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        StoredUpload& s = stored[i];
-        if (s.Accepted) {
-            std::optional<std::string> like = storedLookalikes[nextAccepted++];
-            const auto held = batchNames.find(LookalikeKey(s.Name));
-            if (!like && held != batchNames.end() && held->second != s.Name) like = held->second;
-            if (like) {
-                s.Accepted = processed[i].Accepted = false;
-                s.Reason = processed[i].Reason =
-                    "player name looks like the listed player \"" + Utf8(*like) + "\"";
-                s.Results.clear();
-            } else {
-                batchNames.emplace(LookalikeKey(s.Name), s.Name);
-            }
-        }
-        (s.Accepted ? result.Accepted : result.Refused) += 1;
-    }
-    if (std::string error = store->Add(stored); !error.empty()) {
+    processed.resize(count);
+    for (const UnusableFile& file : unusableLater) putAside(file);
+    for (const Processed& p : processed) (p.Accepted ? result.Accepted : result.Refused) += 1;
+    if (!storeError.empty()) {
         result.Status = MergeStatus::WriteFailed;
-        AddMessage(result, error + "; no upload was moved, they are merged again next run");
+        AddMessage(result, storeError + "; no upload was moved, they are merged again next run");
         result.Left += processed.size();
         result.Accepted = result.Refused = 0;
         return result;
     }
-    stored.clear();
-    stored.shrink_to_fit();
 
     // 4. Publish.
     PublishIfDue(options, *store, current, now, false, result);
@@ -414,11 +525,15 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
             if (p.Sent & (1u << c)) line.Categories.push_back(CategoryName(c));
         line.Accepted = p.Accepted;
         line.Reason = p.Reason;
+        if (p.Verified >= 0) line.Verified = CategoryName(p.Verified);
         logOk = log.Append(FormatLogLine(line)) && logOk;
         const fs::path folder = root / (p.Accepted ? "archive" : "rejected") / day;
         if (!MoveWithoutReplacing(root / "incoming", p.File, folder)) {
             result.Status = MergeStatus::WriteFailed;
             AddMessage(result, "cannot move " + (root / "incoming" / p.File).string());
+        } else if (p.Replay && !MoveWithoutReplacing(root / "incoming", ReplayNameFor(p.File), folder)) {
+            result.Status = MergeStatus::WriteFailed;
+            AddMessage(result, "cannot move " + (root / "incoming" / ReplayNameFor(p.File)).string());
         }
     }
     if (!logOk) AddMessage(result, "cannot write the log " + LogFileFor(options).string());

@@ -11,15 +11,22 @@
 //    (offset 8) is the current list. A damaged list stops the run before anything is
 //    touched. The store (result_store.h) is opened; a new store first takes in the
 //    results of the current list, so nothing listed is lost.
-// 3. Each upload is checked (upload_check.h); an accepted name that differs from a
-//    stored player's only in blanks is refused. The batch goes into the store at once.
+// 3. Each upload is checked (upload_check.h) and, when its replay "<stem>.k3r" is there
+//    and a player is given, the replay is played (replay_check.h): a replay that
+//    reproduces the result of its category exactly makes that result verified; one that
+//    disagrees or is refused refuses the upload. An accepted name that differs from a
+//    stored player's only in blanks is refused. The batch goes into the store in one
+//    transaction, upload by upload as they are read.
 // 4. The tables are computed from the store. When they changed, the software release was
 //    set anew, or a root lacks the current list, the list (with the next count and the
 //    time of the run as its stamp), the web page and list.json are published durably to
 //    every root's pub/ (publish.h); temporary files of killed runs are removed there.
+//    The replays of the verified places are published in pub/replays/ first, and those
+//    of places that left the list are removed after the page.
 // 5. Only then, upload by upload, its verdict is written to the log and flushed, and the
 //    upload is moved: accepted ones to archive/<date>/, refused ones to rejected/<date>/
-//    (both readable by the owner only: uploads carry e-mail addresses). A run killed
+//    (both readable by the owner only: uploads carry e-mail addresses), each with its
+//    replay. A run killed
 //    anywhere leaves each upload either in incoming/, to be merged again without effect
 //    (the store keeps a result once), or moved with its verdict in the log.
 // 6. Day folders of archive/ and rejected/ older than `KeepDays` are removed.
@@ -32,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "central/replay_check.h"
 #include "central/result_store.h"
 #include "records/central_list.h"
 
@@ -51,6 +59,11 @@ struct MergeOptions {
     int KeepDays = 180;
     // Empty: "k3central.sqlite" in the first root.
     std::filesystem::path StoreFile;
+    // Plays the replays beside the uploads; nullptr: no replay can be played, each upload
+    // is taken as if it came without one (its results unverified).
+    ReplayPlayer* Player = nullptr;
+    // Lists only verified results.
+    bool RequireVerified = false;
 };
 
 enum class MergeStatus {

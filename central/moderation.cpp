@@ -160,7 +160,7 @@ std::optional<std::string> ShowTables(const MergeOptions& options, std::optional
                                       std::string& error) {
     auto store = Open(options, error);
     if (!store) return std::nullopt;
-    const ComputedTables tables = store->Tables(kRanks);
+    const ComputedTables tables = store->Tables(kRanks, options.RequireVerified);
     std::ostringstream out;
     for (int c = 0; c < kCategories; ++c) {
         if (category && *category != c) continue;
@@ -170,7 +170,8 @@ std::optional<std::string> ShowTables(const MergeOptions& options, std::optional
         for (const ListedResult& place : tables[c]) {
             const THighscoreEntry& e = place.Entry;
             out << "  " << ++rank << ". " << Utf8(e.Name.Text()) << "  " << e.Score << "  "
-                << FormatDayCount(e.Date) << "  upload " << place.UploadId << '\n';
+                << FormatDayCount(e.Date) << "  upload " << place.UploadId
+                << (place.Verified ? "  verified" : "") << '\n';
         }
         if (tables[c].empty()) out << "  (empty)\n";
     }

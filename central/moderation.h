@@ -35,7 +35,8 @@ ModerationOutcome Rebuild(const MergeOptions& options, const std::string& reason
 // upload stored before is not stored twice.
 ModerationOutcome ImportArchive(const MergeOptions& options, double now, bool publish = true);
 
-// The tables as text (UTF-8): per category its places with score, date and upload id;
+// The tables as text (UTF-8): per category its places with score, date, upload id and
+// "verified" for a result its replay verified;
 // only `category` when given. Empty tables are left out; then the banned names.
 std::optional<std::string> ShowTables(const MergeOptions& options, std::optional<int> category,
                                       std::string& error);

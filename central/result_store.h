@@ -30,6 +30,8 @@ struct SentResult {
     int Category = 0;
     std::string Name;
     k3::records::TUploadEntry Entry;
+    // Played again from the upload's replay, which reproduced exactly this result.
+    bool Verified = false;
 };
 
 // One processed upload as it goes into the store.
@@ -45,11 +47,15 @@ struct StoredUpload {
     std::string EMail;
     // The results sent; only those of accepted uploads are kept.
     std::vector<SentResult> Results;
+    // The replay file that verified the result marked Verified (kept with it).
+    std::vector<uint8_t> Replay;
 };
 
 // A place of a computed table.
 struct ListedResult {
     int64_t UploadId = 0;
+    int64_t ResultId = 0;
+    bool Verified = false;  // its replay is kept: Replay(ResultId)
     k3::records::THighscoreEntry Entry;
 };
 
@@ -62,6 +68,21 @@ struct ModerationAct {
     std::string Reason;
 };
 
+// A batch stored upload by upload in one transaction, so that a merge can store while
+// it still reads: Put each upload as it is checked, Commit at the end. A batch destroyed
+// before its Commit leaves the store as it was.
+class StoreBatch {
+  public:
+    virtual ~StoreBatch() = default;
+    // A stored player, or one Put earlier in this batch, whose name looks like `name`
+    // (same LookalikeKey, other bytes).
+    virtual std::optional<std::string> Lookalike(const std::string& name) = 0;
+    // "" or what failed; after a failure only the destructor may follow.
+    virtual std::string Put(const StoredUpload& upload) = 0;
+    // Puts the batch on the disk. "" or what failed.
+    virtual std::string Commit() = 0;
+};
+
 class ResultStore {
   public:
     virtual ~ResultStore() = default;
@@ -70,11 +91,13 @@ class ResultStore {
     virtual bool IsEmpty() = 0;
     // Stores a batch at once (all or nothing) and puts it on the disk. "" or what failed.
     virtual std::string Add(const std::vector<StoredUpload>& uploads) = 0;
-    // Per name, a stored player whose name looks like it (same LookalikeKey, other
-    // bytes), if any.
-    virtual std::vector<std::optional<std::string>> Lookalikes(const std::vector<std::string>& names) = 0;
-    // The first `ranks` places of every category.
-    virtual ComputedTables Tables(int ranks) = 0;
+    // Opens a batch; nullptr with `error` set when the store is busy or broken.
+    virtual std::unique_ptr<StoreBatch> BeginBatch(std::string& error) = 0;
+    // The first `ranks` places of every category; with `verifiedOnly` each player's best
+    // verified result, unverified ones left out.
+    virtual ComputedTables Tables(int ranks, bool verifiedOnly = false) = 0;
+    // The replay kept with a verified result.
+    virtual std::optional<std::vector<uint8_t>> Replay(int64_t resultId) = 0;
 
     // Moderation; each act is kept with its reason. "" or what is wrong (an unknown
     // upload id, a name not banned).

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "central/result_store.h"
 #include "central/upload_check.h"
@@ -38,7 +39,8 @@ CREATE TABLE IF NOT EXISTS results(
     seconds INTEGER NOT NULL,
     level INTEGER NOT NULL,
     saves INTEGER NOT NULL,
-    removed INTEGER NOT NULL DEFAULT 0);
+    removed INTEGER NOT NULL DEFAULT 0,
+    verified INTEGER NOT NULL DEFAULT 0);
 CREATE UNIQUE INDEX IF NOT EXISTS results_once ON results(category, name, score, date);
 CREATE TABLE IF NOT EXISTS best(
     category INTEGER NOT NULL,
@@ -63,7 +65,16 @@ CREATE TABLE IF NOT EXISTS moderation(
     subject TEXT NOT NULL,
     reason TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS reported(key TEXT PRIMARY KEY) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS replays(
+    result_id INTEGER PRIMARY KEY REFERENCES results(id),
+    bytes BLOB NOT NULL);
 )sql";
+
+// Added to stores made before results were verified (a column their results lack).
+const char* const kVerifiedColumn = "ALTER TABLE results ADD COLUMN verified INTEGER NOT NULL DEFAULT 0";
+// Only verified results are in it, so unverified ones cost no index write.
+const char* const kVerifiedIndex =
+    "CREATE INDEX IF NOT EXISTS results_verified ON results(category) WHERE verified = 1";
 
 class Statement {
   public:
@@ -96,6 +107,10 @@ class Statement {
         ok_ = sqlite3_bind_blob(stmt_, next_++, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) == SQLITE_OK && ok_;
         return *this;
     }
+    Statement& BindBlob(const std::vector<uint8_t>& v) {
+        ok_ = sqlite3_bind_blob64(stmt_, next_++, v.data(), v.size(), SQLITE_STATIC) == SQLITE_OK && ok_;
+        return *this;
+    }
     // SQLITE_ROW: a row is there; SQLITE_DONE: finished; anything else failed.
     int Step() { return sqlite3_step(stmt_); }
     bool Run() {
@@ -108,6 +123,11 @@ class Statement {
         const void* data = sqlite3_column_blob(stmt_, column);
         const size_t size = static_cast<size_t>(sqlite3_column_bytes(stmt_, column));
         return size == bytes.size() && (size == 0 || std::memcmp(data, bytes.data(), size) == 0);
+    }
+    std::vector<uint8_t> Blob(int column) {
+        const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return data ? std::vector<uint8_t>(data, data + size) : std::vector<uint8_t>();
     }
     std::string Bytes(int column) {
         const void* data = sqlite3_column_blob(stmt_, column);
@@ -134,7 +154,14 @@ class SqliteStore final : public ResultStore {
                                    "PRAGMA cache_size=-16384"}) {
             if (!Exec(pragma)) return Error("cannot set up the store");
         }
-        if (!Exec(kSchema)) return Error("cannot create the store's tables");
+        // One transaction: one write to the disk instead of one per table.
+        if (!Exec("BEGIN IMMEDIATE")) return Error("cannot set up the store");
+        if (!Exec(kSchema) || (!HasVerifiedColumn() && !Exec(kVerifiedColumn)) || !Exec(kVerifiedIndex)) {
+            const std::string error = Error("cannot create the store's tables");
+            Exec("ROLLBACK");
+            return error;
+        }
+        if (!Exec("COMMIT")) return Error("cannot create the store's tables");
         return "";
     }
 
@@ -145,70 +172,31 @@ class SqliteStore final : public ResultStore {
 
     std::string Add(const std::vector<StoredUpload>& uploads) override {
         if (uploads.empty()) return "";
-        if (!Exec("BEGIN IMMEDIATE")) return Error("cannot store the uploads");
-        Statement upload(db_,
-                         "INSERT OR IGNORE INTO uploads(received, root, file, digest, name, email, "
-                         "verdict, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-        Statement result(db_,
-                         "INSERT OR IGNORE INTO results(upload_id, category, name, score, date, "
-                         "seconds, level, saves) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-        Statement best(db_,
-                       "INSERT INTO best(category, name, result_id, score, date) VALUES(?, ?, ?, ?, ?) "
-                       "ON CONFLICT(category, name) DO UPDATE SET result_id = excluded.result_id, "
-                       "score = excluded.score, date = excluded.date "
-                       "WHERE excluded.score > best.score OR "
-                       "(excluded.score = best.score AND excluded.date < best.date)");
-        Statement player(db_, "INSERT OR IGNORE INTO players(name, lookalike) VALUES(?, ?)");
-        bool ok = upload.ok() && result.ok() && best.ok() && player.ok();
-        for (const StoredUpload& u : uploads) {
-            if (!ok) break;
-            upload.Reset().BindText(u.Received).BindText(u.Root).BindText(u.File)
-                .Bind(static_cast<int64_t>(u.Digest));
-            if (u.Decoded) upload.BindBytes(u.Name).BindBytes(u.EMail);
-            else upload.BindText("").BindText("");
-            upload.BindText(u.Accepted ? "accepted" : "refused").BindText(u.Reason);
-            ok = upload.Run();
-            if (!ok || sqlite3_changes(db_) == 0 || !u.Accepted) continue;  // merged before
-            const int64_t uploadId = sqlite3_last_insert_rowid(db_);
-            const std::string* lastName = nullptr;
-            for (const SentResult& r : u.Results) {
-                const std::string& name = r.Name.empty() ? u.Name : r.Name;
-                ok = ok && StoreResult(result, best, uploadId, r.Category, name, r.Entry);
-                if (ok && (!lastName || *lastName != name))
-                    ok = player.Reset().BindBytes(name).BindBytes(LookalikeKey(name)).Run();
-                lastName = &name;
-            }
-        }
-        if (!ok) {
-            const std::string error = Error("cannot store the uploads");
-            Exec("ROLLBACK");
-            return error;
-        }
-        if (!Exec("COMMIT")) return Error("cannot store the uploads");
-        return "";
+        std::string error;
+        auto batch = BeginBatch(error);
+        if (!batch) return error;
+        for (const StoredUpload& u : uploads)
+            if (error = batch->Put(u); !error.empty()) return error;
+        return batch->Commit();
     }
 
-    std::vector<std::optional<std::string>> Lookalikes(const std::vector<std::string>& names) override {
-        std::vector<std::optional<std::string>> found(names.size());
-        Statement s(db_, "SELECT name FROM players WHERE lookalike = ? AND name <> ? LIMIT 1");
-        // One read transaction for the whole batch, not one per name.
-        const bool inTransaction = Exec("BEGIN");
-        for (size_t i = 0; i < names.size(); ++i) {
-            s.Reset().BindBytes(LookalikeKey(names[i])).BindBytes(names[i]);
-            if (s.Step() == SQLITE_ROW) found[i] = s.Bytes(0);
-        }
-        s.Reset();
-        if (inTransaction) Exec("COMMIT");
-        return found;
-    }
+    std::unique_ptr<StoreBatch> BeginBatch(std::string& error) override;
 
-    ComputedTables Tables(int ranks) override {
+    ComputedTables Tables(int ranks, bool verifiedOnly) override {
         ComputedTables tables;
-        Statement s(db_,
-                    "SELECT r.upload_id, r.name, r.score, r.date, r.seconds, r.level, r.saves "
-                    "FROM best b JOIN results r ON r.id = b.result_id "
-                    "WHERE b.category = ? AND NOT EXISTS(SELECT 1 FROM banned WHERE banned.name = b.name) "
-                    "ORDER BY b.score DESC, b.result_id");
+        // Verified results are few (each needs a replay): their per-player best is taken
+        // on the fly, in the order the best table keeps.
+        Statement s(db_, verifiedOnly
+                             ? "SELECT upload_id, name, score, date, seconds, level, saves, id, verified FROM ("
+                               "SELECT *, row_number() OVER (PARTITION BY name ORDER BY score DESC, date, id) AS k "
+                               "FROM results INDEXED BY results_verified "
+                               "WHERE category = ? AND verified = 1 AND removed = 0) r "
+                               "WHERE k = 1 AND NOT EXISTS(SELECT 1 FROM banned WHERE banned.name = r.name) "
+                               "ORDER BY score DESC, id"
+                             : "SELECT r.upload_id, r.name, r.score, r.date, r.seconds, r.level, r.saves, r.id, "
+                               "r.verified FROM best b JOIN results r ON r.id = b.result_id "
+                               "WHERE b.category = ? AND NOT EXISTS(SELECT 1 FROM banned WHERE banned.name = b.name) "
+                               "ORDER BY b.score DESC, b.result_id");
         for (int c = 0; c < kCategories; ++c) {
             s.Reset().Bind(int64_t{c});
             // As in every launcher's merge, a result already listed (same score and date)
@@ -228,10 +216,18 @@ class SqliteStore final : public ResultStore {
                 place.Entry.PlayingSeconds = static_cast<int32_t>(s.Int(4));
                 place.Entry.LevelReached = static_cast<int32_t>(s.Int(5));
                 place.Entry.SaveCount = static_cast<int32_t>(s.Int(6));
+                place.ResultId = s.Int(7);
+                place.Verified = s.Int(8) != 0;
                 tables[c].push_back(place);
             }
         }
         return tables;
+    }
+
+    std::optional<std::vector<uint8_t>> Replay(int64_t resultId) override {
+        Statement s(db_, "SELECT bytes FROM replays WHERE result_id = ?");
+        if (s.Bind(resultId).Step() != SQLITE_ROW) return std::nullopt;
+        return s.Blob(0);
     }
 
     std::string Ban(const std::string& name, const ModerationAct& act) override {
@@ -333,17 +329,14 @@ class SqliteStore final : public ResultStore {
         return s.BindText(key).Run() && sqlite3_changes(db_) > 0;
     }
 
+    bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    std::string Error(const std::string& what) { return what + ": " + sqlite3_errmsg(db_); }
+    sqlite3* Db() { return db_; }
+
   private:
-    bool StoreResult(Statement& result, Statement& best, int64_t uploadId, int category,
-                     const std::string& name, const TUploadEntry& e) {
-        if (!result.Reset().Bind(uploadId).Bind(int64_t{category}).BindBytes(name)
-                 .Bind(int64_t{e.Score}).Bind(e.Date).Bind(int64_t{e.PlayingSeconds})
-                 .Bind(int64_t{e.LevelReached}).Bind(int64_t{e.SaveCount}).Run())
-            return false;
-        if (sqlite3_changes(db_) == 0) return true;  // stored before (and maybe removed)
-        const int64_t resultId = sqlite3_last_insert_rowid(db_);
-        return best.Reset().Bind(int64_t{category}).BindBytes(name).Bind(resultId)
-            .Bind(int64_t{e.Score}).Bind(e.Date).Run();
+    bool HasVerifiedColumn() {
+        Statement s(db_, "SELECT 1 FROM pragma_table_info('results') WHERE name = 'verified'");
+        return s.Step() == SQLITE_ROW;
     }
 
     template <typename Work>
@@ -365,12 +358,126 @@ class SqliteStore final : public ResultStore {
         return "";
     }
 
-    bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-    std::string Error(const std::string& what) { return what + ": " + sqlite3_errmsg(db_); }
-
     sqlite3* db_;
 };
+
+// The statements of a batch are prepared once and reused for every upload.
+class SqliteBatch final : public StoreBatch {
+  public:
+    explicit SqliteBatch(SqliteStore& store)
+        : store_(store),
+          db_(store.Db()),
+          upload_(db_,
+                  "INSERT OR IGNORE INTO uploads(received, root, file, digest, name, email, "
+                  "verdict, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"),
+          result_(db_,
+                  "INSERT OR IGNORE INTO results(upload_id, category, name, score, date, "
+                  "seconds, level, saves, verified) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          best_(db_,
+                "INSERT INTO best(category, name, result_id, score, date) VALUES(?, ?, ?, ?, ?) "
+                "ON CONFLICT(category, name) DO UPDATE SET result_id = excluded.result_id, "
+                "score = excluded.score, date = excluded.date "
+                "WHERE excluded.score > best.score OR "
+                "(excluded.score = best.score AND excluded.date < best.date)"),
+          player_(db_, "INSERT OR IGNORE INTO players(name, lookalike) VALUES(?, ?)"),
+          lookalike_(db_, "SELECT name FROM players WHERE lookalike = ? AND name <> ? LIMIT 1"),
+          // A result stored before without its replay becomes verified when it comes again
+          // with one.
+          verify_(db_,
+                  "UPDATE results SET verified = 1 WHERE category = ? AND name = ? AND score = ? "
+                  "AND date = ? AND verified = 0 RETURNING id"),
+          replay_(db_, "INSERT OR IGNORE INTO replays(result_id, bytes) VALUES(?, ?)") {
+        open_ = store_.Exec("BEGIN IMMEDIATE");
+    }
+    ~SqliteBatch() override {
+        if (open_) store_.Exec("ROLLBACK");
+    }
+
+    bool Ready(std::string& error) {
+        const bool ok = open_ && upload_.ok() && result_.ok() && best_.ok() && player_.ok() &&
+                        lookalike_.ok() && verify_.ok() && replay_.ok();
+        if (!ok) error = store_.Error(open_ ? "cannot store the uploads" : "the store is busy");
+        return ok;
+    }
+
+    std::optional<std::string> Lookalike(const std::string& name) override {
+        std::optional<std::string> found;
+        lookalike_.Reset().BindBytes(LookalikeKey(name)).BindBytes(name);
+        if (lookalike_.Step() == SQLITE_ROW) found = lookalike_.Bytes(0);
+        lookalike_.Reset();
+        return found;
+    }
+
+    std::string Put(const StoredUpload& u) override {
+        upload_.Reset().BindText(u.Received).BindText(u.Root).BindText(u.File)
+            .Bind(static_cast<int64_t>(u.Digest));
+        if (u.Decoded) upload_.BindBytes(u.Name).BindBytes(u.EMail);
+        else upload_.BindText("").BindText("");
+        upload_.BindText(u.Accepted ? "accepted" : "refused").BindText(u.Reason);
+        if (!upload_.Run()) return Failed();
+        if (sqlite3_changes(db_) == 0 || !u.Accepted) return "";  // merged before
+        const int64_t uploadId = sqlite3_last_insert_rowid(db_);
+        const std::string* lastName = nullptr;
+        for (const SentResult& r : u.Results) {
+            const std::string& name = r.Name.empty() ? u.Name : r.Name;
+            if (!StoreResult(uploadId, r, name, r.Verified ? &u.Replay : nullptr)) return Failed();
+            if (!lastName || *lastName != name) {
+                if (!player_.Reset().BindBytes(name).BindBytes(LookalikeKey(name)).Run()) return Failed();
+            }
+            lastName = &name;
+        }
+        return "";
+    }
+
+    std::string Commit() override {
+        if (!open_) return "the batch is closed";
+        open_ = false;
+        if (!store_.Exec("COMMIT")) {
+            const std::string error = store_.Error("cannot store the uploads");
+            store_.Exec("ROLLBACK");
+            return error;
+        }
+        return "";
+    }
+
+  private:
+    std::string Failed() { return store_.Error("cannot store the uploads"); }
+
+    bool StoreResult(int64_t uploadId, const SentResult& r, const std::string& name,
+                     const std::vector<uint8_t>* replay) {
+        const TUploadEntry& e = r.Entry;
+        if (!result_.Reset().Bind(uploadId).Bind(int64_t{r.Category}).BindBytes(name)
+                 .Bind(int64_t{e.Score}).Bind(e.Date).Bind(int64_t{e.PlayingSeconds})
+                 .Bind(int64_t{e.LevelReached}).Bind(int64_t{e.SaveCount})
+                 .Bind(int64_t{replay ? 1 : 0}).Run())
+            return false;
+        int64_t resultId = 0;
+        if (sqlite3_changes(db_) == 0) {  // stored before (and maybe removed)
+            if (!replay) return true;
+            verify_.Reset().Bind(int64_t{r.Category}).BindBytes(name).Bind(int64_t{e.Score}).Bind(e.Date);
+            const int rc = verify_.Step();
+            if (rc == SQLITE_ROW) resultId = verify_.Int(0);
+            verify_.Reset();
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
+            return resultId == 0 || replay_.Reset().Bind(resultId).BindBlob(*replay).Run();
+        }
+        resultId = sqlite3_last_insert_rowid(db_);
+        if (replay && !replay_.Reset().Bind(resultId).BindBlob(*replay).Run()) return false;
+        return best_.Reset().Bind(int64_t{r.Category}).BindBytes(name).Bind(resultId)
+            .Bind(int64_t{e.Score}).Bind(e.Date).Run();
+    }
+
+    SqliteStore& store_;
+    sqlite3* db_;
+    Statement upload_, result_, best_, player_, lookalike_, verify_, replay_;
+    bool open_ = false;
+};
+
+std::unique_ptr<StoreBatch> SqliteStore::BeginBatch(std::string& error) {
+    auto batch = std::make_unique<SqliteBatch>(*this);
+    if (!batch->Ready(error)) return nullptr;
+    return batch;
+}
 
 }  // namespace
 
@@ -379,7 +486,8 @@ std::unique_ptr<ResultStore> OpenSqliteStore(const std::string& file, std::strin
     const mode_t previous = ::umask(077);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     ::umask(previous);
     if (rc != SQLITE_OK) {
         error = file + ": cannot open the store: " + (db ? sqlite3_errmsg(db) : "out of memory");

@@ -90,6 +90,10 @@ std::string FormatLogLine(const UploadLogLine& line) {
         out += ",\"reason\":";
         AppendJsonText(out, line.Reason);
     }
+    if (!line.Verified.empty()) {
+        out += ",\"verified\":";
+        AppendJsonText(out, line.Verified);
+    }
     out += '}';
     return out;
 }

@@ -26,6 +26,8 @@ struct UploadLogLine {
     bool Accepted = false;
     bool Unusable = false;  // a file the service cannot use; Reason says why
     std::string Reason;
+    // The category whose result the upload's replay reproduced (its name), or "".
+    std::string Verified;
 };
 
 struct ModerationLogLine {

@@ -223,7 +223,13 @@ TEST(ResultStore, AResultIsKeptOnceAndABatchIsAllOrNothing) {
     other.Name = "JAN DE VRIES";
     ASSERT_EQ(store->Add({other}), "");
     const std::vector<std::optional<std::string>> expected = {"JAN DE VRIES", std::nullopt, std::nullopt};
-    EXPECT_EQ(store->Lookalikes({"JAN  DE VRIES", "JAN DE VRIES", "JANDE VRIES"}), expected);
+    error.clear();
+    auto batch = store->BeginBatch(error);
+    ASSERT_TRUE(batch) << error;
+    std::vector<std::optional<std::string>> found;
+    for (const char* name : {"JAN  DE VRIES", "JAN DE VRIES", "JANDE VRIES"}) found.push_back(batch->Lookalike(name));
+    EXPECT_EQ(found, expected);
+    batch.reset();
     EXPECT_TRUE(store->FirstReport("key"));
     EXPECT_FALSE(store->FirstReport("key"));
 }

@@ -29,7 +29,8 @@ const char* const kCentralUsage =
     "       index.html and list.json) of every root; uploads go to DIR/archive/ or\n"
     "       DIR/rejected/, one log line each, written before the upload moves.\n"
     "watch  merges whenever an upload arrives, and at once on SIGHUP, until ended by\n"
-    "       SIGTERM or SIGINT; removes an upload as soon as it grows beyond 1,024 bytes.\n"
+    "       SIGTERM or SIGINT; removes an upload as soon as it grows beyond 1,024 bytes\n"
+    "       (a replay \"<stem>.k3r\" beyond 1,603,124 bytes).\n"
     "ban, unban       leave a player out of the list, or take them back in\n"
     "remove           leave the results of one upload out of the list for good\n"
     "rebuild          compute every player's best result anew and publish the list\n"
@@ -62,6 +63,7 @@ const char* const kCentralUsage =
     "--upload ID              remove: the upload id that show gives\n"
     "--category C             show: one category, by number 0..23 or name\n"
     "                         (\"CLEAR MIDDEL LIMIT\")\n"
+    "--require-verified       list only results verified by playing their replay\n"
     "--now DAYS               the date as a day count since 1899-12-30 (for tests)\n"
     "\n"
     "Exit status: 0 done, 1 wrong command line (or an unknown upload id, a name not\n"
@@ -147,6 +149,8 @@ std::optional<CentralCommand> ParseCentralCommand(int argc, const char* const* a
                 return std::nullopt;
             }
             command.Merge.Roots.emplace_back(value);
+        } else if (arg == "--require-verified") {
+            command.Merge.RequireVerified = true;
         } else if (arg == "--store") {
             command.Merge.StoreFile = value;
         } else if (arg == "--reason") {

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     else
         clock = std::make_unique<k3::records::SystemDayClock>();
 
+    // No ReplayPlayer is given yet (MergeOptions::Player stays nullptr): every replay
+    // counts as absent and results stay unverified. A player that runs the rules goes here.
     const auto& m = command->Merge;
     const double now = clock->Now();
     if (command->Verb == "show") {

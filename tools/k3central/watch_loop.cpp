@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "central/publish.h"
+#include "central/replay_check.h"
+#include "records/replay_file.h"
 #include "records/upload_record.h"
 
 namespace k3::tools {
@@ -52,16 +54,19 @@ class FileDescriptor {
     int fd_;
 };
 
-// An upload that has grown beyond an upload record can never be used; it is removed at
-// once so that a stream of bytes cannot fill the disk. Returns what was removed.
+// An upload that has grown beyond an upload record (a replay beyond the largest replay)
+// can never be used; it is removed at once so that a stream of bytes cannot fill the
+// disk. Returns what was removed.
 std::string RemoveIfTooLarge(const fs::path& incoming, const char* name) {
     struct stat st;
     const fs::path file = incoming / name;
     if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
-    if (st.st_size <= static_cast<off_t>(k3::records::kUploadRecordSize)) return "";
+    const bool replay = k3::central::IsReplayName(name);
+    const size_t limit = replay ? k3::records::kMaxReplayBytes : k3::records::kUploadRecordSize;
+    if (st.st_size <= static_cast<off_t>(limit)) return "";
     if (::unlink(file.c_str()) != 0) return "";
-    return std::string(name) + ": removed at " + std::to_string(st.st_size) +
-           " bytes, larger than an upload record";
+    return std::string(name) + ": removed at " + std::to_string(st.st_size) + " bytes, larger than " +
+           (replay ? "a replay" : "an upload record");
 }
 
 // Reads every pending event; tells whether one concerned incoming/ and whether one

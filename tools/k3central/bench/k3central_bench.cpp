@@ -11,6 +11,11 @@
 //                    into a folder, nothing else.
 //       The two alternate (merge, reference, merge, ...) so that the machine's noise hits
 //       both; the medians of uploads per second and their ratio are printed.
+//   k3central_bench verify [UPLOADS] [ROUNDS]  (defaults 10000 and 5)
+//       The same uploads, each with the replay of its first result beside it, merged with
+//       a player that reads every replay strictly and takes its claim (the cost of the
+//       service's share of verification; playing through the rules is the runner's),
+//       alternating with the merge of the uploads alone; medians and their ratio.
 //   k3central_bench backlog UPLOADS ROOT
 //       Fills ROOT/incoming/ with UPLOADS upload records for a memory measurement, e.g.
 //       /usr/bin/time -v k3central merge --root ROOT --settle-seconds 0
@@ -34,7 +39,9 @@
 #include "central/moderation.h"
 #include "central/result_store.h"
 #include "records/atomic_file.h"
+#include "records/replay_file.h"
 #include "records/upload_record.h"
+#include "tools/k3central/tests/claimed_replay_player.h"
 
 namespace fs = std::filesystem;
 using namespace k3::records;
@@ -136,6 +143,63 @@ int MergeAgainstReference(size_t count, int rounds) {
     return 0;
 }
 
+// A replay (a typical game's 2,000 inputs) claiming the first result `upload` sends.
+std::vector<uint8_t> ReplayOf(const std::vector<uint8_t>& upload) {
+    const auto record = DecodeUploadRecord(upload.data(), upload.size());
+    k3::records::Replay replay;
+    for (int c = 0; record && c < kCategories; ++c) {
+        const TUploadEntry& e = record->Entries[c];
+        if (e.Score == 0) continue;
+        replay.PlayMode = static_cast<uint8_t>(CategoryMode(c) + 1);
+        replay.Variant = static_cast<uint8_t>(CategoryVariant(c) + 1);
+        replay.Difficulty = static_cast<uint8_t>(CategoryDifficulty(c) + 1);
+        replay.Claimed = {e.Score, e.PlayingSeconds, e.LevelReached, k3::records::ReplayEnding::CreditsGone};
+        break;
+    }
+    for (uint32_t i = 0; i < 2'000; ++i)
+        replay.Inputs.push_back({i * 50, k3::records::ReplayInputKind::LayStone,
+                                 static_cast<uint8_t>(i % 12), static_cast<uint8_t>(i % 8)});
+    return k3::records::EncodeReplay(replay);
+}
+
+int MergeWithReplays(size_t count, int rounds) {
+    const auto uploads = MakeUploads(count);
+    std::vector<std::vector<uint8_t>> replays;
+    for (const auto& u : uploads) replays.push_back(ReplayOf(u));
+    const fs::path base = BenchFolder();
+    k3::tools::ClaimedReplayPlayer player;
+    std::vector<double> plain, verified;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool withReplays : {false, true}) {
+            FillRoot(base / "root", uploads);
+            if (withReplays)
+                for (size_t i = 0; i < count; ++i)
+                    WriteUpload(base / "root/incoming" / (std::to_string(i) + ".k3r"), replays[i]);
+            k3::central::MergeOptions options;
+            options.Roots = {base / "root"};
+            options.SettleSeconds = 0;
+            options.MaxUploads = count;
+            options.Player = withReplays ? &player : nullptr;
+            const auto start = Clock::now();
+            const auto result = k3::central::RunMerge(options, kNow);
+            (withReplays ? verified : plain).push_back(count / Seconds(start));
+            if (result.Accepted + result.Refused != count) {
+                std::fprintf(stderr, "only %zu of %zu uploads processed: %s\n",
+                             result.Accepted + result.Refused, count, result.Message.c_str());
+                return 2;
+            }
+        }
+    }
+    fs::remove_all(base);
+    const double p = Median(plain), v = Median(verified);
+    std::printf("uploads per run:            %zu (%d rounds, medians; replays of %zu bytes)\n", count,
+                rounds, replays.empty() ? size_t{0} : replays[0].size());
+    std::printf("merge without replays:      %.0f uploads/s\n", p);
+    std::printf("merge verifying replays:    %.0f uploads/s\n", v);
+    std::printf("verifying / without:        %.2f\n", v / p);
+    return 0;
+}
+
 int FillBacklog(size_t count, const fs::path& root) {
     fs::create_directories(root / "pub");
     fs::create_directories(root / "incoming");
@@ -211,6 +275,11 @@ int RebuildFromStore(size_t results, int rounds) {
 int main(int argc, char** argv) {
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "backlog" && argc == 4) return FillBacklog(std::strtoul(argv[2], nullptr, 10), argv[3]);
+    if (first == "verify") {
+        const size_t uploads = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 10'000;
+        const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+        return uploads > 0 && rounds > 0 ? MergeWithReplays(uploads, rounds) : 1;
+    }
     if (first == "rebuild") {
         const size_t results = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1'000'000;
         const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
@@ -221,6 +290,7 @@ int main(int argc, char** argv) {
     if (count == 0 || rounds <= 0) {
         std::fprintf(stderr,
                      "usage: k3central_bench [UPLOADS] [ROUNDS]\n"
+                     "       k3central_bench verify [UPLOADS] [ROUNDS]\n"
                      "       k3central_bench backlog UPLOADS ROOT\n"
                      "       k3central_bench rebuild [RESULTS] [ROUNDS]\n");
         return 1;

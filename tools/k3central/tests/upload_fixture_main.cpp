@@ -7,6 +7,8 @@
 //       game can reach and seals it with a correct check value.
 //   k3central_fixture highscores DIR NAME CATEGORY SCORE
 //       DIR/K3.hsc with NAME's local result SCORE in CATEGORY, everything else empty.
+//   k3central_fixture replay FILE NAME CATEGORY SCORE
+//       a replay (no inputs) claiming the result that `upload` sends.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "records/day_clock.h"
 #include "records/exchange_records.h"
 #include "records/highscores.h"
+#include "records/replay_file.h"
 #include "records/upload_record.h"
 
 using namespace k3::records;
@@ -58,6 +61,16 @@ int main(int argc, char** argv) {
         RecordStatus status = RecordStatus::Ok;
         SaveHighscores(target, *local, status);
         return status == RecordStatus::Ok ? 0 : 3;
+    }
+    if (verb == "replay") {
+        const THighscoreEntry e = Result(name, category, score, now - 1.0);
+        Replay replay;
+        replay.PlayMode = static_cast<uint8_t>(CategoryMode(category) + 1);
+        replay.Variant = static_cast<uint8_t>(CategoryVariant(category) + 1);
+        replay.Difficulty = static_cast<uint8_t>(CategoryDifficulty(category) + 1);
+        replay.Seed = 12345;
+        replay.Claimed = {e.Score, e.PlayingSeconds, e.LevelReached, ReplayEnding::CreditsGone};
+        return WriteReplayFile(target, replay) ? 0 : 3;
     }
     if (verb != "upload") return 1;
     UploadInput input;

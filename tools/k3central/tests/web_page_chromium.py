@@ -3,8 +3,11 @@
 protocol on a pipe (no extra modules): k3central merges a few uploads and publishes
 pub/index.html; the page must load without console errors or exceptions, show a
 player's result in the right table at the right rank in Dutch and, behind its switch,
-in English, show a name made of HTML as text, fit a phone's width, and be kept as
-screenshots at 390 x 844 and 1280 x 800 in --shots.
+in English, show a name made of HTML as text, mark the result verified by its replay
+(and only that one) with a link that downloads the replay, fit a phone's width, and be
+kept as screenshots at 390 x 844 and 1280 x 800 in --shots. The merge with the replay
+is --replay-merge (a merge that takes replays at their word); the others are
+`k3central merge`.
 
 Exit 0 passed, 1 failed, 77 skipped (only when Chromium cannot start at all).
 """
@@ -160,7 +163,19 @@ def make_root(args, work):
                          capture_output=True, text=True, timeout=60)
     if run.returncode != 0:
         fail("k3central merge: %s%s" % (run.stdout, run.stderr))
-    return os.path.join(root, "pub", "index.html")
+    # DIRK's result comes with its replay (first, as the launcher sends them).
+    incoming = os.path.join(root, "incoming")
+    subprocess.run([args.fixture, "replay", os.path.join(incoming, "5.k3r"), "DIRK",
+                    str(CONTINUE_MIDDEL), "35000"], check=True, timeout=30)
+    subprocess.run([args.fixture, "upload", os.path.join(incoming, "5.k3u"), "DIRK",
+                    str(CONTINUE_MIDDEL), "35000"], check=True, timeout=30)
+    run = subprocess.run([args.replay_merge, root], capture_output=True, text=True, timeout=60)
+    if run.returncode != 0 or not run.stdout.startswith("1 accepted"):
+        fail("the merge with a replay: %s%s" % (run.stdout, run.stderr))
+    with open(os.path.join(incoming, "..", "archive", os.listdir(os.path.join(root, "archive"))[0],
+                           "5.k3r"), "rb") as f:
+        replay = f.read()
+    return os.path.join(root, "pub", "index.html"), replay
 
 
 def row_of(browser, table_id, name):
@@ -177,7 +192,26 @@ def shown(browser, element_id):
                             % json.dumps(element_id))
 
 
-def check_page(browser, page, shots):
+def check_mark(browser, page, replay):
+    """DIRK's place (rank 2) carries the verified mark, a link that downloads his replay;
+    BERT's above it carries none."""
+    marks = browser.evaluate(
+        "Array.from(document.querySelectorAll('#nl-c%d tbody tr')).map(r =>"
+        " r.querySelector('a.verified') ? r.querySelector('a.verified').getAttribute('href') : '')"
+        % CONTINUE_MIDDEL)
+    if row_of(browser, "nl-c%d" % CONTINUE_MIDDEL, "DIRK" + "\u2713") != ["2", "DIRK\u2713"]:
+        fail("DIRK's verified result is not at rank 2 with its mark: %r" % marks)
+    if len(marks) != 4 or marks[0] != "" or not marks[1] or marks[2] != "" or marks[3] != "":
+        fail("the verified mark is not on DIRK's place alone: %r" % marks)
+    if not browser.evaluate("document.querySelector('#nl-c%d a.verified').hasAttribute('download')"
+                            % CONTINUE_MIDDEL):
+        fail("the replay link does not download")
+    with open(os.path.join(os.path.dirname(page), marks[1]), "rb") as f:
+        if f.read() != replay:
+            fail("the link %s does not lead to DIRK's replay" % marks[1])
+
+
+def check_page(browser, page, replay, shots):
     url = "file://" + page
     browser.view(390, 844, True)
     browser.load(url)
@@ -185,8 +219,9 @@ def check_page(browser, page, shots):
         fail("the page did not load: title %r" % browser.evaluate("document.title"))
     if browser.evaluate("document.querySelectorAll('table.list').length") != 48:
         fail("the page does not hold 24 tables in each language")
-    if row_of(browser, "nl-c%d" % CONTINUE_MIDDEL, "ANNA") != ["2", "ANNA"]:
-        fail("ANNA is not at rank 2 of CONTINUE MIDDEL: %r" % row_of(browser, "nl-c4", "ANNA"))
+    if row_of(browser, "nl-c%d" % CONTINUE_MIDDEL, "ANNA") != ["3", "ANNA"]:
+        fail("ANNA is not at rank 3 of CONTINUE MIDDEL: %r" % row_of(browser, "nl-c4", "ANNA"))
+    check_mark(browser, page, replay)
     caption = browser.evaluate("document.getElementById('nl-c%d').caption.textContent" % CONTINUE_MIDDEL)
     if caption != "CONTINUE MIDDEL":
         fail("the table of ANNA's result is captioned %r" % caption)
@@ -210,8 +245,8 @@ def check_page(browser, page, shots):
     time.sleep(0.2)
     if not shown(browser, "en") or shown(browser, "nl"):
         fail("the English switch does not show the English tables")
-    if row_of(browser, "en-c%d" % CONTINUE_MIDDEL, "ANNA") != ["2", "ANNA"]:
-        fail("ANNA is not at rank 2 of the English CONTINUE MEDIUM table")
+    if row_of(browser, "en-c%d" % CONTINUE_MIDDEL, "ANNA") != ["3", "ANNA"]:
+        fail("ANNA is not at rank 3 of the English CONTINUE MEDIUM table")
     caption = browser.evaluate("document.getElementById('en-c%d').caption.textContent" % CONTINUE_MIDDEL)
     if caption != "CONTINUE MEDIUM":
         fail("the English table is captioned %r" % caption)
@@ -225,6 +260,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--k3central", required=True)
     parser.add_argument("--fixture", required=True)
+    parser.add_argument("--replay-merge", required=True)
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
     parser.add_argument("--timeout", type=float, default=150)
     args = parser.parse_args()
@@ -233,7 +269,7 @@ def main():
     browser = None
     started = time.time()
     try:
-        page = make_root(args, work)
+        page, replay = make_root(args, work)
         try:
             browser = Browser(work, args.timeout)
             browser.send("Browser.getVersion", session=False)
@@ -247,7 +283,7 @@ def main():
         print("Chromium started in %.1f s" % (time.time() - started))
         browser.open_page()
         try:
-            check_page(browser, page, args.shots)
+            check_page(browser, page, replay, args.shots)
         except (EOFError, TimeoutError) as e:
             fail("Chromium stopped answering: %s" % e)
     finally:
