@@ -17,6 +17,8 @@
 #include "game/main/record_files.h"
 #include "game/main/game_sound.h"
 #include "game/main/store_report.h"
+#include "game/replay/input_recorder.h"
+#include "game/replay/replay_feed.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/play/game_clocks.h"
 #include "game/screens/play/rules_presenter.h"
@@ -51,6 +53,9 @@ struct GameProgramOptions {
     std::string ProgramDir;        // DATA/ lies below it
     std::optional<uint32_t> Seed;  // random seed; the clock when empty
     bool Introduction = false;     // k3e: a short introduction before the main menu
+    // A replay to watch instead of playing: it starts at once, input comes from it, and
+    // the program ends at the game's end without writing any record file.
+    std::optional<records::Replay> Watch;
 };
 
 class GameProgram final : public screens::ProgramServices, public screens::ProgramKeys {
@@ -104,7 +109,13 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
 
     // The frame tick, every 16 ms while the program is active.
     void FrameTick();
-    void OnInput(const platform::InputEvent& event) { parts_.Screens.Router.OnPlatformEvent(event); }
+    void OnInput(const platform::InputEvent& event);
+
+    // The recorder of the games played (its finished game is kept for the table).
+    const replay::InputRecorder& Recorder() const { return recorder_; }
+    // While a replay is watched: paused, and fast (four ticks in the time of one).
+    bool WatchPaused() const { return watchPaused_; }
+    bool WatchFast() const { return watchFast_; }
 
     // --- ProgramServices ---
     bool Running() const override { return ending_ == EndReason::Running; }
@@ -137,6 +148,12 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // The language of the texts, the help pages and the credits from now on.
     void ShowTextsIn(records::Language language);
     void ServeButtons();
+    // replay_watch.cpp: the replayed game starts; the keys of watching; the replay of a
+    // result that entered the table is kept beside the records.
+    void StartWatching();
+    void WatchKey(const platform::InputEvent& event);
+    void KeepReplayOfResult();
+    replay::PlayJournal& Journal();
     template <typename Work>
     void Guarded(Work&& work);
 
@@ -146,6 +163,12 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     ProgramParts parts_;
     RecordFiles files_{platform_, parts_.Records, parts_.Facts};
     rules::SeededRandom random_;
+    // Declared before the context, which hands the journal to the screens; they refer to
+    // the rules and the presenter declared below, and use them only once those exist.
+    replay::InputRecorder recorder_;
+    std::unique_ptr<replay::ReplayFeed> feed_;  // only while a replay is watched
+    bool watchPaused_ = false;
+    bool watchFast_ = false;
     screens::GameClocks clocks_;
     // Declared before the context, which hands it to the screens as their sound.
     GameSound sound_;

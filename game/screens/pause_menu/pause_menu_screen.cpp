@@ -18,6 +18,7 @@ void PauseMenuScreen::RequestPause() {
     }
     c_.Session.PauseRequest = false;
     c_.Sounds.Sound().StopAllSounds();
+    c_.Journal.Pausing();
     c_.Rules.HaltForPause();
     c_.Session.GameInProgress = true;
     c_.Router.Show(ScreenId::PauseMenu);

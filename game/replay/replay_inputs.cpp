@@ -1,0 +1,71 @@
+#include "game/replay/replay_inputs.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "game/replay/replay_result.h"
+
+namespace k3::replay {
+
+std::string StartReplayedGame(rules::GameRules& rules, rules::SeededRandom& random,
+                              const records::Replay& replay) {
+    using records::ReplayStart;
+    if (replay.RulesVersion != kRulesVersion) {
+        return "recorded by rules version " + std::to_string(replay.RulesVersion) +
+               ", these are version " + std::to_string(kRulesVersion);
+    }
+    if (replay.Seed > std::numeric_limits<uint32_t>::max()) return "seed out of range";
+    const uint32_t seed = static_cast<uint32_t>(replay.Seed);
+    // Set at the program's start and cleared by its first wrong click, whatever the game.
+    rules.State().ExplainNextError = replay.Settings.ExplainNextWrongClick ? 1 : 0;
+    rules::MenuSelection menu;
+    if (replay.Start == ReplayStart::NewGame) {
+        rules.ChooseGame(replay.Variant, replay.Difficulty, replay.PlayMode);
+        random.Seed(seed);
+        rules.NewGame();
+        return "";
+    }
+    if (!replay.Snapshot) return "the snapshot is missing";
+    records::SaveSlotWords slot = *replay.Snapshot;
+    if (replay.ResumedByBossKey) {
+        if (!rules::SlotKeeper::BossSlotAsksResume(slot) ||
+            !rules.Slots().ResumeFromBossSlot(slot, &menu)) {
+            return "the boss-key snapshot holds no game to resume";
+        }
+    } else if (rules.Slots().LoadFromSlot(0, slot, &menu) != rules::SlotLoadResult::Loaded) {
+        return "the snapshot holds no game";
+    }
+    random.Seed(seed);
+    return "";
+}
+
+bool HandPlayerInput(rules::GameRules& rules, const records::ReplayInput& input) {
+    using records::ReplayInputKind;
+    switch (input.Kind) {
+        case ReplayInputKind::LayStone:
+            rules.BoardClick(input.First, input.Second);
+            return true;
+        case ReplayInputKind::GiveBack:
+            rules.GiveBack();
+            return true;
+        case ReplayInputKind::Pause:
+            rules.HaltForPause();
+            return true;
+        case ReplayInputKind::Continue:
+            rules.ResumeGameScreen();
+            return true;
+        case ReplayInputKind::ConfirmNotice:
+            rules.AdvanceToNextLevel();
+            return true;
+        case ReplayInputKind::FocusLost:
+            rules.DropSpeedBonus();
+            return true;
+        case ReplayInputKind::LevelSecond:
+        case ReplayInputKind::PlayingSecond:
+        case ReplayInputKind::StoneAnimation:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace k3::replay
