@@ -26,6 +26,19 @@ constexpr size_t kEndingAt = 48;
 constexpr size_t kFlagsAt = 49;  // format 2; reserved in format 1
 constexpr size_t kReservedAt = 50;
 constexpr size_t kSnapshotBytes = kSlotWords * 4;
+constexpr size_t kCarriedBytes = kReplayCarriedWords * 4;
+
+// The bytes after the header that a start needs: the snapshot, and in format 2 the
+// carried state after it.
+size_t StartBytes(bool snapshot, uint16_t version) {
+    if (!snapshot) return 0;
+    return kSnapshotBytes + (version >= 2 ? kCarriedBytes : 0);
+}
+
+std::array<int32_t*, kReplayCarriedWords> CarriedFields(ReplayCarried& c) {
+    return {&c.SpeedBonus,      &c.SpeedGauge,         &c.SpeedGaugeTick, &c.SpeedGaugeRunning,
+            &c.ClickSpeedBonus, &c.TripleStarVertical, &c.StartX,         &c.StartY};
+}
 
 constexpr int kBoardColumns = 12;
 constexpr int kBoardRows = 8;
@@ -105,7 +118,7 @@ uint32_t ReplayCheckValue(const uint8_t* data, size_t size) {
 
 std::vector<uint8_t> EncodeReplay(const Replay& replay) {
     const bool snapshot = replay.Start == ReplayStart::FromSnapshot && replay.Snapshot;
-    const size_t size = kReplayHeaderSize + (snapshot ? kSnapshotBytes : 0) +
+    const size_t size = kReplayHeaderSize + StartBytes(snapshot, replay.FormatVersion) +
                         replay.Inputs.size() * kReplayInputSize;
     std::vector<uint8_t> bytes(size, 0);
     uint8_t* p = bytes.data();
@@ -132,6 +145,13 @@ std::vector<uint8_t> EncodeReplay(const Replay& replay) {
         for (int32_t word : *replay.Snapshot) {
             PutI32(p + at, word);
             at += 4;
+        }
+        if (replay.FormatVersion >= 2) {
+            ReplayCarried carried = replay.Carried;
+            for (int32_t* word : CarriedFields(carried)) {
+                PutI32(p + at, *word);
+                at += 4;
+            }
         }
     }
     for (const ReplayInput& input : replay.Inputs) {
@@ -200,7 +220,8 @@ ReplayReadResult DecodeReplay(const uint8_t* data, size_t size) {
         }
         replay.ResumedByBossKey = (flags & kFlagBossKey) != 0;
     }
-    const size_t snapshot = replay.Start == ReplayStart::FromSnapshot ? kSnapshotBytes : 0;
+    const size_t snapshot =
+        StartBytes(replay.Start == ReplayStart::FromSnapshot, replay.FormatVersion);
     if (inputs > kMaxReplayInputs ||
         size != kReplayHeaderSize + snapshot + size_t{inputs} * kReplayInputSize) {
         return Refuse("the number of inputs does not match the size");
@@ -213,6 +234,12 @@ ReplayReadResult DecodeReplay(const uint8_t* data, size_t size) {
             at += 4;
         }
         replay.Snapshot = words;
+        if (replay.FormatVersion >= 2) {
+            for (int32_t* word : CarriedFields(replay.Carried)) {
+                *word = GetI32(data + at);
+                at += 4;
+            }
+        }
     }
     replay.Inputs.reserve(inputs);
     for (uint32_t i = 0; i < inputs; ++i, at += kReplayInputSize) {

@@ -28,8 +28,10 @@ constexpr size_t kReplayInputSize = 8;
 // A LIMIT game lasts at most 2,700 s of play (168,750 frame ticks); even an input on
 // every tick of such a game fits, and so do its two clocks' seconds.
 constexpr size_t kMaxReplayInputs = 200'000;
-constexpr size_t kMaxReplayBytes =
-    kReplayHeaderSize + kSlotWords * 4 + kMaxReplayInputs * kReplayInputSize;
+// Format 2, after a snapshot: the play state a save slot does not hold (see ReplayCarried).
+constexpr size_t kReplayCarriedWords = 8;
+constexpr size_t kMaxReplayBytes = kReplayHeaderSize + kSlotWords * 4 +
+                                   kReplayCarriedWords * 4 + kMaxReplayInputs * kReplayInputSize;
 
 enum class ReplayStart : uint8_t { NewGame = 1, FromSnapshot = 2 };
 
@@ -90,6 +92,26 @@ struct ReplaySettings {
     }
 };
 
+// The rules' play state that a resumed game keeps from before its snapshot was loaded,
+// since a save slot does not hold it (format 2, with a snapshot).
+struct ReplayCarried {
+    int32_t SpeedBonus = 0;
+    int32_t SpeedGauge = 0;
+    int32_t SpeedGaugeTick = 0;
+    int32_t SpeedGaugeRunning = 0;
+    int32_t ClickSpeedBonus = 0;
+    int32_t TripleStarVertical = 0;
+    int32_t StartX = 0;
+    int32_t StartY = 0;
+
+    bool operator==(const ReplayCarried& o) const {
+        return SpeedBonus == o.SpeedBonus && SpeedGauge == o.SpeedGauge &&
+               SpeedGaugeTick == o.SpeedGaugeTick && SpeedGaugeRunning == o.SpeedGaugeRunning &&
+               ClickSpeedBonus == o.ClickSpeedBonus && TripleStarVertical == o.TripleStarVertical &&
+               StartX == o.StartX && StartY == o.StartY;
+    }
+};
+
 struct Replay {
     uint16_t FormatVersion = kReplayFormatVersion;  // written as this version
     ReplayStart Start = ReplayStart::NewGame;
@@ -102,6 +124,8 @@ struct Replay {
     // Format 2: the snapshot is the boss-key slot the game was resumed from at a start
     // (its play mode and time left come back), not a save slot loaded from the list.
     bool ResumedByBossKey = false;
+    // Format 2, with a snapshot: the state kept from before the snapshot was loaded.
+    ReplayCarried Carried;
     ReplaySettings Settings;
     std::vector<ReplayInput> Inputs;        // in tick order
     ReplayResult Claimed;

@@ -2,6 +2,7 @@
 // of a result that entered the local table kept beside the records, and watching a
 // replay in the game window (rozov --replay FILE).
 #include "game/main/game_program.h"
+#include "game/replay/replay_inputs.h"
 #include "shared/layout/buttons.h"
 
 namespace k3::shell {
@@ -58,6 +59,7 @@ void GameProgram::StartWatching() {
             EndProgram(EndReason::Damaged);
             return;
         }
+        replay::RestoreCarriedState(rules_.State(), game.Carried);
         random_.Seed(static_cast<uint32_t>(game.Seed));
         sound_.StartGameMusic();
         parts_.Screens.Router.SetUpButtons();
@@ -68,6 +70,7 @@ void GameProgram::StartWatching() {
         EndProgram(EndReason::Damaged);
         return;
     }
+    replay::RestoreCarriedState(rules_.State(), game.Carried);
     random_.Seed(static_cast<uint32_t>(game.Seed));
     sound_.StartGameMusic();
     screens_.Play.ResumeGame();

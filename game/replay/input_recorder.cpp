@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/replay/replay_inputs.h"
 #include "game/replay/replay_result.h"
 
 namespace k3::replay {
@@ -47,12 +48,14 @@ void InputRecorder::SlotLoaded(const records::SaveSlotWords& slot) {
     // The seed comes after the load, where the runner sets it as well.
     Begin(records::ReplayStart::FromSnapshot);
     game_.Snapshot = slot;
+    game_.Carried = CarriedState(rules_.State());
 }
 
 void InputRecorder::BossSlotResumed(const records::SaveSlotWords& slot) {
     Begin(records::ReplayStart::FromSnapshot);
     game_.Snapshot = slot;
     game_.ResumedByBossKey = true;
+    game_.Carried = CarriedState(rules_.State());
 }
 
 void InputRecorder::RulesTick() {

@@ -35,8 +35,33 @@ std::string StartReplayedGame(rules::GameRules& rules, rules::SeededRandom& rand
     } else if (rules.Slots().LoadFromSlot(0, slot, &menu) != rules::SlotLoadResult::Loaded) {
         return "the snapshot holds no game";
     }
+    if (replay.FormatVersion >= 2) RestoreCarriedState(rules.State(), replay.Carried);
     random.Seed(seed);
     return "";
+}
+
+records::ReplayCarried CarriedState(const rules::TGameState& s) {
+    records::ReplayCarried c;
+    c.SpeedBonus = s.SpeedBonus;
+    c.SpeedGauge = s.SpeedGauge;
+    c.SpeedGaugeTick = s.SpeedGaugeTick;
+    c.SpeedGaugeRunning = s.SpeedGaugeRunning;
+    c.ClickSpeedBonus = s.ClickSpeedBonus;
+    c.TripleStarVertical = s.TripleStarVertical;
+    c.StartX = s.StartX;
+    c.StartY = s.StartY;
+    return c;
+}
+
+void RestoreCarriedState(rules::TGameState& s, const records::ReplayCarried& c) {
+    s.SpeedBonus = c.SpeedBonus;
+    s.SpeedGauge = c.SpeedGauge;
+    s.SpeedGaugeTick = c.SpeedGaugeTick;
+    s.SpeedGaugeRunning = c.SpeedGaugeRunning != 0 ? 1 : 0;
+    s.ClickSpeedBonus = c.ClickSpeedBonus;
+    s.TripleStarVertical = c.TripleStarVertical;
+    s.StartX = c.StartX;
+    s.StartY = c.StartY;
 }
 
 bool HandPlayerInput(rules::GameRules& rules, const records::ReplayInput& input) {

@@ -17,6 +17,11 @@ namespace k3::replay {
 std::string StartReplayedGame(rules::GameRules& rules, rules::SeededRandom& random,
                               const records::Replay& replay);
 
+// The play state a loaded game keeps from before its load (a slot does not hold it), and
+// its return into the rules after a replay's snapshot was loaded.
+records::ReplayCarried CarriedState(const rules::TGameState& state);
+void RestoreCarriedState(rules::TGameState& state, const records::ReplayCarried& carried);
+
 // Hands one input of the player (lay, give back, pause, continue, level notice closed,
 // focus lost) to the rules. False for the kinds that are not the player's: the clocks'
 // seconds and the stone-animation option, which the caller carries out.

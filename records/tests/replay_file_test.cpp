@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "records/bytes.h"
 #include "records/tests/fixture_bytes.h"
 #include "shared/testing/temp_folder.h"
 
@@ -166,16 +167,21 @@ TEST(ReplayFileTest, TheSecondFormatCarriesSettingsClockSecondsAndTheBossKey) {
     replay.Snapshot = SaveSlotWords{};
     replay.ResumedByBossKey = true;
     replay.Settings = {false, true, false};
+    replay.Carried = {-7, 31, 4, 1, 250, 1, 11, 0};
     replay.Inputs = {{0, ReplayInputKind::StoneAnimation, 1, 0},
                      {3, ReplayInputKind::FocusLost, 0, 0},
                      {62, ReplayInputKind::LevelSecond, 0, 0},
                      {62, ReplayInputKind::PlayingSecond, 0, 0},
                      {63, ReplayInputKind::StoneAnimation, 0, 0}};
     const std::vector<uint8_t> bytes = EncodeReplay(replay);
+    // The carried state follows the snapshot: SpeedGauge is its second word.
+    ASSERT_EQ(bytes.size(), kReplayHeaderSize + kSlotWords * 4 + 32 + 5 * kReplayInputSize);
+    EXPECT_EQ(GetI32(bytes.data() + kReplayHeaderSize + kSlotWords * 4 + 4), 31);
     const ReplayReadResult again = DecodeReplay(bytes.data(), bytes.size());
     ASSERT_TRUE(again.Game) << again.Refusal;
     EXPECT_TRUE(again.Game->ResumedByBossKey);
     EXPECT_EQ(again.Game->Settings, replay.Settings);
+    EXPECT_EQ(again.Game->Carried, replay.Carried);
     EXPECT_EQ(again.Game->Inputs, replay.Inputs);
 }
 
