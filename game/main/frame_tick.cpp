@@ -20,6 +20,10 @@ constexpr int kIntroductionTicks = 125;
 void GameProgram::FrameTick() {
     ScreenMachinery& m = parts_.Screens;
     parts_.View.FrameRate.Tick(platform_.loop().NowMs());
+    if (watchPaused_) {
+        DrawPointerAndPresent();
+        return;
+    }
     if (introTicks_ > 0) {
         ServeIntroduction();
     } else {

@@ -111,8 +111,10 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void FrameTick();
     void OnInput(const platform::InputEvent& event);
 
-    // The recorder of the games played (its finished game is kept for the table).
+    // The recorder of the games played (its finished game is kept for the table), and the
+    // journal the screens tell: the recorder, or the feed of a watched replay.
     const replay::InputRecorder& Recorder() const { return recorder_; }
+    replay::PlayJournal& Journal();
     // While a replay is watched: paused, and fast (four ticks in the time of one).
     bool WatchPaused() const { return watchPaused_; }
     bool WatchFast() const { return watchFast_; }
@@ -153,7 +155,6 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void StartWatching();
     void WatchKey(const platform::InputEvent& event);
     void KeepReplayOfResult();
-    replay::PlayJournal& Journal();
     template <typename Work>
     void Guarded(Work&& work);
 

@@ -82,8 +82,8 @@ void GameProgram::WatchKey(const platform::InputEvent& event) {
     const platform::Key key = event.key;
     if (key == platform::Key::kSpace || key == platform::Key::kPause ||
         key == platform::LetterKey('P')) {
+        // The frame ticks go on (the picture stays, the keys still come), the game's stand.
         watchPaused_ = !watchPaused_;
-        loop.SetFrameTimerEnabled(!watchPaused_);
     } else if (key == platform::Key::kRight || key == platform::LetterKey('F')) {
         watchFast_ = !watchFast_;
         loop.SetFrameInterval(watchFast_ ? kFastFrameMs : kFrameMs);

@@ -86,6 +86,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     programOptions.ProgramDir = programDir_;
     programOptions.Seed = options_.Seed;
     programOptions.Introduction = options_.Introduction;
+    programOptions.Watch = options_.Watch;
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);
     program_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
     program_->SetNoticeObserver(

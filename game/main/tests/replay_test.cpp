@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "game/main/tests/menu_driver.h"
+#include "game/replay/replay_result.h"
 #include "game/replay/replay_runner.h"
 #include "game/rules/fit.h"
 #include "records/replay_store.h"
@@ -291,6 +292,58 @@ TEST(Replay, AChangedClaimOrChangedInputsDoNotReproduceTheClaim) {
             EXPECT_EQ(*outcome.Result, recorded.Claimed);
         }
     }
+}
+
+TEST(Replay, AWatchedReplayPlaysItsGameToTheResultAndWritesNothing) {
+    const records::Replay recorded = RecordedGame();
+    HarnessOptions options = InAWindow(99);  // another seed: the replay brings its own
+    options.Watch = recorded;
+    Harness h(options);
+    ASSERT_TRUE(h.Start());
+    EXPECT_FALSE(h.program().Journal().PlayerPlays());
+    h.Ticks(300);
+    EXPECT_EQ(h.program().ScreenState(), ScreenId::Play);
+    EXPECT_GT(h.program().Rules().State().StonesOnBoard, 1);
+    // Clicks and the keys of play do not reach the board.
+    ClickAt(h, FieldPoint(0, 0).x, FieldPoint(0, 0).y);
+    RightClickAt(h, 400, 300);
+    Key(h, platform::Key::kBackspace);
+
+    // Paused, the game stands; then it goes on at four times the speed.
+    const rules::TGameState& s = h.program().Rules().State();
+    h.KeyDown(platform::LetterKey('P'));
+    h.Ticks(1);
+    ASSERT_TRUE(h.program().WatchPaused());
+    const rules::TGameState paused = s;
+    h.Ticks(400);
+    EXPECT_EQ(s.SecondsPlayed, paused.SecondsPlayed);
+    EXPECT_EQ(s.StonesOnBoard, paused.StonesOnBoard);
+    EXPECT_EQ(s.Score, paused.Score);
+    h.KeyDown(platform::LetterKey('P'));
+    h.KeyDown(platform::LetterKey('F'));
+    h.Ticks(1);
+    EXPECT_FALSE(h.program().WatchPaused());
+    EXPECT_TRUE(h.program().WatchFast());
+
+    h.TicksUntil([&h] { return h.program().Ending() != EndReason::Running; }, 20000);
+    EXPECT_EQ(h.program().Ending(), EndReason::Closed);
+    EXPECT_EQ(replay::ResultOfGame(h.program().Rules()), recorded.Claimed);
+    EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.hsc"));
+    EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg"));
+    EXPECT_FALSE(fs::exists(fs::path(h.SaveDir()) / records::kKeptReplayFolder));
+}
+
+TEST(Replay, EscapeEndsWatchingWithoutWritingAnything) {
+    HarnessOptions options = InAWindow(99);
+    options.Watch = RecordedGame();
+    Harness h(options);
+    ASSERT_TRUE(h.Start());
+    h.Ticks(200);
+    Key(h, platform::Key::kEscape);
+    h.Ticks(2);
+    EXPECT_EQ(h.program().Ending(), EndReason::Closed);
+    EXPECT_FALSE(fs::exists(h.SaveDir() + "K3.cfg"));
+    EXPECT_TRUE(h.LogLines("start").empty()) << "no launcher is started";
 }
 
 TEST(Replay, OnlyTheReplaysTheTableRefersToAreKept) {
