@@ -83,7 +83,9 @@ void InputRecorder::NoteSettings() {
 }
 
 void InputRecorder::Record(records::ReplayInputKind kind, uint8_t first, uint8_t second) {
-    if (!recording_) return;
+    // Once the game is over nothing reaches its rules any more (a click on the board
+    // behind the game-over notice changes nothing); the replay ends with the game.
+    if (!recording_ || rules_.Phase() == rules::GamePhase::GameOver) return;
     if (kind != records::ReplayInputKind::StoneAnimation) NoteSettings();
     if (game_.Inputs.size() >= records::kMaxReplayInputs) {
         // Longer than any replay may be: this game is not kept.
