@@ -77,7 +77,12 @@ bool PlayToTheEnd(Harness& h, int stones) {
             ClickAt(h, ok.x, ok.y);
             continue;
         }
-        if (!PlayIdle(h)) return false;
+        if (!PlayIdle(h)) {
+            ADD_FAILURE() << "move " << move << ": screen " << static_cast<int>(h.program().ScreenState())
+                          << " halted " << h.program().PlayHalted() << " phase "
+                          << static_cast<int>(h.program().Rules().Phase());
+            return false;
+        }
         h.Ticks(static_cast<uint64_t>(move % 7) * 9);  // the player thinks a while
         if (move == 7) {
             if (!PauseGame(h)) return false;
@@ -223,6 +228,34 @@ TEST(Replay, GamesResumedFromASaveSlotOrTheBossKeyAreReproduced) {
         EXPECT_EQ(game->Start, records::ReplayStart::FromSnapshot);
         EXPECT_EQ(game->ResumedByBossKey, c.BossKey);
         ExpectReproduced(*game, entry);
+    }
+}
+
+TEST(Replay, TheSecondGameOfARunHasASeedOfItsOwnAndIsReproduced) {
+    Harness h(InAWindow(41));
+    ASSERT_TRUE(h.Start());
+    uint64_t firstSeed = 0;
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        if (game == 0) {
+            ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::MIDDEL, rules::NORMAL));
+        } else {
+            Key(h, platform::Key::kReturn);  // the name as typed
+            h.Ticks(100);
+            Key(h, platform::Key::kEscape);  // the table closes: the main menu
+            ASSERT_TRUE(StartGameThroughMenus(h, rules::CONTINUE, rules::MIDDEL, rules::NORMAL));
+        }
+        ASSERT_TRUE(PlayToTheEnd(h, 10));
+        records::THighscoreEntry entry;
+        const std::optional<records::Replay> kept = KeptReplayOfLastResult(h, &entry);
+        ASSERT_TRUE(kept);
+        if (game == 0) {
+            EXPECT_EQ(kept->Seed, 41u) << "the first game plays with the program's seed";
+            firstSeed = kept->Seed;
+        } else {
+            EXPECT_NE(kept->Seed, firstSeed);
+        }
+        ExpectReproduced(*kept, entry);
     }
 }
 
