@@ -4,8 +4,10 @@
 #include "records/atomic_file.h"
 #include "records/day_clock.h"
 #include "records/exchange_records.h"
+#include "records/replay_store.h"
 #include "shared/private_folder.h"
 
+#include <cstdio>
 #include <system_error>
 
 namespace k3::exchange {
@@ -163,8 +165,9 @@ class Sequence {
             fail(ExchangeStep::Uploaded, ExchangeFailure::LocalFileError);
             return;
         }
-        const std::string remoteName =
-            std::to_string(request_.uploadNumber % (kLargestUploadNumber + 1)) + kUploadExtension;
+        const uint32_t number = request_.uploadNumber % (kLargestUploadNumber + 1);
+        if (!sendReplays(upload, number)) return;
+        const std::string remoteName = std::to_string(number) + kUploadExtension;
         const FtpOutcome outcome = transport_.Upload(savePath(kUploadTempName), remoteName,
                                                      progressAgainst(kExpectedUploadBytes));
         observer_.CommandEnded(ExchangeStep::Uploaded, outcome);
@@ -175,6 +178,42 @@ class Sequence {
         }
         report_.uploadName = remoteName;
         report_.highscores = LocalHighscores::MergedAndSent;
+    }
+
+    // The replay kept for each result sent, before the record. A result without a kept
+    // replay (or whose replay is damaged or claims another result) goes without one.
+    bool sendReplays(const records::TUploadRecord& upload, uint32_t number) {
+        int index = 0;
+        for (int c = 0; c < records::kCategories; ++c) {
+            const records::TUploadEntry& result = upload.Entries[c];
+            if (!request_.sent[c] || result.Score <= 0) continue;
+            records::THighscoreEntry entry;
+            entry.Score = result.Score;
+            entry.Date = result.Date;
+            entry.PlayingSeconds = result.PlayingSeconds;
+            entry.LevelReached = result.LevelReached;
+            entry.SaveCount = result.SaveCount;
+            const std::filesystem::path file =
+                records::KeptReplayPath(request_.saveDir, c, entry);
+            const records::ReplayReadResult kept = records::ReadReplayFile(file);
+            if (!kept.Game || kept.Game->Claimed.Score != result.Score ||
+                kept.Game->Claimed.PlayingSeconds != result.PlayingSeconds) {
+                continue;
+            }
+            std::error_code sizeError;
+            const auto size = std::filesystem::file_size(file, sizeError);
+            const std::string name = ReplayRemoteName(number, index++, c);
+            const FtpOutcome outcome = transport_.Upload(
+                file, name, progressAgainst(static_cast<int32_t>(sizeError ? 0 : size)));
+            observer_.CommandEnded(ExchangeStep::Uploaded, outcome);
+            if (!outcome.ok()) {
+                fail(ExchangeStep::Uploaded,
+                     FailureOf(outcome.fault, ExchangeFailure::UploadRefused), outcome);
+                return false;
+            }
+            report_.replayNames.push_back(name);
+        }
+        return true;
     }
 
     void close() {
@@ -192,6 +231,13 @@ class Sequence {
 };
 
 }  // namespace
+
+std::string ReplayRemoteName(uint32_t number, int index, int category) {
+    if (index == 0) return std::to_string(number) + kReplayUploadExtension;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "-c%02d", category);
+    return std::to_string(number) + suffix + kReplayUploadExtension;
+}
 
 const char* StepDescription(ExchangeStep step) {
     switch (step) {

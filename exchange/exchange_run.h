@@ -5,7 +5,9 @@
 //   list (whole, local highscores unchanged since they were loaded, magic "K3H01");
 //   build the upload record from the local tables, merge the player's results into
 //   the list, store the list as the worldwide block of "K3.hsc" and save it; write the
-//   upload record "up.tmp" and send it as "<number>.k3u"; QUIT.
+//   upload record "up.tmp"; send the replay the game kept of each result sent (see
+//   ReplayRemoteName), then the record as "<number>.k3u" (the service pairs a record
+//   with its replays by name, so the replays go first); QUIT.
 //
 // The exchange always ends with a report: success, or what failed and what that
 // means for "K3.hsc" (unchanged, or the list merged in but the results not sent).
@@ -41,9 +43,15 @@ inline constexpr char kCentralListTempName[] = "down.tmp";
 inline constexpr char kNewsFileName[] = "k3info.rtf";
 inline constexpr char kUploadTempName[] = "up.tmp";
 inline constexpr char kUploadExtension[] = ".k3u";
+inline constexpr char kReplayUploadExtension[] = ".k3r";
 
 // Upload names are a number from 0 to this, then ".k3u".
 constexpr uint32_t kLargestUploadNumber = 99'999'998;
+// The name under which the replay of the `index`-th result sent (0 the first, in
+// category order) of upload `number` is sent: "<number>.k3r" for the first, the
+// upload's own name; "<number>-c<category 00..23>.k3r" for each further one.
+std::string ReplayRemoteName(uint32_t number, int index, int category);
+
 // Sizes the progress counts against.
 constexpr int32_t kExpectedListBytes = 14'424;
 constexpr int32_t kExpectedNewsBytes = 800;
@@ -102,6 +110,7 @@ struct ExchangeReport {
     bool newsStored = false;
     bool newsRefused = false;  // longer than kMaxNewsBytes
     std::string uploadName;    // of a sent upload
+    std::vector<std::string> replayNames;  // the replays sent with it, in order
     // After the highscores were saved: the tables and the file as written.
     std::optional<records::THighscores> storedTables;
     std::optional<std::vector<uint8_t>> storedFile;

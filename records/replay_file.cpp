@@ -23,8 +23,22 @@ constexpr size_t kScoreAt = 36;
 constexpr size_t kSecondsAt = 40;
 constexpr size_t kLevelAt = 44;
 constexpr size_t kEndingAt = 48;
-constexpr size_t kReservedAt = 49;
+constexpr size_t kFlagsAt = 49;  // format 2; reserved in format 1
+constexpr size_t kReservedAt = 50;
 constexpr size_t kSnapshotBytes = kSlotWords * 4;
+constexpr size_t kCarriedBytes = kReplayCarriedWords * 4;
+
+// The bytes after the header that a start needs: the snapshot, and in format 2 the
+// carried state after it.
+size_t StartBytes(bool snapshot, uint16_t version) {
+    if (!snapshot) return 0;
+    return kSnapshotBytes + (version >= 2 ? kCarriedBytes : 0);
+}
+
+std::array<int32_t*, kReplayCarriedWords> CarriedFields(ReplayCarried& c) {
+    return {&c.SpeedBonus,      &c.SpeedGauge,         &c.SpeedGaugeTick, &c.SpeedGaugeRunning,
+            &c.ClickSpeedBonus, &c.TripleStarVertical, &c.StartX,         &c.StartY};
+}
 
 constexpr int kBoardColumns = 12;
 constexpr int kBoardRows = 8;
@@ -49,9 +63,26 @@ const std::array<uint32_t, 256>& CrcTable() {
     return table;
 }
 
-bool KnownKind(uint8_t kind) {
+// Bits of the flags byte (format 2).
+constexpr uint8_t kFlagStoneAnimation = 1;
+constexpr uint8_t kFlagVoice = 2;
+constexpr uint8_t kFlagExplainNextWrongClick = 4;
+constexpr uint8_t kFlagBossKey = 8;
+constexpr uint8_t kKnownFlags = 15;
+
+bool KnownKind(uint8_t kind, uint16_t version) {
     return kind >= static_cast<uint8_t>(ReplayInputKind::LayStone) &&
-           kind <= static_cast<uint8_t>(ReplayInputKind::ConfirmNotice);
+           kind <= static_cast<uint8_t>(LastInputKindOf(version));
+}
+
+uint8_t FlagsOf(const Replay& replay, bool snapshot) {
+    if (replay.FormatVersion < 2) return 0;
+    uint8_t flags = 0;
+    if (replay.Settings.StoneAnimation) flags |= kFlagStoneAnimation;
+    if (replay.Settings.Voice) flags |= kFlagVoice;
+    if (replay.Settings.ExplainNextWrongClick) flags |= kFlagExplainNextWrongClick;
+    if (snapshot && replay.ResumedByBossKey) flags |= kFlagBossKey;
+    return flags;
 }
 
 ReplayReadResult Refuse(std::string why) {
@@ -66,10 +97,17 @@ bool ArgumentsFit(const ReplayInput& input) {
     if (input.Kind == ReplayInputKind::LayStone) {
         return input.First < kBoardColumns && input.Second < kBoardRows;
     }
+    if (input.Kind == ReplayInputKind::StoneAnimation) {
+        return input.First <= 1 && input.Second == 0;
+    }
     return input.First == 0 && input.Second == 0;
 }
 
 }  // namespace
+
+ReplayInputKind LastInputKindOf(uint16_t formatVersion) {
+    return formatVersion < 2 ? ReplayInputKind::ConfirmNotice : ReplayInputKind::StoneAnimation;
+}
 
 uint32_t ReplayCheckValue(const uint8_t* data, size_t size) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -80,14 +118,14 @@ uint32_t ReplayCheckValue(const uint8_t* data, size_t size) {
 
 std::vector<uint8_t> EncodeReplay(const Replay& replay) {
     const bool snapshot = replay.Start == ReplayStart::FromSnapshot && replay.Snapshot;
-    const size_t size = kReplayHeaderSize + (snapshot ? kSnapshotBytes : 0) +
+    const size_t size = kReplayHeaderSize + StartBytes(snapshot, replay.FormatVersion) +
                         replay.Inputs.size() * kReplayInputSize;
     std::vector<uint8_t> bytes(size, 0);
     uint8_t* p = bytes.data();
     const RecordMagic magic = MakeMagic(kReplayMagic);
     std::copy(magic.begin(), magic.end(), p);
-    p[kVersionAt] = static_cast<uint8_t>(kReplayFormatVersion);
-    p[kVersionAt + 1] = static_cast<uint8_t>(kReplayFormatVersion >> 8);
+    p[kVersionAt] = static_cast<uint8_t>(replay.FormatVersion);
+    p[kVersionAt + 1] = static_cast<uint8_t>(replay.FormatVersion >> 8);
     PutU32(p + kSizeAt, static_cast<uint32_t>(size));
     p[kStartAt] = static_cast<uint8_t>(snapshot ? ReplayStart::FromSnapshot : ReplayStart::NewGame);
     p[kPlayModeAt] = replay.PlayMode;
@@ -101,11 +139,19 @@ std::vector<uint8_t> EncodeReplay(const Replay& replay) {
     PutI32(p + kSecondsAt, replay.Claimed.PlayingSeconds);
     PutI32(p + kLevelAt, replay.Claimed.Level);
     p[kEndingAt] = static_cast<uint8_t>(replay.Claimed.Ending);
+    p[kFlagsAt] = FlagsOf(replay, snapshot);
     size_t at = kReplayHeaderSize;
     if (snapshot) {
         for (int32_t word : *replay.Snapshot) {
             PutI32(p + at, word);
             at += 4;
+        }
+        if (replay.FormatVersion >= 2) {
+            ReplayCarried carried = replay.Carried;
+            for (int32_t* word : CarriedFields(carried)) {
+                PutI32(p + at, *word);
+                at += 4;
+            }
         }
     }
     for (const ReplayInput& input : replay.Inputs) {
@@ -125,7 +171,7 @@ ReplayReadResult DecodeReplay(const uint8_t* data, size_t size) {
     }
     if (size > kMaxReplayBytes) return Refuse("larger than any replay can be");
     const unsigned version = data[kVersionAt] | (data[kVersionAt + 1] << 8);
-    if (version != kReplayFormatVersion) {
+    if (version < kFirstReplayFormatVersion || version > kReplayFormatVersion) {
         return Refuse("replay format " + std::to_string(version) + " is not known here");
     }
     if (GetU32(data + kSizeAt) != size) return Refuse("truncated or extended replay");
@@ -133,6 +179,7 @@ ReplayReadResult DecodeReplay(const uint8_t* data, size_t size) {
         return Refuse("damaged replay (check value does not match)");
     }
     Replay replay;
+    replay.FormatVersion = static_cast<uint16_t>(version);
     const uint8_t start = data[kStartAt];
     if (start != static_cast<uint8_t>(ReplayStart::NewGame) &&
         start != static_cast<uint8_t>(ReplayStart::FromSnapshot)) {
@@ -157,10 +204,24 @@ ReplayReadResult DecodeReplay(const uint8_t* data, size_t size) {
         return Refuse("unknown end of game");
     }
     replay.Claimed.Ending = static_cast<ReplayEnding>(data[kEndingAt]);
+    const uint8_t flags = data[kFlagsAt];
+    if (version < 2 ? flags != 0 : (flags & ~kKnownFlags) != 0) {
+        return Refuse("reserved header bytes are not zero");
+    }
     for (size_t i = kReservedAt; i < kReplayHeaderSize; ++i) {
         if (data[i] != 0) return Refuse("reserved header bytes are not zero");
     }
-    const size_t snapshot = replay.Start == ReplayStart::FromSnapshot ? kSnapshotBytes : 0;
+    if (version >= 2) {
+        replay.Settings.StoneAnimation = (flags & kFlagStoneAnimation) != 0;
+        replay.Settings.Voice = (flags & kFlagVoice) != 0;
+        replay.Settings.ExplainNextWrongClick = (flags & kFlagExplainNextWrongClick) != 0;
+        if ((flags & kFlagBossKey) != 0 && replay.Start != ReplayStart::FromSnapshot) {
+            return Refuse("a new game marked as resumed by the boss key");
+        }
+        replay.ResumedByBossKey = (flags & kFlagBossKey) != 0;
+    }
+    const size_t snapshot =
+        StartBytes(replay.Start == ReplayStart::FromSnapshot, replay.FormatVersion);
     if (inputs > kMaxReplayInputs ||
         size != kReplayHeaderSize + snapshot + size_t{inputs} * kReplayInputSize) {
         return Refuse("the number of inputs does not match the size");
@@ -173,12 +234,18 @@ ReplayReadResult DecodeReplay(const uint8_t* data, size_t size) {
             at += 4;
         }
         replay.Snapshot = words;
+        if (replay.FormatVersion >= 2) {
+            for (int32_t* word : CarriedFields(replay.Carried)) {
+                *word = GetI32(data + at);
+                at += 4;
+            }
+        }
     }
     replay.Inputs.reserve(inputs);
     for (uint32_t i = 0; i < inputs; ++i, at += kReplayInputSize) {
         ReplayInput input;
         input.Tick = GetU32(data + at);
-        if (!KnownKind(data[at + 4]) || data[at + 7] != 0) {
+        if (!KnownKind(data[at + 4], replay.FormatVersion) || data[at + 7] != 0) {
             return Refuse("unknown input " + std::to_string(i + 1));
         }
         input.Kind = static_cast<ReplayInputKind>(data[at + 4]);

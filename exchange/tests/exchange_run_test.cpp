@@ -7,6 +7,7 @@
 #include "exchange/tests/ftp_server_process.h"
 #include "records/central_list.h"
 #include "records/highscores.h"
+#include "records/replay_store.h"
 #include "records/upload_record.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,88 @@ TEST(Exchange, CancelFromAnotherThreadEndsAStalledExchange) {
     EXPECT_EQ(report.failure, ExchangeFailure::Cancelled);
     EXPECT_EQ(report.highscores, LocalHighscores::Unchanged);
     EXPECT_EQ(player.file("K3.hsc"), before);
+}
+
+}  // namespace
+}  // namespace k3::exchange
+
+namespace k3::exchange {
+namespace {
+
+constexpr int kClassicEasy = records::CategoryIndex(0, 3, 0);
+
+// A replay that claims `entry` as its result (its inputs do not matter here).
+records::Replay ReplayClaiming(const records::THighscoreEntry& entry) {
+    records::Replay replay;
+    replay.Claimed = {entry.Score, entry.PlayingSeconds, entry.LevelReached,
+                      records::ReplayEnding::CreditsGone};
+    replay.Inputs = {{3, records::ReplayInputKind::GiveBack, 0, 0}};
+    return replay;
+}
+
+TEST(Exchange, KeptReplaysGoFirstUnderTheUploadsNameAndOnlyWhenTheyClaimTheSentResult) {
+    struct Case {
+        const char* name;
+        bool secondResult;        // BERT's 900 in CLASSIC EENVOUDIG as well
+        int32_t claimedScore;     // of ANNA's kept replay (1500 is hers)
+        std::vector<std::string> serverArguments;
+        std::vector<std::string> incoming;  // sorted
+        std::vector<std::string> storOrder;
+        bool succeeded;
+    };
+    const std::vector<Case> cases = {
+        {"one result with its replay", false, 1500, kNone, {"4711.k3r", "4711.k3u"},
+         {"STOR 4711.k3r", "STOR 4711.k3u"}, true},
+        {"two results: the second replay under its category", true, 1500, kNone,
+         {"4711-c09.k3r", "4711.k3r", "4711.k3u"},
+         {"STOR 4711.k3r", "STOR 4711-c09.k3r", "STOR 4711.k3u"}, true},
+        {"a replay that claims another result stays home", false, 1499, kNone, {"4711.k3u"},
+         {"STOR 4711.k3u"}, true},
+        {"a refused replay sends no record", false, 1500, Fault("STOR 4711.k3r", "reply:553"), {},
+         {"STOR 4711.k3r"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpServerProcess server;
+        server.putPub("master2.k3h", Bytes(records::EncodeCentralList(CentralList(24))));
+        server.putPub("k3mn.rtf", "{\\rtf1 Release 24}");
+        ASSERT_TRUE(server.start(c.serverArguments));
+        Player player;
+        records::THighscores tables;
+        records::RecordStatus status = records::RecordStatus::Ok;
+        records::LoadHighscores(player.saveDir(), tables, status, records::FixedDayClock(kNow));
+        const records::THighscoreEntry anna = tables.Table(records::kLocalBlock, kConstructEasy)[0];
+        records::Replay annas = ReplayClaiming(anna);
+        annas.Claimed.Score = c.claimedScore;
+        ASSERT_TRUE(records::KeepReplay(player.saveDir(), kConstructEasy, anna, annas));
+        if (c.secondResult) {
+            records::THighscoreEntry bert = Entry("BERT", 900, 44'995.0);
+            bert.LevelReached = -1;  // CLASSIC has no levels
+            tables.Table(records::kLocalBlock, kClassicEasy)[0] = bert;
+            records::SaveHighscores(player.saveDir(), tables, status);
+            ASSERT_TRUE(records::KeepReplay(player.saveDir(), kClassicEasy, bert, ReplayClaiming(bert)));
+        }
+        CurlFtpTransport transport;
+        StepLog log;
+        const ExchangeReport report = RunExchange(player.request(server.port()), transport, log);
+        EXPECT_EQ(report.succeeded(), c.succeeded) << FailureDescription(report.failure);
+        if (!c.succeeded) {
+            EXPECT_EQ(report.failure, ExchangeFailure::UploadRefused);
+            EXPECT_EQ(report.highscores, LocalHighscores::MergedNotSent);
+        }
+        std::vector<std::string> incoming = server.incomingFiles();
+        std::sort(incoming.begin(), incoming.end());
+        EXPECT_EQ(incoming, c.incoming);
+        std::vector<std::string> stors;
+        for (const std::string& line : server.commands()) {
+            if (line.rfind("STOR", 0) == 0) stors.push_back(line);
+        }
+        EXPECT_EQ(stors, c.storOrder);
+        if (c.succeeded && c.claimedScore == 1500) {
+            EXPECT_EQ(ReadFile(server.root() / "incoming" / "4711.k3r"),
+                      ReadFile(records::KeptReplayPath(player.saveDir(), kConstructEasy, anna)));
+        }
+    }
 }
 
 }  // namespace

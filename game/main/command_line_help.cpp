@@ -6,7 +6,8 @@ std::string GameHelpText(const std::string& program) {
     const std::string intro =
         program == "k3e" ? " with a short introduction before the main menu" : "";
     return "Usage: " + program + " DAVLO LAUNCHER-FOLDER [window [quit]]\n" +  //
-           "       " + program + " --help | --version\n" + "\n" + program +
+           "       " + program + " --help | --version\n" +  //
+           "       " + program + " --replay FILE.k3r\n" + "\n" + program +
            " is the Korvane 3 tile-laying puzzle game" + intro +
            ".\n"
            "Players start the launcher k3 (menu entry \"Korvane 3\"), which starts the game\n"
@@ -14,6 +15,12 @@ std::string GameHelpText(const std::string& program) {
            "for window mode. When the game closes it starts LAUNCHER-FOLDER/k3 again,\n"
            "unless the fourth word is \"quit\". The game alone in a window:\n"
            "  k3e DAVLO - window quit\n"
+           "\n"
+           "--replay FILE.k3r watches the replay of a game in a window (the game keeps the\n"
+           "replays of its highscores in the folder replays/ beside K3.hsc): Space, P or\n"
+           "Pause pause it, F or the right arrow switch to four times the speed and back,\n"
+           "Escape or Q end it; the program ends at the game's end and writes nothing. A\n"
+           "file that is no replay it can show is refused with status 2.\n"
            "\n"
            "Environment:\n"
            "  K3_LANGUAGE=nl|en          the language of this run (default: the stored choice)\n"

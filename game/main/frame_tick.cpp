@@ -34,6 +34,10 @@ void GameProgram::FrameTick() {
 void GameProgram::RunFrameTick(std::uint64_t nowMs, bool present) {
     ScreenMachinery& m = parts_.Screens;
     parts_.View.FrameRate.Tick(nowMs);
+    if (watchPaused_) {
+        if (present) DrawPointerAndPresent();
+        return;
+    }
     if (introTicks_ > 0) {
         ServeIntroduction();
     } else {
@@ -106,6 +110,8 @@ void GameProgram::ServeIntroduction() {
 
 std::uint64_t GameProgram::StillTicks() const {
     if (ending_ != EndReason::Running) return 0;
+    // A watched replay hands its inputs to the rules at their ticks: every tick runs.
+    if (feed_) return 0;
     const ScreenMachinery& m = parts_.Screens;
     std::uint64_t still = platform::EventLoop::kStillUntilWoken;
     const auto take = [&still](std::uint64_t part) { still = std::min(still, part); };

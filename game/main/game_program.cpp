@@ -59,6 +59,9 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
       words_(std::move(words)),
       options_(std::move(options)),
       parts_(rules_, context_, [this](sound::Cue cue) { sound_.PlayCue(cue); }),
+      recorder_(rules_, random_, presenter_),
+      feed_(options_.Watch ? std::make_unique<replay::ReplayFeed>(rules_, random_, *options_.Watch)
+                           : nullptr),
       clocks_(platform.loop()),
       sound_(context_, clocks_, [this](const std::string& message) { HandleException(message); }),
       context_{platform,
@@ -89,12 +92,14 @@ GameProgram::GameProgram(platform::Platform& platform, std::vector<std::string> 
                parts_.Screens.Stage,
                parts_.Screens.Questions,
                parts_.Screens.Router,
-               requests_},
+               requests_,
+               Journal()},
       presenter_(context_, clocks_),
       rules_(presenter_, random_),
       screens_(context_, gameChoice_, gameBehindMenus_) {
     screens::ScreenRouter& router = parts_.Screens.Router;
     router.SetProgramKeys(*this);
+    requests_.OnResultEntered([this] { KeepReplayOfResult(); });
     router.Register(ScreenId::MainMenu, screens_.MainMenu);
     router.Register(ScreenId::PauseMenu, screens_.PauseMenu);
     router.Register(ScreenId::GameSetup, screens_.GameSetup);
@@ -170,11 +175,13 @@ bool GameProgram::FormCreate() {
             });
         }
         loop.SetStopHandler([this](int signo) { Guarded([this, signo] { StopBySignal(signo); }); });
-        clocks_.Install(rules_, [this](auto work) { Guarded(work); });
+        clocks_.Install(rules_, Journal(), [this](auto work) { Guarded(work); });
         // 3. The desktop's size and colour depth.
         facts.Desktop = platform_.display().Desktop();
         // 4.-6. Launcher restart, random numbers, folders.
-        random_.Seed(options_.Seed ? *options_.Seed : SeedFromClock(platform_));
+        const uint32_t seed = options_.Seed ? *options_.Seed : SeedFromClock(platform_);
+        random_.Seed(seed);
+        Journal().ProgramSeeded(seed);
         std::string& dir = facts.ProgramDir;
         dir = options_.ProgramDir.empty() ? platform::ProgramDir() : options_.ProgramDir;
         // Read-only data beside the program or in the installed share folder; the record
@@ -228,7 +235,11 @@ bool GameProgram::FormCreate() {
         }
         // 20. The display, its surfaces and the frame tick.
         InitialiseDisplay();
-        // 21. The game put aside, or the main menu.
+        // 21. The game put aside, or the main menu (or the replay to watch).
+        if (feed_) {
+            StartWatching();
+            return;
+        }
         if (facts.ResumeAtStart && ResumeBossSlot()) return;
         if (options_.Introduction) {
             introTicks_ = 1;
@@ -271,10 +282,12 @@ bool GameProgram::ResumeBossSlot() {
     parts_.View.Surfaces.ClearScene();
     DrawPointerAndPresent();
     // Load the slot and restore the tie, play mode and time left; then resume.
-    if (!rules_.Slots().ResumeFromBossSlot(parts_.Records.SavedGames.Slots[records::kBossSlot],
-                                           &parts_.Screens.Session.MenuSelection)) {
+    records::SaveSlotWords& slot = parts_.Records.SavedGames.Slots[records::kBossSlot];
+    const records::SaveSlotWords asStored = slot;
+    if (!rules_.Slots().ResumeFromBossSlot(slot, &parts_.Screens.Session.MenuSelection)) {
         return false;  // a damaged slot: its request was cleared; start normally
     }
+    Journal().BossSlotResumed(asStored);
     sound_.StartGameMusic();
     parts_.Screens.Session.GameInProgress = false;
     parts_.Screens.Router.SetUpButtons();
@@ -362,6 +375,10 @@ void GameProgram::CloseForm() {
 
 void GameProgram::FormClose() {
     if (ending_ != EndReason::Running) return;
+    if (feed_) {
+        EndProgram(EndReason::Closed);  // watching writes nothing
+        return;
+    }
     StartFacts& facts = parts_.Facts;
     platform_.loop().SetFrameTimerEnabled(false);
     facts.MenuShown = false;
@@ -386,7 +403,10 @@ void GameProgram::FormClose() {
 
 void GameProgram::Deactivated() {
     if (parts_.Facts.WindowMode) {
-        if (!PlayHalted() && rules_.State().SpeedGaugeRunning) rules_.DropSpeedBonus();
+        if (!PlayHalted() && rules_.State().SpeedGaugeRunning && Journal().PlayerPlays()) {
+            Journal().FocusLost();
+            rules_.DropSpeedBonus();
+        }
         return;
     }
     // Full screen: switching to another program puts the game aside and ends.
@@ -417,6 +437,10 @@ bool GameProgram::GameUnderWay() const {
 
 void GameProgram::BossKey(bool byKey) {
     if (ending_ != EndReason::Running) return;
+    if (feed_) {
+        EndProgram(EndReason::Closed);  // a watched replay is nothing to put aside
+        return;
+    }
     parts_.Facts.MenuShown = false;
     platform_.loop().SetFrameTimerEnabled(false);
     TSurfaces& surfaces = parts_.View.Surfaces;

@@ -18,6 +18,8 @@
 #include "game/main/screen_game_views.h"
 #include "game/main/game_sound.h"
 #include "game/main/store_report.h"
+#include "game/replay/input_recorder.h"
+#include "game/replay/replay_feed.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/play/game_clocks.h"
 #include "game/screens/play/rules_presenter.h"
@@ -57,6 +59,9 @@ struct GameProgramOptions {
     // The loop sleeps through the frame ticks that would change nothing (off: every tick
     // runs, to compare with).
     bool SleepWhenStill = true;
+    // A replay to watch instead of playing: it starts at once, input comes from it, and
+    // the program ends at the game's end without writing any record file.
+    std::optional<records::Replay> Watch;
 };
 
 class GameProgram final : public screens::ProgramServices, public screens::ProgramKeys {
@@ -113,7 +118,15 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // How many of the frame ticks after the one that just ran would change nothing: the
     // least of what each part of the frame tick says (0 busy, EventLoop::kStillUntilWoken).
     std::uint64_t StillTicks() const;
-    void OnInput(const platform::InputEvent& event) { parts_.Screens.Router.OnPlatformEvent(event); }
+    void OnInput(const platform::InputEvent& event);
+
+    // The recorder of the games played (its finished game is kept for the table), and the
+    // journal the screens tell: the recorder, or the feed of a watched replay.
+    const replay::InputRecorder& Recorder() const { return recorder_; }
+    replay::PlayJournal& Journal();
+    // While a replay is watched: paused, and fast (four ticks in the time of one).
+    bool WatchPaused() const { return watchPaused_; }
+    bool WatchFast() const { return watchFast_; }
 
     // --- ProgramServices ---
     bool Running() const override { return ending_ == EndReason::Running; }
@@ -152,6 +165,11 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void DrawPointer();
     // The ticks the loop slept through: what they were promised to count is counted now.
     void CatchUpSleptTicks(const platform::EventLoop::SleptFrames& slept);
+    // replay_watch.cpp: the replayed game starts; the keys of watching; the replay of a
+    // result that entered the table is kept beside the records.
+    void StartWatching();
+    void WatchKey(const platform::InputEvent& event);
+    void KeepReplayOfResult();
     template <typename Work>
     void Guarded(Work&& work);
 
@@ -161,6 +179,12 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     ProgramParts parts_;
     RecordFiles files_{platform_, parts_.Records, parts_.Facts};
     rules::SeededRandom random_;
+    // Declared before the context, which hands the journal to the screens; they refer to
+    // the rules and the presenter declared below, and use them only once those exist.
+    replay::InputRecorder recorder_;
+    std::unique_ptr<replay::ReplayFeed> feed_;  // only while a replay is watched
+    bool watchPaused_ = false;
+    bool watchFast_ = false;
     screens::GameClocks clocks_;
     // Declared before the context, which hands it to the screens as their sound.
     GameSound sound_;
@@ -170,7 +194,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     screens::RulesPresenter presenter_;
     rules::GameRules rules_;
     RulesGameChoice gameChoice_{rules_};
-    RulesGameBehindMenus gameBehindMenus_{rules_, parts_.View.PlayView};
+    RulesGameBehindMenus gameBehindMenus_{rules_, parts_.View.PlayView,
+                                          [this]() -> replay::PlayJournal& { return Journal(); }};
     ProgramScreens screens_;
     // Chosen at start-up (ChosenLanguage) and changed by SwitchLanguage.
     records::Language language_ = records::Language::Dutch;

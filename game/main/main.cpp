@@ -1,11 +1,13 @@
 // Entry point of the game program (rozov, and k3e with its introduction).
 #include <cstdio>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "game/main/command_line_help.h"
 #include "game/main/game_program.h"
+#include "game/main/watch_request.h"
 #include "game/shell/command_line.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -21,8 +23,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     const std::string name = K3_INTRODUCTION != 0 ? "k3e" : "rozov";
     if (k3::AnswerInfoRequest(name, k3::shell::GameHelpText(name), words, std::cout)) return 0;
-    if (!k3::shell::ParseLaunchWords(words).Accepted)
+    const k3::shell::TWatchRequest watch = k3::shell::ParseWatchRequest(words);
+    std::optional<k3::records::Replay> replay;
+    if (watch.Asked) {
+        std::string refusal;
+        replay = k3::shell::ReadReplayToWatch(watch, &refusal);
+        if (!replay) {
+            std::cerr << name << ": " << refusal << "\n";
+            return 2;
+        }
+        words = k3::shell::WatchLaunchWords();
+    } else if (!k3::shell::ParseLaunchWords(words).Accepted) {
         std::cerr << k3::shell::GameStartHint(name) << std::endl;
+    }
 
     // The window carries the class of the game's menu entry and the suite's icon.
     const k3::identity::IconPixels icon = k3::identity::SuiteIconPixels();
@@ -37,7 +50,8 @@ int main(int argc, char** argv) {
     }
     k3::shell::GameProgramOptions options;
     options.ProgramDir = k3::platform::ProgramDir();
-    options.Introduction = K3_INTRODUCTION != 0;
+    options.Introduction = K3_INTRODUCTION != 0 && !replay;
+    options.Watch = std::move(replay);
     k3::shell::GameProgram program(*platform, std::move(words), options);
     if (program.FormCreate()) program.Run();
     const k3::shell::EndReason reason = program.Ending();

@@ -151,10 +151,16 @@ class ScreenRequestWiring final : public screens::ScreenRequests {
     explicit ScreenRequestWiring(ProgramScreens& screens) : screens_(screens) {}
     void ResumeGame() override { screens_.Play.ResumeGame(); }
     void RequestPause() override { screens_.PauseMenu.RequestPause(); }
-    void EnterResult() override { screens_.Highscores.EnterResult(); }
+    void EnterResult() override {
+        screens_.Highscores.EnterResult();
+        if (resultEntered_) resultEntered_();
+    }
+    // Runs after each result was entered (or did not enter) the table.
+    void OnResultEntered(std::function<void()> work) { resultEntered_ = std::move(work); }
 
   private:
     ProgramScreens& screens_;
+    std::function<void()> resultEntered_;
 };
 
 }  // namespace k3::shell

@@ -6,6 +6,7 @@
 
 #include "records/day_clock.h"
 #include "records/registry.h"
+#include "records/replay_store.h"
 #include "shared/private_folder.h"
 
 namespace k3::shell {
@@ -39,6 +40,7 @@ StoreOutcome RecordFiles::WriteAll(const rules::TGameState& game) {
         records_.Settings.Save(saveDir, game.Variant, game.Difficulty, game.PlayMode);
     records::SaveSavedGames(saveDir, records_.SavedGames, records_.SavedGamesStatus);
     records::SaveHighscores(saveDir, records_.Highscores, records_.HighscoreStatus);
+    PruneReplays();
     return OutcomeOf(records_.SavedGamesStatus, records_.HighscoreStatus, settingsStored);
 }
 
@@ -46,9 +48,23 @@ StoreOutcome RecordFiles::WriteHighscores() {
     const std::string& saveDir = facts_.SaveDir;
     shared::CreatePrivateFolders(saveDir);
     records::SaveHighscores(saveDir, records_.Highscores, records_.HighscoreStatus);
+    PruneReplays();
     StoreOutcome outcome;
     outcome.ResultsStored = records_.HighscoreStatus != records::RecordStatus::WriteFailed;
     return outcome;
+}
+
+void RecordFiles::PruneReplays() {
+    // Only once the table that no longer refers to them is on disk.
+    if (records_.HighscoreStatus == records::RecordStatus::WriteFailed) return;
+    records::PruneKeptReplays(facts_.SaveDir, records_.Highscores);
+}
+
+void RecordFiles::KeepReplay(int category, const records::THighscoreEntry& entry,
+                             const records::Replay& replay) {
+    if (facts_.RecordsNotStored || facts_.SaveDir.empty()) return;
+    shared::CreatePrivateFolders(facts_.SaveDir);
+    records::KeepReplay(facts_.SaveDir, category, entry, replay);
 }
 
 void RecordFiles::WriteRegistry() {

@@ -8,6 +8,7 @@
 #include "game/main/program_parts.h"
 #include "game/main/store_report.h"
 #include "game/rules/game_state.h"
+#include "records/replay_file.h"
 #include "platform/platform.h"
 
 namespace k3::shell {
@@ -24,11 +25,18 @@ class RecordFiles {
     StoreOutcome WriteAll(const rules::TGameState& game);
     // K3.hsc alone; GamesStored stays true.
     StoreOutcome WriteHighscores();
+    // The replay of a result that entered the local table, kept beside the records (see
+    // records/replay_store.h). The replays the table no longer refers to are removed
+    // whenever the table has been written.
+    void KeepReplay(int category, const records::THighscoreEntry& entry,
+                    const records::Replay& replay);
     // "Release" and "NProgram" (the program folder) under the suite's key, each written
     // only when it differs.
     void WriteRegistry();
 
   private:
+    void PruneReplays();
+
     platform::Platform& platform_;
     ProgramRecords& records_;
     const StartFacts& facts_;

@@ -2,6 +2,10 @@
 // panel's choice of the next game, the game behind the pause menu.
 #pragma once
 
+#include <functional>
+#include <utility>
+
+#include "game/replay/play_journal.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/game_setup/game_choice.h"
 #include "game/screens/main_menu/game_behind_menus.h"
@@ -25,12 +29,17 @@ class RulesGameChoice final : public screens::GameChoice {
 
 class RulesGameBehindMenus final : public screens::GameBehindMenus {
   public:
-    RulesGameBehindMenus(rules::GameRules& rules, TPlayView& playView)
-        : rules_(rules), playView_(playView) {}
+    // `journal` is asked each time: the recorder, or the feed of a watched replay.
+    RulesGameBehindMenus(rules::GameRules& rules, TPlayView& playView,
+                         std::function<replay::PlayJournal&()> journal)
+        : rules_(rules), playView_(playView), journal_(std::move(journal)) {}
     void RedrawGameScreen() override { playView_.RedrawGameScreen(); }
     bool PlayHalted() const override { return rules_.State().PlayHalted != 0; }
     bool AnimationsIdle() const override { return rules_.AnimationsIdle(); }
-    void HaltForPause() override { rules_.HaltForPause(); }
+    void HaltForPause() override {
+        journal_().Pausing();
+        rules_.HaltForPause();
+    }
     bool LimitMode() const override { return rules_.State().PlayMode == rules::LIMIT; }
     int TiedSlot() const override {
         const int slot = rules_.Slots().TiedSlot();
@@ -41,6 +50,7 @@ class RulesGameBehindMenus final : public screens::GameBehindMenus {
   private:
     rules::GameRules& rules_;
     TPlayView& playView_;
+    std::function<replay::PlayJournal&()> journal_;
 };
 
 }  // namespace k3::shell

@@ -9,6 +9,11 @@ namespace k3::shell {
 
 void GameProgram::StopBySignal(int signo) {
     if (ending_ != EndReason::Running) return;
+    if (feed_) {
+        stopSignal_ = signo;
+        EndProgram(EndReason::Signalled);  // watching writes nothing
+        return;
+    }
     StartFacts& facts = parts_.Facts;
     platform_.loop().SetFrameTimerEnabled(false);
     facts.MenuShown = false;

@@ -63,6 +63,11 @@ class GameRules {
     void HaltPlay();
     // At start-up: the first wrong click explains itself.
     void ExplainNextWrongClick();
+    // A replayed game starts where the recorded program stood: whether its next wrong
+    // click still explains itself, and the play state a game loaded from a slot carries
+    // over from the game before it.
+    void SetWrongClickExplanation(bool explainNext);
+    void CarryOverPlayState(const CarriedPlayState& carried);
     // The pointer moved over field (x, y): it is kept as the target.
     void PointAtField(int x, int y);
 

@@ -68,6 +68,19 @@ struct TBusyFlags {
     void Clear() { *this = TBusyFlags{}; }
 };
 
+// What a game loaded from a save slot takes over from the game played before it in the
+// same program: the slot does not store it.
+struct CarriedPlayState {
+    int32_t SpeedBonus = 0;
+    int32_t SpeedGauge = 0;
+    int32_t SpeedGaugeTick = 0;
+    bool SpeedGaugeRunning = false;
+    int32_t ClickSpeedBonus = 0;
+    int32_t TripleStarVertical = 0;
+    int32_t StartX = 5;
+    int32_t StartY = 4;
+};
+
 struct TGameState {
     // set-up
     int32_t Variant = CONSTRUCT;

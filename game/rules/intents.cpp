@@ -29,6 +29,22 @@ void GameRules::ExplainNextWrongClick() {
     core_.State.ExplainNextError = 1;
 }
 
+void GameRules::SetWrongClickExplanation(bool explainNext) {
+    core_.State.ExplainNextError = explainNext ? 1 : 0;
+}
+
+void GameRules::CarryOverPlayState(const CarriedPlayState& carried) {
+    TGameState& s = core_.State;
+    s.SpeedBonus = carried.SpeedBonus;
+    s.SpeedGauge = carried.SpeedGauge;
+    s.SpeedGaugeTick = carried.SpeedGaugeTick;
+    s.SpeedGaugeRunning = carried.SpeedGaugeRunning ? 1 : 0;
+    s.ClickSpeedBonus = carried.ClickSpeedBonus;
+    s.TripleStarVertical = carried.TripleStarVertical;
+    s.StartX = carried.StartX;
+    s.StartY = carried.StartY;
+}
+
 void GameRules::PointAtField(int x, int y) {
     if (!OnBoard(x, y)) return;
     core_.State.TargetX = x;

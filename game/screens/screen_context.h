@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shared/geometry.h"
+#include "game/replay/play_journal.h"
 #include "game/rules/game_rules.h"
 #include "game/screens/pointer_input.h"
 #include "game/screens/program_services.h"
@@ -73,6 +74,8 @@ struct ScreenContext {
     QuestionBox& Questions;
     ScreenRouter& Router;
     ScreenRequests& Requests;
+    // Told of every input just before it reaches the rules (the replay of the game).
+    replay::PlayJournal& Journal;
 };
 
 }  // namespace k3::screens

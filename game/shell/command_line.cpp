@@ -22,4 +22,22 @@ std::string LauncherProgramPath(const TLaunchWords& words) {
     return words.LauncherDir + "k3";
 }
 
+TWatchRequest ParseWatchRequest(const std::vector<std::string>& words) {
+    TWatchRequest request;
+    if (words.empty() || words[0] != kWatchOption) return request;
+    request.Asked = true;
+    if (words.size() < 2 || words[1].empty()) {
+        request.Error = "--replay needs the replay file to watch";
+    } else if (words.size() > 2) {
+        request.Error = "--replay takes one file, and nothing after it";
+    } else {
+        request.File = words[1];
+    }
+    return request;
+}
+
+std::vector<std::string> WatchLaunchWords() {
+    return {kLaunchMarker, "", "window", "quit"};
+}
+
 }  // namespace k3::shell

@@ -24,4 +24,17 @@ TLaunchWords ParseLaunchWords(const std::vector<std::string>& words);
 // unknown (no word 2): the game then cannot know which program to start.
 std::string LauncherProgramPath(const TLaunchWords& words);
 
+// "--replay FILE" watches a replay in a window instead of playing.
+inline constexpr const char* kWatchOption = "--replay";
+struct TWatchRequest {
+    bool Asked = false;  // the first word is --replay
+    std::string File;
+    std::string Error;  // a malformed request: what is wrong
+};
+TWatchRequest ParseWatchRequest(const std::vector<std::string>& words);
+
+// The words the watching program runs with: the marker, no launcher folder, a window,
+// and no launcher started at the end.
+std::vector<std::string> WatchLaunchWords();
+
 }  // namespace k3::shell

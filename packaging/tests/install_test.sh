@@ -24,7 +24,7 @@ usr="$work/root/usr"
 share="$usr/share/k3"
 
 # --- The installed layout ------------------------------------------------------------
-for program in k3 rozov k3e bonusgame k3sim k3records rozov-headless bonusgame-headless k3pack \
+for program in k3 rozov k3e bonusgame k3sim k3records rozov-headless bonusgame-headless k3pack k3replay \
     k3exchange k3central; do
     [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed"
     [ -f "$usr/share/man/man6/$program.6" ] || [ -f "$usr/share/man/man1/$program.1" ] ||

@@ -24,7 +24,7 @@ for page in "${pages[@]}"; do
     [ ! -s "$work/warnings" ] || fail "$name: $(cat "$work/warnings")"
 done
 # Every installed program has its page.
-for program in k3 rozov k3e bonusgame k3sim k3records rozov-headless bonusgame-headless k3pack \
+for program in k3 rozov k3e bonusgame k3sim k3records rozov-headless bonusgame-headless k3pack k3replay \
     k3exchange k3central; do
     ls "$src/man/$program".[16] > /dev/null 2>&1 || fail "no manual page for $program"
 done

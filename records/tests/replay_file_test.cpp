@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "records/bytes.h"
 #include "records/tests/fixture_bytes.h"
 #include "shared/testing/temp_folder.h"
 
@@ -108,7 +109,9 @@ TEST(ReplayFileTest, DamagedOrForeignReplaysAreRefusedWithAReason) {
     };
     const std::vector<Case> cases = {
         {"another record file", [](fixture::Bytes& b) { b.Magic(0, "K3H01"); }, true, "not a replay"},
-        {"a newer format", [](fixture::Bytes& b) { b.data[6] = 2; }, true, "format 2"},
+        {"a newer format", [](fixture::Bytes& b) { b.data[6] = 3; }, true, "format 3"},
+        {"no format", [](fixture::Bytes& b) { b.data[6] = 0; }, true, "format 0"},
+        {"first-format flags", [](fixture::Bytes& b) { b.data[49] = 1; }, true, "reserved"},
         {"cut short", [](fixture::Bytes& b) { b.data.resize(b.data.size() - 8); }, true, "truncated"},
         {"the score edited", [](fixture::Bytes& b) { b.I32(36, 99'999); }, false, "check value"},
         {"an input moved", [](fixture::Bytes& b) { b.data[61] = 10; }, false, "check value"},
@@ -128,6 +131,88 @@ TEST(ReplayFileTest, DamagedOrForeignReplaysAreRefusedWithAReason) {
         fixture::Bytes b = SmallReplay();
         c.damage(b);
         if (c.reseal) Seal(b);
+        const ReplayReadResult read = DecodeReplay(b.data.data(), b.data.size());
+        EXPECT_FALSE(read.Game);
+        EXPECT_NE(read.Refusal.find(c.reason), std::string::npos) << read.Refusal;
+    }
+}
+
+// The same game in the second format: settings flags and the kinds that came with it.
+fixture::Bytes SecondFormatReplay() {
+    fixture::Bytes b = SmallReplay();
+    b.data[6] = 2;
+    b.data[49] = 1 | 4;  // stone animation on, voice off, the first wrong click explains
+    Seal(b);
+    return b;
+}
+
+TEST(ReplayFileTest, TheSecondFormatCarriesSettingsClockSecondsAndTheBossKey) {
+    fixture::Bytes file = SecondFormatReplay();
+    const ReplayReadResult read = DecodeReplay(file.data.data(), file.data.size());
+    ASSERT_TRUE(read.Game) << read.Refusal;
+    EXPECT_EQ(read.Game->FormatVersion, 2);
+    EXPECT_EQ(read.Game->Settings, (ReplaySettings{true, false, true}));
+    EXPECT_FALSE(read.Game->ResumedByBossKey);
+    EXPECT_EQ(EncodeReplay(*read.Game), file.data);
+
+    // The first format reads as the default settings and is written back unchanged.
+    const fixture::Bytes first = SmallReplay();
+    const ReplayReadResult old = DecodeReplay(first.data.data(), first.data.size());
+    ASSERT_TRUE(old.Game) << old.Refusal;
+    EXPECT_EQ(old.Game->FormatVersion, 1);
+    EXPECT_EQ(old.Game->Settings, ReplaySettings{});
+
+    Replay replay;
+    replay.Start = ReplayStart::FromSnapshot;
+    replay.Snapshot = SaveSlotWords{};
+    replay.ResumedByBossKey = true;
+    replay.Settings = {false, true, false};
+    replay.Carried = {-7, 31, 4, 1, 250, 1, 11, 0};
+    replay.Inputs = {{0, ReplayInputKind::StoneAnimation, 1, 0},
+                     {3, ReplayInputKind::FocusLost, 0, 0},
+                     {62, ReplayInputKind::LevelSecond, 0, 0},
+                     {62, ReplayInputKind::PlayingSecond, 0, 0},
+                     {63, ReplayInputKind::StoneAnimation, 0, 0}};
+    const std::vector<uint8_t> bytes = EncodeReplay(replay);
+    // The carried state follows the snapshot: SpeedGauge is its second word.
+    ASSERT_EQ(bytes.size(), kReplayHeaderSize + kSlotWords * 4 + 32 + 5 * kReplayInputSize);
+    EXPECT_EQ(GetI32(bytes.data() + kReplayHeaderSize + kSlotWords * 4 + 4), 31);
+    const ReplayReadResult again = DecodeReplay(bytes.data(), bytes.size());
+    ASSERT_TRUE(again.Game) << again.Refusal;
+    EXPECT_TRUE(again.Game->ResumedByBossKey);
+    EXPECT_EQ(again.Game->Settings, replay.Settings);
+    EXPECT_EQ(again.Game->Carried, replay.Carried);
+    EXPECT_EQ(again.Game->Inputs, replay.Inputs);
+}
+
+TEST(ReplayFileTest, SecondFormatDamageIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(fixture::Bytes&)> damage;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"an unknown flag", [](fixture::Bytes& b) { b.data[49] = 16; }, "reserved"},
+        {"a new game from the boss key", [](fixture::Bytes& b) { b.data[49] = 8; }, "boss key"},
+        {"a tenth input kind", [](fixture::Bytes& b) { b.data[68] = 10; }, "unknown input 2"},
+        {"a clock second with a field",
+         [](fixture::Bytes& b) {
+             b.data[68] = 7;
+             b.data[69] = 1;
+         },
+         "off the board"},
+        {"the animation option neither on nor off",
+         [](fixture::Bytes& b) {
+             b.data[68] = 9;
+             b.data[69] = 2;
+         },
+         "off the board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::Bytes b = SecondFormatReplay();
+        c.damage(b);
+        Seal(b);
         const ReplayReadResult read = DecodeReplay(b.data.data(), b.data.size());
         EXPECT_FALSE(read.Game);
         EXPECT_NE(read.Refusal.find(c.reason), std::string::npos) << read.Refusal;

@@ -87,6 +87,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     programOptions.Seed = options_.Seed;
     programOptions.Introduction = options_.Introduction;
     programOptions.SleepWhenStill = options_.SleepWhenStill;
+    programOptions.Watch = options_.Watch;
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);
     program_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
     program_->SetNoticeObserver(

@@ -38,6 +38,8 @@ struct HarnessOptions {
     // the record files live in the user's folder ($XDG_DATA_HOME/k3/); SaveDir() then
     // names the unused portable folder.
     bool Installed = false;
+    // A replay to watch instead of playing (rozov --replay).
+    std::optional<records::Replay> Watch;
 };
 
 class Harness {

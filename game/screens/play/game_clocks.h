@@ -2,6 +2,7 @@
 // or LIMIT time) and the playing-seconds timer. Both call into the rules every second while they run.
 #pragma once
 
+#include "game/replay/play_journal.h"
 #include "game/rules/game_rules.h"
 #include "platform/platform.h"
 
@@ -11,13 +12,25 @@ class GameClocks {
   public:
     explicit GameClocks(platform::EventLoop& loop) : loop_(loop) {}
 
-    // Adds both timers (stopped) to the loop; `guard` runs each second's work.
+    // Adds both timers (stopped) to the loop; `guard` runs each second's work. Each
+    // second is told to the journal before it reaches the rules; while a replay plays,
+    // the replay brings the seconds instead.
     template <typename Guard>
-    void Install(rules::GameRules& rules, Guard guard) {
-        levelClock_ = loop_.AddTimer(
-            1000, [&rules, guard] { guard([&rules] { rules.LevelClockSecond(); }); });
-        secondTimer_ =
-            loop_.AddTimer(1000, [&rules, guard] { guard([&rules] { rules.PlayingSecond(); }); });
+    void Install(rules::GameRules& rules, replay::PlayJournal& journal, Guard guard) {
+        levelClock_ = loop_.AddTimer(1000, [&rules, &journal, guard] {
+            guard([&rules, &journal] {
+                if (!journal.PlayerPlays()) return;
+                journal.ClockSecond(rules::PlayClock::Level);
+                rules.LevelClockSecond();
+            });
+        });
+        secondTimer_ = loop_.AddTimer(1000, [&rules, &journal, guard] {
+            guard([&rules, &journal] {
+                if (!journal.PlayerPlays()) return;
+                journal.ClockSecond(rules::PlayClock::PlayingSeconds);
+                rules.PlayingSecond();
+            });
+        });
     }
     // Carries out the rules' command on the clock's timer (the rules decide when).
     void Control(rules::PlayClock clock, rules::ClockCommand command);

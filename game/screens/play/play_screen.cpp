@@ -7,6 +7,7 @@
 
 namespace k3::screens {
 void PlayScreen::Tick() {
+    c_.Journal.RulesTick();
     c_.Rules.Tick();
     c_.PlayView.DrawAnimations();
     if (c_.Session.PauseRequest) c_.Requests.RequestPause();
@@ -25,6 +26,7 @@ void PlayScreen::TickWhileHalted() {
 
 void PlayScreen::TickBehindBox() {
     if (c_.Router.State() != ScreenId::Play || !c_.Questions.Active()) return;
+    c_.Journal.RulesTick();
     c_.Rules.Tick();
     c_.PlayView.DrawAnimations();
 }
@@ -36,6 +38,7 @@ void PlayScreen::SetUpButtons() {
 }
 
 void PlayScreen::Input(const ScreenEvent& event) {
+    if (!c_.Journal.PlayerPlays()) return;  // a replay plays the board
     switch (event.Kind) {
         case ScreenEventKind::Escape:
             c_.Requests.RequestPause();
@@ -54,6 +57,7 @@ void PlayScreen::Input(const ScreenEvent& event) {
             break;
         case ScreenEventKind::GiveBack:
         case ScreenEventKind::KeyGiveBack:
+            c_.Journal.GivingBack();
             c_.Rules.GiveBack();
             break;
         case ScreenEventKind::Button:
@@ -68,6 +72,7 @@ void PlayScreen::Input(const ScreenEvent& event) {
 
 void PlayScreen::PressField(int x, int y) {
     const int32_t stonesBefore = c_.Rules.State().StonesOnBoard;
+    c_.Journal.StonePressed(x, y);
     c_.Rules.BoardClick(x, y);
     if (c_.Rules.State().StonesOnBoard > stonesBefore) cursor_.PlaceOn(x, y);
 }
@@ -87,9 +92,10 @@ void PlayScreen::NoticeClosed(shell::NoticeKind kind, bool) {
     if (kind == shell::NoticeKind::LevelEnd) {
         c_.Sounds.Sound().StopMenuLoop();
         c_.Sounds.Sound().ApplyMusicVolume();
+        c_.Journal.LevelNoticeClosed();
         c_.Rules.AdvanceToNextLevel();
         c_.Router.SetUpButtons();
-    } else {
+    } else if (c_.Journal.GameOverNoticeClosed()) {
         c_.Rules.GameOverBoxClosed();
     }
 }
@@ -101,6 +107,7 @@ void PlayScreen::StartNewGame() {
     c_.Sounds.StartGameMusic();
     c_.Session.GameInProgress = false;
     c_.Rules.Slots().UntieSlot();
+    c_.Journal.NewGameStarting();
     c_.Rules.NewGame();
     cursor_.Home();
     c_.Router.Aim(ScreenId::Play);
@@ -110,6 +117,7 @@ void PlayScreen::StartNewGame() {
 void PlayScreen::ResumeGame() {
     c_.Session.GameInProgress = false;
     c_.Router.Aim(ScreenId::Play);
+    c_.Journal.Continuing();
     c_.Rules.ResumeGameScreen();
     c_.Router.SetUpButtons();
 }

@@ -161,6 +161,7 @@ void SaveListScreen::SlotLoaded() {
         c_.Router.SetUpButtons();  // nothing was loaded: the list stays
         return;
     }
+    c_.Journal.SlotLoaded(c_.SavedGames.Slots[static_cast<size_t>(slot)]);
     c_.Router.Aim(ScreenId::Play);
     c_.Stage.Open(PanelId::SaveList, false);
 }
