@@ -37,10 +37,11 @@ if [ -n "$generator" ]; then
   echo "the data generator includes something other than shared/ and assets/:"; echo "$generator"; status=1
 fi
 # Inside game/: which folder may include which (besides itself, shared/, records/ and
-# platform/ where the checks above allow). The rules and the sound know no other game
-# folder; the replay plays the rules; the shell draws for the screens; main wires all.
+# platform/ where the checks above allow). The rules know no other game folder but the
+# sound cues they name, the sound none; the replay plays the rules; the shell draws for
+# the screens; main wires all.
 game_edges=(
-  "game/rules:"
+  "game/rules:game/sound"
   "game/sound:"
   "game/layout:"
   "game/replay:game/rules"

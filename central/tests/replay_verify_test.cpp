@@ -202,7 +202,8 @@ TEST_F(ReplaysInTheMerge, AReplayTooLargeOrALinkRefusesItsUpload) {
     EXPECT_EQ(player.played, 0);
     const auto lines = LogLines(root / "k3central.log");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["reason"], "replay refused: larger than a replay (1603125 bytes)");
+    EXPECT_EQ(lines[0]["reason"], "replay refused: larger than a replay (" +
+                                      std::to_string(kMaxReplayBytes + 1) + " bytes)");
     EXPECT_EQ(lines[1]["reason"], "replay refused: a symbolic link");
     EXPECT_EQ(root.FilesBelow("rejected"), (std::vector<std::string>{"8.k3r", "8.k3u", "9.k3r", "9.k3u"}));
     EXPECT_TRUE(fs::exists(root / "outside"));
