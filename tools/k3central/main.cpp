@@ -7,6 +7,7 @@
 #include "central/root_lock.h"
 #include "records/day_clock.h"
 #include "tools/k3central/command_line.h"
+#include "tools/k3central/rules_replay_player.h"
 #include "tools/k3central/watch_loop.h"
 
 using namespace k3::tools;
@@ -33,7 +34,7 @@ int Report(const k3::central::ModerationOutcome& outcome) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto command = ParseCentralCommand(argc, argv, error);
+    auto command = ParseCentralCommand(argc, argv, error);
     if (!command) {
         std::cerr << "k3central: " << error << "\n\n" << kCentralUsage;
         return kExitWrongCommand;
@@ -48,8 +49,10 @@ int main(int argc, char** argv) {
     else
         clock = std::make_unique<k3::records::SystemDayClock>();
 
-    // No ReplayPlayer is given yet (MergeOptions::Player stays nullptr): every replay
-    // counts as absent and results stay unverified. A player that runs the rules goes here.
+    // Replays are played again with the game's rules: a result whose replay reproduces it
+    // is verified.
+    RulesReplayPlayer replayPlayer;
+    command->Merge.Player = &replayPlayer;
     const auto& m = command->Merge;
     const double now = clock->Now();
     if (command->Verb == "show") {
