@@ -96,6 +96,8 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     std::vector<std::string> explanation;
     for (const TExplanationLine& line : t.WorldwideExplanation) explanation.push_back(line.Text);
     groups.push_back(Lines("worldwide explanation", FontId::Large, kExplanationWidth, explanation));
+    groups.push_back(
+        Lines("name prompt", FontId::Large, menu::HighscoreTableArea.w, {t.NamePrompt}));
     groups.push_back(Lines("credits", FontId::Large, kCreditsWindow.w,
                            {t.PublishedBy, t.PublisherCountry, t.MadeWithSdl}));
     return groups;
@@ -114,6 +116,8 @@ std::vector<Column> ColumnsOf(const GameTexts& t) {
     for (int category = 0; category < records::kCategories; ++category)
         rows.push_back(CategoryTitle(t, category));
     return {{"save list and category", FontId::Large, rows},
+            {"save list statistics words", FontId::Small,
+             {t.TimeWord, t.SavedWord, t.LevelWord, t.ScoreWord}},
             {"help page number", FontId::Small, {rules::FillIn(t.HelpPagePattern, {"13/13"})}}};
 }
 
