@@ -88,7 +88,11 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     for (size_t i = 0; i < t.PlayModeDescriptions.size(); ++i)
         groups.push_back(Lines("play mode " + std::to_string(i + 1), FontId::Small, playModeWidth,
                                t.PlayModeDescriptions[i]));
-    const int nameLine = layout::option::NameLines[1].w;
+    // A design name keeps inside the highlight over the chosen one the margin it keeps
+    // from the highlight's left edge.
+    const geometry::Rect& highlight = layout::option::HighlightPlace;
+    const int nameMargin = layout::option::NameTextX - highlight.x;
+    const int nameLine = highlight.x + highlight.w - nameMargin - layout::option::NameTextX;
     groups.push_back(Lines("board designs", FontId::Medium, nameLine,
                            {t.BoardDesignNames.begin(), t.BoardDesignNames.end()}));
     groups.push_back(Lines("tile sets", FontId::Medium, nameLine,
