@@ -12,7 +12,7 @@
 
 #include "assets/launcher/tool_texts.h"
 #include "assets/pictures/sheet_labels.h"
-#include "game/rules/text.h"
+#include "game/shell/end_box_texts.h"
 #include "game/shell/game_texts.h"
 #include "game/shell/help_words.h"
 #include "records/highscores.h"
@@ -65,8 +65,8 @@ std::set<std::string> DutchOnlyNameWords() {
     return dutch;
 }
 
-void AddBox(std::vector<std::string>& out, const k3::rules::BoxLines& lines) {
-    for (const k3::rules::BoxLine& line : lines) out.push_back(line.Text);
+void AddBox(std::vector<std::string>& out, const k3::shell::BoxLines& lines) {
+    for (const k3::shell::BoxLine& line : lines) out.push_back(line.Text);
 }
 
 std::vector<std::string> GameTextsOf(const shell::GameTexts& t) {
@@ -93,7 +93,7 @@ std::vector<std::string> GameTextsOf(const shell::GameTexts& t) {
     for (const auto* box : {&t.LeaveGameQuestion, &t.SaveQuestion, &t.SaveRefusedInLimit,
                             &t.GameLoaded, &t.OverwriteQuestion, &t.Saving, &t.DesignMissing})
         AddBox(out, *box);
-    const k3::rules::EndBoxTexts& end = *t.EndBoxes;
+    const k3::shell::EndBoxTexts& end = *t.EndBoxes;
     for (const auto* box : {&end.LastLevel, &end.TimeUp, &end.AllStonesLaid, &end.NoCredits})
         AddBox(out, *box);
     out.push_back(end.LevelEnded.Text);

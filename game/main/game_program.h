@@ -75,7 +75,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     }
     // Every in-game message box as it opens: kind and its lines.
     void SetNoticeObserver(
-        std::function<void(NoticeKind kind, const rules::BoxLines&)> observer) {
+        std::function<void(NoticeKind kind, const shell::BoxLines&)> observer) {
         parts_.Screens.Questions.SetObserver(std::move(observer));
     }
     // The parts for a look from outside (tests, the headless driver).

@@ -18,7 +18,7 @@ std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
                               : !outcome.GamesStored                         ? words.GameNotStored
                               : !outcome.ResultsStored                       ? words.ResultsNotStored
                                                        : words.SettingsNotStored;
-    return what + "\n" + rules::FillIn(words.WhyNotStoredPattern, {recordDir});
+    return what + "\n" + shell::FillIn(words.WhyNotStoredPattern, {recordDir});
 }
 
 std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,

@@ -1,25 +1,22 @@
 // State of the tick-driven play animations. The rules advance them once per frame tick
 // (GameRules::Tick) and run their follow-ups; the presentation reads them to draw the
-// moving pictures of that frame.
+// moving pictures of that frame. They count ticks and steps, never pixels: where a
+// picture stands after so many ticks is the presentation's affair.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "game/rules/game_state.h"
 
 namespace k3::rules {
 
 // Timing constants (frame ticks of 16 ms unless said otherwise).
-constexpr int kFlightStepPixels = 30;  // horizontal plus vertical travel per flight step
 constexpr int kJokerFadeStep = 6;      // opacity added per tick; the fade ends above 254
 constexpr int kStarFrames = 10;        // pictures of both star animations
 constexpr int kStarTicksPerFrame = 4;
 constexpr int kStarHideStoneFrame = 5;  // the stone's picture gives way to the board here
 constexpr int kWrongClickTicks = 45;
-constexpr int kWrongClickSignSize = 30;  // the sign is drawn 11 pixels into the field
-constexpr int kWrongClickSignInset = 11;
 constexpr int kMaxPointsLabels = 3;
 constexpr int kPointsLabelLife = 55;
 constexpr int kPointsLabelFadeBelow = 25;  // ticks left below which the opacity drops
@@ -41,13 +38,9 @@ struct StoneFlight {
     int32_t Picture = 0;  // stone picture number (75 for a vertical triple star never flies)
     int32_t FieldX = 0;
     int32_t FieldY = 0;
-    double X = kPreviewX;  // current top-left screen position
-    double Y = kPreviewY;
-    double StepX = 0;
-    double StepY = 0;
+    int32_t Steps = 0;      // steps of the whole flight (0: the stone animation is off)
     int32_t StepsLeft = 0;  // steps still to move; the landing follows the last one
-    int ScreenX() const { return static_cast<int>(X); }
-    int ScreenY() const { return static_cast<int>(Y); }
+    int32_t StepsDone() const { return Steps - StepsLeft; }
 };
 
 struct JokerFade {
@@ -76,31 +69,20 @@ struct WrongClickBlink {
     int32_t Tick = 0;  // 1..45
     // The warning sign shows during ticks 1..10 and 20..30 and shrinks away after 30.
     bool SignVisible() const { return (Tick >= 1 && Tick <= 10) || Tick >= 20; }
-    // Side of the square the sign is scaled into; it loses a pixel on every side per tick
-    // after tick 30.
-    int32_t SignSize() const {
-        const int32_t shrink = Tick > 30 ? Tick - 30 : 0;
-        const int32_t size = kWrongClickSignSize - 2 * shrink;
-        return size > 0 ? size : 0;
-    }
-    int32_t SignInset() const { return kWrongClickSignInset + (Tick > 30 ? Tick - 30 : 0); }
+    // Ticks the sign has been shrinking (after tick 30).
+    int32_t ShrinkTicks() const { return Tick > 30 ? Tick - 30 : 0; }
 };
 
 struct PointsLabel {
     bool Active = false;
-    int32_t X = 0;  // top-left screen position of the 70 x 18 label
-    int32_t Y = 0;
+    int32_t FieldX = 0;  // the field of the laid stone, where the label starts
+    int32_t FieldY = 0;
+    int32_t Risen = 0;  // ticks it has moved (up and to the right) since it started
     int32_t TicksLeft = 0;
     int32_t Opacity = 255;
     int32_t Points = 0;
     int32_t SpeedBonus = 0;
-    bool ShowSpeedBonus = false;
-    // "40" or "40+58".
-    std::string Text() const {
-        std::string text = std::to_string(Points);
-        if (ShowSpeedBonus) text += "+" + std::to_string(SpeedBonus);
-        return text;
-    }
+    bool ShowSpeedBonus = false;  // the label shows the points and the click's speed bonus
 };
 
 enum class CrossingStonePhase : uint8_t {
@@ -116,9 +98,7 @@ struct CrossingStoneAnim {
     int32_t Delay = 0;       // ticks until the next phase starts
     int32_t ShineFrame = 0;  // 0..kShineFrames-1 while shining
     int32_t ShineDivider = 0;
-    int32_t X = 0;  // screen position while flying
-    int32_t Y = 0;
-    int32_t Speed = 0;  // pixels per tick upwards while flying
+    int32_t FlownTicks = 0;  // ticks since it started to fly off
 };
 
 struct CrossingAnimation {

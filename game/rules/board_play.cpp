@@ -40,7 +40,7 @@ void BoardPlay::AdvanceJokerFade() {
         fade.Opacity = 255;
         fade.Active = false;
         c_.State.Busy.JokerFading = 0;
-        c_.Host.DrawField(fade.FieldX, fade.FieldY);
+        c_.Host.FieldChanged(fade.FieldX, fade.FieldY);
     }
 }
 
@@ -52,8 +52,7 @@ void BoardPlay::AdvancePointsLabels() {
             continue;
         }
         --label.TicksLeft;
-        ++label.X;
-        --label.Y;
+        ++label.Risen;
         if (label.TicksLeft < kPointsLabelFadeBelow) {
             label.Opacity =
                 label.Opacity > kPointsLabelFadeStep ? label.Opacity - kPointsLabelFadeStep : 0;

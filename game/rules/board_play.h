@@ -29,7 +29,7 @@ class BoardPlay {
     // on a fit.
     bool FitTest(int x, int y, int32_t stone);
     // Fields where the offered stone fits (-1 for a star); with `mark` the fitting fields
-    // get HintMark 1 and are redrawn.
+    // get HintMark 1 and are reported as changed.
     int CountFittingFields(bool mark);
 
     void BoardClick(int x, int y);

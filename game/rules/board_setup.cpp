@@ -24,14 +24,14 @@ void GameFlow::SetUpConstructLevel() {
     c_.State.StonesOnBoard = 0;
     const ConstructLevel& level = ConstructLevels()[c_.State.LevelIndex];
     if (c_.State.PlayMode == NORMAL) c_.State.TimeLeft = level.LevelTime;
-    clocks_.DrawTime();
+    clocks_.ReportTime();
     int marked = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
             TStone& field = c_.State.Field(x, y);
             if (level.Marks[MarkIndex(x, y)] == 1) {
                 field.Motif = MARKED_FIELD;
-                c_.Host.DrawField(x, y);
+                c_.Host.FieldChanged(x, y);
                 ++marked;
             } else {
                 field.Motif = EMPTY_FIELD;
@@ -61,7 +61,7 @@ void GameFlow::SetUpClearLevel() {
 
     const ClearLevel& level = ClearLevels()[c_.State.LevelIndex];
     if (c_.State.PlayMode == NORMAL) c_.State.TimeLeft = level.LevelTime;
-    clocks_.DrawTime();
+    clocks_.ReportTime();
     int marked = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
@@ -70,7 +70,7 @@ void GameFlow::SetUpClearLevel() {
                 ChooseClearStone(x, y);
                 ++c_.State.StonesOnBoard;
                 field.SetMarkedStone(1);
-                c_.Host.DrawField(x, y);
+                c_.Host.FieldChanged(x, y);
                 ++marked;
             } else {
                 field.SetMarkedStone(0);
@@ -146,7 +146,7 @@ void GameFlow::AdvanceToNextLevel() {
     c_.Phase = GamePhase::Playing;
     c_.State.PlayHalted = 0;
     ClearBoard();
-    c_.Host.DrawBoardBackground();
+    c_.Host.BoardCleared();
     ++c_.State.LevelNumber;
     if (c_.State.PlayMode == LIMIT) {
         c_.State.LevelIndex += 2;
@@ -154,7 +154,7 @@ void GameFlow::AdvanceToNextLevel() {
     } else {
         ++c_.State.LevelIndex;
     }
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     if (c_.State.Variant == CONSTRUCT) {
         if (c_.State.LevelIndex > kConstructLevels - 1) c_.State.LevelIndex = 0;
         SetUpConstructLevel();

@@ -4,6 +4,7 @@
 
 #include "game/rules/game_flow.h"
 #include "game/rules/play_clocks.h"
+#include "game/rules/play_timing.h"
 
 namespace k3::rules {
 
@@ -64,7 +65,7 @@ void Crossings::Advance() {
     if (c_.Anim.AnyLabelShowing()) return;
     if (!c_.Anim.Crossing.Started) {
         c_.Anim.Crossing.Started = true;
-        c_.Cue(3);
+        c_.Cue(sound::Cue::Crossing);
     }
     if (c_.Anim.Crossing.Blinking) {
         AdvanceBlink();
@@ -81,13 +82,13 @@ void Crossings::AdvanceBlink() {
         crossing.StonesShown = false;
         for (int i = 0; i < crossing.Count; ++i) {
             const TCrossingEntry& entry = c_.State.CrossingList[i];
-            c_.Host.DrawFieldBackground(entry.Column, entry.Row);
+            c_.Host.StoneLeftField(entry.Column, entry.Row);
         }
     } else if (counter == 19 || counter == 39 || counter == 59) {
         crossing.StonesShown = true;
         for (int i = 0; i < crossing.Count; ++i) {
             const TCrossingEntry& entry = c_.State.CrossingList[i];
-            c_.Host.DrawStonePicture(entry.Column, entry.Row, entry.StoneId);
+            c_.Host.StoneShownOnField(entry.Column, entry.Row, entry.StoneId);
         }
     }
     if (counter >= (removing ? kCrossingBlinkEndRemoved : kCrossingBlinkEndKept)) End();
@@ -121,21 +122,18 @@ void Crossings::AdvanceStones() {
                         c_.State.CrossingKind == CROSSING_DOUBLE ? 3 * i + 3 : 10 * i + 10;
                 } else {
                     stone.Phase = CrossingStonePhase::Done;
-                    c_.Host.DrawField(entry.Column, entry.Row);
+                    c_.Host.FieldChanged(entry.Column, entry.Row);
                 }
                 break;
             case CrossingStonePhase::Resting:
                 if (--stone.Delay > 0) break;
                 stone.Phase = CrossingStonePhase::Flying;
-                stone.X = FieldScreenX(entry.Column);
-                stone.Y = FieldScreenY(entry.Row);
-                stone.Speed = 2;
-                c_.Host.DrawFieldBackground(entry.Column, entry.Row);
+                stone.FlownTicks = 0;
+                c_.Host.StoneLeftField(entry.Column, entry.Row);
                 break;
             case CrossingStonePhase::Flying:
-                stone.Y -= stone.Speed;
-                if (stone.Speed < 20) ++stone.Speed;
-                if (stone.Y + 52 <= 0) stone.Phase = CrossingStonePhase::Done;
+                if (++stone.FlownTicks >= FlyOffTicks(entry.Row))
+                    stone.Phase = CrossingStonePhase::Done;
                 break;
             case CrossingStonePhase::Done:
                 break;
@@ -150,7 +148,7 @@ void Crossings::End() {
     c_.Anim.Crossing.Active = false;
     s.Busy.Crossing = 0;
     for (int i = 0; i < s.CrossingCount; ++i)
-        c_.Host.DrawField(s.CrossingList[i].Column, s.CrossingList[i].Row);
+        c_.Host.FieldChanged(s.CrossingList[i].Column, s.CrossingList[i].Row);
     if (s.Variant == CONTINUE || s.Variant == CLEAR) s.StonesOnBoard -= s.CrossingCount;
     if (c_.Phase != GamePhase::Playing) return;
     if (c_.LevelClockApplies()) clocks_.HoldLevelClock(false);

@@ -4,7 +4,6 @@
 
 #include "game/rules/play_clocks.h"
 #include "game/rules/stone_stock.h"
-#include "game/rules/text.h"
 
 namespace k3::rules {
 namespace {
@@ -38,11 +37,11 @@ void GameFlow::NewGame() {
     s.ReturnByPlayer = 1;
     s.ReturnDelay = 0;
     s.SpeedGaugeRunning = 0;
-    clocks_.ForgetPostponedRedraws();
+    clocks_.ForgetPostponedReports();
     c_.Phase = GamePhase::Playing;
     c_.LastGameOver = GameOverKind::None;
 
-    c_.Host.EnterGameScreen();
+    c_.Host.GameStarted();
     ClearBoard();
     s.StonesOnBoard = 0;
     s.SaveCount = 0;
@@ -51,8 +50,8 @@ void GameFlow::NewGame() {
     s.LevelIndex = 0;
     s.Score = 0;
     s.PlayHalted = 0;
-    c_.Host.DrawBoardBackground();
-    clocks_.DrawPanel();
+    c_.Host.BoardCleared();
+    clocks_.ReportPanel();
     s.StartX = 5;
     s.StartY = 4;
     if (s.Variant == CONSTRUCT) SetUpConstructLevel();
@@ -81,13 +80,13 @@ void GameFlow::AfterMoveChecks() {
     }
     if (s.Variant == CONSTRUCT && s.MarkedFieldsLeft <= 0) {
         s.MarkedFieldsLeft = 0;
-        clocks_.DrawPanel();
+        clocks_.ReportPanel();
         LevelEnd();
         return;
     }
     if (s.Variant == CLEAR && s.MarkedStonesLeft <= 0) {
         s.MarkedStonesLeft = 0;
-        clocks_.DrawPanel();
+        clocks_.ReportPanel();
         LevelEnd();
         return;
     }
@@ -110,41 +109,37 @@ void GameFlow::LevelEnd() {
                          (s.Variant == CLEAR && s.LevelIndex == 165);
     s.PlayHalted = 1;
     c_.Phase = GamePhase::LevelEnd;
-    c_.Host.OpenLevelEndBox(LevelEndLines(c_.Host.EndBoxWording(), lastRow, s.LevelNumber + 1,
-                                          bonus, c_.Host.ThousandsSeparator()));
-    c_.Cue(12);
+    c_.Host.LevelEnded(LevelEndReport{s.LevelNumber + 1, bonus, lastRow});
+    c_.Cue(sound::Cue::LevelEnd);
     if (s.Difficulty != MOEILIJK) ++s.Credits;
 }
 
 void GameFlow::GameOver() {
     if (c_.Phase == GamePhase::GameOver) return;  // one end per game, whichever comes first
     TGameState& s = c_.State;
-    c_.Host.StopMusic();
+    c_.Host.GameEnding();
     s.SpeedGaugeRunning = 0;
     clocks_.SwitchLevelClock(false);
     clocks_.SwitchPlayingSeconds(false);
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     c_.TiedSlot = kNoTiedSlot;
-    BoxLines lines;
     if (s.PlayMode == LIMIT && s.TimeLeft == 0) {
         c_.LastGameOver = GameOverKind::TimeUp;
-        lines = TimeUpLines(c_.Host.EndBoxWording());
     } else {
         const bool allLaid = s.Variant == CLASSIC && s.Credits > 0;
         c_.LastGameOver = allLaid ? GameOverKind::AllStonesLaid : GameOverKind::NoCredits;
-        lines = GameOverLines(c_.Host.EndBoxWording(), allLaid);
     }
     s.PlayHalted = 1;
     c_.Phase = GamePhase::GameOver;
-    c_.Host.OpenGameOverBox(lines);
-    c_.Cue(16);
-    c_.Cue(7);
+    c_.Host.GameOver(c_.LastGameOver);
+    c_.Cue(sound::Cue::MenuLoop);
+    c_.Cue(sound::Cue::GameOver);
 }
 
 void GameFlow::GameOverBoxClosed() {
     if (c_.Phase != GamePhase::GameOver) return;
     c_.Phase = GamePhase::NoGame;
-    c_.Host.EnterHighscore();
+    c_.Host.HighscoreEntryDue();
 }
 
 void GameFlow::ResumeGameScreen() {
@@ -156,16 +151,11 @@ void GameFlow::ResumeGameScreen() {
     c_.Anim = PlayAnimations{};
     s.ReturnByPlayer = 1;
     c_.Phase = GamePhase::Playing;
-    c_.Host.DrawBoardBackground();
-    if (s.Difficulty != EENVOUDIG) c_.Host.DrawSpeedGaugeTo(s.SpeedGauge);
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) c_.Host.DrawField(x, y);
-    c_.Host.ShowPreview(s.OfferedPicture());
-    c_.Host.EnterGameScreen();
+    c_.Host.GameResumed();
     s.PlayHalted = 0;
     if (c_.LevelClockApplies()) clocks_.SwitchLevelClock(true);
     if (s.Difficulty != EENVOUDIG) s.SpeedGaugeRunning = 1;
-    clocks_.DrawPanel();
+    clocks_.ReportPanel();
     clocks_.SwitchPlayingSeconds(true);
 }
 

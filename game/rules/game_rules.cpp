@@ -13,11 +13,11 @@ GameRules::GameRules(RulesHost& host, RandomSource& random)
       slots_(core_, flow_, play_) {}
 
 // The play work of one frame tick: the animations, then the gauge and a postponed panel
-// redraw.
+// report.
 void GameRules::Tick() {
     play_.AdvanceAnimations();
     if (core_.State.SpeedGaugeRunning) clocks_.SpeedGaugeStep();
-    clocks_.ServePostponedRedraw();
+    clocks_.ServePostponedReport();
 }
 
 }  // namespace k3::rules

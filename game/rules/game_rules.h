@@ -5,7 +5,7 @@
 //   BoardPlay   placement, stars, give-back and the play animations (board_play.h)
 //   Crossings   full columns and rows and their animation (crossings.h)
 //   StoneStock  the stock and the choice of the offered stone (stone_stock.h)
-//   PlayClocks  level clock, playing seconds, speed gauge, panel redraws (play_clocks.h)
+//   PlayClocks  level clock, playing seconds, speed gauge, panel reports (play_clocks.h)
 //   GameFlow    new game, levels, move checks, level end, game over, resume (game_flow.h)
 //   SlotKeeper  save slots and the boss-key slot, reached through Slots() (slot_keeper.h)
 // The rules reach the presentation only through RulesHost and draw their random numbers
@@ -30,7 +30,8 @@ class GameRules {
     GameRules(const GameRules&) = delete;
     GameRules& operator=(const GameRules&) = delete;
 
-    TGameState& State() { return core_.State; }
+    // The game as it stands. The program changes it only through the operations below;
+    // tests set up boards by hand through RulesTestState (test_state.h).
     const TGameState& State() const { return core_.State; }
     const PlayAnimations& Animations() const { return core_.Anim; }
     GamePhase Phase() const { return core_.Phase; }
@@ -74,7 +75,7 @@ class GameRules {
     // --- time ---
     // One frame tick of play: advances the flight, crossing, joker fade, stars, give-back
     // pause, wrong-click blink, points labels and speed gauge, and a postponed panel
-    // redraw. The host calls it every frame tick while the game screen is up, also while
+    // report. The host calls it every frame tick while the game screen is up, also while
     // a message box halts input, so that a box can wait for the animations to end.
     void Tick();
     // A second of the level clock (level or LIMIT time) and of the playing seconds, each
@@ -95,11 +96,8 @@ class GameRules {
     // on a fit.
     bool FitTest(int x, int y, int32_t stone) { return play_.FitTest(x, y, stone); }
     // Fields where the offered stone fits (-1 for a star); with `mark` the fitting fields
-    // get HintMark 1 and are redrawn.
+    // get HintMark 1 and are reported as changed.
     int CountFittingFields(bool mark) { return play_.CountFittingFields(mark); }
-    // Asks for a panel redraw now, or at the next tick when something covers the panel.
-    void DrawPanel() { clocks_.DrawPanel(); }
-    void DrawTime() { clocks_.DrawTime(); }
 
     // --- save slots and the boss-key slot ---
     SlotKeeper& Slots() { return slots_; }
@@ -107,6 +105,7 @@ class GameRules {
 
   private:
     friend class GameRulesTestAccess;
+    friend class RulesTestState;
 
     // The parts refer to each other; each is bound to the others before any is used.
     RulesCore core_;

@@ -21,16 +21,6 @@ inline bool OnBoard(int x, int y) {
     return x >= 0 && x < kColumns && y >= 0 && y < kRows;
 }
 
-// Screen position of a field's top-left pixel and of the offered stone's preview.
-inline int FieldScreenX(int x) {
-    return 72 + 55 * x;
-}
-inline int FieldScreenY(int y) {
-    return 127 + 55 * y;
-}
-constexpr int kPreviewX = 375;
-constexpr int kPreviewY = 45;
-
 constexpr int kStockSize = 72;
 constexpr int kCrossingListSize = 19;
 

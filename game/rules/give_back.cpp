@@ -15,11 +15,12 @@ void BoardPlay::GiveBack() {
     const int fitting = CountFittingFields(true);
     if (fitting > 0) {
         s.Credits -= 3;
-        c_.Cue(c_.Host.VoiceOn() && (s.Credits > 5 || s.LowCreditWarned) ? 32 : 9);
+        c_.Cue(c_.Host.VoiceOn() && (s.Credits > 5 || s.LowCreditWarned) ? sound::Cue::VoiceGiveBack
+                                                                        : sound::Cue::GiveBack);
         StartGiveBackPause(kGiveBackDelayFitting);
     } else if (fitting < 0) {
         s.Credits -= s.OfferedStone() == TRIPLE_STAR ? 3 : 1;
-        c_.Cue(8);
+        c_.Cue(sound::Cue::Refused);
         StartGiveBackPause(kGiveBackDelayOther);
     } else {
         StartGiveBackPause(kGiveBackDelayOther);
@@ -44,7 +45,7 @@ void BoardPlay::RemoveHintMarks() {
             TStone& field = c_.State.Field(x, y);
             if (field.HintMark() != 1) continue;
             field.SetHintMark(0);
-            c_.Host.DrawField(x, y);
+            c_.Host.FieldChanged(x, y);
         }
     }
 }
@@ -65,7 +66,7 @@ void BoardPlay::EndGiveBackPause() {
     const bool byPlayer = s.ReturnByPlayer != 0;
     if (c_.LevelClockApplies()) clocks_.HoldLevelClock(false);
     if (byPlayer) {
-        c_.Host.HidePreview();
+        c_.Host.OfferedStoneHidden();
         ++s.ReturnsInRow;
         RemoveHintMarks();
     }

@@ -1,26 +1,16 @@
-// The narrow interface through which the rules reach the presentation. The rules never
-// draw or wait: they change TGameState and call these operations; the presentation
-// implements them (pixels, sound, timers, message boxes) and reads the state it needs.
+// The narrow interface between the rules and whoever shows the game. The rules never
+// draw, word or wait: they change TGameState and report here what happened in the model
+// (a field changed, the offered stone changed, the level ended with its bonus, ...); the
+// presentation turns each report into pixels, sound, timers and message boxes and reads
+// the state it needs. Every report does nothing unless the host overrides it, so that a
+// headless host implements only those it needs.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "game/sound/cue.h"
 
 namespace k3::rules {
-
-// One centred text line of a message box, at a vertical offset from the box's top.
-struct BoxLine {
-    std::string Text;
-    int32_t Offset = 0;
-
-    bool operator==(const BoxLine& other) const {
-        return Text == other.Text && Offset == other.Offset;
-    }
-};
-using BoxLines = std::vector<BoxLine>;
-
-struct EndBoxTexts;
 
 enum class PlayClock {
     Level,           // the level's time, or the game's time in LIMIT mode
@@ -34,39 +24,58 @@ enum class ClockCommand {
     Release,  // goes on with the held part of the second
 };
 
+enum class GameOverKind {
+    None,
+    NoCredits,      // the credits went below zero
+    AllStonesLaid,  // CLASSIC: the whole stock was laid with credits left
+    TimeUp,         // LIMIT: the game's time ran out
+};
+
+// A finished level: what the level-end box tells.
+struct LevelEndReport {
+    int32_t LevelShown = 0;       // the number of the level just finished, as the panel shows it
+    int32_t Bonus = 0;            // points added for the level
+    bool LastRowOfTable = false;  // the last row of the variant's level table was played
+};
+
 class RulesHost {
   public:
     virtual ~RulesHost() = default;
 
-    // Sound cue by number: effects 1..18, voice lines 30..33. The host applies the sound
-    // and voice options; the rules already chose between voice and effect cues.
-    virtual void PlaySoundCue(int cue) = 0;
+    // A sound cue is due. The rules already chose between voice and effect cues; the host
+    // applies the sound and voice options.
+    virtual void CueDue(sound::Cue /*cue*/) {}
 
-    // Board drawing (board layer, scene layer and screen alike).
-    virtual void DrawBoardBackground() = 0;  // the whole board picture, no stones
-    // Field (x, y) as the state says: its stone when occupied, the mark of an empty marked
-    // field, the corners of a marked stone, the hint sign while HintMark is 1.
-    virtual void DrawField(int x, int y) = 0;
-    // Only the board picture on field (x, y): a stone that is leaving or blinking out.
-    virtual void DrawFieldBackground(int x, int y) = 0;
-    // Stone picture `picture` on field (x, y) whatever the state holds (crossing blink).
-    virtual void DrawStonePicture(int x, int y, int picture) = 0;
+    // --- the board ---
+    // A new game begins: the game screen takes over (before its board is set up).
+    virtual void GameStarted() {}
+    // Every field was emptied for a new game or level: the board shows no stones.
+    virtual void BoardCleared() {}
+    // A game goes on after a pause, a load or the boss-key restart: the whole game screen
+    // shows again as the state says (board, fields, offered stone, gauge).
+    virtual void GameResumed() {}
+    // Field (x, y) changed: it shows as the state says (its stone, the mark of an empty
+    // marked field, the corners of a marked stone, the hint sign while HintMark is 1).
+    virtual void FieldChanged(int /*x*/, int /*y*/) {}
+    // The stone on field (x, y) leaves the picture (a star takes it, a crossing stone
+    // blinks out or flies off) before the state says so; the field shows the board only.
+    virtual void StoneLeftField(int /*x*/, int /*y*/) {}
+    // Stone picture `picture` shows on field (x, y) whatever the state holds: a flight
+    // landed, or a crossing stone blinks back in.
+    virtual void StoneShownOnField(int /*x*/, int /*y*/, int /*picture*/) {}
 
-    // Game screen, panel and time. DrawPanel draws the numbers (score, score to beat,
-    // credits, remaining, level) and, in LIMIT mode or CONSTRUCT and CLEAR, the time; the
-    // rules call it only when no flying stone or points label covers the panel.
-    virtual void EnterGameScreen() = 0;
-    virtual void DrawPanel() = 0;
-    virtual void DrawTime() = 0;
-
-    // Preview of the offered stone at (375, 45); `picture` is TGameState::OfferedPicture().
-    virtual void ShowPreview(int picture) = 0;
-    virtual void HidePreview() = 0;
-
-    // Speed gauge: `fill` 0 draws both tubes empty; 1..58 adds that step (1..29 first tube,
-    // 30..58 second tube). Filling to a given level at resumption: DrawSpeedGaugeTo.
-    virtual void DrawSpeedGauge(int fill) = 0;
-    virtual void DrawSpeedGaugeTo(int fill) = 0;
+    // --- panel, offered stone and speed gauge ---
+    // The panel's numbers changed (score, credits, remaining, level and, where the level
+    // clock applies, the time). Reported only while no flying stone or points label
+    // covers the panel; a report that falls due meanwhile comes once it is free.
+    virtual void PanelChanged() {}
+    virtual void TimeChanged() {}
+    // The stone offered now, by its picture (TGameState::OfferedPicture()); or none.
+    virtual void OfferedStoneChanged(int /*picture*/) {}
+    virtual void OfferedStoneHidden() {}
+    // The gauge started empty; it advanced to step `step` (1..58).
+    virtual void GaugeRestarted() {}
+    virtual void GaugeStepped(int /*step*/) {}
 
     // The two one-second clocks of play. The rules decide when each one starts, stops,
     // stands still and goes on, and ask only for changes (never to start a running clock);
@@ -74,22 +83,22 @@ class RulesHost {
     // PlayingSecond at every second of a running clock.
     virtual void ControlClock(PlayClock clock, ClockCommand command) = 0;
 
-    virtual void StopMusic() = 0;
-
-    // Message boxes. The level-end box has one button; when it has been pressed and the
-    // box has left, the host calls GameRules::AdvanceToNextLevel. The game-over box has
-    // no button and a wait of 200 ticks; when it has left, the host calls
-    // GameRules::GameOverBoxClosed, which asks for the highscore entry.
-    virtual void OpenLevelEndBox(const BoxLines& lines) = 0;
-    virtual void OpenGameOverBox(const BoxLines& lines) = 0;
-    virtual void EnterHighscore() = 0;
+    // --- course of the game ---
+    // The level ended. The host shows the level-end box; when it has been closed, the host
+    // calls GameRules::AdvanceToNextLevel.
+    virtual void LevelEnded(const LevelEndReport& /*report*/) {}
+    // The game is ending: nothing of it goes on (the host stops the music). GameOver
+    // follows once the panel shows the final numbers.
+    virtual void GameEnding() {}
+    // The game is over. The host shows the game-over box for 200 ticks; when it has left,
+    // the host calls GameRules::GameOverBoxClosed.
+    virtual void GameOver(GameOverKind /*kind*/) {}
+    // The game-over box has closed: the result goes to the highscore entry.
+    virtual void HighscoreEntryDue() {}
 
     // Settings the rules consult.
-    virtual bool VoiceOn() const = 0;             // voice lines instead of some effect cues
-    virtual bool StoneAnimationOn() const = 0;    // flights and fly-offs instead of blinking
-    virtual char ThousandsSeparator() const = 0;  // '.' or ',' for the bonus line
-    // The wording of the level-end and game-over boxes in the player's language.
-    virtual const EndBoxTexts& EndBoxWording() const = 0;
+    virtual bool VoiceOn() const = 0;           // voice lines instead of some effect cues
+    virtual bool StoneAnimationOn() const = 0;  // flights and fly-offs instead of blinking
 };
 
 }  // namespace k3::rules

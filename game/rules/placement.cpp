@@ -1,7 +1,5 @@
 // Placement: the fit test, the board click (lay a stone, use a star, or a wrong click),
 // the flight of a laid stone with its landing, and the points labels.
-#include <cstdlib>
-
 #include "game/rules/board_play.h"
 #include "game/rules/crossings.h"
 #include "game/rules/fit.h"
@@ -9,6 +7,7 @@
 #include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
 #include "game/rules/play_clocks.h"
+#include "game/rules/play_timing.h"
 
 namespace k3::rules {
 
@@ -56,7 +55,7 @@ int BoardPlay::CountFittingFields(bool mark) {
             ++count;
             if (mark) {
                 c_.State.Field(x, y).SetHintMark(1);
-                c_.Host.DrawField(x, y);
+                c_.Host.FieldChanged(x, y);
             }
         }
     }
@@ -82,7 +81,7 @@ void BoardPlay::BoardClick(int x, int y) {
     s.SpeedGaugeRunning = 0;
     s.ReturnsInRow = 0;
     if (s.Difficulty != EENVOUDIG && s.TimeLeft > 0) s.Score += s.ClickSpeedBonus;
-    c_.Host.HidePreview();
+    c_.Host.OfferedStoneHidden();
     if (fits) {
         LayStone(x, y);
     } else if (offered == STAR) {
@@ -117,35 +116,25 @@ void BoardPlay::StartFlight(int x, int y, int32_t picture) {
     flight.Picture = picture;
     flight.FieldX = x;
     flight.FieldY = y;
-    const int dx = FieldScreenX(x) - kPreviewX;
-    const int dy = FieldScreenY(y) - kPreviewY;
-    const int distance = std::abs(dx) + std::abs(dy);
-    if (c_.Host.StoneAnimationOn() && distance > 0) {
-        const int steps = distance / kFlightStepPixels - 2;
-        flight.StepsLeft = steps > 0 ? steps : 0;
-        flight.StepX = static_cast<double>(kFlightStepPixels) * dx / distance;
-        flight.StepY = static_cast<double>(kFlightStepPixels) * dy / distance;
-    }
+    // Without the stone animation the stone lands at the next tick.
+    flight.Steps = c_.Host.StoneAnimationOn() ? FlightSteps(x, y) : 0;
+    flight.StepsLeft = flight.Steps;
     c_.State.Busy.StoneFlying = 1;
 }
 
 void BoardPlay::AdvanceFlight() {
     StoneFlight& flight = c_.Anim.Flight;
     if (flight.StepsLeft > 0) {
-        flight.X += flight.StepX;
-        flight.Y += flight.StepY;
         --flight.StepsLeft;
         return;
     }
     // Landing: the picture goes onto its field (the field itself may already be empty for
     // the rules when its crossing is being removed).
     flight.Active = false;
-    flight.X = FieldScreenX(flight.FieldX);
-    flight.Y = FieldScreenY(flight.FieldY);
     c_.State.Busy.StoneFlying = 0;
-    c_.Host.DrawStonePicture(flight.FieldX, flight.FieldY, flight.Picture);
+    c_.Host.StoneShownOnField(flight.FieldX, flight.FieldY, flight.Picture);
     StartPointsLabel(flight.FieldX, flight.FieldY);
-    c_.Cue(1);
+    c_.Cue(sound::Cue::StoneLanded);
     if (c_.State.CrossingKind != CROSSING_NONE) crossings_.StartAnimation();
 }
 
@@ -154,8 +143,8 @@ void BoardPlay::StartPointsLabel(int x, int y) {
         if (label.Active) continue;
         label = PointsLabel{};
         label.Active = true;
-        label.X = FieldScreenX(x);
-        label.Y = FieldScreenY(y);
+        label.FieldX = x;
+        label.FieldY = y;
         label.TicksLeft = kPointsLabelLife;
         label.Opacity = 255;
         label.Points = c_.State.LastPoints;
@@ -220,12 +209,12 @@ void BoardPlay::AdvanceStar() {
     StarAnimation& star = c_.Anim.Star;
     if (star.Step == 0) {
         star.Step = 1;
-        c_.Cue(2);
+        c_.Cue(sound::Cue::Star);
     } else if (++star.Divider >= kStarTicksPerFrame) {
         star.Divider = 0;
         ++star.Step;
         if (star.Step == kStarHideStoneFrame && !star.Triple)
-            c_.Host.DrawFieldBackground(star.FieldX[0], star.FieldY[0]);
+            c_.Host.StoneLeftField(star.FieldX[0], star.FieldY[0]);
     }
     if (star.Step <= kStarFrames) return;
 
@@ -247,7 +236,7 @@ void BoardPlay::AdvanceStar() {
             }
         }
     }
-    for (int i = 0; i < star.FieldCount; ++i) c_.Host.DrawField(star.FieldX[i], star.FieldY[i]);
+    for (int i = 0; i < star.FieldCount; ++i) c_.Host.FieldChanged(star.FieldX[i], star.FieldY[i]);
     flow_.FinishMove();
 }
 
@@ -258,19 +247,20 @@ void BoardPlay::WrongClick(int x, int y) {
     if (s.Field(x, y).Occupied() && !starOffered) return;
     const bool voice = c_.Host.VoiceOn();
     if (starOffered) {
-        c_.Cue(31);
+        c_.Cue(sound::Cue::VoiceStarMisplaced);
     } else {
         --s.Credits;
         ++s.ErrorsInRow;
         if (s.ErrorsInRow >= 3 || s.ExplainNextError) {
             s.ExplainNextError = 0;
             s.ErrorsInRow = 0;
-            c_.Cue(30);
+            c_.Cue(sound::Cue::VoiceExplainError);
         } else if (voice) {
-            c_.Cue(s.Credits > 5 || s.LowCreditWarned ? 33 : 8);
+            c_.Cue(s.Credits > 5 || s.LowCreditWarned ? sound::Cue::VoiceWrongField
+                                                       : sound::Cue::Refused);
         }
     }
-    if (!voice) c_.Cue(8);
+    if (!voice) c_.Cue(sound::Cue::Refused);
     c_.Anim.Blink = WrongClickBlink{true, x, y, 0};
     s.Busy.WrongClickBlink = 1;
 }
@@ -280,12 +270,12 @@ void BoardPlay::AdvanceWrongClickBlink() {
     if (++blink.Tick < kWrongClickTicks) return;
     blink.Active = false;
     c_.State.Busy.WrongClickBlink = 0;
-    c_.Host.DrawField(blink.FieldX, blink.FieldY);
+    c_.Host.FieldChanged(blink.FieldX, blink.FieldY);
     if (c_.GameEnded()) return;
     if (c_.State.Credits < 0) {
         flow_.GameOver();
     } else {
-        clocks_.DrawPanel();
+        clocks_.ReportPanel();
     }
 }
 

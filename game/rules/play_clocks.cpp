@@ -4,6 +4,7 @@
 
 #include "game/rules/board_play.h"
 #include "game/rules/game_flow.h"
+#include "game/rules/play_timing.h"
 #include "game/rules/stone_stock.h"
 
 namespace k3::rules {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int32_t kMaxScoreShown = 99999999;
 constexpr int32_t kMaxCreditsShown = 99;
-constexpr int kPanelBottomRow = 115;  // things above this row cover the panel
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void PlayClocks::LevelClockSecond() {
     if (!LevelClockOn() || c_.Phase != GamePhase::Playing) return;
     TGameState& s = c_.State;
     s.TimeLeft = s.TimeLeft > 0 ? s.TimeLeft - 1 : 0;
-    DrawTime();
+    ReportTime();
     if (s.PlayMode == LIMIT) {
         if (s.TimeLeft == 0) flow_.GameOver();
         return;
@@ -28,8 +28,8 @@ void PlayClocks::LevelClockSecond() {
         s.TimeoutPenaltyTaken = 1;
         HoldLevelClock(true);
         s.Credits -= 5;
-        c_.Cue(13);
-        DrawPanel();
+        c_.Cue(sound::Cue::TimeOutPenalty);
+        ReportPanel();
         s.ReturnByPlayer = 0;
         play_.StartGiveBackPause(kGiveBackDelayOther);
     }
@@ -73,7 +73,7 @@ void PlayClocks::SwitchPlayingSeconds(bool on) {
 void PlayClocks::RestartSpeedGauge() {
     TGameState& s = c_.State;
     if (s.Difficulty == EENVOUDIG) return;
-    c_.Host.DrawSpeedGauge(0);
+    c_.Host.GaugeRestarted();
     s.SpeedBonus = kSpeedBonusStart;
     s.SpeedGauge = 0;
     s.SpeedGaugeTick = 0;
@@ -92,17 +92,17 @@ void PlayClocks::SpeedGaugeStep() {
     if (s.Difficulty == MOEILIJK &&
         (s.SpeedGauge == 46 || s.SpeedGauge == 48 || s.SpeedGauge == 50 || s.SpeedGauge == 52 ||
          s.SpeedGauge == 54)) {
-        c_.Cue(5);
+        c_.Cue(sound::Cue::Click);
     }
-    if (s.SpeedGauge < kGaugeFull) c_.Host.DrawSpeedGauge(s.SpeedGauge);
+    if (s.SpeedGauge < kGaugeFull) c_.Host.GaugeStepped(s.SpeedGauge);
     if (s.SpeedGauge != kGaugeFull) return;
     s.SpeedGaugeRunning = 0;
     if (s.Difficulty != MOEILIJK || c_.Phase != GamePhase::Playing) return;
     // Stone time-out: a credit, and the stone goes back as if given back (without
     // counting as the player's give-back).
     --s.Credits;
-    c_.Cue(4);
-    c_.Host.HidePreview();
+    c_.Cue(sound::Cue::StoneTimedOut);
+    c_.Host.OfferedStoneHidden();
     if (s.Credits < 0) {
         flow_.GameOver();
         return;
@@ -112,13 +112,16 @@ void PlayClocks::SpeedGaugeStep() {
 }
 
 bool PlayClocks::PanelCovered() const {
-    if (c_.Anim.Flight.Active && c_.Anim.Flight.Y < kPanelBottomRow) return true;
+    const StoneFlight& flight = c_.Anim.Flight;
+    if (flight.Active &&
+        flight.StepsDone() < FlightStepsOverPanel(flight.FieldX, flight.FieldY))
+        return true;
     for (const PointsLabel& label : c_.Anim.Labels)
-        if (label.Active && label.Y < kPanelBottomRow) return true;
+        if (label.Active && label.Risen > LabelTicksBelowPanel(label.FieldY)) return true;
     return false;
 }
 
-void PlayClocks::DrawPanel() {
+void PlayClocks::ReportPanel() {
     TGameState& s = c_.State;
     if (s.Score > kMaxScoreShown) s.Score = kMaxScoreShown;
     if (s.Credits > kMaxCreditsShown) s.Credits = kMaxCreditsShown;
@@ -128,37 +131,37 @@ void PlayClocks::DrawPanel() {
     }
     panelDue_ = false;
     timeDue_ = false;
-    c_.Host.DrawPanel();
+    c_.Host.PanelChanged();
     if (s.Credits <= 5 && !s.LowCreditWarned) {
-        c_.Cue(14);
+        c_.Cue(sound::Cue::LowCredits);
         s.LowCreditWarned = 1;
     }
 }
 
-void PlayClocks::DrawTime() {
+void PlayClocks::ReportTime() {
     TGameState& s = c_.State;
     if (PanelCovered()) {
         timeDue_ = true;
     } else {
-        c_.Host.DrawTime();
+        c_.Host.TimeChanged();
     }
     if (s.PlayMode == NORMAL && s.TimeLeft == 30 && !s.TimeWarned) {
         s.TimeWarned = 1;
-        c_.Cue(15);
+        c_.Cue(sound::Cue::TimeRunningOut);
     }
 }
 
-void PlayClocks::ServePostponedRedraw() {
+void PlayClocks::ServePostponedReport() {
     if (!(panelDue_ || timeDue_) || PanelCovered()) return;
     if (panelDue_) {
-        DrawPanel();
+        ReportPanel();
     } else {
         timeDue_ = false;
-        c_.Host.DrawTime();
+        c_.Host.TimeChanged();
     }
 }
 
-void PlayClocks::ForgetPostponedRedraws() {
+void PlayClocks::ForgetPostponedReports() {
     panelDue_ = false;
     timeDue_ = false;
 }

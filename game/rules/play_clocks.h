@@ -1,7 +1,7 @@
 // The clocks of play and what hangs on them: the level clock (the level's time, or the
 // game's time in LIMIT mode) with its time-out, the playing seconds, the speed gauge with
-// its bonus and stone time-out, and the panel, whose redraw waits while a flying stone or
-// a points label covers it. The host's two one-second timers drive LevelClockSecond and
+// its bonus and stone time-out, and the panel, whose change is reported only while no
+// flying stone or points label covers it. The host's two one-second timers drive LevelClockSecond and
 // PlayingSecond; this part decides when each one starts, stops, stands still and goes on.
 #pragma once
 
@@ -39,13 +39,15 @@ class PlayClocks {
     // and gives the stone back.
     void SpeedGaugeStep();
 
-    // Asks for a panel (or time) redraw now, or at the next tick when something covers it.
-    void DrawPanel();
-    void DrawTime();
-    // The frame tick's share: a postponed redraw once nothing covers the panel any more.
-    void ServePostponedRedraw();
-    // A new game forgets redraws still postponed from the last one.
-    void ForgetPostponedRedraws();
+    // Reports the panel (or the time) as changed now, or once nothing covers the panel;
+    // the panel report also clamps score and credits to what the panel can show and
+    // gives the low-credit warning.
+    void ReportPanel();
+    void ReportTime();
+    // The frame tick's share: a postponed report once nothing covers the panel any more.
+    void ServePostponedReport();
+    // A new game forgets reports still postponed from the last one.
+    void ForgetPostponedReports();
 
   private:
     bool PanelCovered() const;

@@ -26,13 +26,6 @@ enum class GamePhase {
     GameOver,  // the game-over box shows; GameOverBoxClosed continues
 };
 
-enum class GameOverKind {
-    None,
-    NoCredits,      // "GAME OVER", "U HEEFT GEEN", "CREDITS MEER"
-    AllStonesLaid,  // "GAME OVER", "ALLE STENEN", "ZIJN AANGELEGD"
-    TimeUp,         // "DE SPEELTIJD", "IS TEN EINDE"
-};
-
 enum class SlotLoadResult {
     Loaded,
     Empty,    // the slot holds no game (Variant 0); nothing changed
@@ -57,8 +50,8 @@ struct RulesCore {
     // outcome counts, its sounds do not play.
     bool Silent = false;
 
-    void Cue(int cue) {
-        if (!Silent) Host.PlaySoundCue(cue);
+    void Cue(sound::Cue cue) {
+        if (!Silent) Host.CueDue(cue);
     }
 
     // The game is over, or none has started.

@@ -97,8 +97,8 @@ void StoneStock::PutBackOfferedStone() {
 }
 
 void StoneStock::ShowOfferedStone() {
-    c_.Host.ShowPreview(c_.State.OfferedPicture());
-    clocks_.DrawPanel();
+    c_.Host.OfferedStoneChanged(c_.State.OfferedPicture());
+    clocks_.ReportPanel();
 }
 
 }  // namespace k3::rules

@@ -80,9 +80,9 @@ std::string ExceptionMessageFor(const GameTexts& words, const std::string& error
     std::string upper = errorMessage;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper.find("DIRECT") != std::string::npos) {
-        return rules::FillIn(words.DisplayDriverPattern, {kGraphicsDriverAddress});
+        return shell::FillIn(words.DisplayDriverPattern, {kGraphicsDriverAddress});
     }
-    return rules::FillIn(words.GeneralErrorPattern, {kSupportAddress, logPath});
+    return shell::FillIn(words.GeneralErrorPattern, {kSupportAddress, logPath});
 }
 
 }  // namespace k3::shell

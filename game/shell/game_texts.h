@@ -5,7 +5,7 @@
 // written for the system (k3.log, standard error) are never translated.
 //
 // Drawn texts use the fonts' character set: upper case letters, digits and a few signs.
-// A "{}" in a pattern stands for a value filled in with rules::FillIn. Every language
+// A "{}" in a pattern stands for a value filled in with shell::FillIn. Every language
 // has the same entries, and no group has more lines than the Dutch one, because the
 // boxes place their lines at fixed heights.
 #pragma once
@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/host.h"
-#include "game/rules/text.h"
+#include "game/shell/end_box_texts.h"
 #include "records/language.h"
 
 namespace k3::shell {
@@ -31,7 +30,7 @@ using DescriptionLines = std::vector<std::string>;
 
 struct GameTexts {
     // The level-end and game-over boxes, composed by the rules.
-    const rules::EndBoxTexts* EndBoxes = nullptr;
+    const EndBoxTexts* EndBoxes = nullptr;
 
     // The function-key indicator.
     std::string MusicVariationOn, MusicVariationOff;
@@ -73,8 +72,8 @@ struct GameTexts {
     std::string PublishedBy, PublisherCountry, MadeWithSdl;
 
     // The game's own message boxes.
-    rules::BoxLines LeaveGameQuestion, SaveQuestion, SaveRefusedInLimit;
-    rules::BoxLines GameLoaded, OverwriteQuestion, Saving, DesignMissing;
+    shell::BoxLines LeaveGameQuestion, SaveQuestion, SaveRefusedInLimit;
+    shell::BoxLines GameLoaded, OverwriteQuestion, Saving, DesignMissing;
 
     // System message boxes.
     std::string LaunchRefusal;  // started without the launcher's marker word

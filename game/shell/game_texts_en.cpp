@@ -9,7 +9,7 @@ namespace {
 
 GameTexts MakeEnglish() {
     GameTexts t;
-    t.EndBoxes = &rules::EnglishEndBoxTexts();
+    t.EndBoxes = &shell::EnglishEndBoxTexts();
 
     t.MusicVariationOn = "MUSIC VARIATION ON";
     t.MusicVariationOff = "MUSIC VARIATION OFF";

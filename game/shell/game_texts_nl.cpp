@@ -8,7 +8,7 @@ namespace {
 
 GameTexts MakeDutch() {
     GameTexts t;
-    t.EndBoxes = &rules::DutchEndBoxTexts();
+    t.EndBoxes = &shell::DutchEndBoxTexts();
 
     t.MusicVariationOn = "MUZIEKVARIATIE AAN";
     t.MusicVariationOff = "MUZIEKVARIATIE UIT";

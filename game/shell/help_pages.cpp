@@ -27,7 +27,7 @@ geometry::Rect HelpTextArea(const THelpText& text) {
 
 THelpText PageNumberLine(const GameTexts& words, int n) {
     return THelpText{FontId::Small, kPageNumberSpacing, kPageNumberX, kPageNumberY,
-                     rules::FillIn(words.HelpPagePattern,
+                     shell::FillIn(words.HelpPagePattern,
                                    {std::to_string(n) + "/" + std::to_string(HELP_PAGES)})};
 }
 

@@ -26,12 +26,12 @@ std::string IndicatorText(const GameTexts& words, int kind, const records::TSett
             return settings.MusicVariation == kMusicVariationOn ? words.MusicVariationOn
                                                                 : words.MusicVariationOff;
         case kIndicatorTrack:
-            return rules::FillIn(words.TrackPattern, {std::to_string(settings.Track)});
+            return shell::FillIn(words.TrackPattern, {std::to_string(settings.Track)});
         case kIndicatorEffectVolume:
-            return rules::FillIn(words.EffectVolumePattern,
+            return shell::FillIn(words.EffectVolumePattern,
                                  {std::to_string(settings.EffectVolume / kVolumeStepShown)});
         case kIndicatorMusicVolume:
-            return rules::FillIn(words.MusicVolumePattern,
+            return shell::FillIn(words.MusicVolumePattern,
                                  {std::to_string(settings.MusicVolume / kVolumeStepShown)});
         case kIndicatorPointerShadow:
             if (settings.PointerShadow == 0) return words.PointerShadowOff;

@@ -4,6 +4,7 @@
 #include "shared/layout/screen.h"
 #include "game/shell/graphics.h"
 #include "game/shell/number_format.h"
+#include "game/shell/play_motion.h"
 #include "game/shell/text.h"
 
 namespace k3::shell {
@@ -90,6 +91,15 @@ void TPlayView::DrawField(int x, int y) {
 void TPlayView::DrawAllFields() {
     for (int x = 0; x < rules::kColumns; ++x)
         for (int y = 0; y < rules::kRows; ++y) DrawField(x, y);
+}
+
+void TPlayView::ShowResumedGame() {
+    const TGameState& s = rules_.State();
+    DrawBoardBackground();
+    if (s.Difficulty != rules::EENVOUDIG) DrawSpeedGaugeTo(s.SpeedGauge);
+    DrawAllFields();
+    ShowPreview(s.OfferedPicture());
+    EnterGameScreen();
 }
 
 void TPlayView::RedrawGameScreen() {
@@ -230,11 +240,11 @@ void TPlayView::DrawStar() {
 void TPlayView::DrawWrongClickSign() {
     const rules::WrongClickBlink& blink = rules_.Animations().Blink;
     if (!blink.Active || !blink.SignVisible()) return;
-    const int size = blink.SignSize();
+    const int size = WarningSignSize(blink);
     if (size <= 0) return;
     const platform::Rect area = FieldArea(blink.FieldX, blink.FieldY);
-    const int x = area.x + blink.SignInset();
-    const int y = area.y + blink.SignInset();
+    const int x = area.x + WarningSignInset(blink);
+    const int y = area.y + WarningSignInset(blink);
     if (size == menu::WarningSign.w) {
         DrawMoving(s_.menuSheet, menu::WarningSign, x, y, true);
         return;
@@ -257,9 +267,10 @@ void TPlayView::DrawCrossing() {
             const int frame = Clamp(stone.ShineFrame, 0, menu::ShineFrameCount - 1);
             DrawMoving(s_.menuSheet, menu::ShineFrame(frame), area.x, area.y, true);
         } else if (stone.Phase == rules::CrossingStonePhase::Flying) {
+            const geometry::Point at = FlyOffCorner(entry.Column, entry.Row, stone.FlownTicks);
             if (flightShadow_) {
-                const int sx = stone.X + kFlightShadowOffset;
-                const int sy = stone.Y + kFlightShadowOffset;
+                const int sx = at.x + kFlightShadowOffset;
+                const int sy = at.y + kFlightShadowOffset;
                 s_.sceneLayer.CopyBlended(shadowSquare_, shadowSquare_.bounds(), sx, sy,
                                           kFlightShadowStrength);
                 s_.screen.CopyBlended(shadowSquare_, shadowSquare_.bounds(), sx, sy,
@@ -267,20 +278,21 @@ void TPlayView::DrawCrossing() {
                 moving_.push_back(platform::Rect{sx, sy, kStone, kStone});
             }
             const TStonePicture picture = StonePicture(entry.StoneId);
-            DrawMoving(StoneSheet(s_, picture), picture.Cell, stone.X, stone.Y, false);
+            DrawMoving(StoneSheet(s_, picture), picture.Cell, at.x, at.y, false);
         }
     }
 }
 
 void TPlayView::DrawPointsLabel(const rules::PointsLabel& label) {
-    const std::string text = label.Text();
+    const std::string text = PointsLabelText(label);
     labelCanvas_.Fill(platform::kBlack);
     const int width = TextWidth(FontId::Medium, text, 0);
     DrawGlyphs(labelCanvas_, s_.menuSheet, FontId::Medium, text,
                (scr::PointsLabelWidth - width) / 2, 0, 0, false, true);
     const platform::Rect from = labelCanvas_.bounds();
-    s_.ToScreenBlendedKeyed(labelCanvas_, from, label.X, label.Y, label.Opacity);
-    moving_.push_back(platform::Rect{label.X, label.Y, from.w, from.h});
+    const geometry::Point at = LabelCorner(label);
+    s_.ToScreenBlendedKeyed(labelCanvas_, from, at.x, at.y, label.Opacity);
+    moving_.push_back(platform::Rect{at.x, at.y, from.w, from.h});
 }
 
 void TPlayView::DrawAnimations() {
@@ -293,8 +305,8 @@ void TPlayView::DrawAnimations() {
     const rules::StoneFlight& flight = rules_.Animations().Flight;
     if (flight.Active) {
         const TStonePicture picture = StonePicture(flight.Picture);
-        DrawMoving(StoneSheet(s_, picture), picture.Cell, flight.ScreenX(), flight.ScreenY(),
-                   false);
+        const geometry::Point at = FlightCorner(flight);
+        DrawMoving(StoneSheet(s_, picture), picture.Cell, at.x, at.y, false);
     }
     for (const rules::PointsLabel& label : rules_.Animations().Labels) {
         if (label.Active) DrawPointsLabel(label);

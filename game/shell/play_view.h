@@ -42,6 +42,9 @@ class TPlayView {
     void HidePreview();
     void DrawSpeedGauge(int fill);
     void DrawSpeedGaugeTo(int fill);
+    // A resumed game's whole screen: board, gauge, every field and the offered stone into
+    // boardLayer, which then becomes the game screen.
+    void ShowResumedGame();
     // Every field as the state says (resumption, after the wait sign).
     void DrawAllFields();
     // The whole game screen of a paused game from the state: board, fields, offered

@@ -49,9 +49,9 @@ class ReportingPlatform final : public platform::Platform {
     std::ostream& out_;
 };
 
-std::string JoinLines(const rules::BoxLines& lines) {
+std::string JoinLines(const shell::BoxLines& lines) {
     std::string text;
-    for (const rules::BoxLine& line : lines) {
+    for (const shell::BoxLine& line : lines) {
         if (line.Text.empty()) continue;
         if (!text.empty()) text += " / ";
         text += line.Text;
@@ -122,7 +122,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     platform::EventLoop& loop = null->loop();
     program.SetCueObserver(
         [&out, &loop](int cue) { out << "tick " << loop.FrameCount() << " cue " << cue << "\n"; });
-    program.SetNoticeObserver([&out, &loop](shell::NoticeKind kind, const rules::BoxLines& lines) {
+    program.SetNoticeObserver([&out, &loop](shell::NoticeKind kind, const shell::BoxLines& lines) {
         out << "tick " << loop.FrameCount() << " box notice " << shell::NoticeNumber(kind) << ": " << JoinLines(lines)
             << "\n";
     });

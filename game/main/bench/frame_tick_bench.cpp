@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
 namespace k3::shell::testing {
@@ -76,7 +77,7 @@ void PlayBranch(benchmark::State& state) {
             return;
         }
         if (rules.InputBlocked()) return;
-        rules.State().Credits = 30;  // keep the game going
+        k3::rules::RulesTestState::Of(rules).Credits = 30;  // keep the game going
         // Lay the offered stone on the first field where it fits.
         ++n;
         for (int x = 0; x < rules::kColumns; ++x) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/menu_driver.h"
 #include "records/saved_games.h"
 
@@ -57,7 +58,7 @@ const std::vector<Case>& Cases() {
          [](Harness& h) {
              if (!ReachLimitGame(h)) return false;
              // Row 0 marks row 2 around the joker at (5, 2): one field left to fill.
-             h.program().Rules().State().MarkedFieldsLeft = 1;
+             k3::rules::RulesTestState::Of(h.program().Rules()).MarkedFieldsLeft = 1;
              ClickAt(h, FieldPoint(6, 2).x, FieldPoint(6, 2).y);
              h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
              return h.program().Rules().Phase() == rules::GamePhase::LevelEnd;
@@ -66,7 +67,7 @@ const std::vector<Case>& Cases() {
         {"the game-over box",
          [](Harness& h) {
              if (!ReachLimitGame(h)) return false;
-             h.program().Rules().State().Credits = 0;
+             k3::rules::RulesTestState::Of(h.program().Rules()).Credits = 0;
              ClickAt(h, FieldPoint(0, 7).x, FieldPoint(0, 7).y);  // a wrong click
              h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Active; });
              return h.program().Rules().Phase() == rules::GamePhase::GameOver;
@@ -162,7 +163,7 @@ TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
         ASSERT_EQ(h.program().Ending(), EndReason::BossKey);
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{"box ok \"KORVANE 3\" \"" +
-                                           rules::FillIn(c.Message, {h.SaveDir()}) + "\" -> ok"});
+                                           shell::FillIn(c.Message, {h.SaveDir()}) + "\" -> ok"});
         if (c.What == Block::SaveFolder) continue;
         Harness next;
         fs::remove_all(next.SaveDir());

@@ -112,7 +112,7 @@ TEST(Close, TheNotStoredMessageNamesTheRecordFolderOfThisRun) {
             unsetenv("XDG_DATA_HOME");
         }
         EXPECT_EQ(h.program().Ending(), EndReason::Closed);
-        const std::string why = rules::FillIn(c.Why, {userData + "/k3/"});
+        const std::string why = shell::FillIn(c.Why, {userData + "/k3/"});
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{std::string("box ok \"KORVANE 3\" \"") + c.Lost +
                                            "\\n" + why + "\" -> ok"});

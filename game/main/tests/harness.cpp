@@ -89,7 +89,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);
     program_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
     program_->SetNoticeObserver(
-        [this](NoticeKind kind, const rules::BoxLines&) { notices_.push_back(kind); });
+        [this](NoticeKind kind, const shell::BoxLines&) { notices_.push_back(kind); });
 }
 
 Harness::~Harness() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 #include "records/highscores.h"
 
@@ -98,7 +99,7 @@ void PlayToTheEnd(Harness& h, int32_t score, int32_t seconds = 0) {
     h.program().RequestNewGame(rules::CONTINUE, rules::EENVOUDIG, rules::NORMAL);
     h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     ASSERT_EQ(h.program().ScreenState(), ScreenId::Play);
-    rules::TGameState& s = h.program().Rules().State();
+    rules::TGameState& s = k3::rules::RulesTestState::Of(h.program().Rules());
     s.Score = score;
     s.SecondsPlayed = seconds;
     s.EarlierSeconds = 0;
@@ -269,7 +270,7 @@ TEST(Highscores, AResultThatCannotBeStoredIsToldAtTheEnd) {
         }
         h.Ticks(1);
         ASSERT_EQ(h.program().Ending(), bossKey ? EndReason::BossKey : EndReason::Closed);
-        const std::string text = rules::FillIn(
+        const std::string text = shell::FillIn(
             bossKey ? "Bosskey geactiveerd!\\n" + notStored : notStored, {h.SaveDir()});
         EXPECT_EQ(h.LogLines("box"),
                   std::vector<std::string>{"box ok \"KORVANE 3\" \"" + text + "\" -> ok"});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
 namespace k3::shell::testing {
@@ -51,7 +52,7 @@ TEST(Language, EnglishVoiceLinesAndHelpPagesWhereChosen) {
 // The game-over box of a game that ran out of credits, drawn in the chosen language: its
 // lines as the box received them and the pixels of the box on the last frame.
 struct DrawnBox {
-    rules::BoxLines Lines;
+    shell::BoxLines Lines;
     std::vector<platform::Colour> Pixels;
 };
 
@@ -60,7 +61,7 @@ DrawnBox GameOverBoxIn(const char* language) {
     Harness h;
     DrawnBox drawn;
     h.program().SetNoticeObserver(
-        [&drawn](NoticeKind, const rules::BoxLines& lines) { drawn.Lines = lines; });
+        [&drawn](NoticeKind, const shell::BoxLines& lines) { drawn.Lines = lines; });
     EXPECT_TRUE(h.Start());
     unsetenv("K3_LANGUAGE");
     h.Ticks(30);
@@ -68,7 +69,7 @@ DrawnBox GameOverBoxIn(const char* language) {
     h.TicksUntil(
         [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     // The last credit goes on a wrong click far from the starting joker.
-    h.program().Rules().State().Credits = 0;
+    k3::rules::RulesTestState::Of(h.program().Rules()).Credits = 0;
     h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
     h.MouseUp(72 + 5, 127 + 55 * 7 + 5);
     h.TicksUntil([&h] {
@@ -88,7 +89,7 @@ TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
     const DrawnBox english = GameOverBoxIn("en");
     EXPECT_EQ(dutch.Lines, DutchGameTexts().EndBoxes->NoCredits);
     EXPECT_EQ(english.Lines,
-              (rules::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
+              (shell::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
     ASSERT_EQ(dutch.Pixels.size(), english.Pixels.size());
     ASSERT_FALSE(dutch.Pixels.empty());
     // The same box with other words: the first line is shared, the others differ.
@@ -113,8 +114,8 @@ TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
         setenv("LC_ALL", "C", 1);
         setenv("K3_LANGUAGE", c.language, 1);
         Harness h;
-        rules::BoxLines lines;
-        h.program().SetNoticeObserver([&lines](NoticeKind, const rules::BoxLines& l) { lines = l; });
+        shell::BoxLines lines;
+        h.program().SetNoticeObserver([&lines](NoticeKind, const shell::BoxLines& l) { lines = l; });
         ASSERT_TRUE(h.Start());
         unsetenv("K3_LANGUAGE");
         if (oldLocale) {
@@ -128,8 +129,8 @@ TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
             [&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
         // The last marked field beside the starting joker, with 133 seconds left: a bonus
         // of ten points a second, above a thousand.
-        h.program().Rules().State().MarkedFieldsLeft = 1;
-        h.program().Rules().State().TimeLeft = 133;
+        k3::rules::RulesTestState::Of(h.program().Rules()).MarkedFieldsLeft = 1;
+        k3::rules::RulesTestState::Of(h.program().Rules()).TimeLeft = 133;
         h.MouseDown(72 + 55 * 6 + 10, 127 + 55 * 2 + 10);
         h.MouseUp(72 + 55 * 6 + 10, 127 + 55 * 2 + 10);
         h.TicksUntil([&h] { return h.program().Rules().Phase() == rules::GamePhase::LevelEnd; });

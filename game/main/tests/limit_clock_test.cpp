@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/menu_driver.h"
 #include "game/rules/autoplay/autoplay.h"
 
@@ -18,7 +19,7 @@ using rules::TGameState;
 // time-up; -1 when that never comes.
 int FramesFromCrossingEndToTimeUp(rules::GameRules& rules, const std::function<void()>& tick,
                                   bool emptiesBoard) {
-    TGameState& s = rules.State();
+    TGameState& s = k3::rules::RulesTestState::Of(rules);
     const int32_t shown = s.TimeLeft;
     for (int n = 0; n < 100 && s.TimeLeft == shown; ++n) tick();
     for (int n = 0; n < 23; ++n) tick();

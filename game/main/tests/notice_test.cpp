@@ -1,6 +1,7 @@
 // The message box over the game screen: its waits, its buttons and what follows.
 #include <gtest/gtest.h>
 
+#include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
 namespace k3::shell::testing {
@@ -26,7 +27,7 @@ uint64_t UntilArrived(Harness& h) {
 // The last credit goes on a wrong click into a corner far from the starting joker; the
 // game is over when the warning blink has ended.
 void LoseTheLastCredit(Harness& h) {
-    h.program().Rules().State().Credits = 0;
+    k3::rules::RulesTestState::Of(h.program().Rules()).Credits = 0;
     h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
     h.MouseUp(72 + 5, 127 + 55 * 7 + 5);
 }
@@ -70,7 +71,7 @@ TEST(NoticeBox, LevelEndBoxWaitsForItsButtonThenTheNextLevelStarts) {
     h.TicksUntil([&h] { return !h.program().PlayHalted() && h.program().Rules().AnimationsIdle(); });
     // Level row 0 marks row 2; the joker stands on (5, 2). One marked field left: the
     // stone laid beside the joker finishes the level.
-    h.program().Rules().State().MarkedFieldsLeft = 1;
+    k3::rules::RulesTestState::Of(h.program().Rules()).MarkedFieldsLeft = 1;
     const int fx = 72 + 55 * 6 + 10;
     const int fy = 127 + 55 * 2 + 10;
     h.MouseDown(fx, fy);

@@ -3,9 +3,11 @@
 // of a crossing flying off.
 #include <gtest/gtest.h>
 
+#include "game/rules/test_state.h"
 #include "shared/layout/menu_sheet.h"
 #include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
+#include "game/shell/play_motion.h"
 #include "records/settings.h"
 
 namespace k3::shell::testing {
@@ -42,7 +44,7 @@ class PlayPixels : public ::testing::Test {
         away.y = 590;
         h.Inject(away);
     }
-    rules::TGameState& State() { return h.program().Rules().State(); }
+    rules::TGameState& State() { return k3::rules::RulesTestState::Of(h.program().Rules()); }
 
     Harness h;
 };
@@ -85,14 +87,15 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
     h.Ticks(3);
     const rules::StoneFlight flight = h.program().Rules().Animations().Flight;
     ASSERT_TRUE(flight.Active);
-    EXPECT_EQ(Frame(flight.ScreenX() + 26, flight.ScreenY() + 26), StoneColour(stone));
+    const geometry::Point at = FlightCorner(flight);
+    EXPECT_EQ(Frame(at.x + 26, at.y + 26), StoneColour(stone));
     h.TicksUntil([this] { return !h.program().Rules().Animations().Flight.Active; });
     h.Ticks(1);
     const geometry::Point c = Corner(6, 4);
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), StoneColour(stone));
     const rules::PointsLabel label = h.program().Rules().Animations().Labels[0];
     ASSERT_TRUE(label.Active);
-    EXPECT_EQ(label.Text(), "10");
+    EXPECT_EQ(PointsLabelText(label), "10");
     EXPECT_FALSE(h.program().Parts().View.Surfaces.sceneLayer ==
                  h.program().Parts().View.Surfaces.boardLayer)
         << "the label is a moving picture: only on the scene and the screen";
@@ -155,9 +158,13 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
     Click(5, 7);
     h.TicksUntil([this] {
         const rules::CrossingAnimation& c = h.program().Rules().Animations().Crossing;
-        for (int i = 0; i < c.Count; ++i)
-            if (c.Stones[i].Phase == rules::CrossingStonePhase::Flying && c.Stones[i].Y < 200)
+        const rules::TGameState& state = h.program().Rules().State();
+        for (int i = 0; i < c.Count; ++i) {
+            const rules::TCrossingEntry& entry = state.CrossingList[i];
+            if (c.Stones[i].Phase == rules::CrossingStonePhase::Flying &&
+                FlyOffCorner(entry.Column, entry.Row, c.Stones[i].FlownTicks).y < 200)
                 return true;
+        }
         return false;
     });
     const rules::CrossingAnimation& crossing = h.program().Rules().Animations().Crossing;
@@ -166,10 +173,12 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
     for (int i = 0; i < crossing.Count; ++i)
         if (crossing.Stones[i].Phase == rules::CrossingStonePhase::Flying) flying = i;
     ASSERT_GE(flying, 0);
-    const rules::CrossingStoneAnim& stone = crossing.Stones[flying];
+    const geometry::Point stone =
+        FlyOffCorner(s.CrossingList[flying].Column, s.CrossingList[flying].Row,
+                     crossing.Stones[flying].FlownTicks);
     // The stone is drawn at its place; its shadow darkens the board below and right of it.
-    EXPECT_EQ(Frame(stone.X + 10, stone.Y + 10), StoneColour(rules::JOKER));
-    const Colour shadowed = Frame(stone.X + 52 + 3, stone.Y + 52 + 3);
+    EXPECT_EQ(Frame(stone.x + 10, stone.y + 10), StoneColour(rules::JOKER));
+    const Colour shadowed = Frame(stone.x + 52 + 3, stone.y + 52 + 3);
     EXPECT_NE(shadowed, kBoardColour);
     const geometry::Point field = Corner(s.CrossingList[flying].Column, s.CrossingList[flying].Row);
     EXPECT_EQ(h.program().Parts().View.Surfaces.boardLayer.GetPixel(field.x + 26, field.y + 26),

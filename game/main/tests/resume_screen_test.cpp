@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/rules/test_state.h"
 #include "shared/layout/screen.h"
 #include "game/main/tests/menu_driver.h"
 
@@ -75,7 +76,7 @@ TEST(ResumedGame, PausesAfterTheTimeOutTakeNoFurtherPenalty) {
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(StartGameThroughMenus(h, rules::CONSTRUCT, rules::MIDDEL, rules::NORMAL));
     rules::GameRules& rules = h.program().Rules();
-    rules.State().TimeLeft = 1;
+    k3::rules::RulesTestState::Of(rules).TimeLeft = 1;
     const int32_t credits = rules.State().Credits;
     h.TicksUntil([&rules] { return rules.State().TimeLeft == 0; }, 200);
     ASSERT_TRUE(UntilPlayIdle(h));

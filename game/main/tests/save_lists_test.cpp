@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game/rules/test_state.h"
 #include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
@@ -19,14 +20,14 @@ using platform::InputEventType;
 
 struct Notice {
     NoticeKind Kind;
-    rules::BoxLines Lines;
+    shell::BoxLines Lines;
 };
 
 // A harness whose message boxes are recorded with their lines.
 class ListHarness : public Harness {
   public:
     ListHarness() {
-        program().SetNoticeObserver([this](NoticeKind kind, const rules::BoxLines& lines) {
+        program().SetNoticeObserver([this](NoticeKind kind, const shell::BoxLines& lines) {
             notices.push_back({kind, lines});
         });
     }
@@ -125,7 +126,7 @@ std::vector<std::string> Texts(const std::vector<TRowText>& row) {
 }
 
 bool BoxHasLine(const Notice& n, const std::string& text, int offset) {
-    for (const rules::BoxLine& line : n.Lines)
+    for (const shell::BoxLine& line : n.Lines)
         if (line.Text == text && line.Offset == offset) return true;
     return false;
 }
@@ -273,7 +274,7 @@ TEST(SaveList, ALimitGameIsRefusedWithOneButtonAndStaysPaused) {
 TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
     ListHarness h;
     StartGame(h, rules::CONSTRUCT);
-    h.program().Rules().State().Score = 1230;
+    k3::rules::RulesTestState::Of(h.program().Rules()).Score = 1230;
     SaveFromList(h, 3);
     OpenLoadListAfterLeaving(h);
     EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), rules::kNoTiedSlot);
@@ -362,7 +363,7 @@ TEST(LoadList, TheRowMarkerFollowsThePointer) {
 TEST(LoadList, TheViewSwitchesBetweenCategoryAndStatistics) {
     ListHarness h;
     StartGame(h, rules::CLEAR);
-    h.program().Rules().State().Score = 4321;
+    k3::rules::RulesTestState::Of(h.program().Rules()).Score = 4321;
     SaveFromList(h, 0);
     OpenLoadListAfterLeaving(h);
     EXPECT_EQ(h.program().Parts().View.SaveList.SlotDetails, 0);

@@ -62,10 +62,7 @@ HeadlessSession::HeadlessSession(const AutoplayOptions& options)
 }
 
 void HeadlessSession::Start() {
-    TGameState& s = rules_.State();
-    s.Variant = options_.Variant;
-    s.Difficulty = options_.Difficulty;
-    s.PlayMode = options_.PlayMode;
+    rules_.ChooseGame(options_.Variant, options_.Difficulty, options_.PlayMode);
     end_ = SessionEnd::Running;
     moves_ = 0;
     stonesLaid_ = 0;

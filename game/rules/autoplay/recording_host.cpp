@@ -2,9 +2,10 @@
 
 namespace k3::rules {
 
-void RecordingHost::PlaySoundCue(int cue) {
-    Cues.push_back(cue);
-    if (cue >= 0 && cue < static_cast<int>(CueCounts.size())) ++CueCounts[cue];
+void RecordingHost::CueDue(sound::Cue cue) {
+    const int n = sound::CueNumber(cue);
+    Cues.push_back(n);
+    if (n >= 0 && n < static_cast<int>(CueCounts.size())) ++CueCounts[n];
 }
 
 }  // namespace k3::rules

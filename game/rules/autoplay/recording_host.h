@@ -1,12 +1,12 @@
-// A RulesHost without a screen or sound: it records what the rules asked for (cues,
-// boxes, timer switches, preview) so that headless drivers and tests can look at it.
+// A RulesHost without a screen or sound: it records what the rules reported (cues, level
+// and game ends, timer switches, the offered stone, how often the panel, the time and the
+// fields changed) so that headless drivers and tests can look at it. It draws nothing.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "game/rules/host.h"
-#include "game/rules/text.h"
 
 namespace k3::rules {
 
@@ -15,16 +15,15 @@ class RecordingHost : public RulesHost {
     // Settings the rules consult.
     bool Voice = true;
     bool StoneAnimation = true;
-    char Separator = '.';
-    const EndBoxTexts* Wording = &DutchEndBoxTexts();
 
-    // What the rules asked for.
-    std::vector<int> Cues;  // in order; ClearLog() empties it and the counts
+    // What the rules reported.
+    std::vector<int> Cues;  // cue numbers in order; ClearLog() empties it and the counts
     std::array<int, 64> CueCounts{};
-    BoxLines LastLevelEndBox;
-    BoxLines LastGameOverBox;
-    int LevelEndBoxes = 0;
-    int GameOverBoxes = 0;
+    LevelEndReport LastLevelEnd;
+    GameOverKind LastGameOver = GameOverKind::None;
+    int Resumes = 0;  // GameResumed reports
+    int LevelEnds = 0;
+    int GameOvers = 0;
     int HighscoreEntries = 0;
     // Every command to the two clocks in order, for a driver that runs them on a clock;
     // the driver empties it.
@@ -33,54 +32,50 @@ class RecordingHost : public RulesHost {
         ClockCommand Command;
     };
     std::vector<ClockOrder> ClockOrders;
-    bool PreviewShown = false;
-    int PreviewPicture = -1;
-    int PanelDraws = 0;
-    int TimeDraws = 0;
-    int FieldDraws = 0;
-    int GaugeFill = 0;
-    bool MusicStopped = false;
+    bool OfferedShown = false;
+    int OfferedPicture = -1;
+    int PanelChanges = 0;
+    int TimeChanges = 0;
+    int FieldChanges = 0;
+    int GaugeStep = 0;  // the last step reported; 0 after a restart
+    bool GameEndingReported = false;
 
     void ClearLog() {
         Cues.clear();
         CueCounts.fill(0);
     }
-    int CueCount(int cue) const {
-        return cue >= 0 && cue < static_cast<int>(CueCounts.size()) ? CueCounts[cue] : 0;
+    int CueCount(sound::Cue cue) const {
+        const int n = sound::CueNumber(cue);
+        return n >= 0 && n < static_cast<int>(CueCounts.size()) ? CueCounts[n] : 0;
     }
 
-    void PlaySoundCue(int cue) override;
-    void DrawBoardBackground() override {}
-    void DrawField(int, int) override { ++FieldDraws; }
-    void DrawFieldBackground(int, int) override {}
-    void DrawStonePicture(int, int, int) override {}
-    void EnterGameScreen() override {}
-    void DrawPanel() override { ++PanelDraws; }
-    void DrawTime() override { ++TimeDraws; }
-    void ShowPreview(int picture) override {
-        PreviewShown = true;
-        PreviewPicture = picture;
+    void CueDue(sound::Cue cue) override;
+    void GameResumed() override { ++Resumes; }
+    void FieldChanged(int, int) override { ++FieldChanges; }
+    void PanelChanged() override { ++PanelChanges; }
+    void TimeChanged() override { ++TimeChanges; }
+    void OfferedStoneChanged(int picture) override {
+        OfferedShown = true;
+        OfferedPicture = picture;
     }
-    void HidePreview() override { PreviewShown = false; }
-    void DrawSpeedGauge(int fill) override { GaugeFill = fill; }
-    void DrawSpeedGaugeTo(int fill) override { GaugeFill = fill; }
+    void OfferedStoneHidden() override { OfferedShown = false; }
+    void GaugeRestarted() override { GaugeStep = 0; }
+    void GaugeStepped(int step) override { GaugeStep = step; }
     void ControlClock(PlayClock clock, ClockCommand command) override {
         ClockOrders.push_back({clock, command});
     }
-    void StopMusic() override { MusicStopped = true; }
-    void OpenLevelEndBox(const BoxLines& lines) override {
-        LastLevelEndBox = lines;
-        ++LevelEndBoxes;
+    void LevelEnded(const LevelEndReport& report) override {
+        LastLevelEnd = report;
+        ++LevelEnds;
     }
-    void OpenGameOverBox(const BoxLines& lines) override {
-        LastGameOverBox = lines;
-        ++GameOverBoxes;
+    void GameEnding() override { GameEndingReported = true; }
+    void GameOver(GameOverKind kind) override {
+        LastGameOver = kind;
+        ++GameOvers;
     }
-    void EnterHighscore() override { ++HighscoreEntries; }
+    void HighscoreEntryDue() override { ++HighscoreEntries; }
     bool VoiceOn() const override { return Voice; }
     bool StoneAnimationOn() const override { return StoneAnimation; }
-    char ThousandsSeparator() const override { return Separator; }
-    const EndBoxTexts& EndBoxWording() const override { return *Wording; }
 };
 
 }  // namespace k3::rules

@@ -33,9 +33,9 @@ TEST_F(AnimationTest, FlightStepsAreTheDistanceOverThirtyLessTwo) {
         int landingTick;
     };
     const Case cases[] = {
-        // (0, 0) lies 303 + 82 = 385 pixels from the preview: 12 - 2 = 10 steps.
+        // The nearest corner of the board takes 10 steps, the farthest 23; the landing is
+        // the tick after the last step.
         {0, 0, true, 11},
-        // (11, 7): 302 + 467 = 769 pixels: 25 - 2 = 23 steps.
         {11, 7, true, 24},
         {0, 0, false, 1},
     };
@@ -45,31 +45,30 @@ TEST_F(AnimationTest, FlightStepsAreTheDistanceOverThirtyLessTwo) {
         Offer(Normal(2, 2));
         rules.BoardClick(c.x, c.y);
         ASSERT_TRUE(s.Busy.StoneFlying);
-        EXPECT_EQ(rules.Animations().Flight.ScreenX(), kPreviewX);
+        EXPECT_EQ(rules.Animations().Flight.StepsDone(), 0);
         EXPECT_EQ(TicksUntilLanding(), c.landingTick);
         EXPECT_EQ(host.Cues, std::vector<int>{1});
-        EXPECT_EQ(rules.Animations().Flight.ScreenX(), FieldScreenX(c.x));
-        EXPECT_EQ(rules.Animations().Flight.ScreenY(), FieldScreenY(c.y));
         Settle();
     }
 }
 
-TEST_F(AnimationTest, FlightMovesThirtyPixelsOfTravelPerStep) {
+TEST_F(AnimationTest, FlightMovesOneStepPerTick) {
     JokerAt(1, 0);
     Offer(Normal(2, 2));
     rules.BoardClick(0, 0);
-    rules.Tick();
     const StoneFlight& flight = rules.Animations().Flight;
-    EXPECT_NEAR(std::abs(flight.X - kPreviewX) + std::abs(flight.Y - kPreviewY), 30.0, 1e-9);
-    EXPECT_LT(flight.X, kPreviewX);  // towards the field, left and down
-    EXPECT_GT(flight.Y, kPreviewY);
+    EXPECT_EQ(flight.Steps, 10);
+    for (int tick = 1; tick <= 3; ++tick) {
+        rules.Tick();
+        EXPECT_EQ(flight.StepsDone(), tick);
+    }
 }
 
 TEST_F(AnimationTest, NextStoneIsChosenWhileTheLaidStoneStillFlies) {
     JokerAt(1, 0);
     Offer(Normal(2, 2));
     rules.BoardClick(0, 0);
-    EXPECT_TRUE(host.PreviewShown);
+    EXPECT_TRUE(host.OfferedShown);
     EXPECT_TRUE(rules.InputBlocked());  // but clicks wait for the landing
 }
 
@@ -92,8 +91,9 @@ TEST_F(AnimationTest, PointsLabelsLiveFiftyFiveTicksAtMostThreeAtOnce) {
     rules.Tick();
     const PointsLabel& label = rules.Animations().Labels[0];
     ASSERT_TRUE(label.Active);
-    EXPECT_EQ(label.X, FieldScreenX(4) + 1);
-    EXPECT_EQ(label.Y, FieldScreenY(3) - 1);
+    EXPECT_EQ(label.FieldX, 4);
+    EXPECT_EQ(label.FieldY, 3);
+    EXPECT_EQ(label.Risen, 1);
     EXPECT_EQ(label.Opacity, 255);
     Ticks(30);  // 24 ticks left: the fading has begun
     EXPECT_EQ(label.TicksLeft, 24);
@@ -134,20 +134,20 @@ TEST_F(AnimationTest, WrongClickBlinkShowsTheSignTwiceThenShrinks) {
     rules.BoardClick(0, 7);
     const WrongClickBlink& blink = rules.Animations().Blink;
     std::vector<bool> visible;
-    std::vector<int> sizes;
+    std::vector<int> shrinking;
     while (s.Busy.WrongClickBlink) {
         rules.Tick();
         visible.push_back(blink.SignVisible());
-        sizes.push_back(blink.SignSize());
+        shrinking.push_back(blink.ShrinkTicks());
     }
     ASSERT_EQ(visible.size(), 45u);
     for (int tick = 1; tick <= 44; ++tick) {
         const bool expected = tick <= 10 || tick >= 20;
         EXPECT_EQ(visible[tick - 1], expected) << tick;
     }
-    EXPECT_EQ(sizes[29], 30);  // tick 30
-    EXPECT_EQ(sizes[30], 28);  // tick 31: a pixel off every side
-    EXPECT_EQ(sizes[43], 2);   // tick 44
+    EXPECT_EQ(shrinking[29], 0);   // tick 30
+    EXPECT_EQ(shrinking[30], 1);   // tick 31: the sign begins to shrink
+    EXPECT_EQ(shrinking[43], 14);  // tick 44
     EXPECT_FALSE(rules.InputBlocked());
 }
 

@@ -3,19 +3,20 @@
 // game and of every further level.
 #include <gtest/gtest.h>
 
+#include "game/rules/test_state.h"
 #include "game/rules/tests/test_support.h"
 
 namespace k3::rules {
 namespace {
 
-// Remembers what the panel's "remaining" number would show at each panel draw.
+// Remembers what the panel's "remaining" number would show at each panel report.
 class PanelRecordingHost : public RecordingHost {
   public:
     const TGameState* State = nullptr;
     std::vector<int32_t> RemainingShown;
 
-    void DrawPanel() override {
-        RecordingHost::DrawPanel();
+    void PanelChanged() override {
+        RecordingHost::PanelChanged();
         RemainingShown.push_back(State->Variant == CLEAR ? State->MarkedStonesLeft
                                                          : State->MarkedFieldsLeft);
     }
@@ -25,7 +26,7 @@ struct BoardStartPanel : public ::testing::Test {
     PanelRecordingHost host;
     ScriptedRandom random;
     GameRules rules{host, random};
-    TGameState& s = rules.State();
+    TGameState& s = k3::rules::RulesTestState::Of(rules);
 
     BoardStartPanel() { host.State = &s; }
     void NewGame(int32_t variant) {

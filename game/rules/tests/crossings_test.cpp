@@ -133,7 +133,7 @@ TEST_F(CrossingTest, LastMarkedStonesGoneEndsTheLevelAfterTheAnimation) {
     // The crossing emptied the board (a fresh start, no joker in CLEAR) and ended the level.
     EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);
     EXPECT_EQ(s.StonesOnBoard, 0);
-    EXPECT_EQ(host.LevelEndBoxes, 1);
+    EXPECT_EQ(host.LevelEnds, 1);
 }
 
 TEST_F(CrossingTest, NoPointsAfterTheLevelTimeButTheLineStillGoes) {

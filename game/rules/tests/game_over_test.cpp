@@ -1,4 +1,4 @@
-// Every way a game ends, with the lines of its box, and what the end does to timers,
+// Every way a game ends, with the kind of end reported, and what the end does to timers,
 // the save-slot tie and the highscore entry.
 #include <string>
 #include <vector>
@@ -8,26 +8,27 @@
 namespace k3::rules {
 namespace {
 
-const BoxLines kNoCredits = {{"GAME OVER", 30}, {"U HEEFT GEEN", 80}, {"CREDITS MEER", 105}};
-const BoxLines kAllLaid = {{"GAME OVER", 30}, {"ALLE STENEN", 80}, {"ZIJN AANGELEGD", 105}};
-const BoxLines kTimeUp = {{"DE SPEELTIJD", 80}, {"IS TEN EINDE", 105}};
+constexpr GameOverKind kNoCredits = GameOverKind::NoCredits;
+constexpr GameOverKind kAllLaid = GameOverKind::AllStonesLaid;
+constexpr GameOverKind kTimeUp = GameOverKind::TimeUp;
 
 class GameOverTest : public RulesFixture {
   protected:
-    // The game has ended exactly once with these lines; the end's own effects are done.
-    void ExpectEnded(const BoxLines& lines) {
+    // The game has ended exactly once as `kind`; the end's own effects are done.
+    void ExpectEnded(GameOverKind kind) {
         EXPECT_EQ(rules.Phase(), GamePhase::GameOver);
-        EXPECT_EQ(host.GameOverBoxes, 1);
-        EXPECT_EQ(host.LastGameOverBox, lines);
-        EXPECT_TRUE(host.MusicStopped);
+        EXPECT_EQ(host.GameOvers, 1);
+        EXPECT_EQ(host.LastGameOver, kind);
+        EXPECT_EQ(rules.LastGameOver(), kind);
+        EXPECT_TRUE(host.GameEndingReported);
         EXPECT_FALSE(rules.LevelClockRunning());
         EXPECT_FALSE(rules.PlayingSecondsRunning());
         EXPECT_FALSE(s.SpeedGaugeRunning);
         EXPECT_TRUE(rules.InputBlocked());
         EXPECT_EQ(rules.Slots().TiedSlot(), kNoTiedSlot);
         ASSERT_GE(host.Cues.size(), 2u);
-        EXPECT_EQ(host.Cues[host.Cues.size() - 2], 16);
-        EXPECT_EQ(host.Cues.back(), 7);
+        EXPECT_EQ(host.Cues[host.Cues.size() - 2], sound::CueNumber(sound::Cue::MenuLoop));
+        EXPECT_EQ(host.Cues.back(), sound::CueNumber(sound::Cue::GameOver));
     }
     void TieToASlot() {
         k3::records::SaveSlotWords slot{};
@@ -44,16 +45,6 @@ class GameOverTest : public RulesFixture {
         host.ClearLog();
     }
 };
-
-TEST_F(GameOverTest, TheBoxSpeaksTheHostsLanguage) {
-    host.Wording = &EnglishEndBoxTexts();
-    StartGame(CONTINUE);
-    s.Credits = 0;
-    Offer(Normal(1, 1));
-    rules.BoardClick(0, 0);
-    Ticks(45);
-    ExpectEnded({{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}});
-}
 
 TEST_F(GameOverTest, WrongClickBelowZeroEndsWhenTheBlinkEnds) {
     StartGame(CONTINUE);
@@ -91,8 +82,8 @@ TEST_F(GameOverTest, StoneTimeOutBelowZeroInMoeilijk) {
     EXPECT_EQ(rules.Phase(), GamePhase::Playing);
     Ticks(1);
     EXPECT_EQ(s.Credits, -1);
-    EXPECT_EQ(host.LastGameOverBox, kNoCredits);
-    EXPECT_EQ(host.GameOverBoxes, 1);
+    EXPECT_EQ(host.LastGameOver, kNoCredits);
+    EXPECT_EQ(host.GameOvers, 1);
 }
 
 TEST_F(GameOverTest, LevelTimeOutBelowZeroEndsAfterItsPause) {
@@ -125,21 +116,19 @@ TEST_F(GameOverTest, LimitTimeUpEndsEvenWithCreditsLeft) {
 TEST_F(GameOverTest, ClassicEndsWhenAllStockStonesAreLaid) {
     struct Case {
         int32_t credits, mode;
-        const BoxLines* lines;
         GameOverKind kind;
     };
     const Case cases[] = {
-        {5, NORMAL, &kAllLaid, GameOverKind::AllStonesLaid},
-        {0, NORMAL, &kNoCredits, GameOverKind::NoCredits},  // exactly 0 credits left
-        {5, LIMIT, &kAllLaid, GameOverKind::AllStonesLaid},
+        {5, NORMAL, kAllLaid},
+        {0, NORMAL, kNoCredits},  // exactly 0 credits left
+        {5, LIMIT, kAllLaid},
     };
     for (const Case& c : cases) {
         host = RecordingHost{};
         PrepareLastClassicStone(c.credits, c.mode);
         rules.BoardClick(4, 4);
         EXPECT_EQ(s.StockPos, 72);
-        ExpectEnded(*c.lines);
-        EXPECT_EQ(rules.LastGameOver(), c.kind);
+        ExpectEnded(c.kind);
     }
 }
 
@@ -163,10 +152,10 @@ TEST_F(GameOverTest, LimitTimeRunningOutDuringABlinkEndsTheGameOnce) {
     rules.BoardClick(0, 0);  // credits -1; the game would end with the blink
     s.TimeLeft = 1;
     rules.LevelClockSecond();  // the clock runs out first
-    EXPECT_EQ(host.GameOverBoxes, 1);
-    EXPECT_EQ(host.LastGameOverBox, kTimeUp);
+    EXPECT_EQ(host.GameOvers, 1);
+    EXPECT_EQ(host.LastGameOver, kTimeUp);
     Settle();
-    EXPECT_EQ(host.GameOverBoxes, 1);
+    EXPECT_EQ(host.GameOvers, 1);
     EXPECT_EQ(rules.Phase(), GamePhase::GameOver);
 }
 
@@ -201,7 +190,7 @@ TEST_F(GameOverTest, LevelTimeOutPauseBehindALevelEndChecksTheCredits) {
         EXPECT_TRUE(s.Busy.GiveBackPause);
         Ticks(1);
         ASSERT_EQ(rules.Phase(), GamePhase::LevelEnd);
-        EXPECT_EQ(host.LevelEndBoxes, 1);
+        EXPECT_EQ(host.LevelEnds, 1);
         Settle();
         EXPECT_EQ(rules.Phase(), c.After);
         EXPECT_EQ(s.Credits, c.CreditsAfter);
@@ -209,7 +198,7 @@ TEST_F(GameOverTest, LevelTimeOutPauseBehindALevelEndChecksTheCredits) {
         if (c.After == GamePhase::GameOver) {
             ExpectEnded(kNoCredits);
         } else {
-            EXPECT_EQ(host.GameOverBoxes, 0);
+            EXPECT_EQ(host.GameOvers, 0);
         }
     }
 }

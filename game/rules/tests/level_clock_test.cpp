@@ -1,6 +1,7 @@
 // The level clock against the moves that run while it ticks: the level time-out ending
 // inside a star's animation, the once-per-level penalty, and the part of a second that a
 // give-back or a crossing must not give back to the player.
+#include "game/rules/test_state.h"
 #include "game/rules/autoplay/autoplay.h"
 #include "game/rules/tests/test_support.h"
 
@@ -99,7 +100,7 @@ TEST_F(LevelClockTest, GameBroughtBackAtZeroTimeTakesNoSecondPenalty) {
         }
         for (int i = 0; i < 3; ++i) resumed.LevelClockSecond();
         EXPECT_EQ(resumed.State().Credits, credits);
-        EXPECT_EQ(otherHost.CueCount(13), 0);
+        EXPECT_EQ(otherHost.CueCount(sound::Cue::TimeOutPenalty), 0);
     }
 }
 
@@ -112,7 +113,7 @@ TEST(LevelClockHoldTest, GiveBacksDoNotStopTheClock) {
     options.PlayMode = LIMIT;
     HeadlessSession session(options);
     session.Start();
-    TGameState& s = session.Rules().State();
+    TGameState& s = k3::rules::RulesTestState::Of(session.Rules());
     while (session.Rules().InputBlocked()) session.TickOnce();
     const int32_t start = s.TimeLeft;
     const int64_t startMs = session.ElapsedMs();

@@ -99,7 +99,7 @@ TEST_F(LevelTest, ConstructSetUpMarksFieldsAndTheJokerFillsAMarkedStart) {
     EXPECT_EQ(s.MarkedFieldsLeft, 9);  // ten marks, the start field filled by the joker
     EXPECT_EQ(s.StonesOnBoard, 1);
     EXPECT_EQ(s.CurrentStone, 0);
-    EXPECT_EQ(host.PreviewPicture, s.Stock[0]);
+    EXPECT_EQ(host.OfferedPicture, s.Stock[0]);
 }
 
 TEST_F(LevelTest, JokerFadesInAndBlocksInputMeanwhile) {
@@ -227,15 +227,18 @@ TEST_F(LevelTest, NextLevelRowInBothModes) {
     }
 }
 
-TEST_F(LevelTest, LastRowOfATableHasItsOwnMessage) {
-    const BoxLines expected = {{"HET LAATSTE LEVEL!", 13},      {"GA ER MAAR LEKKER VOOR", 35},
-                               {"ZITTEN EN TREK EEN FLES", 55}, {"CHAMPAGNE OPEN! VANAF ", 75},
-                               {"NU GAAT HET ALLEEN", 95},      {"NOG MAAR OM DE PUNTEN.", 115}};
-    for (auto [variant, row] : {std::pair{CONSTRUCT, 164}, {CLEAR, 165}}) {
-        StartGame(variant);
-        s.LevelIndex = row;
+TEST_F(LevelTest, TheLastRowOfATableIsReportedAsSuch) {
+    struct Case {
+        int32_t variant, row;
+        bool last;
+    };
+    for (const Case& c : {Case{CONSTRUCT, 164, true}, Case{CLEAR, 165, true},
+                          Case{CONSTRUCT, 163, false}, Case{CLEAR, 164, false}}) {
+        SCOPED_TRACE(c.row);
+        StartGame(c.variant);
+        s.LevelIndex = c.row;
         GameRulesTestAccess::EndLevelNow(rules);
-        EXPECT_EQ(host.LastLevelEndBox, expected);
+        EXPECT_EQ(host.LastLevelEnd.LastRowOfTable, c.last);
     }
 }
 
@@ -247,7 +250,7 @@ TEST_F(LevelTest, FillingTheLastMarkedFieldEndsTheLevel) {
     Offer(Normal(2, 2));
     rules.BoardClick(4, 2);
     EXPECT_EQ(rules.Phase(), GamePhase::LevelEnd);
-    EXPECT_EQ(host.LevelEndBoxes, 1);
+    EXPECT_EQ(host.LevelEnds, 1);
     EXPECT_TRUE(rules.InputBlocked());
     rules.BoardClick(6, 2);  // ignored while the box shows
     EXPECT_FALSE(s.Field(6, 2).Occupied());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/test_state.h"
 #include "game/rules/tests/test_support.h"
 
 namespace k3::rules {
@@ -138,7 +139,7 @@ TEST_F(SaveSlotTest, LoadBringsTheGameBackInNormalMode) {
     EXPECT_FALSE(other.InputBlocked());
     EXPECT_TRUE(other.LevelClockRunning());
     EXPECT_TRUE(other.PlayingSecondsRunning());
-    EXPECT_EQ(otherHost.PreviewPicture, loaded.OfferedPicture());
+    EXPECT_EQ(otherHost.Resumes, 1);  // the whole screen, offered stone included, anew
 }
 
 TEST_F(SaveSlotTest, NegativeCreditsLoadAsZero) {
@@ -201,7 +202,7 @@ TEST_F(SaveSlotTest, EmptyAndDamagedSlotsChangeNothing) {
         RecordingHost otherHost;
         ScriptedRandom otherRandom;
         GameRules other(otherHost, otherRandom);
-        other.State().Score = 4242;
+        k3::rules::RulesTestState::Of(other).Score = 4242;
         EXPECT_EQ(other.Slots().LoadFromSlot(2, slot, nullptr), c.result);
         if (c.result == SlotLoadResult::Loaded) continue;
         EXPECT_EQ(other.State().Score, 4242);
@@ -252,7 +253,7 @@ TEST_F(SaveSlotTest, BossKeyRoundTripKeepsLimitModeTimeAndTie) {
         RecordingHost nextHost;
         ScriptedRandom nextRandom;
         GameRules next(nextHost, nextRandom);
-        next.State().TimeoutPenaltyTaken = 1;
+        k3::rules::RulesTestState::Of(next).TimeoutPenaltyTaken = 1;
         ASSERT_TRUE(next.Slots().ResumeFromBossSlot(boss, nullptr));
         EXPECT_EQ(boss[w::SaveCount], 0);
         EXPECT_FALSE(SlotKeeper::BossSlotAsksResume(boss));

@@ -43,19 +43,20 @@ struct LayCase {
     int waitTicks;
     int32_t timeLeft;  // -1: as the game set it
     int32_t points;    // added to the score
-    std::string label;
+    int32_t labelPoints, labelBonus;  // what the points label shows (kNoBonus: no bonus)
 };
+constexpr int32_t kNoBonus = -1;
 
 TEST_F(ScoringTest, NeighbourPointsAndSpeedBonus) {
     const std::vector<LayCase> cases = {
-        {"EENVOUDIG: neighbours only", CONTINUE, EENVOUDIG, NORMAL, 0, -1, 20, "20"},
-        {"MIDDEL at once: 58 extra", CONTINUE, MIDDEL, NORMAL, 0, -1, 78, "20+58"},
-        {"MIDDEL after 6 ticks: still 58", CONTINUE, MIDDEL, NORMAL, 6, -1, 78, "20+58"},
-        {"MIDDEL after 7 ticks: 57", CONTINUE, MIDDEL, NORMAL, 7, -1, 77, "20+57"},
-        {"MOEILIJK after 10 gauge steps", CLASSIC, MOEILIJK, NORMAL, 70, -1, 68, "20+48"},
-        {"MIDDEL after 413 ticks: no bonus left", CONTINUE, MIDDEL, NORMAL, 413, -1, 20, "20+0"},
-        {"level time over: nothing at all", CONSTRUCT, MIDDEL, NORMAL, 0, 0, 0, "0"},
-        {"LIMIT mode also earns the bonus", CONTINUE, MIDDEL, LIMIT, 0, -1, 78, "20+58"},
+        {"EENVOUDIG: neighbours only", CONTINUE, EENVOUDIG, NORMAL, 0, -1, 20, 20, kNoBonus},
+        {"MIDDEL at once: 58 extra", CONTINUE, MIDDEL, NORMAL, 0, -1, 78, 20, 58},
+        {"MIDDEL after 6 ticks: still 58", CONTINUE, MIDDEL, NORMAL, 6, -1, 78, 20, 58},
+        {"MIDDEL after 7 ticks: 57", CONTINUE, MIDDEL, NORMAL, 7, -1, 77, 20, 57},
+        {"MOEILIJK after 10 gauge steps", CLASSIC, MOEILIJK, NORMAL, 70, -1, 68, 20, 48},
+        {"MIDDEL after 413 ticks: no bonus left", CONTINUE, MIDDEL, NORMAL, 413, -1, 20, 20, 0},
+        {"level time over: nothing at all", CONSTRUCT, MIDDEL, NORMAL, 0, 0, 0, 0, kNoBonus},
+        {"LIMIT mode also earns the bonus", CONTINUE, MIDDEL, LIMIT, 0, -1, 78, 20, 58},
     };
     for (const LayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,9 +70,13 @@ TEST_F(ScoringTest, NeighbourPointsAndSpeedBonus) {
         EXPECT_EQ(s.Credits, credits);
         Ticks(30);  // the flight lands and the label starts
         bool labelFound = false;
-        for (const PointsLabel& label : rules.Animations().Labels)
-            if (label.Active) labelFound = label.Text() == c.label;
-        EXPECT_TRUE(labelFound) << c.label;
+        for (const PointsLabel& label : rules.Animations().Labels) {
+            if (!label.Active) continue;
+            labelFound = label.Points == c.labelPoints &&
+                         label.ShowSpeedBonus == (c.labelBonus != kNoBonus) &&
+                         (c.labelBonus == kNoBonus || label.SpeedBonus == c.labelBonus);
+        }
+        EXPECT_TRUE(labelFound);
         Settle();
     }
 }
@@ -214,7 +219,7 @@ TEST_F(ScoringTest, GiveBackPauseEndPutsTheStoneBackAndCountsIt) {
     EXPECT_EQ(s.Field(5, 3).HintMark(), 0);
     EXPECT_TRUE(s.SpeedGaugeRunning);
     EXPECT_EQ(s.SpeedBonus, 58);
-    EXPECT_TRUE(host.PreviewShown);
+    EXPECT_TRUE(host.OfferedShown);
 }
 
 struct GaugeCase {
@@ -236,9 +241,9 @@ TEST_F(ScoringTest, StoneTimeOutOnlyInMoeilijk) {
         Ticks(1);
         EXPECT_EQ(s.Credits - credits, c.creditChange);
         EXPECT_EQ(s.ReturnsInRow, 2);  // not the player's give-back
-        EXPECT_EQ(host.CueCount(4), c.stoneReplaced ? 1 : 0);
+        EXPECT_EQ(host.CueCount(sound::Cue::StoneTimedOut), c.stoneReplaced ? 1 : 0);
         // MOEILIJK warns with cue 5 at gauge 46, 48, 50, 52 and 54.
-        EXPECT_EQ(host.CueCount(5), c.difficulty == MOEILIJK ? 5 : 0);
+        EXPECT_EQ(host.CueCount(sound::Cue::Click), c.difficulty == MOEILIJK ? 5 : 0);
         // MIDDEL: the gauge stops; MOEILIJK: a new stone, a new gauge.
         EXPECT_EQ(s.SpeedGaugeRunning != 0, c.stoneReplaced);
         if (c.stoneReplaced) {
@@ -262,7 +267,7 @@ TEST_F(ScoringTest, LevelTimeOutCostsFiveCreditsOnce) {
     rules.LevelClockSecond();
     EXPECT_EQ(s.TimeLeft, 0);
     EXPECT_EQ(s.Credits, credits - 5);
-    EXPECT_EQ(host.CueCount(13), 1);
+    EXPECT_EQ(host.CueCount(sound::Cue::TimeOutPenalty), 1);
     EXPECT_FALSE(rules.LevelClockRunning());
     EXPECT_TRUE(s.Busy.GiveBackPause);
     const int32_t offered = s.OfferedStone();
@@ -279,20 +284,16 @@ TEST_F(ScoringTest, LevelEndBonusAndCredit) {
     struct Case {
         int32_t mode, difficulty, timeLeft, levelNumber;
         int32_t bonus, creditChange;
-        std::string levelLine, bonusLine;
-        const EndBoxTexts* wording = &DutchEndBoxTexts();
     };
     const std::vector<Case> cases = {
-        {NORMAL, EENVOUDIG, 95, 0, 950, 1, "LEVEL 1 BEEINDIGD", "BONUS: 950 PUNTEN"},
-        {NORMAL, MIDDEL, 0, 4, 0, 1, "LEVEL 5 BEEINDIGD", "BONUS: 0 PUNTEN"},
-        {NORMAL, MOEILIJK, 1200, 0, 12000, 0, "LEVEL 1 BEEINDIGD", "BONUS: 12.000 PUNTEN"},
-        {LIMIT, EENVOUDIG, 2000, 2, 3000, 1, "LEVEL 3 BEEINDIGD", "BONUS: 3.000 PUNTEN"},
-        {NORMAL, MOEILIJK, 1200, 6, 12000, 0, "LEVEL 7 COMPLETED", "BONUS: 12.000 POINTS",
-         &EnglishEndBoxTexts()},
+        {NORMAL, EENVOUDIG, 95, 0, 950, 1},
+        {NORMAL, MIDDEL, 0, 4, 0, 1},
+        {NORMAL, MOEILIJK, 1200, 0, 12000, 0},
+        {LIMIT, EENVOUDIG, 2000, 2, 3000, 1},
+        {NORMAL, MOEILIJK, 1200, 6, 12000, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.levelLine);
-        host.Wording = c.wording;
+        SCOPED_TRACE(c.levelNumber);
         StartGame(CONSTRUCT, c.difficulty, c.mode);
         s.TimeLeft = c.timeLeft;
         s.LevelNumber = c.levelNumber;
@@ -300,11 +301,15 @@ TEST_F(ScoringTest, LevelEndBonusAndCredit) {
         GameRulesTestAccess::EndLevelNow(rules);
         EXPECT_EQ(s.Score - score, c.bonus);
         EXPECT_EQ(s.Credits - credits, c.creditChange);
-        EXPECT_EQ(host.LastLevelEndBox, (BoxLines{{c.levelLine, 50}, {c.bonusLine, 90}}));
+        EXPECT_EQ(host.LevelEnds, 1);
+        EXPECT_EQ(host.LastLevelEnd.LevelShown, c.levelNumber + 1);
+        EXPECT_EQ(host.LastLevelEnd.Bonus, c.bonus);
+        EXPECT_FALSE(host.LastLevelEnd.LastRowOfTable);
         EXPECT_FALSE(rules.LevelClockRunning());
         EXPECT_FALSE(rules.PlayingSecondsRunning());
-        EXPECT_EQ(host.Cues.back(), 12);
+        EXPECT_EQ(host.Cues.back(), sound::CueNumber(sound::Cue::LevelEnd));
         EXPECT_TRUE(rules.InputBlocked());
+        host = RecordingHost{};
     }
 }
 
@@ -312,25 +317,29 @@ TEST_F(ScoringTest, PanelClampsAndWarnsOnceOfLowCredits) {
     Prepare(CONTINUE, MOEILIJK);
     s.Credits = 120;
     s.Score = 123456789;
-    rules.DrawPanel();
+    GameRulesTestAccess::ReportPanel(rules);
     EXPECT_EQ(s.Credits, 99);
     EXPECT_EQ(s.Score, 99999999);
     s.Credits = 5;
     host.ClearLog();
-    rules.DrawPanel();
-    rules.DrawPanel();
+    GameRulesTestAccess::ReportPanel(rules);
+    GameRulesTestAccess::ReportPanel(rules);
     EXPECT_EQ(host.Cues, std::vector<int>{14});
     EXPECT_EQ(s.LowCreditWarned, 1);
 }
 
 TEST_F(ScoringTest, PanelWaitsWhileTheFlyingStoneCoversIt) {
     Prepare(CONTINUE, EENVOUDIG);
-    const int draws = host.PanelDraws;
+    const int draws = host.PanelChanges;
     rules.BoardClick(5, 3);  // the next stone is shown at once, the panel must wait
-    EXPECT_EQ(host.PanelDraws, draws);
-    while (rules.Animations().Flight.Active && rules.Animations().Flight.Y < 115) rules.Tick();
+    EXPECT_EQ(host.PanelChanges, draws);
+    // (5, 3) is 7 steps away; the first 3 pass over the panel.
+    for (int tick = 1; tick <= 2; ++tick) {
+        rules.Tick();
+        EXPECT_EQ(host.PanelChanges, draws) << tick;
+    }
     rules.Tick();
-    EXPECT_EQ(host.PanelDraws, draws + 1);
+    EXPECT_EQ(host.PanelChanges, draws + 1);
 }
 
 TEST_F(ScoringTest, ThirtySecondWarningInNormalModeOnly) {
@@ -340,7 +349,7 @@ TEST_F(ScoringTest, ThirtySecondWarningInNormalModeOnly) {
         host.ClearLog();
         rules.LevelClockSecond();
         rules.LevelClockSecond();
-        EXPECT_EQ(host.CueCount(15), mode == NORMAL ? 1 : 0);
+        EXPECT_EQ(host.CueCount(sound::Cue::TimeRunningOut), mode == NORMAL ? 1 : 0);
     }
 }
 

@@ -376,7 +376,7 @@ TEST_F(StockTest, ReshuffleAfterSixtyLaidStonesOutsideClassic) {
     GameRulesTestAccess::AfterMoveChecks(rules);
     EXPECT_EQ(s.StockPos, 0);
     EXPECT_EQ(s.CurrentStone, 0);  // never offered: Stock[0] of the new order instead
-    EXPECT_EQ(host.PreviewPicture, s.Stock[0]);
+    EXPECT_EQ(host.OfferedPicture, s.Stock[0]);
 
     s.Variant = CLASSIC;
     s.StockPos = 60;

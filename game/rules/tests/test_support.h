@@ -10,6 +10,7 @@
 
 #include "game/rules/autoplay/recording_host.h"
 #include "game/rules/game_rules.h"
+#include "game/rules/test_state.h"
 
 namespace k3::rules {
 
@@ -51,13 +52,14 @@ class GameRulesTestAccess {
     static void ChooseClearStone(GameRules& r, int x, int y) { r.flow_.ChooseClearStone(x, y); }
     static std::array<int32_t, 151>& ClearPool(GameRules& r) { return r.flow_.clearPool_; }
     static void EndLevelNow(GameRules& r) { r.flow_.LevelEnd(); }
+    static void ReportPanel(GameRules& r) { r.clocks_.ReportPanel(); }
 };
 
 struct RulesFixture : public ::testing::Test {
     RecordingHost host;
     ScriptedRandom random;
     GameRules rules{host, random};
-    TGameState& s = rules.State();
+    TGameState& s = RulesTestState::Of(rules);
 
     // A new game; the starting joker's fade is run to its end.
     void StartGame(int32_t variant, int32_t difficulty = EENVOUDIG, int32_t mode = NORMAL) {

@@ -2,27 +2,30 @@
 
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
+#include "game/shell/end_box_texts.h"
 
 namespace k3::screens {
 
-void RulesPresenter::PlaySoundCue(int cue) {
-    // The rules still name their cues by number.
-    c_.Sounds.PlayCue(static_cast<sound::Cue>(cue));
+void RulesPresenter::CueDue(sound::Cue cue) {
+    c_.Sounds.PlayCue(cue);
 }
 
-void RulesPresenter::StopMusic() {
+void RulesPresenter::LevelEnded(const rules::LevelEndReport& report) {
+    c_.Questions.Ask(shell::NoticeKind::LevelEnd,
+                     shell::LevelEndLines(*c_.Locale.Words->EndBoxes, report,
+                                          c_.Locale.ThousandsSeparator));
+}
+
+void RulesPresenter::GameEnding() {
     c_.Sounds.StopMusic();
 }
 
-void RulesPresenter::OpenLevelEndBox(const rules::BoxLines& lines) {
-    c_.Questions.Ask(shell::NoticeKind::LevelEnd, lines);
+void RulesPresenter::GameOver(rules::GameOverKind kind) {
+    c_.Questions.Ask(shell::NoticeKind::GameOver,
+                     shell::GameOverLines(*c_.Locale.Words->EndBoxes, kind));
 }
 
-void RulesPresenter::OpenGameOverBox(const rules::BoxLines& lines) {
-    c_.Questions.Ask(shell::NoticeKind::GameOver, lines);
-}
-
-void RulesPresenter::EnterHighscore() {
+void RulesPresenter::HighscoreEntryDue() {
     c_.Requests.EnterResult();
 }
 

@@ -1,6 +1,5 @@
-// The presentation side of the rules: implements the RulesHost through which the rules
-// draw the board, the panel, the preview and the gauge, ask for sounds, switch the two
-// one-second timers and open their message boxes.
+// The presentation side of the rules: turns what the rules report about the game into
+// pixels of the play view, sounds, the two one-second timers and the worded message boxes.
 #pragma once
 
 #include "game/rules/host.h"
@@ -13,31 +12,30 @@ class RulesPresenter final : public rules::RulesHost {
   public:
     RulesPresenter(ScreenContext& context, GameClocks& clocks) : c_(context), clocks_(clocks) {}
 
-    void PlaySoundCue(int cue) override;
-    void DrawBoardBackground() override { c_.PlayView.DrawBoardBackground(); }
-    void DrawField(int x, int y) override { c_.PlayView.DrawField(x, y); }
-    void DrawFieldBackground(int x, int y) override { c_.PlayView.DrawFieldBackground(x, y); }
-    void DrawStonePicture(int x, int y, int picture) override {
+    void CueDue(sound::Cue cue) override;
+    void GameStarted() override { c_.PlayView.EnterGameScreen(); }
+    void BoardCleared() override { c_.PlayView.DrawBoardBackground(); }
+    void GameResumed() override { c_.PlayView.ShowResumedGame(); }
+    void FieldChanged(int x, int y) override { c_.PlayView.DrawField(x, y); }
+    void StoneLeftField(int x, int y) override { c_.PlayView.DrawFieldBackground(x, y); }
+    void StoneShownOnField(int x, int y, int picture) override {
         c_.PlayView.DrawStonePicture(x, y, picture);
     }
-    void EnterGameScreen() override { c_.PlayView.EnterGameScreen(); }
-    void DrawPanel() override { c_.PlayView.DrawPanel(); }
-    void DrawTime() override { c_.PlayView.DrawTime(); }
-    void ShowPreview(int picture) override { c_.PlayView.ShowPreview(picture); }
-    void HidePreview() override { c_.PlayView.HidePreview(); }
-    void DrawSpeedGauge(int fill) override { c_.PlayView.DrawSpeedGauge(fill); }
-    void DrawSpeedGaugeTo(int fill) override { c_.PlayView.DrawSpeedGaugeTo(fill); }
+    void PanelChanged() override { c_.PlayView.DrawPanel(); }
+    void TimeChanged() override { c_.PlayView.DrawTime(); }
+    void OfferedStoneChanged(int picture) override { c_.PlayView.ShowPreview(picture); }
+    void OfferedStoneHidden() override { c_.PlayView.HidePreview(); }
+    void GaugeRestarted() override { c_.PlayView.DrawSpeedGauge(0); }
+    void GaugeStepped(int step) override { c_.PlayView.DrawSpeedGauge(step); }
     void ControlClock(rules::PlayClock clock, rules::ClockCommand command) override {
         clocks_.Control(clock, command);
     }
-    void StopMusic() override;
-    void OpenLevelEndBox(const rules::BoxLines& lines) override;
-    void OpenGameOverBox(const rules::BoxLines& lines) override;
-    void EnterHighscore() override;
+    void LevelEnded(const rules::LevelEndReport& report) override;
+    void GameEnding() override;
+    void GameOver(rules::GameOverKind kind) override;
+    void HighscoreEntryDue() override;
     bool VoiceOn() const override { return c_.Settings.VoiceOn != 0; }
     bool StoneAnimationOn() const override { return c_.Settings.StoneAnimation != 0; }
-    char ThousandsSeparator() const override { return c_.Locale.ThousandsSeparator; }
-    const rules::EndBoxTexts& EndBoxWording() const override { return *c_.Locale.Words->EndBoxes; }
 
   private:
     ScreenContext& c_;

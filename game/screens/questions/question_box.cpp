@@ -42,7 +42,7 @@ const NoticeShape& ShapeOf(NoticeKind kind) {
 
 }  // namespace
 
-void QuestionBox::Ask(NoticeKind kind, const rules::BoxLines& lines) {
+void QuestionBox::Ask(NoticeKind kind, const shell::BoxLines& lines) {
     const NoticeShape& shape = ShapeOf(kind);
     const int buttons = shape.buttons;
     shell::TSurfaces& s = c_.Surfaces;
@@ -60,7 +60,7 @@ void QuestionBox::Ask(NoticeKind kind, const rules::BoxLines& lines) {
         m.Copy(m, menu::YesNormal, menu::YesPlace.x, menu::YesPlace.y);
         m.Copy(m, menu::NoNormal, menu::NoPlace.x, menu::NoPlace.y);
     }
-    for (const rules::BoxLine& line : lines) {
+    for (const shell::BoxLine& line : lines) {
         c_.Text.DrawLargeText(line.Text, 0, menu::MessageBox.y + line.Offset, 1, 0, true);
     }
     shell::StartNoticeBox(box_, buttons, shape.waitTicks, kind, c_.Settings.SlidePanels != 0);

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "game/rules/host.h"
+#include "game/shell/box_lines.h"
 #include "shared/layout/buttons.h"
 #include "game/screens/screen_context.h"
 #include "game/shell/notice_box.h"
@@ -23,7 +23,7 @@ class QuestionBox {
 
     // Shows the box of `kind` over the current screen (texts centred at their offsets),
     // with the buttons and the wait of that kind.
-    void Ask(shell::NoticeKind kind, const rules::BoxLines& lines);
+    void Ask(shell::NoticeKind kind, const shell::BoxLines& lines);
     // One frame tick while Active().
     void Tick();
     bool Active() const { return box_.Active; }
@@ -38,7 +38,7 @@ class QuestionBox {
     void KeyPressed();
     void CharacterTyped(uint8_t character);
 
-    void SetObserver(std::function<void(shell::NoticeKind kind, const rules::BoxLines&)> observer) {
+    void SetObserver(std::function<void(shell::NoticeKind kind, const shell::BoxLines&)> observer) {
         observer_ = std::move(observer);
     }
 
@@ -49,7 +49,7 @@ class QuestionBox {
     ScreenContext& c_;
     shell::TNoticeBox box_;
     shell::NoticeKind lastKind_ = shell::NoticeKind::None;
-    std::function<void(shell::NoticeKind, const rules::BoxLines&)> observer_;
+    std::function<void(shell::NoticeKind, const shell::BoxLines&)> observer_;
 };
 
 }  // namespace k3::screens

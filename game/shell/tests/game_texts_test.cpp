@@ -38,9 +38,9 @@ struct Group {
     int EnglishMaxWidth = MaxWidth;
 };
 
-Group BoxGroup(const std::string& name, const rules::BoxLines& lines) {
+Group BoxGroup(const std::string& name, const shell::BoxLines& lines) {
     Group g{name, FontId::Large, menu::MessageBox.w, {}, {}, menu::MessageBoxInterior.w};
-    for (const rules::BoxLine& line : lines) {
+    for (const shell::BoxLine& line : lines) {
         g.Lines.push_back(line.Text);
         g.Offsets.push_back(line.Offset);
     }
@@ -52,12 +52,12 @@ Group Lines(const std::string& name, FontId font, int width, std::vector<std::st
 }
 
 std::vector<Group> GroupsOf(const GameTexts& t) {
-    const rules::EndBoxTexts& end = *t.EndBoxes;
+    const shell::EndBoxTexts& end = *t.EndBoxes;
     std::vector<Group> groups = {
         BoxGroup("last level", end.LastLevel),
         BoxGroup("level ended",
-                 {{rules::FillIn(end.LevelEnded.Text, {"166"}), end.LevelEnded.Offset},
-                  {rules::FillIn(end.Bonus.Text, {"166.000"}), end.Bonus.Offset}}),
+                 {{shell::FillIn(end.LevelEnded.Text, {"166"}), end.LevelEnded.Offset},
+                  {shell::FillIn(end.Bonus.Text, {"166.000"}), end.Bonus.Offset}}),
         BoxGroup("time up", end.TimeUp),
         BoxGroup("all stones laid", end.AllStonesLaid),
         BoxGroup("no credits", end.NoCredits),
@@ -72,9 +72,9 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     const int indicator = layout::screen::IndicatorArea.w;
     groups.push_back(
         Lines("indicator", FontId::Medium, indicator,
-              {t.MusicVariationOn, t.MusicVariationOff, rules::FillIn(t.TrackPattern, {"10"}),
-               rules::FillIn(t.EffectVolumePattern, {"5"}),
-               rules::FillIn(t.MusicVolumePattern, {"5"}), t.PointerShadowOff, t.PointerShadowFixed,
+              {t.MusicVariationOn, t.MusicVariationOff, shell::FillIn(t.TrackPattern, {"10"}),
+               shell::FillIn(t.EffectVolumePattern, {"5"}),
+               shell::FillIn(t.MusicVolumePattern, {"5"}), t.PointerShadowOff, t.PointerShadowFixed,
                t.PointerShadowTransparent, t.ClockOn, t.ClockOff}));
     const int variantWidth = menu::ModeDescriptionVariant.w - kDescriptionInset;
     const int difficultyWidth = menu::ModeDescriptionDifficulty.w - kDescriptionInset;
@@ -122,7 +122,7 @@ std::vector<Column> ColumnsOf(const GameTexts& t) {
     return {{"save list and category", FontId::Large, rows},
             {"save list statistics words", FontId::Small,
              {t.TimeWord, t.SavedWord, t.LevelWord, t.ScoreWord}},
-            {"help page number", FontId::Small, {rules::FillIn(t.HelpPagePattern, {"13/13"})}}};
+            {"help page number", FontId::Small, {shell::FillIn(t.HelpPagePattern, {"13/13"})}}};
 }
 
 std::vector<std::string> SystemTexts(const GameTexts& t) {
@@ -239,7 +239,7 @@ TEST(FillIn, ReplacesEachPlaceInTurn) {
         const std::string a = c.values.size() > 0 ? c.values[0] : "";
         const std::string b = c.values.size() > 1 ? c.values[1] : "";
         const std::string text =
-            c.values.size() == 1 ? rules::FillIn(c.pattern, {a}) : rules::FillIn(c.pattern, {a, b});
+            c.values.size() == 1 ? shell::FillIn(c.pattern, {a}) : shell::FillIn(c.pattern, {a, b});
         EXPECT_EQ(text, c.expected) << c.pattern;
     }
 }
