@@ -74,6 +74,7 @@ std::vector<std::string> GameTextsOf(const shell::GameTexts& t) {
         t.MusicVariationOn, t.MusicVariationOff, t.TrackPattern,  t.EffectVolumePattern,
         t.MusicVolumePattern, t.PointerShadowOff, t.PointerShadowFixed,
         t.PointerShadowTransparent, t.ClockOn, t.ClockOff, t.FreeSlot, t.DamagedSlot,
+        t.TimeWord, t.SavedWord, t.LevelWord, t.ScoreWord, t.NamePrompt,
         t.HelpPagePattern, t.PublishedBy, t.PublisherCountry, t.MadeWithSdl,
         t.WindowModeRefused, t.DesignsDamaged, t.DisplayCheckFailed, t.BossKeyLong,
         t.ResumePromise, t.BossKeyShort, t.NothingStored, t.GameNotStored, t.ResultsNotStored,

@@ -34,21 +34,31 @@ void GaugeTube(Image& board, const Rect& tube) {
     }
 }
 
+// The tint of the panel's metal band.
+Colour MetalTint(const BoardTheme& theme) {
+    return Mix(theme.accent, Colour{120, 130, 150}, 0.5);
+}
+
 }  // namespace
+
+Colour PanelFace(const BoardTheme& theme) {
+    return Darken(MetalTint(theme), 0.45);
+}
 
 void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme,
                     const SheetLabels& words) {
     // The console: a metal band in the theme's accent, with a darker inlay.
     const Rect band{0, 0, screen::Width, kBoardPanelHeight};
-    DrawMetalBar(board, band, Mix(theme.accent, Colour{120, 130, 150}, 0.5), true);
+    DrawMetalBar(board, band, MetalTint(theme), true);
     const Mask inlay = RoundedRectMask(band.w, band.h, 12, 20, band.w - 24, band.h - 26, 10);
     FillMaskGradient(board, inlay, 0, 0, Darken(theme.mid, 0.35), Darken(theme.deep, 0.4));
     board.FillRect(Rect{0, band.h - 3, band.w, 1}, house::GoldLight);
     board.FillRect(Rect{0, band.h - 2, band.w, 2}, house::GoldDark);
-    // A dark strip where the function-key indicator is written.
+    // The box where the function-key indicator is written: while it is empty it shows the
+    // panel's face (the game blanks it black under a text and restores it afterwards).
     DrawInset(board,
               Rect{screen::IndicatorArea.x, screen::IndicatorArea.y, screen::IndicatorArea.w, 16},
-              Colour{6, 8, 16});
+              PanelFace(theme));
 
     NumberWindow(board, fonts, screen::CreditsNumber, words.panelCredits);
     NumberWindow(board, fonts, screen::RemainingNumber, words.panelRemaining);

@@ -12,6 +12,10 @@ namespace k3::assets::pictures {
 // Height of the panel band at the top of the board pictures.
 constexpr int kBoardPanelHeight = 116;
 
+// The panel's plain face, a shade of its metal band: the fill of the indicator and clock
+// boxes while they are empty.
+Colour PanelFace(const BoardTheme& theme);
+
 void DrawBoardPanel(Image& board, const FontSet& fonts, const BoardTheme& theme,
                     const SheetLabels& words);
 

@@ -142,10 +142,10 @@ Image BuildBoard(const Image& background, const FontSet& fonts, int design,
                  const SheetLabels& words) {
     Image board = background;
     DrawBoardPanel(board, fonts, BoardThemeOf(design), words);
-    // A dark strip where the clock is written (F6).
+    // The box where the clock is written (F6): the panel's face while the clock is off.
     DrawInset(board,
               Rect{screen::ClockArea.x + 2, screen::ClockArea.y + 1, screen::ClockArea.w - 4, 15},
-              Colour{6, 8, 16});
+              PanelFace(BoardThemeOf(design)));
     return board;
 }
 

@@ -271,7 +271,7 @@ Image BackButtonPicture(const Image& sheet) {
 }
 
 // ---- Save-slot list -----------------------------------------------------------------------------
-void DrawSaveList(Image& sheet, const FontSet& fonts, const SheetLabels& words, const Image& back) {
+void DrawSaveList(Image& sheet, const FontSet& fonts, const SheetLabels& words) {
     const Rect& p = menu::SaveListPanel;
     DrawHousePanel(sheet, p, true);
     Title(sheet, fonts, words.savedGamesTitle, Rect{p.x + 40, p.y + 6, p.w - 80, 26}, 15, 3);
@@ -289,7 +289,8 @@ void DrawSaveList(Image& sheet, const FontSet& fonts, const SheetLabels& words, 
         DrawRowMarker(sheet, r, on);
     }
     for (int r = 0; r < 10; ++r) sheet.Paste(sheet.Crop(menu::RowMarkerOff), 1016, 46 + 45 * r);
-    sheet.Paste(back, menu::SaveListClosePlace.x, menu::SaveListClosePlace.y);
+    const auto& close = buttons::SaveList[0];
+    RealiseButton(sheet, close.normal, close.hover, close.pressed, Round(Icon::Close));
 }
 
 // ---- Highscore panel
@@ -396,10 +397,9 @@ void DrawMessageBox(Image& sheet, const FontSet& fonts, const SheetLabels& words
 // --------------------------------------------------------------------
 void DrawHelpAndCredits(Image& sheet, const Image& back) {
     DrawHousePanel(sheet, menu::HelpButtonBar, true, 10);
-    const Rect& bar = menu::HelpButtonBar;
+    // The close button drawn over the bar's own face (the normal picture lies in the bar).
     const auto& close = buttons::Rules[0];
-    sheet.Paste(back, bar.x + close.rect.x - layout::screen::RulesBarRest.x,
-                bar.y + close.rect.y - layout::screen::RulesBarRest.y);
+    RealiseButton(sheet, close.normal, close.hover, close.pressed, Round(Icon::Close));
     const auto& previous = buttons::Rules[1];
     const auto& next = buttons::Rules[2];
     RealiseButton(sheet, previous.normal, previous.hover, previous.pressed, Arrow(Icon::Left));
@@ -432,7 +432,7 @@ Image BuildMenuSheet(const FontSet& fonts, const SheetLabels& words) {
     DrawMenus(sheet, fonts, words);
     DrawSetup(sheet, fonts, words);
     const Image back = BackButtonPicture(sheet);
-    DrawSaveList(sheet, fonts, words, back);
+    DrawSaveList(sheet, fonts, words);
     DrawHighscores(sheet, fonts, words);
     DrawMessageBox(sheet, fonts, words);
     // The blank canvas area (shared by highscore table, list rows and message box).

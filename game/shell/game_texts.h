@@ -50,12 +50,18 @@ struct GameTexts {
     std::string FreeSlot, DamagedSlot;
     std::array<std::string, 4> VariantNames;     // variant 1..4
     std::array<std::string, 3> DifficultyNames;  // difficulty 1..3 after the variant
+    // The words before the numbers of the load list's statistics view: the playing time,
+    // how often the game was saved, the level reached and the score (the time, level and
+    // score are the words of the game screen's panel).
+    std::string TimeWord, SavedWord, LevelWord, ScoreWord;
 
     // The names of the board designs 1..10 and tile sets 1..15 in the options lists: the
     // names written on the designs' logos (shared/layout), see CopyDesignNames.
     std::array<std::string, 10> BoardDesignNames;
     std::array<std::string, 15> TileSetNames;
 
+    // The highscore page's heading while the name of a new entry is typed.
+    std::string NamePrompt;
     // The highscore page without any worldwide entry.
     std::array<TExplanationLine, 9> WorldwideExplanation;
 

@@ -47,10 +47,15 @@ GameTexts MakeEnglish() {
     t.FreeSlot = "- FREE -";
     t.DamagedSlot = "- DAMAGED -";
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
+    t.TimeWord = "TIME";
+    t.SavedWord = "SAVED";
+    t.LevelWord = "LEVEL";
+    t.ScoreWord = "SCORE";
     t.DifficultyNames = {"EASY", "MEDIUM", "HARD"};
 
     CopyDesignNames(t, layout::files::BoardDesignNamesEnglish, layout::files::TileSetNamesEnglish);
 
+    t.NamePrompt = "ENTER YOUR NAME";
     t.WorldwideExplanation = {{
         {"KORVANE LETS YOU COMPARE YOUR", 690},
         {"HIGHSCORES WITH KORVANE PLAYERS", 712},

@@ -51,10 +51,15 @@ GameTexts MakeDutch() {
     t.FreeSlot = "- VRIJ -";
     t.DamagedSlot = "- BESCHADIGD -";
     t.VariantNames = {"CONSTRUCT", "CONTINUE", "CLEAR", "CLASSIC"};
+    t.TimeWord = "TIJD";
+    t.SavedWord = "BEWAARD";
+    t.LevelWord = "LEVEL";
+    t.ScoreWord = "SCORE";
     t.DifficultyNames = {"EENVOUDIG", "MIDDEL", "MOEILIJK"};
 
     CopyDesignNames(t, layout::files::BoardDesignNames, layout::files::TileSetNames);
 
+    t.NamePrompt = "VOER JE NAAM IN";
     t.WorldwideExplanation = {{
         {"KORVANE BIEDT U DE MOGELIJKHEID OM", 690},
         {"U HIGHSCORES WERELDWIJD MET ANDERE", 712},

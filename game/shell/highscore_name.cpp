@@ -52,9 +52,9 @@ void TNameEntry::ApplyKey() {
     name_ = longer;
 }
 
-std::string TNameEntry::BlinkStep() {
+bool TNameEntry::BlinkStep() {
     if (++blink_ > kBlinkMax) blink_ = 0;
-    return blink_ < kBlinkCursorBelow ? name_ + "_" : name_;
+    return blink_ < kBlinkCursorBelow;
 }
 
 std::string TNameEntry::Confirm(std::string& lastName) {

@@ -17,6 +17,14 @@ inline constexpr int kNameMaxLength = 25;
 // The name field is this wide; the name keeps kNameCursorRoom of it free for the cursor.
 inline constexpr int kNameFieldWidth = 255;
 inline constexpr int kNameCursorRoom = 12;
+// The cursor is a bar standing in the name's row: kNameCursorGap pixels after the name's
+// last advance, kNameCursorWidth wide with a one-pixel shadow to its right and below,
+// over the rows of the large font's capitals (kNameCursorTop .. kNameCursorBottom of the
+// text's line, the shadow one row lower), so it never reaches the row beneath.
+inline constexpr int kNameCursorGap = 2;
+inline constexpr int kNameCursorWidth = 2;
+inline constexpr int kNameCursorTop = 5;
+inline constexpr int kNameCursorBottom = 20;
 // The blink counter runs 0..kBlinkMax; below kBlinkCursorBelow the cursor shows.
 inline constexpr int kBlinkMax = 40;
 inline constexpr int kBlinkCursorBelow = 20;
@@ -47,9 +55,9 @@ class TNameEntry {
     // free in the field. Enter and Escape are left for Confirm.
     void ApplyKey();
 
-    // One blink step; returns the text to draw: the name, followed by "_" while the
+    // One blink step; returns whether the cursor shows after the name: while the
     // counter is below 20.
-    std::string BlinkStep();
+    bool BlinkStep();
 
     // The name to store: the typed name, or "NOBODY" when it is empty. A typed name
     // becomes `lastName`; an empty one leaves it.

@@ -1,5 +1,6 @@
 #include "game/shell/play_motion.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "shared/layout/menu_sheet.h"
@@ -65,7 +66,9 @@ geometry::Point FlightCorner(const rules::StoneFlight& flight) {
 
 geometry::Point LabelCorner(const rules::PointsLabel& label) {
     const geometry::Point field = scr::FieldCorner(label.FieldX, label.FieldY);
-    return geometry::Point{field.x + label.Risen, field.y - label.Risen};
+    const int right = kLabelRoom.x + kLabelRoom.w - scr::PointsLabelWidth;
+    return geometry::Point{std::min(field.x + label.Risen, right),
+                           std::max(field.y - label.Risen, kLabelRoom.y)};
 }
 
 geometry::Point FlyOffCorner(int column, int row, int flownTicks) {

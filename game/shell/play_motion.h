@@ -13,7 +13,14 @@ namespace k3::shell {
 
 // Top-left corner of the flying stone after the steps its flight has done.
 geometry::Point FlightCorner(const rules::StoneFlight& flight);
-// Top-left corner of a points label.
+// Where a points label may stand: the board with its plate's rim, below the panel.
+inline constexpr geometry::Rect kLabelRoom{layout::screen::BoardArea.x - 9,
+                                           layout::screen::BoardArea.y - 9,
+                                           layout::screen::BoardArea.w + 18,
+                                           layout::screen::BoardArea.h + 18};
+// Top-left corner of a points label: it rises up and to the right from its field's
+// corner, one pixel each way per tick, but stops at the edges of kLabelRoom, so that it
+// never covers the panel's counters or leaves the screen.
 geometry::Point LabelCorner(const rules::PointsLabel& label);
 // Top-left corner of a crossing stone of field (column, row) flying off.
 geometry::Point FlyOffCorner(int column, int row, int flownTicks);

@@ -5,6 +5,7 @@
 #include "game/shell/graphics.h"
 #include "game/shell/number_format.h"
 #include "game/shell/play_motion.h"
+#include "game/shell/points_label.h"
 #include "game/shell/text.h"
 
 namespace k3::shell {
@@ -284,11 +285,7 @@ void TPlayView::DrawCrossing() {
 }
 
 void TPlayView::DrawPointsLabel(const rules::PointsLabel& label) {
-    const std::string text = PointsLabelText(label);
-    labelCanvas_.Fill(platform::kBlack);
-    const int width = TextWidth(FontId::Medium, text, 0);
-    DrawGlyphs(labelCanvas_, s_.menuSheet, FontId::Medium, text,
-               (scr::PointsLabelWidth - width) / 2, 0, 0, false, true);
+    WritePointsLabel(labelCanvas_, labelScratch_, s_.menuSheet, PointsLabelText(label));
     const platform::Rect from = labelCanvas_.bounds();
     const geometry::Point at = LabelCorner(label);
     s_.ToScreenBlendedKeyed(labelCanvas_, from, at.x, at.y, label.Opacity);

@@ -73,6 +73,7 @@ class TPlayView {
     bool flightShadow_ = false;
     std::vector<platform::Rect> moving_;
     Surface labelCanvas_;   // a points label is written here, then blended
+    Surface labelScratch_;  // the label's letters before their rim
     Surface shadowSquare_;  // black square blended under a stone flying off
     Surface scratch_;       // one field composed before blending or scaling
 };

@@ -8,6 +8,8 @@
 
 #include "shared/geometry.h"
 #include "shared/layout/button_action.h"
+#include "shared/layout/menu_sheet.h"
+#include "shared/layout/screen.h"
 
 namespace k3::layout {
 using geometry::Intersection;
@@ -164,8 +166,10 @@ constexpr Point SetupLimitMarkShown{297, 138};
 // Help screen (pictures 39 x 43 for the close button).
 enum class HelpAction : int { Close = 32, PreviousPage = 33, NextPage = 34 };
 constexpr std::array<ButtonLayout, 3> Rules{{
-    SizedButton(HelpAction::Close, {582, 510, 33, 41}, 39, 43, {180, 1126}, {623, 642},
-                {664, 642}),
+    SizedButton(HelpAction::Close, {582, 510, 33, 41}, 39, 43,
+                {menu::HelpButtonBar.x + 582 - screen::RulesBarRest.x,
+                 menu::HelpButtonBar.y + 510 - screen::RulesBarRest.y},
+                menu::HelpCloseHover, menu::HelpClosePressed),
     Button(HelpAction::PreviousPage, {635, 504, 27, 47}, {402, 444}, {598, 708}, {537, 709}),
     Button(HelpAction::NextPage, {671, 504, 27, 47}, {438, 444}, {626, 708}, {565, 709}),
 }};
@@ -176,7 +180,9 @@ constexpr std::array<ButtonLayout, 1> Credits{{
 }};
 enum class SaveListAction : int { Close = 23 };
 constexpr std::array<ButtonLayout, 1> SaveList{{
-    Button(SaveListAction::Close, {165, 485, 39, 43}, {180, 1126}, {623, 642}, {664, 642}),
+    Button(SaveListAction::Close, {172, 485, 39, 43},
+           {menu::SaveListClosePlace.x, menu::SaveListClosePlace.y}, menu::SaveListCloseHover,
+           menu::SaveListClosePressed),
 }};
 
 // Options screen (pictures in optionSheet; the panel rests at (260, 45)). The arrows

@@ -55,6 +55,9 @@ constexpr FontStrip Large{
      11, 11, 11, 11, 11, 5,  8,  5,  5,  4,  6,  15, 8,  13, 7,  8,  6},
 };
 
+// F, I, L and M advance one pixel less than their cells allow: their letters are
+// narrower than the room their cell leaves, and a wider advance opened a gap after them
+// ("ANIMAL S").
 constexpr FontStrip Medium{
     1424,
     18,
@@ -63,7 +66,7 @@ constexpr FontStrip Medium{
     {1,   15,  29,  44,  59,  72,  85,  101, 117, 126, 138, 153, 166, 183, 198, 214, 227,
      243, 257, 271, 284, 299, 313, 331, 345, 359, 371, 385, 400, 418, 430, 442, 455, 468,
      481, 494, 507, 520, 533, 546, 555, 567, 575, 583, 592, 600, 600, 614, 625, 633, 641},
-    {11, 11, 11, 12, 10, 10, 12, 12, 6, 8,  11, 10, 13, 11, 12, 10, 12,
+    {11, 11, 11, 12, 10, 9, 12, 12, 5, 8,  11, 9, 12, 11, 12, 10, 12,
      11, 10, 9,  11, 10, 15, 11, 11, 9, 11, 11, 12, 9,  7,  9,  9,  9,
      9,  9,  9,  9,  9,  4,  7,  3,  3, 3,  3,  10, 5,  8,  5,  6,  5},
 };

@@ -248,9 +248,15 @@ constexpr Rect HighscoreNameField(int rank) {
 // ----------------------------------------------------------------------------------
 constexpr Rect RowMarkerOn{589, 687, 14, 14};
 constexpr Rect RowMarkerOff{606, 687, 14, 14};
-// The list's close button shows the back button's pictures at screen (165, 485),
-// which is this place of the list picture.
-constexpr Point SaveListClosePlace{957, 440};
+// The list's close button stands at screen (172, 485), inside the panel's border: this
+// place of the list picture. It and the help bar's close button have their highlighted
+// and pressed pictures drawn over their own panel's face (PlainClose*), so that neither
+// shows a square of another panel's colour or cuts into its border.
+constexpr Point SaveListClosePlace{964, 440};
+constexpr Point SaveListCloseHover{130, 1662};
+constexpr Point SaveListClosePressed{171, 1662};
+constexpr Point HelpCloseHover{212, 1662};
+constexpr Point HelpClosePressed{253, 1662};
 
 // ---- Extras of this build (free regions of the sheet)
 // --------------------------------------------------- Heading variant of the large font: the same

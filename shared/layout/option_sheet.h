@@ -62,7 +62,9 @@ constexpr std::array<Rect, 3> NameLines{{
     {47, 141, 128, 19},  // next design
 }};
 constexpr std::array<Rect, 2> NameRules{{{51, 88, 124, 3}, {51, 139, 124, 3}}};
-constexpr int NameTextX = 47;
+// The names keep the chosen one's inner margin from the highlight's left edge, the
+// margin the other names keep from their box.
+constexpr int NameTextX = 51;
 constexpr Rect HighlightPlace{46, 88, 129, 73};
 constexpr Rect ChoiceCopy{44, 88, 131, 73};  // copied to (304, 133) of the screen
 // The tile-set part clears a narrower strip under its preview.

@@ -112,6 +112,8 @@ std::vector<NamedRegion> BuildMenu() {
         b.Add(Numbered("SaveListRowPlace", r), SaveListRowPlace(r), "SaveListPanel");
     b.Add("SaveListClosePlace", buttons::SaveList[0].normal.MovedTo(SaveListClosePlace),
           "SaveListPanel");
+    b.Add("SaveListCloseHover", buttons::SaveList[0].hover);
+    b.Add("SaveListClosePressed", buttons::SaveList[0].pressed);
     b.Add("RowMarkerOn", RowMarkerOn);
     b.Add("RowMarkerOff", RowMarkerOff);
 
@@ -161,6 +163,8 @@ std::vector<NamedRegion> BuildMenu() {
               Point{HelpButtonBar.x + buttons::Rules[0].rect.x - screen::RulesBarRest.x,
                     HelpButtonBar.y + buttons::Rules[0].rect.y - screen::RulesBarRest.y}),
           "HelpButtonBar");
+    b.Add("RulesCloseHover", buttons::Rules[0].hover);
+    b.Add("RulesClosePressed", buttons::Rules[0].pressed);
     for (std::size_t i = 1; i < buttons::Rules.size(); ++i) {
         const auto& button = buttons::Rules[i];
         b.Add(Numbered("Rules", button.action.Code()) + ".normal", button.normal, "HelpButtonBar");

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "assets/pictures/menu_pieces.h"
 #include "assets/pictures/tests/bmp_reader.h"
 #include "shared/layout/buttons.h"
 #include "shared/layout/fonts.h"
@@ -110,6 +111,63 @@ TEST_P(MenuSheetTest, GlyphWidthsFollowTheAdvances) {
     }
 }
 
+// Letters of the medium font (its first colour writes the design names of the options) stand evenly: the light
+// fill of every capital ends one column before its advance, so no letter opens a gap
+// after it ("ANIMAL S"). Light: well above the dark outline and shadow around the fill.
+TEST_P(MenuSheetTest, MediumCapitalsLeaveOneColumnAfterTheirFill) {
+    const auto light = [](Colour c) { return c.r + c.g + c.b > 200; };
+    for (int g = 0; g < 26; ++g) {
+        const Rect cell = fonts::Medium.Glyph(g);
+        int right = -1;
+        for (int y = cell.y; y < cell.Bottom(); ++y)
+            for (int x = cell.x; x < cell.Right(); ++x)
+                if (light(Menu().Get(x, y))) right = std::max(right, x - cell.x);
+        ASSERT_GE(right, 0) << "glyph " << g;
+        EXPECT_LE(fonts::Medium.Advance(g) - 1 - right, 1) << static_cast<char>('A' + g);
+    }
+}
+
+// The round close buttons of the save list and the help bar lie on their own panel: in
+// each of their pictures (normal, highlighted, pressed) the corners around the round
+// button show the panel's face, and the panel's border runs on unbroken beside them.
+TEST_P(MenuSheetTest, CloseButtonsLieOnTheirOwnPanelsFaceInsideItsBorder) {
+    struct Case {
+        const char* name;
+        Rect panel;
+        double radius;
+        layout::buttons::ButtonLayout close;
+    };
+    const Case cases[] = {{"save list", menu::SaveListPanel, 12, layout::buttons::SaveList[0]},
+                          {"help bar", menu::HelpButtonBar, 10, layout::buttons::Rules[0]}};
+    constexpr int kBorder = 3;  // the gold band of a panel's frame
+    for (const Case& c : cases) {
+        Image panel(c.panel.w, c.panel.h, kBlack);
+        DrawHousePanel(panel, Rect{0, 0, c.panel.w, c.panel.h}, true, c.radius);
+        const Point place{c.close.normal.x - c.panel.x, c.close.normal.y - c.panel.y};
+        ASSERT_TRUE(c.panel.Contains(c.close.normal.x, c.close.normal.y)) << c.name;
+        for (const Rect& picture : {c.close.normal, c.close.hover, c.close.pressed}) {
+            const int w = picture.w, h = picture.h;
+            for (const Point corner : {Point{0, 0}, Point{w - 1, 0}, Point{0, h - 1},
+                                       Point{w - 1, h - 1}}) {
+                EXPECT_TRUE(Menu().Get(picture.x + corner.x, picture.y + corner.y) ==
+                            panel.Get(place.x + corner.x, place.y + corner.y))
+                    << c.name << " picture at " << picture.x << "," << picture.y << " corner "
+                    << corner.x << "," << corner.y;
+            }
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const int px = place.x + x, py = place.y + y;
+                    const bool band = px < kBorder || py < kBorder || px >= c.panel.w - kBorder ||
+                                      py >= c.panel.h - kBorder;
+                    if (!band) continue;
+                    EXPECT_TRUE(Menu().Get(picture.x + x, picture.y + y) == panel.Get(px, py))
+                        << c.name << ": the border is broken at panel point " << px << "," << py;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(MenuSheetTest, SharedPixelsOfOverlappingRegionsAreBlack) {
     for (const auto& overlap : layout::AllowedOverlaps()) {
         if (overlap.first == "GameSetup203.normal") continue;  // checked with the stamps
@@ -131,15 +189,10 @@ TEST_P(MenuSheetTest, VariantPicturesAgreeWhereTheyOverlapALabel) {
 }
 
 TEST_P(MenuSheetTest, ButtonsAppearWhereTheirScreensShowThem) {
-    // The help bar, the save list and the credits strip show the back button's picture
-    // where their close buttons are, so the first highlight change does not jump.
+    // The credits strip shows the back button's picture where its close button is, so
+    // the first highlight change does not jump (the help bar's and the save list's close
+    // buttons have their normal pictures in their panels: ButtonTables checks the places).
     const Rect back = menu::BackNormal;
-    const auto& rules = layout::buttons::Rules[0];
-    const Rect inBar =
-        back.MovedTo({menu::HelpButtonBar.x + rules.rect.x - layout::screen::RulesBarRest.x,
-                      menu::HelpButtonBar.y + rules.rect.y - layout::screen::RulesBarRest.y});
-    EXPECT_TRUE(Same(Menu(), back, Menu(), inBar));
-    EXPECT_TRUE(Same(Menu(), back, Menu(), back.MovedTo(menu::SaveListClosePlace)));
     // The credits close button stands 2 pixels above its strip: the strip shows the rest.
     const int rows = menu::CreditsCloseStrip.h;
     const Rect stripPart{menu::CreditsCloseStrip.x + 21, menu::CreditsCloseStrip.y, back.w, rows};

@@ -207,6 +207,17 @@ TEST(BoardPictures, PanelPiecesMatchTheMenuSheet) {
                 EXPECT_EQ(board.image.Get(area.x + 11, area.y + 8), digitBackground) << design;
                 EXPECT_EQ(board.image.Get(area.x, area.y), digitBackground) << design;
             }
+            // The indicator and clock boxes, empty until a function key fills them, show the
+            // panel's face, clearly lighter than the black the game writes their texts on.
+            const Colour face = PanelFace(BoardThemeOf(design));
+            EXPECT_GT(Lightness(face), 40.0) << "design " << design;
+            for (const Rect& box : {layout::screen::IndicatorArea, layout::screen::ClockArea}) {
+                for (const Point inside : {Point{box.x + 4, box.y + 4},
+                                           Point{box.x + box.w / 2, box.y + 8},
+                                           Point{box.Right() - 5, box.y + 12}})
+                    EXPECT_EQ(board.image.Get(inside.x, inside.y), face)
+                        << "design " << design << " box at " << box.x << "," << box.y;
+            }
             // The field places show artwork (not black), so the field-picture option matters.
             const Point corner = layout::screen::FieldCorner(5, 4);
             EXPECT_FALSE(IsKeyBlack(board.image.Get(corner.x + 20, corner.y + 20))) << design;

@@ -370,9 +370,11 @@ TEST(LoadList, TheViewSwitchesBetweenCategoryAndStatistics) {
     const std::vector<std::string> category = Texts(h.program().Parts().View.SaveList.WrittenRow(0));
     ASSERT_EQ(category.size(), 2u);
     EXPECT_EQ(category[0], "CLEAR EENVOUDIG");
-    // The date of saving, two blanks and the time "hh:nn" (the virtual clock starts at
+    // The date of saving, a blank and the time "hh:nn" (the virtual clock starts at
     // 12:00 and the game was saved within its first minute).
-    EXPECT_EQ(category[1].substr(category[1].size() - 7), "  12:00");
+    ASSERT_GE(category[1].size(), 7u);
+    EXPECT_EQ(category[1].substr(category[1].size() - 6), " 12:00");
+    EXPECT_NE(category[1][category[1].size() - 7], ' ') << "one blank before the time";
 
     const size_t cues = h.Cues().size();
     h.KeyDown(platform::Key::kSpace);
@@ -382,12 +384,17 @@ TEST(LoadList, TheViewSwitchesBetweenCategoryAndStatistics) {
     EXPECT_EQ(h.Cues().back(), 5);
     const std::string score = std::string("4") + h.program().Parts().Facts.Locale.ThousandsSeparator + "321";
     const std::vector<std::string> stats = Texts(h.program().Parts().View.SaveList.WrittenRow(0));
-    ASSERT_EQ(stats.size(), 4u);
-    EXPECT_EQ(stats[0].size(), 8u);  // hh:mm.ss
-    EXPECT_EQ(stats[0].substr(0, 5), "00:00");
-    EXPECT_EQ(stats[1], "S:001");
-    EXPECT_EQ(stats[2], "L:001");
-    EXPECT_EQ(stats[3], score);
+    // Each number after its word: the playing time (hh:mm.ss), times saved, level, score.
+    ASSERT_EQ(stats.size(), 8u);
+    EXPECT_EQ(stats[0], "TIJD");
+    EXPECT_EQ(stats[1].size(), 8u);
+    EXPECT_EQ(stats[1].substr(0, 5), "00:00");
+    EXPECT_EQ(stats[2], "BEWAARD");
+    EXPECT_EQ(stats[3], "1");
+    EXPECT_EQ(stats[4], "LEVEL");
+    EXPECT_EQ(stats[5], "1");
+    EXPECT_EQ(stats[6], score);
+    EXPECT_EQ(stats[7], "SCORE");
     EXPECT_EQ(Texts(h.program().Parts().View.SaveList.WrittenRow(9)), std::vector<std::string>{"- VRIJ -"});
 
     // The right mouse button switches back.

@@ -26,6 +26,9 @@ constexpr int kRightAligned = 99;
 constexpr int kCentredOnTable = 4;
 // Entries with this date are never shown.
 constexpr double kHiddenEntryDate = 50.0;
+// The name cursor: the light face of the large font with its dark shadow.
+constexpr platform::Colour kCursorColour = platform::Rgb565(255, 255, 250);
+constexpr platform::Colour kCursorShadow = platform::Rgb565(10, 8, 24);
 // PresentTable shows the screen from this line down.
 constexpr int kPresentFromY = 180;
 
@@ -232,8 +235,10 @@ void THighscoreSheet::WriteTable() {
         if (entry.Date == kHiddenEntryDate) continue;
         WriteRow(rank, entry, limitTable);
     }
-    text_.DrawLargeText(CategoryTitle(*locale_.Words, category), 0, menu::HighscoreCategoryTop,
-                        kCentredOnTable, 0, true);
+    // While the name of a new entry waits, the heading asks for it.
+    const std::string heading =
+        namePending_ ? locale_.Words->NamePrompt : CategoryTitle(*locale_.Words, category);
+    text_.DrawLargeText(heading, 0, menu::HighscoreCategoryTop, kCentredOnTable, 0, true);
 }
 
 void THighscoreSheet::PresentTable() {
@@ -273,7 +278,19 @@ void THighscoreSheet::NameEntryTick() {
     const int y = NameFieldScreenY();
     surfaces_.ToScreen(surfaces_.menuSheet, field, x, y);
     name_.ApplyKey();
-    text_.DrawLargeText(name_.BlinkStep(), x, y, 0, 0, false);
+    const bool cursor = name_.BlinkStep();
+    const int width = text_.DrawLargeText(name_.Name(), x, y, 0, 0, false);
+    if (cursor) DrawNameCursor(x + width + kNameCursorGap, y);
+}
+
+void THighscoreSheet::DrawNameCursor(int x, int lineTop) {
+    const int height = kNameCursorBottom - kNameCursorTop + 1;
+    const geometry::Rect shadow{x + 1, lineTop + kNameCursorTop + 1, kNameCursorWidth, height};
+    const geometry::Rect bar{x, lineTop + kNameCursorTop, kNameCursorWidth, height};
+    for (Surface* target : {&surfaces_.sceneLayer, &surfaces_.screen}) {
+        target->FillRect(shadow, kCursorShadow);
+        target->FillRect(bar, kCursorColour);
+    }
 }
 
 bool THighscoreSheet::TypeCharacter(uint8_t character) {

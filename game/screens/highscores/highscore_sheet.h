@@ -42,7 +42,8 @@ class THighscoreSheet {
 
     // Before the panel comes in: the pictures of the shown variant, difficulty and table
     // and the LIMIT mark are stamped into the panel, the names view is chosen and the
-    // table is written.
+    // table is written; while a new entry waits for its name, the table's heading asks
+    // for it (NamePrompt) instead of naming the category.
     void PrepareSheet();
 
     // The panel has arrived: with a new entry waiting, cue 10 and the name entry starts.
@@ -105,6 +106,9 @@ class THighscoreSheet {
     void WriteRow(int rank, const records::THighscoreEntry& entry, bool limitTable);
     void StoreConfirmedName();
     int NameFieldScreenY() const;
+    // The blinking cursor after the typed name, in the row whose text line starts at
+    // screen y `lineTop`.
+    void DrawNameCursor(int x, int lineTop);
 
     TSurfaces& surfaces_;
     TTextDrawer& text_;

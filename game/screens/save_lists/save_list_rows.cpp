@@ -1,5 +1,6 @@
 #include "game/screens/save_lists/save_list_rows.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shared/layout/menu_sheet.h"
@@ -14,12 +15,21 @@ namespace {
 namespace menu = layout::menu;
 namespace w = records::slot_word;
 
-// Columns of a row in the list picture.
+// Columns of a row in the list picture: texts start at kFirstColumn, right-aligned ones
+// end at kTextRight (the row strip is 1058 .. 1488; a large glyph's picture reaches 4
+// pixels past its advance).
 constexpr int kFirstColumn = 1063;
-constexpr int kSaveCountColumn = 1168;
-constexpr int kLevelColumn = 1248;
-constexpr int kScoreRight = 1478;
+constexpr int kTextRight = 1478;
 constexpr int kRightAligned = 99;
+// The statistics view: a word in the small font stands on the numbers' baseline
+// (kWordDrop lower than their line), kWordGap before its number; columns are kColumnGap
+// apart, a large font's space.
+constexpr int kWordDrop = 8;
+constexpr int kWordGap = 4;
+constexpr int kColumnGap = 8;
+// The usual widest numbers of the columns: they set the columns' places.
+constexpr const char* kUsualTime = "00:00.00";
+constexpr const char* kUsualCount = "000";
 
 // The list area on the screen and the row pitch.
 constexpr int kAreaLeft = 210;
@@ -48,15 +58,31 @@ std::vector<TRowText> SlotRowTexts(int row, const records::SaveSlotWords& slot, 
         return CategoryRowTexts(row, slot[w::Variant], slot[w::Difficulty],
                                 records::SlotSavedAt(slot), locale);
     }
-    std::vector<TRowText> texts = {
-        {FormatDuration(slot[w::PlayingSeconds]), kFirstColumn, y, 0},
-        {"S:" + PadNumber(slot[w::SaveCount], 3), kSaveCountColumn, y, 0},
+    const GameTexts& words = *locale.Words;
+    const char separator = locale.ThousandsSeparator;
+    std::vector<TRowText> texts;
+    int pen = kFirstColumn;
+    const auto column = [&](const std::string& word, const std::string& number,
+                            const char* usual) {
+        texts.push_back({word, pen, y + kWordDrop, 0, FontId::Small});
+        const int numberX = pen + TextWidth(FontId::Small, word, 0) + kWordGap;
+        texts.push_back({number, numberX, y, 0});
+        const int width = std::max(TextWidth(FontId::Large, number, 0),
+                                   TextWidth(FontId::Large, usual, 0));
+        pen = numberX + width + kColumnGap;
     };
+    column(words.TimeWord, FormatDuration(slot[w::PlayingSeconds]), kUsualTime);
+    column(words.SavedWord, FormatThousands(slot[w::SaveCount], separator), kUsualCount);
     if (slot[w::LevelShown] > 0) {
-        texts.push_back({"L:" + PadNumber(slot[w::LevelShown], 3), kLevelColumn, y, 0});
+        column(words.LevelWord, FormatThousands(slot[w::LevelShown], separator), kUsualCount);
     }
-    texts.push_back({FormatThousands(slot[w::Score], locale.ThousandsSeparator), kScoreRight, y - 1,
-                     kRightAligned});
+    const std::string score = FormatThousands(slot[w::Score], separator);
+    const int scoreLeft = kTextRight - TextWidth(FontId::Large, score, 0);
+    texts.push_back({score, kTextRight, y, kRightAligned});
+    const int wordRight = scoreLeft - kWordGap;
+    if (wordRight - TextWidth(FontId::Small, words.ScoreWord, 0) >= pen) {
+        texts.push_back({words.ScoreWord, wordRight, y + kWordDrop, kRightAligned, FontId::Small});
+    }
     return texts;
 }
 
@@ -66,10 +92,10 @@ std::vector<TRowText> CategoryRowTexts(int row, int variant, int difficulty, dou
     const int category = records::CategoryFromGameCodes(rules::NORMAL, variant, difficulty);
     return {
         {CategoryTitle(*locale.Words, category), kFirstColumn, y, 0},
-        // Right-aligned like the score of the other view: a long date with its time would
-        // otherwise reach the row's right border.
-        {FormatShortDate(savedAt, locale.ShortDateFormat) + "  " + FormatTimeOfDay(savedAt),
-         kScoreRight, y, kRightAligned},
+        // Right-aligned like the score of the other view, one space between the date and
+        // the time: so the longest category keeps a space's room before the date.
+        {FormatShortDate(savedAt, locale.ShortDateFormat) + " " + FormatTimeOfDay(savedAt),
+         kTextRight, y, kRightAligned},
     };
 }
 
@@ -91,7 +117,11 @@ void TSaveListRows::DrawRowTexts(int row, std::vector<TRowText> texts, bool pres
     std::vector<TRowText>& written = written_[static_cast<size_t>(row)];
     written = std::move(texts);
     for (const TRowText& t : written) {
-        text_.DrawLargeText(t.Text, t.X, t.Y, t.Alignment, 0, true);
+        if (t.Font == FontId::Small) {
+            text_.DrawSmallText(t.Text, t.X, t.Y, t.Alignment, 0, true, true);
+        } else {
+            text_.DrawLargeText(t.Text, t.X, t.Y, t.Alignment, 0, true);
+        }
     }
     if (present) Present();
 }

@@ -20,16 +20,23 @@ namespace k3::shell {
 inline constexpr int kListRows = 10;
 
 // One text of a row as it is written into the list picture (menu-sheet coordinates);
-// alignment as TTextDrawer takes it (0 left at X, 99 right-aligned at X).
+// alignment as TTextDrawer takes it (0 left at X, 99 right-aligned at X). The numbers
+// are written in the large font, the words naming them in the small one.
 struct TRowText {
     std::string Text;
     int X = 0;
     int Y = 0;
     int Alignment = 0;
+    FontId Font = FontId::Large;
 };
 
 // The texts of row `row` for `slot`. details 0: category and date and time of saving;
-// details 1: playing time, save count, level (when above 0) and score. An empty slot
+// details 1: the playing time, how often the game was saved, the level (when above 0)
+// and the score, each after its word (TimeWord, SavedWord, LevelWord, ScoreWord; the
+// score's word only where it leaves a space's room after the level). The columns stand
+// at the same places in every row unless a number is wider than the usual ones
+// ("00:00.00", three digits), which then pushes the following columns right. Texts keep
+// 4 pixels inside the row and at least a space's room between each other. An empty slot
 // reads "- VRIJ -" (FreeSlot in the locale's words); a slot whose words cannot be loaded
 // as a game reads "- BESCHADIGD -" (DamagedSlot), so that the list never shows numbers
 // that are not a game.

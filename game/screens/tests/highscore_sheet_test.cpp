@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -123,6 +124,134 @@ TEST(HighscoreScreen, RankNumbersAreHiddenWhileTheExplanationShows) {
         for (int y : {column.y, column.y + column.h - 1})
             for (int x : {column.x, column.x + column.w - 1})
                 EXPECT_EQ(surfaces.menuSheet.GetPixel(x, y), c.expected) << "table " << c.table;
+    }
+}
+
+
+// The pixels in which two pictures of the same size differ.
+std::vector<geometry::Point> Differences(const Surface& a, const Surface& b) {
+    std::vector<geometry::Point> points;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y)) points.push_back({x, y});
+    return points;
+}
+
+// A table of the shown category holding scores 1000, 900, .., 100 on ranks 1..10.
+void FillDescending(records::THighscoreTable& table) {
+    for (int i = 0; i < records::kRanks; ++i) {
+        records::THighscoreEntry& e = table[static_cast<size_t>(i)];
+        e.Name.Assign("PLAYER");
+        e.Score = 1000 - 100 * i;
+        e.Date = 45306.0;
+    }
+}
+
+// While a name is typed, its blinking cursor stands inside the row being typed, after
+// the typed letters: never below the row, on the first letter of the next one.
+TEST(HighscoreScreen, TheNameCursorStandsInTheTypedRowAfterTheName) {
+    struct Case {
+        int rank;
+        std::string typed;
+    };
+    const Case cases[] = {{1, ""}, {1, "TESTER"}, {4, "AB"}, {10, ""}, {10, "WWW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank) + " name \"" + c.typed + "\"");
+        TSurfaces surfaces;
+        PrepareSurfaces(surfaces);
+        TTextDrawer text(surfaces);
+        GameSettings settings;
+        records::THighscores tables;
+        const TLocaleValues locale;
+        rules::TGameState game;
+        game.Variant = rules::CLASSIC;
+        game.Difficulty = rules::MOEILIJK;
+        game.PlayMode = rules::NORMAL;
+        game.Score = 1050 - 100 * (c.rank - 1);
+        FillDescending(tables.Table(records::kLocalBlock, records::CategoryFromGameCodes(
+                                                             game.PlayMode, game.Variant,
+                                                             game.Difficulty)));
+        THighscoreSheet sheet(surfaces, text, settings, tables, locale, [](sound::Cue) {});
+        sheet.EnterResult(game, 45306.0);
+        ASSERT_EQ(sheet.EntryRank(), c.rank);
+        sheet.PrepareSheet();
+        sheet.Arrived();
+        for (char typed : c.typed) {
+            ASSERT_TRUE(sheet.TypeCharacter(static_cast<uint8_t>(typed)));
+            sheet.NameEntryTick();
+        }
+        ASSERT_EQ(sheet.Name().Name(), c.typed);
+        // One picture with the cursor shown and one without it, in the same blink cycle.
+        Surface shown, hidden;
+        for (int tick = 0; tick <= kBlinkMax && (shown.width() == 0 || hidden.width() == 0);
+             ++tick) {
+            sheet.NameEntryTick();
+            Surface& into = sheet.Name().Blink() < kBlinkCursorBelow ? shown : hidden;
+            into = surfaces.screen;
+        }
+        ASSERT_GT(shown.width(), 0);
+        ASSERT_GT(hidden.width(), 0);
+        const std::vector<geometry::Point> cursor = Differences(shown, hidden);
+        ASSERT_FALSE(cursor.empty()) << "no cursor drawn";
+        const geometry::Rect field = menu::HighscoreNameField(c.rank);
+        const int left = field.x + menu::HighscoreSheetToScreen.x;
+        const int rowTop = menu::HighscoreRowTop(c.rank) + menu::HighscoreSheetToScreen.y;
+        const int rowHeight = menu::HighscoreRowTop(c.rank + 1) - menu::HighscoreRowTop(c.rank);
+        const int lettersEnd = left + TextWidth(FontId::Large, c.typed, 0);
+        for (const geometry::Point& p : cursor) {
+            EXPECT_GE(p.y, rowTop) << p.x << "," << p.y;
+            EXPECT_LT(p.y, rowTop + rowHeight) << p.x << "," << p.y << " reaches the next row";
+            EXPECT_GE(p.x, lettersEnd) << p.x << "," << p.y << " on the typed letters";
+            EXPECT_LT(p.x, left + field.w) << p.x << "," << p.y;
+        }
+    }
+}
+
+// While the new entry waits for its name, the table's heading asks for it; the
+// confirmed name brings back the category's name.
+TEST(HighscoreScreen, TheHeadingAsksForTheNameUntilItIsConfirmed) {
+    for (const records::Language language :
+         {records::Language::Dutch, records::Language::English}) {
+        TSurfaces surfaces;
+        PrepareSurfaces(surfaces);
+        TTextDrawer text(surfaces);
+        GameSettings settings;
+        records::THighscores tables;
+        TLocaleValues locale;
+        locale.Words = &GameTextsFor(language);
+        rules::TGameState game;
+        game.Score = 500;
+        THighscoreSheet sheet(surfaces, text, settings, tables, locale, [](sound::Cue) {});
+        // The heading line as the text drawer writes `words` there on a clean sheet.
+        const auto headingOf = [&](const std::string& words) {
+            TSurfaces clean;
+            PrepareSurfaces(clean);
+            TTextDrawer writer(clean);
+            writer.DrawLargeText(words, 0, menu::HighscoreCategoryTop, 4, 0, true);
+            return clean.menuSheet;
+        };
+        const geometry::Rect line{menu::HighscoreTableArea.x, menu::HighscoreCategoryTop,
+                                  menu::HighscoreTableArea.w,
+                                  menu::HighscoreRowTop(1) - menu::HighscoreCategoryTop};
+        const auto headingIs = [&](const Surface& expected) {
+            for (int y = line.y; y < line.y + line.h; ++y)
+                for (int x = line.x; x < line.x + line.w; ++x)
+                    if (surfaces.menuSheet.GetPixel(x, y) != expected.GetPixel(x, y)) return false;
+            return true;
+        };
+        sheet.EnterResult(game, 45306.0);
+        ASSERT_EQ(sheet.EntryRank(), 1);
+        sheet.PrepareSheet();
+        EXPECT_TRUE(headingIs(headingOf(locale.Words->NamePrompt))) << "while the panel comes in";
+        sheet.Arrived();
+        sheet.NameEntryTick();
+        ASSERT_TRUE(sheet.TypeCharacter('X'));
+        sheet.NameEntryTick();
+        ASSERT_TRUE(sheet.TypeCharacter('\r'));
+        sheet.NameEntryTick();
+        EXPECT_FALSE(sheet.NameEntry());
+        EXPECT_TRUE(headingIs(headingOf(CategoryTitle(*locale.Words, sheet.ShownCategory()))))
+            << "after the name is confirmed";
     }
 }
 

@@ -88,7 +88,11 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     for (size_t i = 0; i < t.PlayModeDescriptions.size(); ++i)
         groups.push_back(Lines("play mode " + std::to_string(i + 1), FontId::Small, playModeWidth,
                                t.PlayModeDescriptions[i]));
-    const int nameLine = layout::option::NameLines[1].w;
+    // A design name keeps inside the highlight over the chosen one the margin it keeps
+    // from the highlight's left edge.
+    const geometry::Rect& highlight = layout::option::HighlightPlace;
+    const int nameMargin = layout::option::NameTextX - highlight.x;
+    const int nameLine = highlight.x + highlight.w - nameMargin - layout::option::NameTextX;
     groups.push_back(Lines("board designs", FontId::Medium, nameLine,
                            {t.BoardDesignNames.begin(), t.BoardDesignNames.end()}));
     groups.push_back(Lines("tile sets", FontId::Medium, nameLine,
@@ -96,6 +100,8 @@ std::vector<Group> GroupsOf(const GameTexts& t) {
     std::vector<std::string> explanation;
     for (const TExplanationLine& line : t.WorldwideExplanation) explanation.push_back(line.Text);
     groups.push_back(Lines("worldwide explanation", FontId::Large, kExplanationWidth, explanation));
+    groups.push_back(
+        Lines("name prompt", FontId::Large, menu::HighscoreTableArea.w, {t.NamePrompt}));
     groups.push_back(Lines("credits", FontId::Large, kCreditsWindow.w,
                            {t.PublishedBy, t.PublisherCountry, t.MadeWithSdl}));
     return groups;
@@ -114,6 +120,8 @@ std::vector<Column> ColumnsOf(const GameTexts& t) {
     for (int category = 0; category < records::kCategories; ++category)
         rows.push_back(CategoryTitle(t, category));
     return {{"save list and category", FontId::Large, rows},
+            {"save list statistics words", FontId::Small,
+             {t.TimeWord, t.SavedWord, t.LevelWord, t.ScoreWord}},
             {"help page number", FontId::Small, {shell::FillIn(t.HelpPagePattern, {"13/13"})}}};
 }
 

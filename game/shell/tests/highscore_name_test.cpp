@@ -105,7 +105,7 @@ TEST(HighscoreName, WideLettersStopWhenTheFieldIsFull) {
     // A narrower character may still fit where W did not, whatever the blink phase:
     // the room is measured on the name, not on the name as drawn with its cursor.
     const std::string before = entry.Name();
-    ASSERT_EQ(entry.BlinkStep(), before + "_");
+    ASSERT_TRUE(entry.BlinkStep()) << "the cursor shows";
     Type(entry, ".");
     EXPECT_EQ(entry.Name(), before + ".");
 }
@@ -143,8 +143,7 @@ TEST(HighscoreName, TheCursorBlinksOverFortyOneTicks) {
     entry.Start("AB");
     std::string shown;
     for (int tick = 1; tick <= 41 + 19; ++tick) {
-        const std::string text = entry.BlinkStep();
-        shown += text == "AB_" ? '_' : (text == "AB" ? '.' : '?');
+        shown += entry.BlinkStep() ? '_' : '.';
     }
     // Ticks 1..19 with the cursor, 20..40 without, then 0..19 with it again.
     EXPECT_EQ(shown, std::string(19, '_') + std::string(21, '.') + std::string(20, '_'));

@@ -130,6 +130,8 @@ TEST(ButtonTables, NormalPicturesSitUnderTheButtonsInTheirPanels) {
     const Point options{-option::SheetToScreen.x, -option::SheetToScreen.y};
     const Point rulesBar{menu::HelpButtonBar.x - screen::RulesBarRest.x,
                          menu::HelpButtonBar.y - screen::RulesBarRest.y};
+    const Point saveList{menu::SaveListPanel.x - screen::SaveListPanelRest.x,
+                         menu::SaveListPanel.y - screen::SaveListPanelRest.y};
     const std::vector<PanelMapping> cases{
         {"main menu", buttons::MainMenu.data(), buttons::MainMenu.size(), mainMenu, {}},
         {"pause menu", buttons::PauseMenu.data(), buttons::PauseMenu.size(), pauseMenu, {}},
@@ -141,8 +143,8 @@ TEST(ButtonTables, NormalPicturesSitUnderTheButtonsInTheirPanels) {
          options,
          {buttons::OptionsAction::PreviousBoard, buttons::OptionsAction::NextBoard,
           buttons::OptionsAction::PreviousTiles, buttons::OptionsAction::NextTiles}},
-        {"rules", buttons::Rules.data(), buttons::Rules.size(), rulesBar,
-         {buttons::HelpAction::Close}},
+        {"rules", buttons::Rules.data(), buttons::Rules.size(), rulesBar, {}},
+        {"save list", buttons::SaveList.data(), buttons::SaveList.size(), saveList, {}},
     };
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < c.count; ++i) {
