@@ -124,8 +124,11 @@ IncomingScan ScanIncoming(const std::vector<fs::path>& roots, const ScanLimits& 
                 const int64_t age = nowNs - ChangedNs(st);
                 if (age < staleNs && age > -settleNs) continue;
                 struct stat upload;
-                const std::string uploadName = std::string(name, std::strlen(name) - 4) + ".k3u";
-                if (::fstatat(fd, uploadName.c_str(), &upload, AT_SYMLINK_NOFOLLOW) == 0) continue;
+                const auto uploadNames = UploadNamesFor(name);
+                if (std::any_of(uploadNames.begin(), uploadNames.end(), [&](const std::string& u) {
+                        return ::fstatat(fd, u.c_str(), &upload, AT_SYMLINK_NOFOLLOW) == 0;
+                    }))
+                    continue;
                 if (scan.Unusable.size() < limits.MaxUnusable)
                     scan.Unusable.push_back({r, name, "a replay without its upload", KeyOf(st)});
                 continue;

@@ -8,8 +8,8 @@
 // link, a named pipe, a folder, a device or socket, a file with more than one name (a hard
 // link, possibly to a file outside the root), a file the service may not read, a file
 // larger than an upload record. A replay (".k3r", see replay_check.h) is never an upload:
-// it goes with its upload, and one whose upload did not arrive within the stale time
-// is unusable.
+// it goes with its upload ("<stem>.k3u" for "<stem>.k3r" and "<stem>-c<NN>.k3r"), and
+// one whose upload did not arrive within the stale time is unusable.
 #pragma once
 
 #include <sys/types.h>

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -391,8 +392,8 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
         std::string Name;
         uint32_t Sent = 0;  // bit c: category c was sent
         std::string Reason;
-        bool Replay = false;   // a replay goes with it
-        int Verified = -1;     // the category its replay verified
+        std::vector<std::string> Replays;  // the replays that go with it
+        uint32_t Verified = 0;             // bit c: a replay verified category c
     };
     std::vector<Processed> processed(scan.Batch.size());
     size_t count = 0;
@@ -420,33 +421,52 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
             UploadVerdict verdict = CheckUpload(bytes.Bytes.data(), bytes.Bytes.size(), now);
             StoredUpload s;
             Processed p;
-            const std::string replayName = ReplayNameFor(upload.Name);
-            if (replayName != upload.Name) {
-                // Read only for an upload accepted so far; otherwise it just goes along.
+            // The upload's replays: read only for an upload accepted so far; otherwise
+            // they just go along.
+            std::array<std::vector<uint8_t>, kCategories> replayOf;
+            bool settling = false;
+            const std::vector<std::string> replayNames = ReplayNamesFor(upload.Name);
+            for (size_t i = 0; i < replayNames.size(); ++i) {
+                const std::string& replayName = replayNames[i];
+                if (replayName == upload.Name) continue;
+                // The first name is of any sent category, the others of the one they name.
+                const int namedCategory = static_cast<int>(i) - 1;
+                struct stat st;
+                if (::lstat((incoming / replayName).c_str(), &st) != 0) continue;
                 if (!verdict.Accepted) {
-                    struct stat st;
-                    p.Replay = ::lstat((incoming / replayName).c_str(), &st) == 0;
-                } else {
-                    ReplayBytes replay = ReadReplay(incoming, replayName, options.SettleSeconds);
-                    if (replay.Result == ReplayBytes::Kind::Settling) {
-                        ++result.Left;  // its replay is still arriving: both wait
-                        continue;
-                    }
-                    p.Replay = replay.Result != ReplayBytes::Kind::Absent;
-                    if (replay.Result == ReplayBytes::Kind::Unusable) {
+                    p.Replays.push_back(replayName);
+                    continue;
+                }
+                ReplayBytes replay = ReadReplay(incoming, replayName, options.SettleSeconds);
+                if (replay.Result == ReplayBytes::Kind::Settling) {
+                    settling = true;
+                    break;
+                }
+                if (replay.Result == ReplayBytes::Kind::Absent) continue;
+                p.Replays.push_back(replayName);
+                if (replay.Result == ReplayBytes::Kind::Unusable) {
+                    verdict.Accepted = false;
+                    verdict.Reason = "replay refused: " + replay.Reason;
+                } else if (options.Player) {
+                    const ReplayVerdict checked = CheckReplay(*options.Player, replay.Bytes, verdict.Record,
+                                                              namedCategory);
+                    if (!checked.Verified) {
                         verdict.Accepted = false;
-                        verdict.Reason = "replay refused: " + replay.Reason;
-                    } else if (replay.Result == ReplayBytes::Kind::Read && options.Player) {
-                        const ReplayVerdict checked = CheckReplay(*options.Player, replay.Bytes, verdict.Record);
-                        if (checked.Verified) {
-                            p.Verified = checked.Category;
-                            s.Replay = std::move(replay.Bytes);
-                        } else {
-                            verdict.Accepted = false;
-                            verdict.Reason = checked.Refusal;
-                        }
+                        verdict.Reason = checked.Refusal;
+                    } else if (p.Verified & (1u << checked.Category)) {
+                        verdict.Accepted = false;
+                        verdict.Reason = "two replays of " + CategoryName(checked.Category);
+                    } else {
+                        p.Verified |= 1u << checked.Category;
+                        replayOf[static_cast<size_t>(checked.Category)] = std::move(replay.Bytes);
                     }
                 }
+                // The first refusal decides; the upload's other replays just go along.
+                if (!verdict.Accepted) p.Verified = 0;
+            }
+            if (settling) {
+                ++result.Left;  // a replay is still arriving: the upload and its replays wait
+                continue;
             }
             p.Root = upload.Root;
             p.File = upload.Name;
@@ -466,8 +486,11 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
                 for (int c = 0; c < kCategories; ++c) {
                     if (verdict.Record.Entries[c].Score == 0) continue;
                     p.Sent |= 1u << c;
-                    if (verdict.Accepted)
-                        s.Results.push_back({c, "", verdict.Record.Entries[c], c == p.Verified});
+                    if (!verdict.Accepted) continue;
+                    const bool verified = (p.Verified & (1u << c)) != 0;
+                    s.Results.push_back({c, "", verdict.Record.Entries[c], verified,
+                                         verified ? std::move(replayOf[static_cast<size_t>(c)])
+                                                  : std::vector<uint8_t>{}});
                 }
             }
             Processed& slot = processed[count++];
@@ -479,8 +502,7 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
                     s.Accepted = slot.Accepted = false;
                     s.Reason = slot.Reason = "player name looks like the listed player \"" + Utf8(*like) + "\"";
                     s.Results.clear();
-                    s.Replay.clear();
-                    slot.Verified = -1;
+                    slot.Verified = 0;
                 }
             }
             if (storeError = batch->Put(s); !storeError.empty()) break;
@@ -525,15 +547,19 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
             if (p.Sent & (1u << c)) line.Categories.push_back(CategoryName(c));
         line.Accepted = p.Accepted;
         line.Reason = p.Reason;
-        if (p.Verified >= 0) line.Verified = CategoryName(p.Verified);
+        for (int c = 0; c < kCategories; ++c)
+            if (p.Verified & (1u << c)) line.Verified += (line.Verified.empty() ? "" : ", ") + CategoryName(c);
         logOk = log.Append(FormatLogLine(line)) && logOk;
         const fs::path folder = root / (p.Accepted ? "archive" : "rejected") / day;
         if (!MoveWithoutReplacing(root / "incoming", p.File, folder)) {
             result.Status = MergeStatus::WriteFailed;
             AddMessage(result, "cannot move " + (root / "incoming" / p.File).string());
-        } else if (p.Replay && !MoveWithoutReplacing(root / "incoming", ReplayNameFor(p.File), folder)) {
-            result.Status = MergeStatus::WriteFailed;
-            AddMessage(result, "cannot move " + (root / "incoming" / ReplayNameFor(p.File)).string());
+        } else {
+            for (const std::string& replay : p.Replays) {
+                if (MoveWithoutReplacing(root / "incoming", replay, folder)) continue;
+                result.Status = MergeStatus::WriteFailed;
+                AddMessage(result, "cannot move " + (root / "incoming" / replay).string());
+            }
         }
     }
     if (!logOk) AddMessage(result, "cannot write the log " + LogFileFor(options).string());

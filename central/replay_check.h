@@ -1,6 +1,7 @@
 // Results verified by playing their replay again. Beside each upload record
-// "<stem>.k3u" the launcher sends the replay of the game "<stem>.k3r" (records/REPLAY.md),
-// the replay first. A ReplayPlayer plays a replay through the rules within a tick budget;
+// "<stem>.k3u" the launcher sends one replay per sent result that has one, the replays
+// first (records/REPLAY.md): the first as "<stem>.k3r", any further one as
+// "<stem>-c<NN>.k3r", NN being its category (00..23). A ReplayPlayer plays a replay through the rules within a tick budget;
 // the service compares what it reproduces with what the record sends.
 #pragma once
 
@@ -32,6 +33,15 @@ class ReplayPlayer {
 
 // The replay's name for an upload: its name without the extension, then ".k3r".
 std::string ReplayNameFor(const std::string& uploadName);
+// Every name a replay of the upload may have: ReplayNameFor first (a replay of any sent
+// category), then at 1 + c the "-c<NN>" name of category c, for c = 0..23.
+std::vector<std::string> ReplayNamesFor(const std::string& uploadName);
+// The category a replay's name gives ("<stem>-c<NN>.k3r", NN 00..23), or -1 for any other
+// name (the first replay of an upload, which may be of any sent category).
+int NamedReplayCategory(const std::string& replayName);
+// The names (extension ".k3u") of the uploads a replay may belong to: "<stem>.k3u" for
+// "<stem>.k3r", and for a "<stem>-c<NN>.k3r" also the upload "<stem>.k3u".
+std::vector<std::string> UploadNamesFor(const std::string& replayName);
 // True for a name that is a replay, never an upload record.
 bool IsReplayName(const std::string& name);
 
@@ -42,8 +52,9 @@ struct ReplayVerdict {
 };
 
 // Plays `file` and compares it with `record`: verified when the replay reproduces the
-// score, playing seconds and level the record sends in the replay's category exactly.
+// score, playing seconds and level the record sends in the replay's category exactly,
+// and that category is `namedCategory` when it is not -1 (NamedReplayCategory).
 ReplayVerdict CheckReplay(ReplayPlayer& player, const std::vector<std::uint8_t>& file,
-                          const k3::records::TUploadRecord& record);
+                          const k3::records::TUploadRecord& record, int namedCategory = -1);
 
 }  // namespace k3::central

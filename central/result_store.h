@@ -30,8 +30,10 @@ struct SentResult {
     int Category = 0;
     std::string Name;
     k3::records::TUploadEntry Entry;
-    // Played again from the upload's replay, which reproduced exactly this result.
+    // Played again from one of the upload's replays, which reproduced exactly this result.
     bool Verified = false;
+    // That replay file (kept with the result).
+    std::vector<uint8_t> Replay{};
 };
 
 // One processed upload as it goes into the store.
@@ -47,8 +49,6 @@ struct StoredUpload {
     std::string EMail;
     // The results sent; only those of accepted uploads are kept.
     std::vector<SentResult> Results;
-    // The replay file that verified the result marked Verified (kept with it).
-    std::vector<uint8_t> Replay;
 };
 
 // A place of a computed table.

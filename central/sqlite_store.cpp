@@ -420,7 +420,7 @@ class SqliteBatch final : public StoreBatch {
         const std::string* lastName = nullptr;
         for (const SentResult& r : u.Results) {
             const std::string& name = r.Name.empty() ? u.Name : r.Name;
-            if (!StoreResult(uploadId, r, name, r.Verified ? &u.Replay : nullptr)) return Failed();
+            if (!StoreResult(uploadId, r, name, r.Verified ? &r.Replay : nullptr)) return Failed();
             if (!lastName || *lastName != name) {
                 if (!player_.Reset().BindBytes(name).BindBytes(LookalikeKey(name)).Run()) return Failed();
             }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -139,6 +140,94 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"NoPlayerTakesItAsNoReplay", "0 1 1 1", false, true, "", false, "archive"}),
     [](const ::testing::TestParamInfo<ReplayCase>& param) { return param.param.Name; });
 
+// An upload sending two results (CONSTRUCT MIDDEL and CONTINUE EASY) with its replays,
+// the first "77.k3r", further ones "77-c<NN>.k3r".
+struct ReplaySetCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Replays;  // file name, content
+    bool Accepted;
+    const char* Reason;     // of a refusal
+    const char* Verified;   // the log's "verified" ("" absent)
+    bool CatVerified;
+    bool OtherVerified;
+};
+
+class ReplaySets : public ::testing::TestWithParam<ReplaySetCase> {};
+
+TEST_P(ReplaySets, EachReplayVerifiesTheResultOfItsCategory) {
+    const ReplaySetCase& c = GetParam();
+    TempRoot root;
+    FakePlayer player;
+    MergeOptions o;
+    o.Roots = {root.path()};
+    o.Player = &player;
+    std::vector<std::string> sentFiles{"77.k3u"};
+    for (const auto& [name, content] : c.Replays) {
+        root.Upload(name, Text(content), 90.0);
+        sentFiles.push_back(name);
+    }
+    root.Upload("77.k3u", EncodeUploadRecord(MakeUpload("ANNA", {{kCat, 4'000}, {kOther, 500}})));
+
+    const MergeResult result = RunMerge(o, kNow);
+    ASSERT_EQ(result.Status, MergeStatus::Done) << result.Message;
+    EXPECT_EQ(result.Accepted, c.Accepted ? 1u : 0u);
+    EXPECT_EQ(result.Unusable, 0u);
+    // The upload and all its replays moved together.
+    EXPECT_TRUE(root.FilesBelow("incoming").empty());
+    std::sort(sentFiles.begin(), sentFiles.end());
+    EXPECT_EQ(root.FilesBelow(c.Accepted ? "archive" : "rejected"), sentFiles);
+    const auto lines = LogLines(root / "k3central.log");
+    ASSERT_EQ(lines.size(), 1u);
+    if (!c.Accepted) {
+        EXPECT_EQ(lines[0]["reason"], c.Reason);
+    }
+    EXPECT_EQ(lines[0].value("verified", ""), c.Verified);
+
+    const auto json = nlohmann::json::parse(TempRoot::ReadBytes(root / "pub/list.json"));
+    for (const auto& [category, verified] : {std::pair{kCat, c.CatVerified}, std::pair{kOther, c.OtherVerified}}) {
+        SCOPED_TRACE(category);
+        const auto& places = json["categories"][category]["places"];
+        ASSERT_EQ(places.size(), c.Accepted ? 1u : 0u);
+        if (!c.Accepted) continue;
+        EXPECT_EQ(places[0]["verified"], verified);
+        ASSERT_EQ(places[0].contains("replay"), verified);
+        if (!verified) continue;
+        // The published replay is the one of this category.
+        const auto published = TempRoot::ReadBytes(root / "pub" / std::string(places[0]["replay"]));
+        const std::string text(published.begin(), published.end());
+        EXPECT_EQ(std::stoi(text), category) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaySets,
+    ::testing::Values(
+        ReplaySetCase{"TwoResultsTwoReplays",
+                      {{"77.k3r", "1 4000 3600 4"}, {"77-c03.k3r", "3 500 3600 -1"}},
+                      true, "", "CONSTRUCT MIDDEL, CONTINUE EENVOUDIG", true, true},
+        ReplaySetCase{"TheSecondReplayMissing", {{"77.k3r", "1 4000 3600 4"}}, true, "", "CONSTRUCT MIDDEL",
+                      true, false},
+        ReplaySetCase{"OnlyANamedReplay", {{"77-c03.k3r", "3 500 3600 -1"}}, true, "", "CONTINUE EENVOUDIG",
+                      false, true},
+        ReplaySetCase{"TheFirstReplayOfTheSecondResult", {{"77.k3r", "3 500 3600 -1"}}, true, "",
+                      "CONTINUE EENVOUDIG", false, true},
+        ReplaySetCase{"ANamedReplayOfAnotherCategory",
+                      {{"77.k3r", "1 4000 3600 4"}, {"77-c03.k3r", "1 4000 3600 4"}},
+                      false, "the replay is of CONSTRUCT MIDDEL, its name says CONTINUE EENVOUDIG", "", false,
+                      false},
+        ReplaySetCase{"ANamedReplayOfACategoryNotSent", {{"77-c05.k3r", "5 4000 3600 4"}}, false,
+                      "the replay is of CONTINUE MOEILIJK, which the upload does not send", "", false, false},
+        ReplaySetCase{"TwoReplaysOfOneCategory",
+                      {{"77.k3r", "3 500 3600 -1"}, {"77-c03.k3r", "3 500 3600 -1"}},
+                      false, "two replays of CONTINUE EENVOUDIG", "", false, false},
+        ReplaySetCase{"TheSecondReplayDisagrees",
+                      {{"77.k3r", "1 4000 3600 4"}, {"77-c03.k3r", "3 499 3600 -1"}},
+                      false,
+                      "the replay disagrees in CONTINUE EENVOUDIG: score 499, 3600 s, level -1 replayed, "
+                      "score 500, 3600 s, level -1 sent",
+                      "", false, false}),
+    [](const ::testing::TestParamInfo<ReplaySetCase>& param) { return param.param.Name; });
+
 class ReplaysInTheMerge : public ::testing::Test {
   protected:
     MergeOptions Options() {
@@ -175,6 +264,32 @@ TEST_F(ReplaysInTheMerge, AReplayWithoutItsUploadWaitsThenIsSetAsideOnce) {
     EXPECT_EQ(result.Accepted, 1u);
     EXPECT_TRUE(result.UnusableReports.empty());
     EXPECT_EQ(root.FilesBelow("archive"), (std::vector<std::string>{"5.k3r", "5.k3u", "6x.k3u"}));
+}
+
+TEST_F(ReplaysInTheMerge, NamedReplaysWithoutTheirUploadAreSetAsideOnce) {
+    root.Upload("5-c03.k3r", Text("3 500 3600 -1"), 60.0);     // its upload is still coming
+    root.Upload("6-c03.k3r", Text("3 500 3600 -1"), 3'600.0);  // its upload never came
+    root.Upload("4-c24.k3r", Text("3 500 3600 -1"), 3'600.0);  // no category 24: not 4.k3u's
+    root.Upload("4.k3u", EncodeUploadRecord(MakeUpload("ANNA", {{kCat, 100}})));
+    root.Upload("9-c03.k3r", Text("3 500 3600 -1"), 3'600.0);  // its upload is there
+    root.Upload("9.k3u", EncodeUploadRecord(MakeUpload("CARL", {{kOther, 500}})));
+    MergeResult result = RunMerge(Options(), kNow);
+    EXPECT_EQ(result.Status, MergeStatus::Done) << result.Message;
+    EXPECT_EQ(result.Accepted, 2u);
+    std::vector<std::string> reports = result.UnusableReports;
+    std::sort(reports.begin(), reports.end());
+    EXPECT_EQ(reports, (std::vector<std::string>{"4-c24.k3r: a replay without its upload",
+                                                 "6-c03.k3r: a replay without its upload"}));
+    EXPECT_EQ(root.FilesBelow("incoming"), (std::vector<std::string>{"5-c03.k3r"}));
+    EXPECT_EQ(root.FilesBelow("rejected"), (std::vector<std::string>{"4-c24.k3r", "6-c03.k3r"}));
+    EXPECT_EQ(LogLines(root / "k3central.log").back()["verified"], "CONTINUE EENVOUDIG");
+    // Its upload arrives: the two go together.
+    root.Upload("5.k3u", EncodeUploadRecord(MakeUpload("BERT", {{kOther, 500}})));
+    result = RunMerge(Options(), kNow);
+    EXPECT_EQ(result.Accepted, 1u);
+    EXPECT_TRUE(result.UnusableReports.empty());
+    EXPECT_EQ(root.FilesBelow("archive"),
+              (std::vector<std::string>{"4.k3u", "5-c03.k3r", "5.k3u", "9-c03.k3r", "9.k3u"}));
 }
 
 TEST_F(ReplaysInTheMerge, AnUploadWaitsWhileItsReplayIsStillBeingWritten) {
