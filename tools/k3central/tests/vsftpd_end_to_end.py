@@ -11,7 +11,9 @@ download shows the merged list; a second merge beside a running watch waits and 
 
 Player A uploads a result, a forger uploads two spoiled records (wrong check value;
 impossible score with a correct one), k3central merge runs, and player B's download
-shows A's result and nothing of the forger's. Exit 0 passed, 1 failed, 77 skipped.
+shows A's result and nothing of the forger's. With k3exchange, A's result is a genuine
+game played headless (k3central_recorded_game): its kept replay travels with A's upload,
+the service plays it again and the published list.json marks A's place verified. Exit 0 passed, 1 failed, 77 skipped.
 """
 import argparse
 import ftplib
@@ -31,6 +33,8 @@ import time
 SKIP = 77
 CATEGORY = 4  # CONTINUE MIDDEL
 CATEGORY_NAME = "CONTINUE MIDDEL"
+OTHER_CATEGORY = 0  # CONSTRUCT EENVOUDIG: sent with the first replay of A's upload
+CATEGORY_NAMES = {CATEGORY: CATEGORY_NAME, OTHER_CATEGORY: "CONSTRUCT EENVOUDIG"}
 LIST_SIZE = 14424
 
 
@@ -312,13 +316,74 @@ def exchange(args, server, program_dir, name):
         fail("k3exchange for %s ended with %d" % (name, run.returncode))
 
 
+def download(server, path):
+    with ftp_session(server) as f:
+        out = io.BytesIO()
+        f.retrbinary("RETR " + path, out.write)
+        return out.getvalue()
+
+
+def recorded_games(args, save_dir, name, games):
+    """A's genuine games (category, seed) with their kept replays in `save_dir`:
+    {category: (score, path of the replay)}."""
+    run = subprocess.run([args.recorded_game, save_dir, name] + [str(w) for game in games for w in game],
+                         capture_output=True, text=True, timeout=60)
+    if run.returncode != 0:
+        fail("k3central_recorded_game ended with %d: %s" % (run.returncode, run.stderr))
+    out = {}
+    for line in run.stdout.splitlines():
+        category, score = (int(w) for w in line.split()[:2])
+        kept = [n for n in os.listdir(os.path.join(save_dir, "replays")) if n.startswith("c%02d-" % category)]
+        if len(kept) != 1:
+            fail("the recorded game of category %d kept %r" % (category, kept))
+        out[category] = (score, os.path.join(save_dir, "replays", kept[0]))
+    return out
+
+
+def check_a_verified(server, a_games):
+    """A's kept replays travelled with A's upload (the first as "<stem>.k3r", the next as
+    "<stem>-c<NN>.k3r"), the service played each and marked each of A's results verified;
+    the replay published beside each place is A's own of that category."""
+    with open(os.path.join(server.root, "k3central.log")) as f:
+        lines = [json.loads(line) for line in f]
+    a_lines = [line for line in lines if line.get("name") == "ANNA"]
+    if len(a_lines) != 1 or a_lines[0]["result"] != "accepted":
+        fail("the log holds for A: %r" % a_lines)
+    names = [n for c, n in sorted((c, CATEGORY_NAMES[c]) for c in a_games)]
+    if a_lines[0].get("verified") != ", ".join(names):
+        fail("A's results are not all verified: %r" % a_lines[0])
+    stem = a_lines[0]["file"][:-len(".k3u")]
+    archived = sorted(n for _, _, files in os.walk(os.path.join(server.root, "archive")) for n in files)
+    first, further = sorted(a_games)[0], sorted(a_games)[1:]
+    for replay in [stem + ".k3r"] + ["%s-c%02d.k3r" % (stem, c) for c in further]:
+        if replay not in archived:
+            fail("A's replay %s is not archived with its upload: %r" % (replay, archived))
+    categories = json.loads(download(server, "pub/list.json"))["categories"]
+    for category, (score, kept_replay) in a_games.items():
+        places = categories[category]["places"]
+        if not places or (places[0]["name"], places[0]["score"]) != ("ANNA", score):
+            fail("list.json's %s places start with %r" % (CATEGORY_NAMES[category], places[:1]))
+        if places[0]["verified"] is not True or "replay" not in places[0]:
+            fail("A's place in list.json is not marked verified: %r" % places[0])
+        with open(kept_replay, "rb") as f:
+            if download(server, "pub/" + places[0]["replay"]) != f.read():
+                fail("the published replay %s is not A's of %s" % (places[0]["replay"], CATEGORY_NAMES[category]))
+    return categories[CATEGORY]["places"]
+
+
 def run_with_k3exchange(args, work, server):
     a_dir = os.path.join(work, "player-a")
     b_dir = os.path.join(work, "player-b")
     for d in (a_dir, b_dir):
         os.makedirs(os.path.join(d, "DATA", "SAVE"))
-    fixture(args, "highscores", os.path.join(a_dir, "DATA", "SAVE"), "ANNA", CATEGORY, 31337)
-    fixture(args, "highscores", os.path.join(b_dir, "DATA", "SAVE"), "BERT", CATEGORY, 100)
+    # Two results, so that one replay goes as "<stem>.k3r" and the other as "<stem>-c04.k3r".
+    a_games = recorded_games(args, os.path.join(a_dir, "DATA", "SAVE"), "ANNA",
+                             [(CATEGORY, 5), (OTHER_CATEGORY, 5)])
+    a_score = a_games[CATEGORY][0]
+    b_score = min(100, a_score - 1)
+    if b_score <= 0:
+        fail("A's recorded game scored %d, too little to be listed above B" % a_score)
+    fixture(args, "highscores", os.path.join(b_dir, "DATA", "SAVE"), "BERT", CATEGORY, b_score)
     news = os.path.join(work, "news.rtf")
     with open(news, "w") as f:
         f.write("{\\rtf1 Nieuws van de server.}")
@@ -326,18 +391,22 @@ def run_with_k3exchange(args, work, server):
     exchange(args, server, a_dir, "Anna")
     forge(args, work, server)
     merge(args, server)
+    check_a_verified(server, a_games)
     exchange(args, server, b_dir, "Bert")
     with open(os.path.join(b_dir, "DATA", "SAVE", "K3.hsc"), "rb") as f:
         hsc = f.read()
     table = world_table(hsc, CATEGORY)
     # B's own result is merged into B's copy right away, below A's.
-    if ("BERT", 100) not in table:
+    if ("BERT", b_score) not in table:
         fail("B's own result is missing from B's worldwide table: %r" % table)
-    merge(args, server)  # B's upload
-    check_outcome(server, table, 31337)
+    merge(args, server)  # B's upload, without a replay
+    check_outcome(server, table, a_score)
     final = central_table(download_list(server), CATEGORY)
-    if final[:2] != [("ANNA", 31337), ("BERT", 100)]:
+    if final[:2] != [("ANNA", a_score), ("BERT", b_score)]:
         fail("the central list after B's upload starts with %r" % final[:2])
+    places = check_a_verified(server, a_games)
+    if len(places) < 2 or places[1]["name"] != "BERT" or places[1]["verified"] is not False:
+        fail("B's unverified place in list.json: %r" % places[1:2])
 
 
 def main():
@@ -346,6 +415,7 @@ def main():
     parser.add_argument("--k3central", required=True)
     parser.add_argument("--fixture", required=True)
     parser.add_argument("--k3exchange", default="")
+    parser.add_argument("--recorded-game", default="", help="k3central_recorded_game, for the k3exchange players")
     parser.add_argument("--vsftpd-conf", required=True, help="packaging/server/vsftpd.conf")
     args = parser.parse_args()
 
@@ -357,6 +427,9 @@ def main():
         return SKIP
     if args.players == "k3exchange" and not os.access(args.k3exchange, os.X_OK):
         print("SKIPPED: %s is not built; the players cannot be driven by k3exchange" % args.k3exchange)
+        return SKIP
+    if args.players == "k3exchange" and not os.access(args.recorded_game, os.X_OK):
+        print("SKIPPED: k3central_recorded_game is not built; player A has no genuine game to send")
         return SKIP
 
     work = tempfile.mkdtemp(prefix="k3central-e2e-")
