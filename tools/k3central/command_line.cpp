@@ -30,7 +30,7 @@ const char* const kCentralUsage =
     "       DIR/rejected/, one log line each, written before the upload moves.\n"
     "watch  merges whenever an upload arrives, and at once on SIGHUP, until ended by\n"
     "       SIGTERM or SIGINT; removes an upload as soon as it grows beyond 1,024 bytes\n"
-    "       (a replay \"<stem>.k3r\" beyond 1,603,156 bytes).\n"
+    "       (a replay \"<stem>.k3r\" or \"<stem>-c<NN>.k3r\" beyond 1,603,156 bytes).\n"
     "ban, unban       leave a player out of the list, or take them back in\n"
     "remove           leave the results of one upload out of the list for good\n"
     "rebuild          compute every player's best result anew and publish the list\n"
