@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "central/replay_check.h"
+#include "records/highscores.h"
 #include "records/replay_file.h"
 #include "records/upload_record.h"
 
@@ -97,6 +98,10 @@ bool Older(const WaitingUpload& a, const WaitingUpload& b) {
 
 }  // namespace
 
+std::string NamedReplayKey(size_t root, const std::string& name) {
+    return std::to_string(root) + "/" + name;
+}
+
 IncomingScan ScanIncoming(const std::vector<fs::path>& roots, const ScanLimits& limits) {
     IncomingScan scan;
     const Groups& groups = OurGroups();
@@ -120,6 +125,12 @@ IncomingScan ScanIncoming(const std::vector<fs::path>& roots, const ScanLimits& 
             struct stat st;
             if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone
             if (IsReplayName(name)) {
+                if (NamedReplayCategory(name) >= 0 && scan.NamedReplaysComplete) {
+                    if (scan.NamedReplays.size() < limits.MaxUploads * static_cast<size_t>(k3::records::kCategories))
+                        scan.NamedReplays.insert(NamedReplayKey(r, name));
+                    else
+                        scan.NamedReplaysComplete = false;
+                }
                 // Waits for its upload, which follows it, for the stale time.
                 const int64_t age = nowNs - ChangedNs(st);
                 if (age < staleNs && age > -settleNs) continue;

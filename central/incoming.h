@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace k3::central {
@@ -41,7 +42,15 @@ struct IncomingScan {
     std::vector<UnusableFile> Unusable;
     size_t Waiting = 0;  // settling, or beyond the batch
     std::string Error;   // an incoming/ folder could not be read
+    // The "<stem>-c<NN>.k3r" replays seen, as NamedReplayKey gives them, so that the
+    // merge looks for an upload's further replays without a look-up per category. Not
+    // complete when there were more than `MaxUploads` times the categories: then every
+    // name has to be looked up.
+    std::unordered_set<std::string> NamedReplays;
+    bool NamedReplaysComplete = true;
 };
+
+std::string NamedReplayKey(size_t root, const std::string& name);
 
 struct ScanLimits {
     double SettleSeconds = 5.0;

@@ -431,6 +431,9 @@ MergeResult RunMerge(const MergeOptions& options, double now) {
                 if (replayName == upload.Name) continue;
                 // The first name is of any sent category, the others of the one they name.
                 const int namedCategory = static_cast<int>(i) - 1;
+                if (namedCategory >= 0 && scan.NamedReplaysComplete &&
+                    !scan.NamedReplays.count(NamedReplayKey(upload.Root, replayName)))
+                    continue;  // not there when the folder was read: an upload follows its replays
                 struct stat st;
                 if (::lstat((incoming / replayName).c_str(), &st) != 0) continue;
                 if (!verdict.Accepted) {
