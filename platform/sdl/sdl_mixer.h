@@ -52,10 +52,11 @@ class SdlMixerMidi : public MidiPlayer {
     void OnMusicFinished();
     // From now on an opened track is loaded in the background at once.
     void AllowBackgroundLoad();
-    // A track built in the background waits to be played.
-    bool LoadPending() const;
-    // Before the device closes: a loaded track is built for it, so it is freed and
-    // loaded again by the next Play().
+    // A track is being built in the background (not yet finished): the device must
+    // stay open for it. A finished load keeps nothing open.
+    bool LoadRunning() const;
+    // Before the device closes: a loaded track, or one whose background load has
+    // finished, is built for it, so it is freed and loaded again by the next Play().
     void ReleaseTrackForClose();
 
     // An opened track: its name for messages and the bytes read from its file.
