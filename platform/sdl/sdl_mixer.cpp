@@ -237,7 +237,7 @@ SdlMixer::~SdlMixer() {
 bool SdlMixer::OpenDevice() {
     if (device_open_) return true;
     if (!audio_subsystem_) return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         error_ = std::string("cannot open the audio device: ") + Mix_GetError();
         return false;
     }

@@ -96,6 +96,10 @@ class SdlMixerMidi : public MidiPlayer {
 class SdlMixer : public Mixer {
   public:
     static constexpr std::uint32_t kIdleCloseMs = 3000;
+    // The device's buffer at 22050 Hz: 1024 samples are 46 ms from a cue to its sound
+    // and about 22 wake-ups a second while a sound plays (512: 23 ms and 43; 2048: 93 ms,
+    // late enough to hear the click after the press, and 11).
+    static constexpr int kBufferSamples = 1024;
 
     // Opens the audio device; Available() tells whether that worked.
     explicit SdlMixer(EventLoop& loop);
