@@ -3,6 +3,9 @@
 #
 #   bench/desktop.sh DIST [LABEL=DIST2 ...]      (ROUNDS=3 by default)
 #
+# ONLY=TEXT runs only the scenarios whose name contains TEXT (the peers always run);
+# SETTLE and WINDOW (seconds, 5 and 20 by default) shorten a quick comparison.
+#
 # Starts its own Xvfb (1920 x 1080, 24 bits), copies each DIST (a build/dist folder)
 # aside so the games write nothing into it, and for rozov (main menu, then a game
 # waiting for a click, and that game full screen), k3e (menu and game), the bonus
@@ -59,4 +62,5 @@ export DISPLAY=":$num" SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory NO_AT_BRID
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 /usr/bin/python3 "$here/desktop_bench.py" --display ":$num" --rounds "${ROUNDS:-3}" \
+    --settle "${SETTLE:-5}" --window "${WINDOW:-20}" \
     --peer /usr/games/sgt-untangle ${ONLY:+--only "$ONLY"} "${args[@]}"

@@ -72,9 +72,11 @@ void GameProgram::ServeButtons() {
 }
 
 void GameProgram::DrawPointerAndPresent() {
-    if (!platform_.display().IsOpen()) return;
-    DrawPointer();
-    platform_.display().Present(parts_.View.Surfaces.screen);
+    if (platform_.display().IsOpen()) {
+        DrawPointer();
+        platform_.display().Present(parts_.View.Surfaces.screen);
+    }
+    CompleteSheets();
 }
 
 void GameProgram::DrawPointer() {

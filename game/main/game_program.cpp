@@ -320,14 +320,23 @@ void GameProgram::InitialiseDisplay() {
         std::fprintf(stderr, "rozov: %s\n", message.c_str());
         throw std::runtime_error(message);
     }
-    // Surfaces and sheets, then the frame tick every 16 ms.
-    parts_.Facts.LogoAt = LoadSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir,
-                                     TDesignChoice{settings.BoardDesign, settings.TileSetNo,
-                                                   settings.FieldPicture != 0, language_});
+    // Surfaces and the sheets the first screen shows (the rest follows the first
+    // picture: CompleteSheets), then the frame tick every 16 ms.
+    sheetsToComplete_ = TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+                                      settings.FieldPicture != 0, language_};
+    parts_.Facts.LogoAt =
+        LoadFirstScreenSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir, *sheetsToComplete_);
     parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
     sound_.PlayCue(sound::Cue::MenuLoop);
     platform_.loop().SetFrameInterval(16);
     platform_.loop().SetFrameTimerEnabled(true);
+}
+
+void GameProgram::CompleteSheets() {
+    if (!sheetsToComplete_) return;
+    const TDesignChoice choice = *sheetsToComplete_;
+    sheetsToComplete_.reset();
+    LoadSheetsAfterFirstScreen(parts_.View.Surfaces, parts_.Facts.ProgramDir, choice);
 }
 
 void GameProgram::Run() {

@@ -25,6 +25,7 @@
 #include "game/screens/play/rules_presenter.h"
 #include "game/screens/router.h"
 #include "game/screens/screen_id.h"
+#include "game/shell/graphics.h"
 #include "game/sound/sound_system.h"
 #include "platform/platform.h"
 #include "records/language.h"
@@ -146,6 +147,9 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void ReadStartFiles();
     void PrepareWindowMode();
     void InitialiseDisplay();
+    // Loads the sheets the first screen does not show, once: right after the first
+    // present, or before a start that shows the board at once.
+    void CompleteSheets();
     bool ResumeBossSlot();
     void EndProgram(EndReason reason);
     // The last-resort report: a k3.log entry and the error message box, then the end.
@@ -200,6 +204,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // Chosen at start-up (ChosenLanguage) and changed by SwitchLanguage.
     records::Language language_ = records::Language::Dutch;
     int introTicks_ = 0;
+    // The design of the sheets still to load (set until CompleteSheets has run).
+    std::optional<TDesignChoice> sheetsToComplete_;
     // The last answer to the loop's stillness question.
     std::uint64_t stillAnswered_ = 0;
     EndReason ending_ = EndReason::Running;

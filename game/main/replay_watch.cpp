@@ -31,6 +31,7 @@ void GameProgram::KeepReplayOfResult() {
 }
 
 void GameProgram::StartWatching() {
+    CompleteSheets();  // the watched game's board comes before any picture
     const records::Replay& game = feed_->Game();
     GameSettings& owner = parts_.Records.Settings;
     // The settings the rules consulted, for this run only (watching stores nothing).

@@ -82,22 +82,45 @@ void LoadWordedPicture(Surface& surface, const std::string& programDir, const st
 
 namespace {
 
-// The board picture and the logo of the chosen design (see LoadDesign).
-void LoadBoardAndLogo(Surface& board, Surface& logo, const std::string& programDir,
-                      const TDesignChoice& choice) {
-    namespace files = layout::files;
-    const int design =
-        (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
-    LoadWordedPicture(board, programDir, files::BoardFile(design), choice.Language);
-    // A data folder from before design 10 had a logo of its own shares logo 8.
-    std::string logoFile = files::LogoFile(LogoOfDesign(design));
-    if (!FileExists(programDir + "/" + logoFile))
-        logoFile = files::LogoFile(layout::screen::FallbackLogo);
-    LoadWordedPicture(logo, programDir, logoFile, choice.Language);
+int ChosenDesign(const TDesignChoice& choice) {
+    return (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign
+                                                                            : 1;
+}
+
+// The board picture of the chosen design (see LoadDesign).
+void LoadBoard(Surface& board, const std::string& programDir, const TDesignChoice& choice) {
+    LoadWordedPicture(board, programDir, layout::files::BoardFile(ChosenDesign(choice)),
+                      choice.Language);
     if (!choice.FieldPicture) {
         for (int r = 0; r < layout::screen::BoardRows; ++r)
             for (int c = 0; c < layout::screen::BoardColumns; ++c)
                 board.FillRect(layout::screen::FieldRect(c, r), platform::kBlack);
+    }
+}
+
+// The logo of the chosen design. A data folder from before design 10 had a logo of its
+// own shares logo 8.
+void LoadLogo(Surface& logo, const std::string& programDir, const TDesignChoice& choice) {
+    namespace files = layout::files;
+    std::string logoFile = files::LogoFile(LogoOfDesign(ChosenDesign(choice)));
+    if (!FileExists(programDir + "/" + logoFile))
+        logoFile = files::LogoFile(layout::screen::FallbackLogo);
+    LoadWordedPicture(logo, programDir, logoFile, choice.Language);
+}
+
+void LoadBoardAndLogo(Surface& board, Surface& logo, const std::string& programDir,
+                      const TDesignChoice& choice) {
+    LoadBoard(board, programDir, choice);
+    LoadLogo(logo, programDir, choice);
+}
+
+// Menu.dat or Option.dat: without it the program cannot show anything of its own.
+void LoadSheet(Surface& sheet, const std::string& programDir, const char* file,
+               records::Language language) {
+    try {
+        LoadWordedPicture(sheet, programDir, file, language);
+    } catch (const PictureLoadError& error) {
+        throw SheetMissingError(error.what());
     }
 }
 
@@ -111,14 +134,10 @@ geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, i
         LoadPicture(surfaces.specialSheet, base + files::SpecialSheetFor(choice.TileSetNo));
         LoadPicture(surfaces.tileSheet, base + files::TileFile(choice.TileSetNo));
     }
-    geometry::Point logoAt{};
-    const int design =
-        (choice.BoardDesign >= 1 && choice.BoardDesign <= kBoardDesigns) ? choice.BoardDesign : 1;
-    logoAt = layout::screen::LogoPlaces[design - 1].at;
     if (which & kDesignBoard) {
         LoadBoardAndLogo(surfaces.boardPicture, surfaces.logoPicture, programDir, choice);
     }
-    return logoAt;
+    return layout::screen::LogoPlaces[ChosenDesign(choice) - 1].at;
 }
 
 bool ReloadWordedPictures(TSurfaces& surfaces, const std::string& programDir,
@@ -147,23 +166,29 @@ bool ReloadWordedPictures(TSurfaces& surfaces, const std::string& programDir,
     return allRead;
 }
 
-geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
-                           const TDesignChoice& choice) {
-    for (auto [surface, file] :
-         {std::pair<Surface*, const char*>{&surfaces.menuSheet, layout::files::MenuSheet},
-          {&surfaces.optionSheet, layout::files::OptionSheet}}) {
-        try {
-            LoadWordedPicture(*surface, programDir, file, choice.Language);
-        } catch (const PictureLoadError& error) {
-            throw SheetMissingError(error.what());
-        }
-    }
-    const geometry::Point logoAt = LoadDesign(surfaces, programDir, kDesignBoth, choice);
+geometry::Point LoadFirstScreenSheets(TSurfaces& surfaces, const std::string& programDir,
+                                      const TDesignChoice& choice) {
+    LoadSheet(surfaces.menuSheet, programDir, layout::files::MenuSheet, choice.Language);
+    LoadLogo(surfaces.logoPicture, programDir, choice);
     // The layers are the board picture's size, 800 x 600; a board file of another size is
     // clipped or padded with black rather than shrinking what the layers can restore.
     surfaces.boardLayer.Resize(layout::screen::Width, layout::screen::Height);
     surfaces.sceneLayer.Resize(layout::screen::Width, layout::screen::Height);
     surfaces.screen.Resize(layout::screen::Width, layout::screen::Height);
+    return layout::screen::LogoPlaces[ChosenDesign(choice) - 1].at;
+}
+
+void LoadSheetsAfterFirstScreen(TSurfaces& surfaces, const std::string& programDir,
+                                const TDesignChoice& choice) {
+    LoadSheet(surfaces.optionSheet, programDir, layout::files::OptionSheet, choice.Language);
+    LoadDesign(surfaces, programDir, kDesignTiles, choice);
+    LoadBoard(surfaces.boardPicture, programDir, choice);
+}
+
+geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
+                           const TDesignChoice& choice) {
+    const geometry::Point logoAt = LoadFirstScreenSheets(surfaces, programDir, choice);
+    LoadSheetsAfterFirstScreen(surfaces, programDir, choice);
     return logoAt;
 }
 

@@ -97,10 +97,23 @@ struct TDesignChoice {
 geometry::Point LoadDesign(TSurfaces& surfaces, const std::string& programDir, int which,
                            const TDesignChoice& choice);
 
-// Loads Menu.dat and Option.dat in choice.Language (SheetMissingError when the Dutch
-// file is needed and missing), then both
-// parts of the design, and sizes boardLayer, sceneLayer and the screen to 800 x 600.
-// Returns the logo's position.
+// The sheets are loaded in two steps, so that the first picture is not kept waiting for
+// what it does not show.
+//
+// LoadFirstScreenSheets loads what the first screen (the main menu, or k3e's
+// introduction) shows: Menu.dat in choice.Language (SheetMissingError when the Dutch file
+// is needed and missing) and the design's logo (PictureLoadError). It sizes boardLayer,
+// sceneLayer and the screen to 800 x 600 and returns the logo's position.
+geometry::Point LoadFirstScreenSheets(TSurfaces& surfaces, const std::string& programDir,
+                                      const TDesignChoice& choice);
+
+// LoadSheetsAfterFirstScreen loads the rest, with the same choice, before anything else
+// is drawn: Option.dat (SheetMissingError as for Menu.dat), the tile set and the board
+// picture (PictureLoadError).
+void LoadSheetsAfterFirstScreen(TSurfaces& surfaces, const std::string& programDir,
+                                const TDesignChoice& choice);
+
+// Both steps at once. Returns the logo's position.
 geometry::Point LoadSheets(TSurfaces& surfaces, const std::string& programDir,
                            const TDesignChoice& choice);
 

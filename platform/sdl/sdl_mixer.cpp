@@ -78,11 +78,18 @@ std::pair<Mix_Music*, std::string> LoadTrack(SdlMixerMidi::TrackFile track) {
 
 }  // namespace
 
-bool SdlMixerMidi::LoadPending() const {
-    return loading_.valid();
+bool SdlMixerMidi::LoadRunning() const {
+    return loading_.valid() &&
+           loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void SdlMixerMidi::ReleaseTrackForClose() {
+    // A finished background load built its track for this device: it goes, and the
+    // track stays opened (pending_), to be built again by Play().
+    if (loading_.valid()) {
+        const LoadResult built = loading_.get();
+        if (built.first) Mix_FreeMusic(built.first);
+    }
     if (!music_) return;
     Mix_FreeMusic(music_);
     music_ = nullptr;
@@ -230,7 +237,7 @@ SdlMixer::~SdlMixer() {
 bool SdlMixer::OpenDevice() {
     if (device_open_) return true;
     if (!audio_subsystem_) return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         error_ = std::string("cannot open the audio device: ") + Mix_GetError();
         return false;
     }
@@ -256,7 +263,7 @@ void SdlMixer::NoteQuiet() {
 void SdlMixer::CloseDeviceIfIdle() {
     loop_.StopTimer(idle_timer_);
     if (!device_open_ || Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0) return;
-    if (midi_ && midi_->LoadPending()) {  // it is built for the open device's format
+    if (midi_ && midi_->LoadRunning()) {  // it is built for the open device's format
         NoteQuiet();
         return;
     }

@@ -52,10 +52,11 @@ class SdlMixerMidi : public MidiPlayer {
     void OnMusicFinished();
     // From now on an opened track is loaded in the background at once.
     void AllowBackgroundLoad();
-    // A track built in the background waits to be played.
-    bool LoadPending() const;
-    // Before the device closes: a loaded track is built for it, so it is freed and
-    // loaded again by the next Play().
+    // A track is being built in the background (not yet finished): the device must
+    // stay open for it. A finished load keeps nothing open.
+    bool LoadRunning() const;
+    // Before the device closes: a loaded track, or one whose background load has
+    // finished, is built for it, so it is freed and loaded again by the next Play().
     void ReleaseTrackForClose();
 
     // An opened track: its name for messages and the bytes read from its file.
@@ -95,6 +96,10 @@ class SdlMixerMidi : public MidiPlayer {
 class SdlMixer : public Mixer {
   public:
     static constexpr std::uint32_t kIdleCloseMs = 3000;
+    // The device's buffer at 22050 Hz: 1024 samples are 46 ms from a cue to its sound
+    // and about 22 wake-ups a second while a sound plays (512: 23 ms and 43; 2048: 93 ms,
+    // late enough to hear the click after the press, and 11).
+    static constexpr int kBufferSamples = 1024;
 
     // Opens the audio device; Available() tells whether that worked.
     explicit SdlMixer(EventLoop& loop);

@@ -138,6 +138,34 @@ TEST_F(SdlPlatformTest, AQuietMixerClosesItsDeviceAndTheNextSoundOpensIt) {
     EXPECT_EQ(ends, 1);
 }
 
+// After the first picture an opened track is built in the background; once that has
+// finished, nothing keeps the quiet device open, and the track still plays later.
+TEST_F(SdlPlatformTest, AQuietMixerClosesAfterATrackWasBuiltInTheBackground) {
+    Mixer& mixer = platform_->mixer();
+    MidiPlayer& midi = mixer.Midi();
+    if (!midi.Available()) GTEST_SKIP() << "no music through the mixer";
+    Display& display = platform_->display();
+    if (display.Desktop().width == 0) GTEST_SKIP() << "no video driver";
+    std::string error;
+    ASSERT_TRUE(display.Open(DisplayOptions{}, &error)) << error;
+    display.Present(Surface(800, 600));  // from now on tracks load in the background
+
+    WriteBytes(dir_ / "short.mid", testing::OneNoteMidi(100));
+    int ends = 0;
+    midi.SetEndHandler([&] { ++ends; });
+    ASSERT_TRUE(midi.Open(dir_ / "short.mid")) << midi.LastError();
+    EXPECT_TRUE(DeviceOpen());
+    // Three seconds of quiet after the load, with room for a slow load.
+    RunUntil([] { return !DeviceOpen(); }, 600);
+    EXPECT_FALSE(DeviceOpen());
+
+    ASSERT_TRUE(midi.Play()) << midi.LastError();
+    EXPECT_TRUE(midi.IsPlaying());
+    RunUntil([&] { return ends > 0; }, 500);
+    EXPECT_EQ(ends, 1);
+    display.Close();
+}
+
 TEST_F(SdlPlatformTest, MixerMidiStopIsNotATrackEnd) {
     Mixer& mixer = platform_->mixer();
     if (!mixer.Midi().Available()) GTEST_SKIP() << "no music through the mixer";

@@ -113,13 +113,19 @@ TEST(StartUp, ADamagedSheetIsLoggedAndToldLikeAnyDamagedPicture) {
         const char* File;
         Damage How;
         EndReason Ending;
+        // The main menu does not show it: it is read right after the first picture.
+        bool AfterFirstPicture;
     };
     const std::vector<Case> cases = {
-        {"Menu.dat missing", "DATA/Menu.dat", Damage::Missing, EndReason::SheetsMissing},
-        {"Menu.dat truncated", "DATA/Menu.dat", Damage::Truncated, EndReason::SheetsMissing},
-        {"Option.dat missing", "DATA/Option.dat", Damage::Missing, EndReason::SheetsMissing},
-        {"Option.dat foreign", "DATA/Option.dat", Damage::Foreign, EndReason::SheetsMissing},
-        {"board design truncated", "DATA/BOARD/B1.DAT", Damage::Truncated, EndReason::Exception},
+        {"Menu.dat missing", "DATA/Menu.dat", Damage::Missing, EndReason::SheetsMissing, false},
+        {"Menu.dat truncated", "DATA/Menu.dat", Damage::Truncated, EndReason::SheetsMissing,
+         false},
+        {"logo truncated", "DATA/LOGO/L1.DAT", Damage::Truncated, EndReason::Exception, false},
+        {"Option.dat missing", "DATA/Option.dat", Damage::Missing, EndReason::SheetsMissing, true},
+        {"Option.dat foreign", "DATA/Option.dat", Damage::Foreign, EndReason::SheetsMissing, true},
+        {"board design truncated", "DATA/BOARD/B1.DAT", Damage::Truncated, EndReason::Exception,
+         true},
+        {"tile set truncated", "DATA/TILE/S1.DAT", Damage::Truncated, EndReason::Exception, true},
     };
     std::vector<std::string> boxes;
     for (const Case& c : cases) {
@@ -136,7 +142,13 @@ TEST(StartUp, ADamagedSheetIsLoggedAndToldLikeAnyDamagedPicture) {
         } else {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture at all";
         }
-        EXPECT_FALSE(h.Start());
+        if (c.AfterFirstPicture) {
+            ASSERT_TRUE(h.Start());
+            EXPECT_EQ(h.program().Ending(), EndReason::Running);
+            h.Ticks(1);
+        } else {
+            EXPECT_FALSE(h.Start());
+        }
         EXPECT_EQ(h.program().Ending(), c.Ending);
         const std::vector<std::string> shown = h.LogLines("box");
         ASSERT_EQ(shown.size(), 1u);

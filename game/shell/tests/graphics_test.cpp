@@ -161,6 +161,109 @@ TEST_F(Presence, TheBoardDesignAndItsLogoComeInTheChosenLanguage) {
     EXPECT_EQ(surfaces.logoPicture.width(), 5);
 }
 
+// The sheets of a whole data folder: Menu.dat, Option.dat, both special-stone sheets,
+// tile sets 1 and 12, boards and logos 1 and 2, each of its own size.
+class Sheets : public Presence {
+  protected:
+    void WriteSheets() {
+        WriteBmp("Menu.dat", 40, 30);
+        WriteBmp("Option.dat", 41, 30);
+        WriteBmp("SPECIAL.DAT", 42, 30);
+        WriteBmp("SPECIAL2.DAT", 43, 30);
+        WriteBmp("TILE/S1.DAT", 44, 30);
+        WriteBmp("TILE/S12.DAT", 45, 30);
+        WriteBmp("BOARD/B1.DAT", 800, 600);
+        WriteBmp("BOARD/B2.DAT", 800, 601);
+        WriteBmp("LOGO/L1.DAT", 46, 30);
+        WriteBmp("LOGO/L2.DAT", 47, 30);
+        WriteBmp("en/Menu.dat", 48, 30);
+    }
+};
+
+// The first screen shows only Menu.dat and the logo; the rest, loaded after it, makes
+// the same surfaces as loading everything at once, for every choice of design.
+TEST_F(Sheets, TheFirstScreenSheetsAndTheRestMakeWhatLoadingAllAtOnceMakes) {
+    WriteSheets();
+    const TDesignChoice choices[] = {
+        {1, 1, true, records::Language::Dutch},
+        {2, 12, false, records::Language::Dutch},  // the fields painted black
+        {2, 1, true, records::Language::English},
+        {0, 1, true, records::Language::Dutch},  // out of range: design 1
+    };
+    for (const TDesignChoice& choice : choices) {
+        SCOPED_TRACE(testing::Message() << "design " << choice.BoardDesign << " tiles "
+                                        << choice.TileSetNo << " fields " << choice.FieldPicture);
+        TSurfaces whole;
+        const geometry::Point wholeLogoAt = LoadSheets(whole, dir, choice);
+
+        TSurfaces steps;
+        const geometry::Point logoAt = LoadFirstScreenSheets(steps, dir, choice);
+        EXPECT_EQ(logoAt.x, wholeLogoAt.x);
+        EXPECT_EQ(logoAt.y, wholeLogoAt.y);
+        EXPECT_TRUE(steps.menuSheet == whole.menuSheet);
+        EXPECT_TRUE(steps.logoPicture == whole.logoPicture);
+        EXPECT_TRUE(steps.screen == whole.screen);
+        EXPECT_EQ(steps.sceneLayer.width(), 800);
+        EXPECT_EQ(steps.boardLayer.height(), 600);
+        for (const Surface* later :
+             {&steps.optionSheet, &steps.tileSheet, &steps.specialSheet, &steps.boardPicture}) {
+            EXPECT_EQ(later->width(), 0) << "decoded before the first picture";
+        }
+
+        LoadSheetsAfterFirstScreen(steps, dir, choice);
+        EXPECT_TRUE(steps.optionSheet == whole.optionSheet);
+        EXPECT_TRUE(steps.tileSheet == whole.tileSheet);
+        EXPECT_TRUE(steps.specialSheet == whole.specialSheet);
+        EXPECT_TRUE(steps.boardPicture == whole.boardPicture);
+        EXPECT_TRUE(steps.logoPicture == whole.logoPicture);
+    }
+}
+
+// A sheet that cannot be read ends the program as a missing sheet in either step; a
+// missing design file is a picture error naming it.
+struct MissingSheetCase {
+    const char* file;
+    bool inFirstStep;
+    bool sheet;  // SheetMissingError, else PictureLoadError
+};
+
+TEST_F(Sheets, AMissingFileIsReportedByTheStepThatNeedsIt) {
+    const MissingSheetCase cases[] = {
+        {"Menu.dat", true, true},        {"LOGO/L1.DAT", true, false},
+        {"Option.dat", false, true},     {"SPECIAL.DAT", false, false},
+        {"TILE/S1.DAT", false, false},   {"BOARD/B1.DAT", false, false},
+    };
+    const TDesignChoice choice{1, 1, true, records::Language::Dutch};
+    for (const MissingSheetCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteSheets();
+        fs::remove(dir + "/DATA/" + std::string(c.file));
+        // Logo 1 missing falls back to logo 8, which this folder does not have either.
+        TSurfaces surfaces;
+        std::string message;
+        bool sheetError = false;
+        bool failedFirst = true;
+        try {
+            LoadFirstScreenSheets(surfaces, dir, choice);
+            failedFirst = false;
+            LoadSheetsAfterFirstScreen(surfaces, dir, choice);
+            ADD_FAILURE() << "no error";
+            continue;
+        } catch (const SheetMissingError& error) {
+            sheetError = true;
+            message = error.what();
+        } catch (const PictureLoadError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(failedFirst, c.inFirstStep);
+        EXPECT_EQ(sheetError, c.sheet);
+        if (std::string(c.file) != "LOGO/L1.DAT") {
+            EXPECT_NE(message.find(fs::path(c.file).filename().string()), std::string::npos)
+                << message;
+        }
+    }
+}
+
 TEST_F(Presence, NothingInstalledIsReported) {
     Touch("BOARD/B1.DAT");
     EXPECT_TRUE(CheckDesignPresence(dir).AnythingMissing());
