@@ -18,6 +18,19 @@ constexpr int kClearPoolSearched = 150;  // positions 0..149 take part; 150 neve
 
 }  // namespace
 
+void GameFlow::SetUpLevel() {
+    switch (c_.Rules().Goal) {
+        case LevelGoal::FillMarkedFields:
+            SetUpConstructLevel();
+            break;
+        case LevelGoal::ClearMarkedStones:
+            SetUpClearLevel();
+            break;
+        case LevelGoal::None:
+            break;
+    }
+}
+
 void GameFlow::SetUpConstructLevel() {
     c_.State.TimeWarned = 0;
     c_.State.TimeoutPenaltyTaken = 0;  // the level time-out costs credits once per level
@@ -115,8 +128,9 @@ void GameFlow::StartBoard() {
     stock_.Shuffle();
     c_.State.PreviousStone = 0;
     TStone& start = c_.State.Field(c_.State.StartX, c_.State.StartY);
-    if (c_.State.Variant == CONSTRUCT && start.Motif == MARKED_FIELD) --c_.State.MarkedFieldsLeft;
-    if (c_.State.Variant != CLEAR) {
+    if (c_.Rules().Goal == LevelGoal::FillMarkedFields && start.Motif == MARKED_FIELD)
+        --c_.State.MarkedFieldsLeft;
+    if (c_.Rules().BoardStartsWithJoker) {
         start = StoneTable()[JOKER];
         ++c_.State.StonesOnBoard;
         c_.Anim.Joker = JokerFade{true, c_.State.StartX, c_.State.StartY, 0};
@@ -155,13 +169,8 @@ void GameFlow::AdvanceToNextLevel() {
         ++c_.State.LevelIndex;
     }
     clocks_.ReportPanel();
-    if (c_.State.Variant == CONSTRUCT) {
-        if (c_.State.LevelIndex > kConstructLevels - 1) c_.State.LevelIndex = 0;
-        SetUpConstructLevel();
-    } else {
-        if (c_.State.LevelIndex > kClearLevels - 1) c_.State.LevelIndex = 0;
-        SetUpClearLevel();
-    }
+    if (c_.State.LevelIndex > c_.Rules().LevelCount - 1) c_.State.LevelIndex = 0;
+    SetUpLevel();
     StartBoard();
 }
 

@@ -42,12 +42,14 @@ class GameFlow {
     void LevelEnd();
     // One end per game, whichever comes first.
     void GameOver();
-    // Shuffles the stock, lays the starting joker (not in CLEAR) and offers the first stone.
+    // Shuffles the stock, lays the starting joker (where the variant starts with one) and offers the first stone.
     void StartBoard();
 
   private:
     friend class GameRulesTestAccess;
 
+    // Sets up the level LevelIndex of the variant's level table (nothing without levels).
+    void SetUpLevel();
     void SetUpConstructLevel();
     void SetUpClearLevel();
     void ChooseClearStone(int x, int y);

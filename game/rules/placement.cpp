@@ -171,11 +171,11 @@ void BoardPlay::EmptyFieldByStar(int x, int y) {
     TStone& field = s.Field(x, y);
     --s.StonesOnBoard;
     field.Motif = EMPTY_FIELD;
-    if (s.Variant == CONSTRUCT && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+    if (c_.Rules().Goal == LevelGoal::FillMarkedFields && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
         field.Motif = MARKED_FIELD;
         ++s.MarkedFieldsLeft;
     }
-    if (s.Variant == CLEAR && field.MarkedStone() == 1) {
+    if (c_.Rules().Goal == LevelGoal::ClearMarkedStones && field.MarkedStone() == 1) {
         --s.MarkedStonesLeft;
         field.SetMarkedStone(0);
     }
@@ -225,12 +225,12 @@ void BoardPlay::AdvanceStar() {
         const int x = star.FieldX[0], y = star.FieldY[0];
         TGameState& s = c_.State;
         TStone& field = s.Field(x, y);
-        if (s.Variant == CONSTRUCT && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+        if (c_.Rules().Goal == LevelGoal::FillMarkedFields && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
             field.Motif = MARKED_FIELD;
             ++s.MarkedFieldsLeft;
         } else {
             field.Motif = EMPTY_FIELD;
-            if (s.Variant == CLEAR && field.MarkedStone() == 1) {
+            if (c_.Rules().Goal == LevelGoal::ClearMarkedStones && field.MarkedStone() == 1) {
                 --s.MarkedStonesLeft;
                 field.SetMarkedStone(0);
             }
