@@ -2,7 +2,7 @@
 // joker, and the step to the next level.
 #include <algorithm>
 
-#include "game/rules/board_play.h"
+#include "game/rules/fit.h"
 #include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
 #include "game/rules/play_clocks.h"
@@ -101,7 +101,7 @@ void GameFlow::ChooseClearStone(int x, int y) {
     const int start = c_.Random.Random(kClearPoolStart);
     for (int k = 0; k < kClearPoolSearched - 1; ++k) {
         const int32_t candidate = clearPool_[(start + k) % kClearPoolSearched];
-        const bool fits = play_.FitTest(x, y, candidate);
+        const bool fits = FitTestWithEffects(c_.State, x, y, candidate);
         if (c_.State.NeighbourCount == 0) {
             chosen = candidate;
             break;

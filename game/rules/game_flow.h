@@ -11,14 +11,13 @@
 
 namespace k3::rules {
 
-class BoardPlay;
 class PlayClocks;
 class StoneStock;
 
 class GameFlow {
   public:
-    GameFlow(RulesCore& core, PlayClocks& clocks, StoneStock& stock, BoardPlay& play)
-        : c_(core), clocks_(clocks), stock_(stock), play_(play) {}
+    GameFlow(RulesCore& core, PlayClocks& clocks, StoneStock& stock)
+        : c_(core), clocks_(clocks), stock_(stock) {}
 
     // Starts a game with Variant, Difficulty and PlayMode already set in the state.
     void NewGame();
@@ -59,7 +58,6 @@ class GameFlow {
     RulesCore& c_;
     PlayClocks& clocks_;
     StoneStock& stock_;
-    BoardPlay& play_;
     std::array<int32_t, 151> clearPool_{};  // stones for the marked fields of a CLEAR level
 };
 
