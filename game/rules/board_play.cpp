@@ -202,7 +202,8 @@ void BoardPlay::EmptyFieldByStar(int x, int y) {
     TStone& field = s.Field(x, y);
     --s.StonesOnBoard;
     field.Motif = EMPTY_FIELD;
-    if (c_.Rules().Goal == LevelGoal::FillMarkedFields && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+    if (c_.Rules().Goal == LevelGoal::FillMarkedFields &&
+        ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
         field.Motif = MARKED_FIELD;
         ++s.MarkedFieldsLeft;
     }
@@ -256,7 +257,8 @@ void BoardPlay::AdvanceStar() {
         const int x = star.FieldX[0], y = star.FieldY[0];
         TGameState& s = c_.State;
         TStone& field = s.Field(x, y);
-        if (c_.Rules().Goal == LevelGoal::FillMarkedFields && ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
+        if (c_.Rules().Goal == LevelGoal::FillMarkedFields &&
+            ConstructLevels()[s.LevelIndex].Marks[MarkIndex(x, y)] == 1) {
             field.Motif = MARKED_FIELD;
             ++s.MarkedFieldsLeft;
         } else {
@@ -288,7 +290,7 @@ void BoardPlay::WrongClick(int x, int y) {
             c_.Cue(sound::Cue::VoiceExplainError);
         } else if (voice) {
             c_.Cue(s.Credits > 5 || s.LowCreditWarned ? sound::Cue::VoiceWrongField
-                                                       : sound::Cue::Refused);
+                                                      : sound::Cue::Refused);
         }
     }
     if (!voice) c_.Cue(sound::Cue::Refused);
@@ -321,7 +323,7 @@ void BoardPlay::GiveBack() {
     if (fitting > 0) {
         s.Credits -= 3;
         c_.Cue(c_.Host.VoiceOn() && (s.Credits > 5 || s.LowCreditWarned) ? sound::Cue::VoiceGiveBack
-                                                                        : sound::Cue::GiveBack);
+                                                                         : sound::Cue::GiveBack);
         StartGiveBackPause(kGiveBackDelayFitting);
     } else if (fitting < 0) {
         s.Credits -= s.OfferedStone() == TRIPLE_STAR ? 3 : 1;
@@ -385,8 +387,8 @@ void BoardPlay::EndGiveBackPause() {
     // finishes its own move: its after-move checks start the board once its fields are
     // empty. Starting it here would lay the new joker on a field the animation is about
     // to empty, leaving StonesOnBoard above the stones really laid.
-    const bool moveRunning = s.Busy.SingleStar || s.Busy.TripleStar || s.Busy.Crossing ||
-                             s.Busy.StoneFlying;
+    const bool moveRunning =
+        s.Busy.SingleStar || s.Busy.TripleStar || s.Busy.Crossing || s.Busy.StoneFlying;
     if (s.StonesOnBoard <= 0 && !moveRunning) {
         s.StonesOnBoard = 0;
         flow_.StartBoard();

@@ -8,18 +8,20 @@ namespace k3::rules {
 
 namespace {
 
+// The second line of a row: Remaining, then CrossingsLeaveBoard, BoardStartsWithJoker,
+// FixedStock, SurpriseStars, StarOnCrowdedBoard, StarAfterTimeUp.
+// clang-format off
 constexpr std::array<VariantRules, 4> kVariantTable{{
-    // Id               Goal                          LevelCount        Remaining
-    //   leave  joker  fixed  stars  crowded  timeUp
-    {Variant::Construct, LevelGoal::FillMarkedFields, kConstructLevels, RemainingCount::MarkedFieldsLeft,
-     false, true, false, true, false, false},
-    {Variant::Continue, LevelGoal::None, 0, RemainingCount::None,
-     true, true, false, false, true, false},
-    {Variant::Clear, LevelGoal::ClearMarkedStones, kClearLevels, RemainingCount::MarkedStonesLeft,
-     true, false, false, false, false, true},
-    {Variant::Classic, LevelGoal::None, 0, RemainingCount::StockLeft,
-     false, true, true, true, false, false},
+    {Variant::Construct, LevelGoal::FillMarkedFields,  kConstructLevels,
+     RemainingCount::MarkedFieldsLeft, false, true,  false, true,  false, false},
+    {Variant::Continue,  LevelGoal::None,              0,
+     RemainingCount::None,             true,  true,  false, false, true,  false},
+    {Variant::Clear,     LevelGoal::ClearMarkedStones, kClearLevels,
+     RemainingCount::MarkedStonesLeft, true,  false, false, false, false, true},
+    {Variant::Classic,   LevelGoal::None,              0,
+     RemainingCount::StockLeft,        false, true,  true,  true,  false, false},
 }};
+// clang-format on
 
 // RulesOf finds a row by its code.
 static_assert([] {

@@ -27,8 +27,8 @@ enum class LevelGoal {
 
 // What the panel's "remaining" counter shows.
 enum class RemainingCount {
-    None,               // the counter is unused
-    StockLeft,          // stones of the fixed stock not yet offered
+    None,       // the counter is unused
+    StockLeft,  // stones of the fixed stock not yet offered
     MarkedFieldsLeft,
     MarkedStonesLeft,
 };

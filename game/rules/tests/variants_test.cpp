@@ -16,10 +16,14 @@ TEST(VariantCodes, StoredCodesConvertBothWays) {
         std::optional<Variant> variant;
     };
     const Case cases[] = {
-        {CONSTRUCT, Variant::Construct}, {CONTINUE, Variant::Continue},
-        {CLEAR, Variant::Clear},         {CLASSIC, Variant::Classic},
-        {0, std::nullopt},               {-1, std::nullopt},
-        {5, std::nullopt},               {INT32_MIN, std::nullopt},
+        {CONSTRUCT, Variant::Construct},
+        {CONTINUE, Variant::Continue},
+        {CLEAR, Variant::Clear},
+        {CLASSIC, Variant::Classic},
+        {0, std::nullopt},
+        {-1, std::nullopt},
+        {5, std::nullopt},
+        {INT32_MIN, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
