@@ -1,5 +1,7 @@
 #include "game/replay/replay_result.h"
 
+#include "game/rules/variants.h"
+
 namespace k3::replay {
 
 records::ReplayResult ResultOfGame(const rules::GameRules& rules) {
@@ -8,7 +10,7 @@ records::ReplayResult ResultOfGame(const rules::GameRules& rules) {
     result.Score = s.Score;
     result.PlayingSeconds = s.PlayMode == rules::LIMIT ? kLimitGameSeconds - s.TimeLeft
                                                        : s.SecondsPlayed + s.EarlierSeconds;
-    const bool levels = s.Variant == rules::CONSTRUCT || s.Variant == rules::CLEAR;
+    const bool levels = rules::RulesOfCode(s.Variant).HasLevels();
     result.Level = levels ? s.LevelNumber + 1 : -1;
     switch (rules.LastGameOver()) {
         case rules::GameOverKind::None:

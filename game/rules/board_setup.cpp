@@ -2,7 +2,7 @@
 // joker, and the step to the next level.
 #include <algorithm>
 
-#include "game/rules/board_play.h"
+#include "game/rules/fit.h"
 #include "game/rules/game_flow.h"
 #include "game/rules/levels.h"
 #include "game/rules/play_clocks.h"
@@ -17,6 +17,19 @@ constexpr int kClearPoolStart = 100;     // the search starts at a position 0..9
 constexpr int kClearPoolSearched = 150;  // positions 0..149 take part; 150 never does
 
 }  // namespace
+
+void GameFlow::SetUpLevel() {
+    switch (c_.Rules().Goal) {
+        case LevelGoal::FillMarkedFields:
+            SetUpConstructLevel();
+            break;
+        case LevelGoal::ClearMarkedStones:
+            SetUpClearLevel();
+            break;
+        case LevelGoal::None:
+            break;
+    }
+}
 
 void GameFlow::SetUpConstructLevel() {
     c_.State.TimeWarned = 0;
@@ -88,7 +101,7 @@ void GameFlow::ChooseClearStone(int x, int y) {
     const int start = c_.Random.Random(kClearPoolStart);
     for (int k = 0; k < kClearPoolSearched - 1; ++k) {
         const int32_t candidate = clearPool_[(start + k) % kClearPoolSearched];
-        const bool fits = play_.FitTest(x, y, candidate);
+        const bool fits = FitTestWithEffects(c_.State, x, y, candidate);
         if (c_.State.NeighbourCount == 0) {
             chosen = candidate;
             break;
@@ -115,8 +128,9 @@ void GameFlow::StartBoard() {
     stock_.Shuffle();
     c_.State.PreviousStone = 0;
     TStone& start = c_.State.Field(c_.State.StartX, c_.State.StartY);
-    if (c_.State.Variant == CONSTRUCT && start.Motif == MARKED_FIELD) --c_.State.MarkedFieldsLeft;
-    if (c_.State.Variant != CLEAR) {
+    if (c_.Rules().Goal == LevelGoal::FillMarkedFields && start.Motif == MARKED_FIELD)
+        --c_.State.MarkedFieldsLeft;
+    if (c_.Rules().BoardStartsWithJoker) {
         start = StoneTable()[JOKER];
         ++c_.State.StonesOnBoard;
         c_.Anim.Joker = JokerFade{true, c_.State.StartX, c_.State.StartY, 0};
@@ -155,13 +169,8 @@ void GameFlow::AdvanceToNextLevel() {
         ++c_.State.LevelIndex;
     }
     clocks_.ReportPanel();
-    if (c_.State.Variant == CONSTRUCT) {
-        if (c_.State.LevelIndex > kConstructLevels - 1) c_.State.LevelIndex = 0;
-        SetUpConstructLevel();
-    } else {
-        if (c_.State.LevelIndex > kClearLevels - 1) c_.State.LevelIndex = 0;
-        SetUpClearLevel();
-    }
+    if (c_.State.LevelIndex > c_.Rules().LevelCount - 1) c_.State.LevelIndex = 0;
+    SetUpLevel();
     StartBoard();
 }
 

@@ -35,11 +35,12 @@ int32_t Crossings::Detect(int x, int y) {
         for (int cx = 0; cx < kColumns; ++cx) add(cx, y);
     }
 
-    if (s.Variant == CONTINUE || s.Variant == CLEAR) {
+    if (c_.Rules().CrossingsLeaveBoard) {
+        const bool clearsMarks = c_.Rules().Goal == LevelGoal::ClearMarkedStones;
         for (int i = 0; i < s.CrossingCount; ++i) {
             TStone& field = s.Field(s.CrossingList[i].Column, s.CrossingList[i].Row);
             field.Motif = EMPTY_FIELD;  // gone for the rules; the picture stays for now
-            if (s.Variant == CLEAR && field.MarkedStone() == 1) {
+            if (clearsMarks && field.MarkedStone() == 1) {
                 --s.MarkedStonesLeft;
                 field.SetMarkedStone(0);
             }
@@ -77,7 +78,7 @@ void Crossings::Advance() {
 void Crossings::AdvanceBlink() {
     CrossingAnimation& crossing = c_.Anim.Crossing;
     const int counter = ++crossing.Counter;
-    const bool removing = c_.State.Variant == CONTINUE || c_.State.Variant == CLEAR;
+    const bool removing = c_.Rules().CrossingsLeaveBoard;
     if (counter == 9 || counter == 29 || counter == 49 || counter == 69) {
         crossing.StonesShown = false;
         for (int i = 0; i < crossing.Count; ++i) {
@@ -97,7 +98,7 @@ void Crossings::AdvanceBlink() {
 void Crossings::AdvanceStones() {
     CrossingAnimation& crossing = c_.Anim.Crossing;
     ++crossing.Counter;
-    const bool removing = c_.State.Variant == CONTINUE || c_.State.Variant == CLEAR;
+    const bool removing = c_.Rules().CrossingsLeaveBoard;
     bool allDone = true;
     for (int i = 0; i < crossing.Count; ++i) {
         CrossingStoneAnim& stone = crossing.Stones[i];
@@ -149,7 +150,7 @@ void Crossings::End() {
     s.Busy.Crossing = 0;
     for (int i = 0; i < s.CrossingCount; ++i)
         c_.Host.FieldChanged(s.CrossingList[i].Column, s.CrossingList[i].Row);
-    if (s.Variant == CONTINUE || s.Variant == CLEAR) s.StonesOnBoard -= s.CrossingCount;
+    if (c_.Rules().CrossingsLeaveBoard) s.StonesOnBoard -= s.CrossingCount;
     if (c_.Phase != GamePhase::Playing) return;
     if (c_.LevelClockApplies()) clocks_.HoldLevelClock(false);
     flow_.FinishMove();

@@ -24,7 +24,7 @@ int32_t StartCredits(int32_t difficulty) {
 void GameFlow::NewGame() {
     TGameState& s = c_.State;
     // The menu sets these; anything else is read as the first choice.
-    if (s.Variant < CONSTRUCT || s.Variant > CLASSIC) s.Variant = CONSTRUCT;
+    s.Variant = CodeOf(VariantFromCode(s.Variant).value_or(Variant::Construct));
     if (s.Difficulty < EENVOUDIG || s.Difficulty > MOEILIJK) s.Difficulty = EENVOUDIG;
     if (s.PlayMode != LIMIT) s.PlayMode = NORMAL;
 
@@ -54,8 +54,7 @@ void GameFlow::NewGame() {
     clocks_.ReportPanel();
     s.StartX = 5;
     s.StartY = 4;
-    if (s.Variant == CONSTRUCT) SetUpConstructLevel();
-    if (s.Variant == CLEAR) SetUpClearLevel();
+    SetUpLevel();
     s.EarlierSeconds = 0;
     s.SecondsPlayed = 0;
     StartBoard();
@@ -69,7 +68,8 @@ void GameFlow::FinishMove() {
 
 void GameFlow::AfterMoveChecks() {
     TGameState& s = c_.State;
-    if (s.Variant != CLASSIC && s.StockPos >= 60) stock_.Shuffle();
+    const VariantRules& variant = c_.Rules();
+    if (!variant.FixedStock && s.StockPos >= 60) stock_.Shuffle();
     bool boardStarted = false;
     if (s.StonesOnBoard > 0) {
         if (s.Credits < 0) return;
@@ -78,19 +78,19 @@ void GameFlow::AfterMoveChecks() {
         StartBoard();
         boardStarted = true;
     }
-    if (s.Variant == CONSTRUCT && s.MarkedFieldsLeft <= 0) {
+    if (variant.Goal == LevelGoal::FillMarkedFields && s.MarkedFieldsLeft <= 0) {
         s.MarkedFieldsLeft = 0;
         clocks_.ReportPanel();
         LevelEnd();
         return;
     }
-    if (s.Variant == CLEAR && s.MarkedStonesLeft <= 0) {
+    if (variant.Goal == LevelGoal::ClearMarkedStones && s.MarkedStonesLeft <= 0) {
         s.MarkedStonesLeft = 0;
         clocks_.ReportPanel();
         LevelEnd();
         return;
     }
-    if (s.Variant == CLASSIC && s.StockPos > 71) {
+    if (variant.FixedStock && s.StockPos > 71) {
         GameOver();
         return;
     }
@@ -105,8 +105,7 @@ void GameFlow::LevelEnd() {
     clocks_.SwitchPlayingSeconds(false);
     const int32_t bonus = s.PlayMode == NORMAL ? s.TimeLeft * 10 : s.LevelNumber * 1000 + 1000;
     s.Score += bonus;
-    const bool lastRow = (s.Variant == CONSTRUCT && s.LevelIndex == 164) ||
-                         (s.Variant == CLEAR && s.LevelIndex == 165);
+    const bool lastRow = c_.Rules().HasLevels() && s.LevelIndex == c_.Rules().LevelCount - 1;
     s.PlayHalted = 1;
     c_.Phase = GamePhase::LevelEnd;
     c_.Host.LevelEnded(LevelEndReport{s.LevelNumber + 1, bonus, lastRow});
@@ -126,7 +125,7 @@ void GameFlow::GameOver() {
     if (s.PlayMode == LIMIT && s.TimeLeft == 0) {
         c_.LastGameOver = GameOverKind::TimeUp;
     } else {
-        const bool allLaid = s.Variant == CLASSIC && s.Credits > 0;
+        const bool allLaid = c_.Rules().FixedStock && s.Credits > 0;
         c_.LastGameOver = allLaid ? GameOverKind::AllStonesLaid : GameOverKind::NoCredits;
     }
     s.PlayHalted = 1;

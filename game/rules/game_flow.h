@@ -11,14 +11,13 @@
 
 namespace k3::rules {
 
-class BoardPlay;
 class PlayClocks;
 class StoneStock;
 
 class GameFlow {
   public:
-    GameFlow(RulesCore& core, PlayClocks& clocks, StoneStock& stock, BoardPlay& play)
-        : c_(core), clocks_(clocks), stock_(stock), play_(play) {}
+    GameFlow(RulesCore& core, PlayClocks& clocks, StoneStock& stock)
+        : c_(core), clocks_(clocks), stock_(stock) {}
 
     // Starts a game with Variant, Difficulty and PlayMode already set in the state.
     void NewGame();
@@ -42,12 +41,14 @@ class GameFlow {
     void LevelEnd();
     // One end per game, whichever comes first.
     void GameOver();
-    // Shuffles the stock, lays the starting joker (not in CLEAR) and offers the first stone.
+    // Shuffles the stock, lays the starting joker (where the variant starts with one) and offers the first stone.
     void StartBoard();
 
   private:
     friend class GameRulesTestAccess;
 
+    // Sets up the level LevelIndex of the variant's level table (nothing without levels).
+    void SetUpLevel();
     void SetUpConstructLevel();
     void SetUpClearLevel();
     void ChooseClearStone(int x, int y);
@@ -57,7 +58,6 @@ class GameFlow {
     RulesCore& c_;
     PlayClocks& clocks_;
     StoneStock& stock_;
-    BoardPlay& play_;
     std::array<int32_t, 151> clearPool_{};  // stones for the marked fields of a CLEAR level
 };
 

@@ -9,7 +9,7 @@ GameRules::GameRules(RulesHost& host, RandomSource& random)
       stock_(core_, clocks_),
       crossings_(core_, clocks_, flow_),
       play_(core_, clocks_, stock_, crossings_, flow_),
-      flow_(core_, clocks_, stock_, play_),
+      flow_(core_, clocks_, stock_),
       slots_(core_, flow_, play_) {}
 
 // The play work of one frame tick: the animations, then the gauge and a postponed panel

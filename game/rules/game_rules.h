@@ -112,7 +112,9 @@ class GameRules {
     friend class GameRulesTestAccess;
     friend class RulesTestState;
 
-    // The parts refer to each other; each is bound to the others before any is used.
+    // Each part is bound to the parts it calls before any is used. BoardPlay reports the
+    // outcome of a move (finished, game over, a board to start) to GameFlow, which never
+    // calls back into BoardPlay: its own fit test is the one of fit.h.
     RulesCore core_;
     PlayClocks clocks_;
     StoneStock stock_;

@@ -10,6 +10,7 @@
 #include "game/rules/game_state.h"
 #include "game/rules/host.h"
 #include "game/rules/random.h"
+#include "game/rules/variants.h"
 
 namespace k3::rules {
 
@@ -54,12 +55,11 @@ struct RulesCore {
         if (!Silent) Host.CueDue(cue);
     }
 
+    // What sets the variant being played apart.
+    const VariantRules& Rules() const { return RulesOfCode(State.Variant); }
     // The game is over, or none has started.
     bool GameEnded() const { return Phase == GamePhase::GameOver || Phase == GamePhase::NoGame; }
-    // LIMIT mode, or CONSTRUCT and CLEAR: the level clock runs.
-    bool LevelClockApplies() const {
-        return State.PlayMode == LIMIT || State.Variant == CONSTRUCT || State.Variant == CLEAR;
-    }
+    bool LevelClockApplies() const { return Rules().LevelClockRuns(State.PlayMode); }
 };
 
 }  // namespace k3::rules

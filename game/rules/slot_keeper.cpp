@@ -1,6 +1,7 @@
 // Save slots: copying the game into the 767 words of a slot and back, and the boss-key
 // slot that puts a running game aside until the next start.
 #include <cstring>
+#include <optional>
 
 #include "game/rules/slot_keeper.h"
 
@@ -38,8 +39,8 @@ void PutDouble(SaveSlotWords& slot, int word, double value) {
 // Whether the words can be loaded without the rules ever indexing outside a table: the
 // record file's checksum covers only a few words, so a damaged file can bring anything.
 bool SlotIsPlayable(const SaveSlotWords& slot) {
-    const int32_t variant = slot[w::Variant];
-    if (variant < CONSTRUCT || variant > CLASSIC) return false;
+    const std::optional<Variant> variant = VariantFromCode(slot[w::Variant]);
+    if (!variant) return false;
     if (slot[w::Difficulty] < EENVOUDIG || slot[w::Difficulty] > MOEILIJK) return false;
     const int32_t current = slot[w::CurrentStone];
     if (current < 0 || !IsValidStoneNumber(current)) return false;
@@ -54,8 +55,8 @@ bool SlotIsPlayable(const SaveSlotWords& slot) {
         if (occupied && !IsValidStoneNumber(slot[base])) return false;
     }
     const int32_t level = slot[w::LevelIndex];
-    if (variant == CONSTRUCT && (level < 0 || level >= kConstructLevels)) return false;
-    if (variant == CLEAR && (level < 0 || level >= kClearLevels)) return false;
+    const VariantRules& rules = RulesOf(*variant);
+    if (rules.HasLevels() && (level < 0 || level >= rules.LevelCount)) return false;
     for (int word : {w::StonesOnBoard, w::MarkedStonesLeft, w::MarkedFieldsLeft}) {
         if (slot[word] < 0 || slot[word] > kFields) return false;
     }
@@ -111,7 +112,7 @@ void SlotKeeper::StoreIntoSlot(int slotIndex, SaveSlotWords& slot, double savedA
     const int64_t seconds = static_cast<int64_t>(s.SecondsPlayed) + s.EarlierSeconds;
     slot[w::PlayingSeconds] =
         seconds > static_cast<int64_t>(kMaxSavedPlayingSeconds) ? 0 : static_cast<int32_t>(seconds);
-    slot[w::LevelShown] = (s.Variant == CONSTRUCT || s.Variant == CLEAR) ? s.LevelNumber + 1 : -1;
+    slot[w::LevelShown] = c_.Rules().HasLevels() ? s.LevelNumber + 1 : -1;
     slot[w::SaveCount] = s.SaveCount;
     c_.TiedSlot = slotIndex;
 }
@@ -131,7 +132,7 @@ SlotLoadResult SlotKeeper::LoadFromSlot(int slotIndex, const SaveSlotWords& slot
         const int32_t menuVariant = slot[w::MenuVariant];
         const int32_t menuDifficulty = slot[w::MenuDifficulty];
         menu->Variant =
-            menuVariant >= CONSTRUCT && menuVariant <= CLASSIC ? menuVariant : slot[w::Variant];
+            VariantFromCode(menuVariant) ? menuVariant : slot[w::Variant];
         menu->Difficulty = menuDifficulty >= EENVOUDIG && menuDifficulty <= MOEILIJK
                                ? menuDifficulty
                                : slot[w::Difficulty];

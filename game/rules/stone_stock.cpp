@@ -33,9 +33,9 @@ void StoneStock::ChooseNextStone(bool afterGiveBack) {
         s.CurrentStone = JOKER;
         return;
     }
-    const bool constructOrClassic = s.Variant == CONSTRUCT || s.Variant == CLASSIC;
-    if (afterGiveBack && s.StockPos > kClassicEndStockPos && s.Variant == CLASSIC) {
-        // End of the CLASSIC stock: every other give-back (and always at the last stone)
+    const VariantRules& variant = c_.Rules();
+    if (afterGiveBack && s.StockPos > kClassicEndStockPos && variant.FixedStock) {
+        // End of the fixed stock: every other give-back (and always at the last stone)
         // brings a surprise instead of the stock stone.
         const int a = c_.Random.Random(100);
         if (a < 50 || s.StockPos == 71) {
@@ -59,20 +59,20 @@ void StoneStock::ChooseNextStone(bool afterGiveBack) {
             } else if (b <= 14) {
                 s.CurrentStone = JOKER;
             } else if (b <= 20) {
-                if (constructOrClassic) {
+                if (variant.SurpriseStars) {
                     s.CurrentStone = STAR;
                 } else if (c_.Random.Random(5) < 3) {
                     s.CurrentStone = RandomSpecialStone();
                 }
-            } else if (constructOrClassic) {
+            } else if (variant.SurpriseStars) {
                 s.CurrentStone = c_.Random.Random(100) > 30 ? TRIPLE_STAR : STAR;
             } else {
                 s.CurrentStone = JOKER;
             }
         }
-        if (s.StonesOnBoard > 60 && s.Variant == CONTINUE && c_.Random.Random(100) < 11)
+        if (s.StonesOnBoard > 60 && variant.StarOnCrowdedBoard && c_.Random.Random(100) < 11)
             s.CurrentStone = STAR;
-        if (s.Variant == CLEAR && s.TimeLeft <= 0 && c_.Random.Random(100) < 11)
+        if (variant.StarAfterTimeUp && s.TimeLeft <= 0 && c_.Random.Random(100) < 11)
             s.CurrentStone = STAR;
     }
     if (s.StonesOnBoard > kBoardAlmostFull) s.CurrentStone = TRIPLE_STAR;

@@ -1,5 +1,7 @@
 #include "game/shell/highscore_ranking.h"
 
+#include "game/rules/variants.h"
+
 namespace k3::shell {
 
 namespace {
@@ -16,7 +18,7 @@ records::THighscoreEntry ResultEntry(const rules::TGameState& state, double now)
     entry.PlayingSeconds = state.PlayMode == rules::LIMIT
                                ? kLimitGameSeconds - state.TimeLeft
                                : state.SecondsPlayed + state.EarlierSeconds;
-    const bool levels = state.Variant == rules::CONSTRUCT || state.Variant == rules::CLEAR;
+    const bool levels = rules::RulesOfCode(state.Variant).HasLevels();
     entry.LevelReached = levels ? state.LevelNumber + 1 : -1;
     entry.SaveCount = state.SaveCount;
     return entry;

@@ -7,6 +7,7 @@
 #include "game/shell/play_motion.h"
 #include "game/shell/points_label.h"
 #include "game/shell/text.h"
+#include "game/rules/variants.h"
 
 namespace k3::shell {
 namespace {
@@ -133,17 +134,28 @@ void TPlayView::DrawPanel() {
                scr::ScoreToBeatNumber.digits);
     DrawDigits(s.Credits <= 0 ? 0 : Clamp(s.Credits, 0, 99), scr::CreditsNumber.at.x,
                scr::CreditsNumber.at.y, scr::CreditsNumber.digits);
+    const rules::VariantRules& variant = rules::RulesOfCode(s.Variant);
     int remaining = -1;
-    if (s.Variant == rules::CLASSIC) remaining = 72 - s.StockPos;
-    if (s.Variant == rules::CLEAR) remaining = s.MarkedStonesLeft;
-    if (s.Variant == rules::CONSTRUCT) remaining = s.MarkedFieldsLeft;
-    if (s.Variant != rules::CONTINUE) {
+    switch (variant.Remaining) {
+        case rules::RemainingCount::StockLeft:
+            remaining = rules::kStockSize - s.StockPos;
+            break;
+        case rules::RemainingCount::MarkedFieldsLeft:
+            remaining = s.MarkedFieldsLeft;
+            break;
+        case rules::RemainingCount::MarkedStonesLeft:
+            remaining = s.MarkedStonesLeft;
+            break;
+        case rules::RemainingCount::None:
+            break;
+    }
+    if (variant.Remaining != rules::RemainingCount::None) {
         DrawDigits(Clamp(remaining, 0, 99), scr::RemainingNumber.at.x, scr::RemainingNumber.at.y,
                    scr::RemainingNumber.digits);
     } else {
         DrawUnused(scr::RemainingNumber);
     }
-    const bool levels = s.Variant == rules::CONSTRUCT || s.Variant == rules::CLEAR;
+    const bool levels = variant.HasLevels();
     if (levels) {
         DrawDigits(Clamp(s.LevelNumber + 1, 0, 999), scr::LevelNumber.at.x, scr::LevelNumber.at.y,
                    scr::LevelNumber.digits);

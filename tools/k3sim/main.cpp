@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rules/autoplay/autoplay.h"
+#include "game/rules/variants.h"
 #include "tools/k3sim/sim_options.h"
 
 using namespace k3::rules;
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         session.End() == SessionEnd::Running ? SessionEnd::MoveLimit : session.End();
 
     const TGameState& s = session.Rules().State();
-    const bool levels = s.Variant == CONSTRUCT || s.Variant == CLEAR;
+    const bool levels = RulesOfCode(s.Variant).HasLevels();
     const std::string level = levels ? std::to_string(s.LevelNumber + 1) : "-";
     std::printf(
         "summary variant %s difficulty %s mode %s seed %u score %d credits %d level %s "

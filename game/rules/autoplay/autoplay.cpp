@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/rules/fit.h"
+#include "game/rules/variants.h"
 
 namespace k3::rules {
 namespace {
@@ -128,7 +129,7 @@ bool HeadlessSession::SettleUntilInput() {
                     const TGameState& s = rules_.State();
                     if (rules_.LastGameOver() == GameOverKind::TimeUp) {
                         end_ = SessionEnd::TimeUp;
-                    } else if (s.Variant == CLASSIC && s.StockPos > 71) {
+                    } else if (RulesOfCode(s.Variant).FixedStock && s.StockPos > 71) {
                         end_ = SessionEnd::StockUsed;
                     } else {
                         end_ = SessionEnd::CreditsGone;
