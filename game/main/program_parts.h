@@ -21,6 +21,7 @@
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 #include "game/screens/save_lists/save_list_screen.h"
+#include "game/main/screen_game_views.h"
 #include "game/shell/command_line.h"
 #include "game/shell/game_settings.h"
 #include "platform/platform.h"
@@ -120,13 +121,19 @@ struct ProgramScreens {
           GameSetup(c.Router, c.Stage, c.Requests, c.Session, choice, c.Sounds,
                     {c.Surfaces, c.Text, c.Locale, c.Buttons}),
           Play(c),
-          Options(c),
+          OptionsEffects(c),
+          Options({c.Router, c.Stage, c.Program, c.Questions, c.Session, c.SettingsOwner,
+                   c.Presence, c.Locale, OptionsEffects, c.Buttons, c.Surfaces}),
           Highscores({c.Router, c.Stage, c.Questions, c.Session, c.Rules.State(),
                       [&platform = c.Platform] { return platform.NowDayCount(); },
                       c.HighscoreSheet, c.Buttons, c.Surfaces}),
           Help(c.Router, c.Stage, c.Buttons, c.Surfaces, c.HelpBook),
           Credits(c.Router, c.Stage, c.Buttons, c.Surfaces, c.CreditsRoll, c.FrameRate),
-          SaveLists(c) {}
+          SlotGame(c.Rules, c.Journal),
+          SaveLists({c.Router, c.Stage, c.Program, c.Sounds, c.Requests, c.Session, c.Questions,
+                     SlotGame, c.SavedGames, c.Settings, c.Locale,
+                     [&platform = c.Platform] { return platform.NowDayCount(); }, c.Pointer,
+                     c.Buttons, c.Surfaces, c.SaveListSheet}) {}
 
     static screens::MenuPanelParts MenuPanel(screens::ScreenContext& c,
                                              screens::GameBehindMenus& game) {
@@ -138,10 +145,12 @@ struct ProgramScreens {
     screens::PauseMenuScreen PauseMenu;
     screens::GameSetupScreen GameSetup;
     screens::PlayScreen Play;
+    ProgramOptionsEffects OptionsEffects;
     screens::OptionsScreen Options;
     screens::HighscoresScreen Highscores;
     screens::HelpScreen Help;
     screens::CreditsScreen Credits;
+    RulesSlotGame SlotGame;
     screens::SaveListScreen SaveLists;
 };
 
