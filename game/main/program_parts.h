@@ -29,7 +29,7 @@
 #include "records/saved_games.h"
 #include "records/settings.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 struct StartFacts {
     std::string ProgramDir;
@@ -43,9 +43,9 @@ struct StartFacts {
     // No record folder in this run (an installed game without a usable user folder):
     // SaveDir and LogDir are empty and nothing is read or written.
     bool RecordsNotStored = false;
-    TLaunchWords Launch;
-    TLocaleValues Locale;
-    TDesignPresence Presence;
+    shell::TLaunchWords Launch;
+    shell::TLocaleValues Locale;
+    shell::TDesignPresence Presence;
     platform::DesktopInfo Desktop;
     bool WindowMode = false;
     bool ResumeAtStart = false;
@@ -55,7 +55,7 @@ struct StartFacts {
 };
 
 struct ProgramRecords {
-    GameSettings Settings;  // the one owner of the settings record
+    shell::GameSettings Settings;  // the one owner of the settings record
     records::THighscores Highscores;
     records::TSavedGames SavedGames;
     records::RecordStatus HighscoreStatus = records::RecordStatus::Ok;
@@ -70,17 +70,17 @@ struct Presentation {
           HighscoreSheet(Surfaces, Text, records.Settings, records.Highscores, facts.Locale,
                          std::move(cue)) {}
 
-    TSurfaces Surfaces;
-    TTextDrawer Text;
-    TPlayView PlayView;
-    THighscoreSheet HighscoreSheet;
-    TSaveListRows SaveList{Surfaces, Text};
-    THelpBook HelpBook{Surfaces, Text};
-    TCreditsRoll CreditsRoll{Surfaces, Text};
-    TFrameRateMeter FrameRate;
-    TIndicator Indicator;
-    TPointerSprite PointerSprite;
-    TScreenButtons Buttons;
+    shell::TSurfaces Surfaces;
+    shell::TTextDrawer Text;
+    shell::TPlayView PlayView;
+    shell::THighscoreSheet HighscoreSheet;
+    shell::TSaveListRows SaveList{Surfaces, Text};
+    shell::THelpBook HelpBook{Surfaces, Text};
+    shell::TCreditsRoll CreditsRoll{Surfaces, Text};
+    shell::TFrameRateMeter FrameRate;
+    shell::TIndicator Indicator;
+    shell::TPointerSprite PointerSprite;
+    shell::TScreenButtons Buttons;
 };
 
 struct ScreenMachinery {
@@ -172,4 +172,4 @@ class ScreenRequestWiring final : public screens::ScreenRequests {
     std::function<void()> resultEntered_;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -17,7 +17,7 @@
 #include "game/shell/design_choice.h"
 #include "game/shell/play_view.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 class RulesGameChoice final : public screens::GameChoice {
   public:
@@ -36,7 +36,7 @@ class RulesGameChoice final : public screens::GameChoice {
 class RulesGameBehindMenus final : public screens::GameBehindMenus {
   public:
     // `journal` is asked each time: the recorder, or the feed of a watched replay.
-    RulesGameBehindMenus(rules::GameRules& rules, TPlayView& playView,
+    RulesGameBehindMenus(rules::GameRules& rules, shell::TPlayView& playView,
                          std::function<replay::PlayJournal&()> journal)
         : rules_(rules), playView_(playView), journal_(std::move(journal)) {}
     void RedrawGameScreen() override { playView_.RedrawGameScreen(); }
@@ -55,7 +55,7 @@ class RulesGameBehindMenus final : public screens::GameBehindMenus {
 
   private:
     rules::GameRules& rules_;
-    TPlayView& playView_;
+    shell::TPlayView& playView_;
     std::function<replay::PlayJournal&()> journal_;
 };
 
@@ -64,7 +64,7 @@ class ProgramOptionsEffects final : public screens::OptionsEffects {
     explicit ProgramOptionsEffects(screens::ScreenContext& c) : c_(c) {}
     void HaltPlay() override { c_.Rules.HaltPlay(); }
     void ShowDesigns(int which, bool panelOnly) override {
-        TDesignChoiceInput input{c_.Settings.BoardDesign, c_.Settings.TileSetNo, &c_.Presence,
+        shell::TDesignChoiceInput input{c_.Settings.BoardDesign, c_.Settings.TileSetNo, &c_.Presence,
                                  c_.ProgramDir, c_.Locale.Words};
         ShowDesignChoice(c_.Surfaces, c_.Text, input, which, panelOnly);
     }
@@ -83,7 +83,7 @@ class ProgramOptionsEffects final : public screens::OptionsEffects {
     void LoadDesigns(int reload) override {
         const records::TSettings& s = c_.Settings;
         c_.LogoAt = LoadDesign(c_.Surfaces, c_.ProgramDir, reload,
-                               TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0,
+                               shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0,
                                              c_.Program.CurrentLanguage()});
     }
 
@@ -122,4 +122,4 @@ class RulesSlotGame final : public screens::SlotGame {
     replay::PlayJournal& journal_;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program
