@@ -1,6 +1,6 @@
 #include "game/main/command_line_help.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 std::string GameHelpText(const std::string& program) {
     const std::string intro =
@@ -43,4 +43,4 @@ std::string GameStartHint(const std::string& program) {
            " --help says more)";
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

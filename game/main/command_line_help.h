@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace k3::shell {
+namespace k3::program {
 
 // `program` is "rozov" or "k3e" (the build with the introduction).
 std::string GameHelpText(const std::string& program);
 std::string GameStartHint(const std::string& program);
 
-}  // namespace k3::shell
+}  // namespace k3::program

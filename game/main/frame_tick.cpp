@@ -1,4 +1,4 @@
-// The frame tick (formerly `DXTimerTimer`): the introduction, or the screens' part served
+// The frame tick: the introduction, or the screens' part served
 // by the router (the menu branch: a new game asked for, a box over the board, the name
 // entry, the credits roll, the sliding panels; or the play branch); then the music, the
 // message box, the screen buttons, the pointer and the present. The order is the game's
@@ -17,7 +17,7 @@
 #include "shared/layout/screen.h"
 #include "game/main/game_program.h"
 
-namespace k3::shell {
+namespace k3::program {
 namespace {
 
 namespace scr = layout::screen;
@@ -61,10 +61,10 @@ void GameProgram::RunFrameTick(std::uint64_t nowMs, bool present) {
 
 void GameProgram::ServeButtons() {
     ScreenMachinery& m = parts_.Screens;
-    TScreenButtons::TickInput input{m.Pointer.X(), m.Pointer.Y(), m.Pointer.Held(), PlayHalted()};
-    const std::vector<TScreenButtons::Fired> fired = parts_.View.Buttons.Tick(
+    shell::TScreenButtons::TickInput input{m.Pointer.X(), m.Pointer.Y(), m.Pointer.Held(), PlayHalted()};
+    const std::vector<shell::TScreenButtons::Fired> fired = parts_.View.Buttons.Tick(
         parts_.View.Surfaces, input, m.Pointer.PressLatch(), [this] { sound_.PlayCue(sound::Cue::Click); });
-    for (const TScreenButtons::Fired& f : fired) {
+    for (const shell::TScreenButtons::Fired& f : fired) {
         if (ending_ != EndReason::Running) break;
         m.Router.ButtonFired(f.Action, f.Zone);
     }
@@ -95,7 +95,7 @@ void GameProgram::DrawPointer() {
 }
 
 void GameProgram::ServeIntroduction() {
-    TSurfaces& surfaces = parts_.View.Surfaces;
+    shell::TSurfaces& surfaces = parts_.View.Surfaces;
     if (introTicks_ == 1) {
         // The title lettering alone on a black screen, with the version below it.
         surfaces.ClearScene();
@@ -130,7 +130,7 @@ std::uint64_t GameProgram::StillTicks() const {
     if (!sound_.TrackEndRests() || m.Questions.Active()) take(0);
     // A held button: the buttons, the zones and the pointer's press latch follow it.
     if (m.Pointer.Held()) take(0);
-    const TScreenButtons& buttons = parts_.View.Buttons;
+    const shell::TScreenButtons& buttons = parts_.View.Buttons;
     if (buttons.Active() &&
         !buttons.Resting({m.Pointer.X(), m.Pointer.Y(), false, PlayHalted()}, false))
         take(0);
@@ -153,4 +153,4 @@ void GameProgram::CatchUpSleptTicks(const platform::EventLoop::SleptFrames& slep
     }
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

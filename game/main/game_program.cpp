@@ -17,7 +17,7 @@
 #include "records/language.h"
 #include "shared/layout/screen.h"
 
-namespace k3::shell {
+namespace k3::program {
 namespace {
 
 uint32_t SeedFromClock(platform::Platform& platform) {
@@ -137,7 +137,7 @@ void GameProgram::Guarded(Work&& work) {
         // The screens' own calls into the sound (the options' music path) are reported
         // here; the program's calls report their errors at once.
         sound_.ReportErrors();
-    } catch (const SheetMissingError& error) {
+    } catch (const shell::SheetMissingError& error) {
         ReportErrorAndEnd(error.what(), EndReason::SheetsMissing);
     } catch (const std::exception& error) {
         HandleException(error.what());
@@ -147,18 +147,18 @@ void GameProgram::Guarded(Work&& work) {
 }
 
 void GameProgram::ShowSystemBox(const std::string& text) {
-    platform_.ShowMessageBox(kGameTitle, text, platform::MessageBoxButtons::kOk);
+    platform_.ShowMessageBox(shell::kGameTitle, text, platform::MessageBoxButtons::kOk);
 }
 
-bool GameProgram::FormCreate() {
+bool GameProgram::Start() {
     Guarded([this] {
         StartFacts& facts = parts_.Facts;
         // 1. The launcher's marker word.
-        facts.Launch = ParseLaunchWords(words_);
+        facts.Launch = shell::ParseLaunchWords(words_);
         if (!facts.Launch.Accepted) {
             // In the player's language, as every later box.
             platform_.ShowMessageBox(kApplicationTitle,
-                                     GameTextsFor(records::ChosenLanguage()).LaunchRefusal,
+                                     shell::GameTextsFor(records::ChosenLanguage()).LaunchRefusal,
                                      platform::MessageBoxButtons::kOk);
             EndProgram(EndReason::Refused);
             return;
@@ -198,7 +198,7 @@ bool GameProgram::FormCreate() {
         facts.RecordDirShown =
             folders.WantedRecordDir.empty() ? "$XDG_DATA_HOME/k3/" : folders.WantedRecordDir;
         // 7. The optional extension, with the presence of every design (step 12 below).
-        facts.Presence = CheckDesignPresence(dir);
+        facts.Presence = shell::CheckDesignPresence(dir);
         // 8. The game is tied to no save slot; the first wrong click explains itself.
         rules_.Slots().UntieSlot();
         rules_.ExplainNextWrongClick();
@@ -209,9 +209,9 @@ bool GameProgram::FormCreate() {
         PrepareWindowMode();
         // 10. Locale values for numbers and dates.
         const platform::LocaleFormats formats = platform::ReadLocaleFormats();
-        facts.Locale = PrepareLocaleValues(formats.thousands_separator, formats.short_date_format,
+        facts.Locale = shell::PrepareLocaleValues(formats.thousands_separator, formats.short_date_format,
                                            formats.date_separator);
-        UseLanguage(facts.Locale, language_);
+        shell::UseLanguage(facts.Locale, language_);
         // 11. Menu branch of the frame tick, nothing shown yet.
         rules_.HaltPlay();
         parts_.Screens.Router.Aim(ScreenId::Starting);
@@ -253,7 +253,7 @@ bool GameProgram::FormCreate() {
 void GameProgram::ReadStartFiles() {
     StartFacts& facts = parts_.Facts;
     ProgramRecords& rec = parts_.Records;
-    GameSettings& owner = rec.Settings;
+    shell::GameSettings& owner = rec.Settings;
     const records::TSettings& settings = owner.Record();
     // 13. Settings and record files.
     files_.Read();
@@ -322,10 +322,10 @@ void GameProgram::InitialiseDisplay() {
     }
     // Surfaces and the sheets the first screen shows (the rest follows the first
     // picture: CompleteSheets), then the frame tick every 16 ms.
-    sheetsToComplete_ = TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+    sheetsToComplete_ = shell::TDesignChoice{settings.BoardDesign, settings.TileSetNo,
                                       settings.FieldPicture != 0, language_};
     parts_.Facts.LogoAt =
-        LoadFirstScreenSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir, *sheetsToComplete_);
+        shell::LoadFirstScreenSheets(parts_.View.Surfaces, parts_.Facts.ProgramDir, *sheetsToComplete_);
     parts_.View.PlayView.SetFlightShadow(settings.FlightShadow == 1);
     sound_.PlayCue(sound::Cue::MenuLoop);
     platform_.loop().SetFrameInterval(16);
@@ -334,9 +334,9 @@ void GameProgram::InitialiseDisplay() {
 
 void GameProgram::CompleteSheets() {
     if (!sheetsToComplete_) return;
-    const TDesignChoice choice = *sheetsToComplete_;
+    const shell::TDesignChoice choice = *sheetsToComplete_;
     sheetsToComplete_.reset();
-    LoadSheetsAfterFirstScreen(parts_.View.Surfaces, parts_.Facts.ProgramDir, choice);
+    shell::LoadSheetsAfterFirstScreen(parts_.View.Surfaces, parts_.Facts.ProgramDir, choice);
 }
 
 void GameProgram::Run() {
@@ -370,19 +370,18 @@ void GameProgram::ReportErrorAndEnd(const std::string& message, EndReason reason
     const std::string& dir = parts_.Facts.LogDir;
     const std::string logDir = dir.empty() ? platform::ProgramDir() : dir;
     // An installed game without a record folder writes no log beside itself either.
-    if (!parts_.Facts.RecordsNotStored) AppendExceptionLog(logDir, when, message);
+    if (!parts_.Facts.RecordsNotStored) shell::AppendExceptionLog(logDir, when, message);
     ShowSystemBox(
-        ExceptionMessageFor(*parts_.Facts.Locale.Words, message, ExceptionLogPath(logDir)));
+        shell::ExceptionMessageFor(*parts_.Facts.Locale.Words, message, shell::ExceptionLogPath(logDir)));
     EndProgram(reason);
 }
 
-void GameProgram::CloseForm() {
-    // FormCloseQuery hides the taskbar button on the original system; a Linux window
-    // needs nothing before it closes, so the close is always allowed.
-    Guarded([this] { FormClose(); });
+void GameProgram::Close() {
+    // A window needs nothing before it closes: the close is always allowed.
+    Guarded([this] { RunCloseSequence(); });
 }
 
-void GameProgram::FormClose() {
+void GameProgram::RunCloseSequence() {
     if (ending_ != EndReason::Running) return;
     if (feed_) {
         EndProgram(EndReason::Closed);  // watching writes nothing
@@ -401,7 +400,7 @@ void GameProgram::FormClose() {
     if (!stored.AllStored()) ShowSystemBox(NotStoredText(*facts.Locale.Words, stored, facts.RecordDirShown));
     files_.WriteRegistry();
     if (facts.Launch.RestartLauncher) {
-        const std::string launcher = LauncherProgramPath(facts.Launch);
+        const std::string launcher = shell::LauncherProgramPath(facts.Launch);
         if (!launcher.empty()) {
             std::string error;
             platform_.StartProgram(launcher, {}, &error);
@@ -423,7 +422,7 @@ void GameProgram::Deactivated() {
 }
 
 StoreOutcome GameProgram::FinishHighscoreEntryAtEnd(bool underWay) {
-    THighscoreSheet& sheet = parts_.View.HighscoreSheet;
+    shell::THighscoreSheet& sheet = parts_.View.HighscoreSheet;
     sheet.ConfirmPendingName();
     // Results live in memory until the program ends. The boss key outside a game writes
     // no files, which would lose every result entered in this run; so the highscore file
@@ -452,7 +451,7 @@ void GameProgram::BossKey(bool byKey) {
     }
     parts_.Facts.MenuShown = false;
     platform_.loop().SetFrameTimerEnabled(false);
-    TSurfaces& surfaces = parts_.View.Surfaces;
+    shell::TSurfaces& surfaces = parts_.View.Surfaces;
     if (parts_.Records.Settings.Record().OwnPointer) parts_.View.PointerSprite.Hide(surfaces);
     sound_.StopMusic();
     // Nothing of the game stays on screen behind the box: that is what the key is for.
@@ -483,4 +482,4 @@ void GameProgram::RequestNewGame(int variant, int difficulty, int playMode) {
     parts_.Screens.Session.NewGameRequest = true;
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -1,8 +1,8 @@
-// GameProgram: the game program as one object (the main form; formerly `THaupt`). It
+// GameProgram: the game program as one object, with its window. It
 // keeps start-up, the close, the boss key and the wiring: it owns the rules, the
 // settings and records, the drawing surfaces, the sound, the two one-second timers and
 // the screens, and hands the platform's events to the screen router (the one road for
-// input) and the frame tick (formerly `DXTimerTimer`) to the screens in a fixed order.
+// input) and the frame tick to the screens in a fixed order.
 // What a screen does lives in game/screens/<screen>/.
 #pragma once
 
@@ -30,7 +30,7 @@
 #include "platform/platform.h"
 #include "records/language.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 using screens::ScreenId;
 
@@ -73,8 +73,8 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     GameProgram(const GameProgram&) = delete;
     GameProgram& operator=(const GameProgram&) = delete;
 
-    // Start-up. Returns false when the program ended during it (see Ending()).
-    bool FormCreate();
+    // The start-up sequence. Returns false when the program ended during it (see Ending()).
+    bool Start();
     // Runs the message loop until the program ends (or the null back end stops).
     void Run();
     EndReason Ending() const { return ending_; }
@@ -87,7 +87,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     }
     // Every in-game message box as it opens: kind and its lines.
     void SetNoticeObserver(
-        std::function<void(NoticeKind kind, const shell::BoxLines&)> observer) {
+        std::function<void(shell::NoticeKind kind, const shell::BoxLines&)> observer) {
         parts_.Screens.Questions.SetObserver(std::move(observer));
     }
     // The parts for a look from outside (tests, the headless driver).
@@ -98,7 +98,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     const rules::GameRules& Rules() const { return rules_; }
     rules::GameRules& Rules() { return rules_; }
     const records::TSettings& Settings() const { return parts_.Records.Settings.Record(); }
-    GameSettings& SettingsOwner() { return parts_.Records.Settings; }
+    shell::GameSettings& SettingsOwner() { return parts_.Records.Settings; }
     bool GameInProgress() const { return parts_.Screens.Session.GameInProgress; }
     bool ClockOn() const { return screens_.Play.ClockOn(); }
     uint64_t FrameCount() const { return platform_.loop().FrameCount(); }
@@ -107,8 +107,9 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // the game-setup panel does after the panel has left.
     void RequestNewGame(int variant, int difficulty, int playMode);
     void BossKey(bool byKey) override;
-    // The close of the main form: FormCloseQuery, then FormClose.
-    void CloseForm();
+    // The program is closed (the window's close, Quit, the close of the menus): the close
+    // sequence runs, guarded against failures.
+    void Close();
     void HandleException(const std::string& message);
     // A stop signal: the close without its box and without starting the launcher (the
     // session or whoever sent it is ending), the running game put aside as by the boss key.
@@ -133,7 +134,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     bool Running() const override { return ending_ == EndReason::Running; }
     void MenuShown(bool shown) override { parts_.Facts.MenuShown = shown; }
     void DrawPointerAndPresent() override;
-    void CloseProgram() override { CloseForm(); }
+    void CloseProgram() override { Close(); }
     void EndForDisplayCheck() override;
     records::Language CurrentLanguage() const override { return language_; }
     void SwitchLanguage(records::Language language) override;
@@ -141,7 +142,7 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     // --- ProgramKeys ---
     void FunctionKey(platform::Key key) override;
     void Deactivated() override;
-    void QuitAsked() override { CloseForm(); }
+    void QuitAsked() override { Close(); }
 
   private:
     void ReadStartFiles();
@@ -154,7 +155,9 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     void EndProgram(EndReason reason);
     // The last-resort report: a k3.log entry and the error message box, then the end.
     void ReportErrorAndEnd(const std::string& message, EndReason reason);
-    void FormClose();
+    // The close sequence: a highscore name being typed is confirmed, the run counted, the
+    // records and settings written, the launcher started again (when asked), the end.
+    void RunCloseSequence();
     // A game that the boss key would put aside for the next start.
     bool GameUnderWay() const;
     StoreOutcome FinishHighscoreEntryAtEnd(bool underWay);
@@ -205,11 +208,11 @@ class GameProgram final : public screens::ProgramServices, public screens::Progr
     records::Language language_ = records::Language::Dutch;
     int introTicks_ = 0;
     // The design of the sheets still to load (set until CompleteSheets has run).
-    std::optional<TDesignChoice> sheetsToComplete_;
+    std::optional<shell::TDesignChoice> sheetsToComplete_;
     // The last answer to the loop's stillness question.
     std::uint64_t stillAnswered_ = 0;
     EndReason ending_ = EndReason::Running;
     int stopSignal_ = 0;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program

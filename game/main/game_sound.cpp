@@ -1,6 +1,6 @@
 #include "game/main/game_sound.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 sound::TSoundSetUp GameSound::SetUp(platform::Platform& platform,
                                     const records::TSettings& settings,
@@ -16,7 +16,7 @@ void GameSound::SetCueObserver(std::function<void(int cue)> observer) {
     if (sound_) sound_->SetCueObserver(cueObserver_);
 }
 
-void GameSound::ServeTrackEnd(GameSettings& settings) {
+void GameSound::ServeTrackEnd(shell::GameSettings& settings) {
     if (!sound_) return;
     decisions_.CarryOut(sound_->HandleTrackEnd(decisions_.PlayFacts()), *sound_, settings);
 }
@@ -52,4 +52,4 @@ void GameSound::StartGameMusic() {
     ReportErrors();
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -17,7 +17,7 @@
 #include "records/language.h"
 #include "records/settings.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 class GameSound final : public screens::SoundServices {
   public:
@@ -34,7 +34,7 @@ class GameSound final : public screens::SoundServices {
     void SetCueObserver(std::function<void(int cue)> observer);
     // Once per frame tick: a track that ended by itself (or F8) is followed by the same
     // or the next one as the sound system decides.
-    void ServeTrackEnd(GameSettings& settings);
+    void ServeTrackEnd(shell::GameSettings& settings);
     // Whether the next ServeTrackEnd leaves everything as it is: no track end waits, or
     // the one that waits is kept for play to run with the board at rest.
     bool TrackEndRests() const;
@@ -58,4 +58,4 @@ class GameSound final : public screens::SoundServices {
     std::function<void(int)> cueObserver_;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -6,11 +6,11 @@
 #include "game/shell/locale_values.h"
 #include "records/registry.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 void GameProgram::ShowTextsIn(records::Language language) {
     language_ = language;
-    UseLanguage(parts_.Facts.Locale, language);
+    shell::UseLanguage(parts_.Facts.Locale, language);
     parts_.View.HelpBook.SetLanguage(language);
     parts_.View.CreditsRoll.SetLanguage(language);
 }
@@ -29,9 +29,9 @@ void GameProgram::SwitchLanguage(records::Language language) {
     // A picture that cannot be read in the new language keeps the one shown (Dutch files
     // stand in for missing English ones already while reading).
     const records::TSettings& settings = parts_.Records.Settings.Record();
-    ReloadWordedPictures(parts_.View.Surfaces, facts.ProgramDir,
-                         TDesignChoice{settings.BoardDesign, settings.TileSetNo,
+    shell::ReloadWordedPictures(parts_.View.Surfaces, facts.ProgramDir,
+                         shell::TDesignChoice{settings.BoardDesign, settings.TileSetNo,
                                        settings.FieldPicture != 0, language});
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -22,19 +22,19 @@
 int main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     const std::string name = K3_INTRODUCTION != 0 ? "k3e" : "rozov";
-    if (k3::AnswerInfoRequest(name, k3::shell::GameHelpText(name), words, std::cout)) return 0;
+    if (k3::AnswerInfoRequest(name, k3::program::GameHelpText(name), words, std::cout)) return 0;
     const k3::shell::TWatchRequest watch = k3::shell::ParseWatchRequest(words);
     std::optional<k3::records::Replay> replay;
     if (watch.Asked) {
         std::string refusal;
-        replay = k3::shell::ReadReplayToWatch(watch, &refusal);
+        replay = k3::program::ReadReplayToWatch(watch, &refusal);
         if (!replay) {
             std::cerr << name << ": " << refusal << "\n";
             return 2;
         }
         words = k3::shell::WatchLaunchWords();
     } else if (!k3::shell::ParseLaunchWords(words).Accepted) {
-        std::cerr << k3::shell::GameStartHint(name) << std::endl;
+        std::cerr << k3::program::GameStartHint(name) << std::endl;
     }
 
     // The window carries the class of the game's menu entry and the suite's icon.
@@ -48,17 +48,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rozov: %s\n", error.c_str());
         return 1;
     }
-    k3::shell::GameProgramOptions options;
+    k3::program::GameProgramOptions options;
     options.ProgramDir = k3::platform::ProgramDir();
     options.Introduction = K3_INTRODUCTION != 0 && !replay;
     options.Watch = std::move(replay);
-    k3::shell::GameProgram program(*platform, std::move(words), options);
-    if (program.FormCreate()) program.Run();
-    const k3::shell::EndReason reason = program.Ending();
-    if (reason == k3::shell::EndReason::Signalled)
+    k3::program::GameProgram program(*platform, std::move(words), options);
+    if (program.Start()) program.Run();
+    const k3::program::EndReason reason = program.Ending();
+    if (reason == k3::program::EndReason::Signalled)
         return k3::platform::ExitStatusForSignal(program.StopSignal());
-    return reason == k3::shell::EndReason::Closed || reason == k3::shell::EndReason::BossKey ||
-                   reason == k3::shell::EndReason::Running
+    return reason == k3::program::EndReason::Closed || reason == k3::program::EndReason::BossKey ||
+                   reason == k3::program::EndReason::Running
                ? 0
                : 1;
 }

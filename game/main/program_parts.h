@@ -21,6 +21,7 @@
 #include "game/screens/questions/question_box.h"
 #include "game/screens/router.h"
 #include "game/screens/save_lists/save_list_screen.h"
+#include "game/main/screen_game_views.h"
 #include "game/shell/command_line.h"
 #include "game/shell/game_settings.h"
 #include "platform/platform.h"
@@ -28,7 +29,7 @@
 #include "records/saved_games.h"
 #include "records/settings.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 struct StartFacts {
     std::string ProgramDir;
@@ -42,9 +43,9 @@ struct StartFacts {
     // No record folder in this run (an installed game without a usable user folder):
     // SaveDir and LogDir are empty and nothing is read or written.
     bool RecordsNotStored = false;
-    TLaunchWords Launch;
-    TLocaleValues Locale;
-    TDesignPresence Presence;
+    shell::TLaunchWords Launch;
+    shell::TLocaleValues Locale;
+    shell::TDesignPresence Presence;
     platform::DesktopInfo Desktop;
     bool WindowMode = false;
     bool ResumeAtStart = false;
@@ -54,7 +55,7 @@ struct StartFacts {
 };
 
 struct ProgramRecords {
-    GameSettings Settings;  // the one owner of the settings record
+    shell::GameSettings Settings;  // the one owner of the settings record
     records::THighscores Highscores;
     records::TSavedGames SavedGames;
     records::RecordStatus HighscoreStatus = records::RecordStatus::Ok;
@@ -69,17 +70,17 @@ struct Presentation {
           HighscoreSheet(Surfaces, Text, records.Settings, records.Highscores, facts.Locale,
                          std::move(cue)) {}
 
-    TSurfaces Surfaces;
-    TTextDrawer Text;
-    TPlayView PlayView;
-    THighscoreSheet HighscoreSheet;
-    TSaveListRows SaveList{Surfaces, Text};
-    THelpBook HelpBook{Surfaces, Text};
-    TCreditsRoll CreditsRoll{Surfaces, Text};
-    TFrameRateMeter FrameRate;
-    TIndicator Indicator;
-    TPointerSprite PointerSprite;
-    TScreenButtons Buttons;
+    shell::TSurfaces Surfaces;
+    shell::TTextDrawer Text;
+    shell::TPlayView PlayView;
+    shell::THighscoreSheet HighscoreSheet;
+    shell::TSaveListRows SaveList{Surfaces, Text};
+    shell::THelpBook HelpBook{Surfaces, Text};
+    shell::TCreditsRoll CreditsRoll{Surfaces, Text};
+    shell::TFrameRateMeter FrameRate;
+    shell::TIndicator Indicator;
+    shell::TPointerSprite PointerSprite;
+    shell::TScreenButtons Buttons;
 };
 
 struct ScreenMachinery {
@@ -120,13 +121,19 @@ struct ProgramScreens {
           GameSetup(c.Router, c.Stage, c.Requests, c.Session, choice, c.Sounds,
                     {c.Surfaces, c.Text, c.Locale, c.Buttons}),
           Play(c),
-          Options(c),
+          OptionsEffects(c),
+          Options({c.Router, c.Stage, c.Program, c.Questions, c.Session, c.SettingsOwner,
+                   c.Presence, c.Locale, OptionsEffects, c.Buttons, c.Surfaces}),
           Highscores({c.Router, c.Stage, c.Questions, c.Session, c.Rules.State(),
                       [&platform = c.Platform] { return platform.NowDayCount(); },
                       c.HighscoreSheet, c.Buttons, c.Surfaces}),
           Help(c.Router, c.Stage, c.Buttons, c.Surfaces, c.HelpBook),
           Credits(c.Router, c.Stage, c.Buttons, c.Surfaces, c.CreditsRoll, c.FrameRate),
-          SaveLists(c) {}
+          SlotGame(c.Rules, c.Journal),
+          SaveLists({c.Router, c.Stage, c.Program, c.Sounds, c.Requests, c.Session, c.Questions,
+                     SlotGame, c.SavedGames, c.Settings, c.Locale,
+                     [&platform = c.Platform] { return platform.NowDayCount(); }, c.Pointer,
+                     c.Buttons, c.Surfaces, c.SaveListSheet}) {}
 
     static screens::MenuPanelParts MenuPanel(screens::ScreenContext& c,
                                              screens::GameBehindMenus& game) {
@@ -138,10 +145,12 @@ struct ProgramScreens {
     screens::PauseMenuScreen PauseMenu;
     screens::GameSetupScreen GameSetup;
     screens::PlayScreen Play;
+    ProgramOptionsEffects OptionsEffects;
     screens::OptionsScreen Options;
     screens::HighscoresScreen Highscores;
     screens::HelpScreen Help;
     screens::CreditsScreen Credits;
+    RulesSlotGame SlotGame;
     screens::SaveListScreen SaveLists;
 };
 
@@ -163,4 +172,4 @@ class ScreenRequestWiring final : public screens::ScreenRequests {
     std::function<void()> resultEntered_;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -9,7 +9,7 @@
 #include "records/replay_store.h"
 #include "shared/private_folder.h"
 
-namespace k3::shell {
+namespace k3::program {
 namespace {
 
 constexpr const char* kReleaseValue = "23";
@@ -81,4 +81,4 @@ void RecordFiles::WriteRegistry() {
     }
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

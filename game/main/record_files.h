@@ -11,7 +11,7 @@
 #include "records/replay_file.h"
 #include "platform/platform.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 class RecordFiles {
   public:
@@ -42,4 +42,4 @@ class RecordFiles {
     const StartFacts& facts_;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -5,7 +5,7 @@
 #include "game/replay/replay_inputs.h"
 #include "shared/layout/buttons.h"
 
-namespace k3::shell {
+namespace k3::program {
 namespace {
 
 // Watching fast: a frame tick every 4 ms instead of 16 (four times the speed).
@@ -21,7 +21,7 @@ replay::PlayJournal& GameProgram::Journal() {
 
 void GameProgram::KeepReplayOfResult() {
     std::optional<records::Replay> game = recorder_.TakeFinishedGame();
-    const THighscoreSheet& sheet = parts_.View.HighscoreSheet;
+    const shell::THighscoreSheet& sheet = parts_.View.HighscoreSheet;
     if (!game || !sheet.NewEntry() || sheet.EntryRank() < 1) return;
     const int category = sheet.EntryCategory();
     const records::THighscoreEntry& entry =
@@ -33,7 +33,7 @@ void GameProgram::KeepReplayOfResult() {
 void GameProgram::StartWatching() {
     CompleteSheets();  // the watched game's board comes before any picture
     const records::Replay& game = feed_->Game();
-    GameSettings& owner = parts_.Records.Settings;
+    shell::GameSettings& owner = parts_.Records.Settings;
     // The settings the rules consulted, for this run only (watching stores nothing).
     owner.SetStoneAnimation(game.Settings.StoneAnimation);
     owner.SetVoiceOn(game.Settings.Voice);
@@ -106,4 +106,4 @@ void GameProgram::OnInput(const platform::InputEvent& event) {
     parts_.Screens.Router.OnPlatformEvent(event);
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

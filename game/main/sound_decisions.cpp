@@ -3,7 +3,7 @@
 #include "game/screens/wait_sign.h"
 #include "game/sound/music_choice.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 sound::TPlayFacts SoundDecisions::PlayFacts() const {
     const rules::TGameState& s = c_.Rules.State();
@@ -17,14 +17,14 @@ sound::TPlayFacts SoundDecisions::PlayFacts() const {
 }
 
 void SoundDecisions::CarryOut(const std::optional<sound::TTrackChange>& change,
-                              sound::TSoundSystem& sound, GameSettings& settings) {
+                              sound::TSoundSystem& sound, shell::GameSettings& settings) {
     if (!change) return;
     const bool clockWasRunning = clocks_.LevelClockRunning();
     if (change->pauseLevelClock) clocks_.RestartLevelClock(false);
     if (change->advanceTrack) settings.SetTrack(sound::NextTrack(settings.Record().Track));
     if (change->announceTrack &&
-        !(c_.Indicator.On() && c_.Indicator.Kind() == kIndicatorMusicVariation)) {
-        c_.Indicator.Show(kIndicatorTrack);
+        !(c_.Indicator.On() && c_.Indicator.Kind() == shell::kIndicatorMusicVariation)) {
+        c_.Indicator.Show(shell::kIndicatorTrack);
     }
     if (change->startMusic) {
         if (change->behindWaitSign) screens::ShowWaitSign(c_);
@@ -38,4 +38,4 @@ void SoundDecisions::CarryOut(const std::optional<sound::TTrackChange>& change,
     }
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -12,7 +12,7 @@
 #include "game/sound/play_facts.h"
 #include "game/sound/sound_system.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 class SoundDecisions {
   public:
@@ -24,11 +24,11 @@ class SoundDecisions {
     // Carries out the steps of `change` in their order (see TTrackChange); nothing
     // without a change.
     void CarryOut(const std::optional<sound::TTrackChange>& change, sound::TSoundSystem& sound,
-                  GameSettings& settings);
+                  shell::GameSettings& settings);
 
   private:
     screens::ScreenContext& c_;
     screens::GameClocks& clocks_;
 };
 
-}  // namespace k3::shell
+}  // namespace k3::program

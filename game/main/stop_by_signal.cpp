@@ -5,7 +5,7 @@
 #include "game/main/game_program.h"
 #include "records/saved_games.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 void GameProgram::StopBySignal(int signo) {
     if (ending_ != EndReason::Running) return;
@@ -40,4 +40,4 @@ void GameProgram::StopBySignal(int signo) {
     EndProgram(EndReason::Signalled);
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

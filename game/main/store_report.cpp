@@ -1,6 +1,6 @@
 #include "game/main/store_report.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus highscores,
                        bool settingsStored) {
@@ -11,7 +11,7 @@ StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus h
     return outcome;
 }
 
-std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
+std::string NotStoredText(const shell::GameTexts& words, const StoreOutcome& outcome,
                           const std::string& recordDir) {
     if (outcome.AllStored()) return {};
     const std::string& what = !outcome.GamesStored && !outcome.ResultsStored ? words.NothingStored
@@ -21,7 +21,7 @@ std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
     return what + "\n" + shell::FillIn(words.WhyNotStoredPattern, {recordDir});
 }
 
-std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
+std::string BossKeyText(const shell::GameTexts& words, bool byKey, bool putAside,
                         const StoreOutcome& outcome, const std::string& recordDir) {
     std::string text;
     if (byKey && putAside) {
@@ -34,4 +34,4 @@ std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
     return text;
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -9,7 +9,7 @@
 #include "game/shell/game_texts.h"
 #include "records/record_status.h"
 
-namespace k3::shell {
+namespace k3::program {
 
 // Which record files of this session reached the disk.
 struct StoreOutcome {
@@ -25,13 +25,13 @@ StoreOutcome OutcomeOf(records::RecordStatus savedGames, records::RecordStatus h
 
 // The lines naming what could not be stored and why, with the record folder of this run
 // (`recordDir`, where K3.sav and K3.hsc live); empty when everything was stored.
-std::string NotStoredText(const GameTexts& words, const StoreOutcome& outcome,
+std::string NotStoredText(const shell::GameTexts& words, const StoreOutcome& outcome,
                           const std::string& recordDir);
 
 // The boss key's message: "De Bosskey is geactiveerd!" (BossKeyLong) with the promise to
 // resume only when the game was put aside (by key) and K3.sav was written, "Bosskey
 // geactiveerd!" (BossKeyShort) otherwise; followed by NotStoredText when a write failed.
-std::string BossKeyText(const GameTexts& words, bool byKey, bool putAside,
+std::string BossKeyText(const shell::GameTexts& words, bool byKey, bool putAside,
                         const StoreOutcome& outcome, const std::string& recordDir);
 
-}  // namespace k3::shell
+}  // namespace k3::program

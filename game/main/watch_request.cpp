@@ -2,9 +2,9 @@
 
 #include "game/replay/replay_result.h"
 
-namespace k3::shell {
+namespace k3::program {
 
-std::optional<records::Replay> ReadReplayToWatch(const TWatchRequest& request,
+std::optional<records::Replay> ReadReplayToWatch(const shell::TWatchRequest& request,
                                                  std::string* refusal) {
     if (!request.Error.empty()) {
         *refusal = request.Error;
@@ -24,4 +24,4 @@ std::optional<records::Replay> ReadReplayToWatch(const TWatchRequest& request,
     return std::move(read.Game);
 }
 
-}  // namespace k3::shell
+}  // namespace k3::program

@@ -1,6 +1,6 @@
 // The program's parts in one place, for the wiring only: the game program builds it
-// once, and the screens not yet given their own narrow parts (options, save lists, the
-// game screen), the router, the panel stage and the rules' presenter still take it.
+// once, and the game screen, the router, the panel stage, the rules' presenter and the
+// wiring's own adapters (game/main) still take it.
 // The other screens get only the few parts they use (see ProgramScreens).
 #pragma once
 

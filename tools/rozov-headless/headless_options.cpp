@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 namespace {
 
 bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* value) {
@@ -98,4 +98,4 @@ ParseResult ParseHeadlessOptions(const std::vector<std::string>& args) {
     return result;
 }
 
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 
 // A dump after a number of frame ticks: the presented screen as PNG, or, for a path
 // ending in ".json", the state that --state writes at the end.
@@ -42,4 +42,4 @@ struct ParseResult {
 ParseResult ParseHeadlessOptions(const std::vector<std::string>& args);
 std::string HeadlessUsage();
 
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless

@@ -11,7 +11,7 @@
 #include "records/glyphs.h"
 #include "tools/rozov-headless/state_json.h"
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 namespace {
 
 // The null platform with every system message box also written to the run's output.
@@ -112,7 +112,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         options.ProgramDir.empty() ? DefaultProgramDir() : options.ProgramDir;
     std::vector<std::string> words = options.Words;
     if (!options.WordsGiven) {
-        words = {kLaunchMarker,
+        words = {shell::kLaunchMarker,
                  records::ExchangeSpacesAndBars(programDir, records::BarExchange::SpacesToBars)};
     }
     GameProgramOptions programOptions;
@@ -129,7 +129,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     });
 
     int status = 0;
-    if (program.FormCreate()) {
+    if (program.Start()) {
         std::vector<DumpRequest> dumps = options.Dumps;
         std::stable_sort(
             dumps.begin(), dumps.end(),
@@ -161,4 +161,4 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     return status;
 }
 
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless

@@ -8,7 +8,7 @@
 
 #include "tools/rozov-headless/headless_options.h"
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 
 // The dist folder above the folder of the running tool (build/dist for build/dist/tools).
 std::string DefaultProgramDir();
@@ -17,4 +17,4 @@ std::string DefaultProgramDir();
 // bad script, an unwritable dump or state file.
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless

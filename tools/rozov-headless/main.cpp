@@ -5,7 +5,7 @@
 #include "tools/rozov-headless/headless_run.h"
 
 int main(int argc, char** argv) {
-    using namespace k3::shell::headless;
+    using namespace k3::program::headless;
     const ParseResult parsed =
         ParseHeadlessOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.Help) {

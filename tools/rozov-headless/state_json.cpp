@@ -1,6 +1,6 @@
 #include "tools/rozov-headless/state_json.h"
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 
 using nlohmann::json;
 
@@ -114,7 +114,7 @@ nlohmann::json ProgramJson(const GameProgram& program) {
     j["GameInProgress"] = program.GameInProgress();
     j["WindowMode"] = program.Parts().Facts.WindowMode;
     j["MenuShown"] = program.Parts().Facts.MenuShown;
-    const TScreenButtons& buttons = program.Parts().View.Buttons;
+    const shell::TScreenButtons& buttons = program.Parts().View.Buttons;
     j["ButtonsActive"] = buttons.Active();
     // The keyboard focus: shown or not, and the focused button's action (0: none).
     const int focus = buttons.Focus();
@@ -122,12 +122,12 @@ nlohmann::json ProgramJson(const GameProgram& program) {
         {"Shown", buttons.FocusShown()},
         {"Action",
          focus >= 0 && focus < buttons.Count() ? buttons.Button(focus).Action.Code() : 0}};
-    const THighscoreSheet& sheet = program.Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& sheet = program.Parts().View.HighscoreSheet;
     j["Highscore"] = {
         {"NameEntry", sheet.NameEntry()},         {"NamePending", sheet.NamePending()},
         {"EntryRank", sheet.EntryRank()},         {"EntryCategory", sheet.EntryCategory()},
         {"ResultEntered", sheet.ResultEntered()}, {"Name", sheet.LastName()}};
-    const TNoticeBox& box = program.Parts().Screens.Questions.Box();
+    const shell::TNoticeBox& box = program.Parts().Screens.Questions.Box();
     j["Notice"] = {
         {"Active", box.Active}, {"Closing", box.Closing}, {"Kind", box.Kind},      {"X", box.X},
         {"Y", box.Y},           {"Wait", box.Wait},       {"Buttons", box.Buttons}};
@@ -136,4 +136,4 @@ nlohmann::json ProgramJson(const GameProgram& program) {
     return j;
 }
 
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless

@@ -7,10 +7,10 @@
 
 #include "game/main/game_program.h"
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 
 nlohmann::json GameStateJson(const rules::TGameState& state);
 nlohmann::json SettingsJson(const records::TSettings& settings);
 nlohmann::json ProgramJson(const GameProgram& program);
 
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless

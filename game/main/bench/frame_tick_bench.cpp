@@ -11,7 +11,7 @@
 #include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -53,8 +53,8 @@ void MenuBranch(benchmark::State& state) {
         move.y = 130 + (n * 3) % 300;
         h.program().OnInput(move);
         if (++n % 200 == 0 && h.program().ScreenState() == ScreenId::MainMenu && h.program().Parts().View.Buttons.Active()) {
-            h.program().Parts().Screens.Stage.Open(PanelId::MainMenu, false);
-            h.program().Parts().Screens.Stage.Open(PanelId::MainMenu, true);
+            h.program().Parts().Screens.Stage.Open(shell::PanelId::MainMenu, false);
+            h.program().Parts().Screens.Stage.Open(shell::PanelId::MainMenu, true);
         }
     });
 }
@@ -94,6 +94,6 @@ void PlayBranch(benchmark::State& state) {
 BENCHMARK(PlayBranch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing
 
 BENCHMARK_MAIN();

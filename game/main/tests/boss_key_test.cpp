@@ -10,7 +10,7 @@
 #include "game/main/tests/menu_driver.h"
 #include "records/saved_games.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,4 +175,4 @@ TEST(BossKey, RecordFilesThatCannotBeWrittenAreNamedAndNothingIsPromised) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

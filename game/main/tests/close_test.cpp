@@ -13,7 +13,7 @@
 #include "records/saved_games.h"
 #include "records/settings.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -285,4 +285,4 @@ TEST(LastResort, AnUnexpectedErrorIsLoggedWithARunningNumberAndTold) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -7,7 +7,7 @@
 #include "game/main/tests/menu_driver.h"
 #include "game/shell/design_choice.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace option = layout::option;
@@ -19,9 +19,9 @@ class DesignChoice : public ::testing::Test {
         h.Ticks(1);
     }
     void Show(int board, int tiles, int which, bool panelOnly) {
-        TTextDrawer text(h.program().Parts().View.Surfaces);
-        TDesignChoiceInput input{board, tiles, &h.program().Parts().Facts.Presence, h.ProgramDir()};
-        ShowDesignChoice(h.program().Parts().View.Surfaces, text, input, which, panelOnly);
+        shell::TTextDrawer text(h.program().Parts().View.Surfaces);
+        shell::TDesignChoiceInput input{board, tiles, &h.program().Parts().Facts.Presence, h.ProgramDir()};
+        shell::ShowDesignChoice(h.program().Parts().View.Surfaces, text, input, which, panelOnly);
     }
     // An empty name line is uniform (black under the blended highlight); a name is not.
     bool LineHasInk(int line, int shift) {
@@ -37,11 +37,11 @@ class DesignChoice : public ::testing::Test {
 };
 
 TEST_F(DesignChoice, NamesOfPreviousCurrentAndNextDesign) {
-    Show(1, 5, kDesignBoth, true);
+    Show(1, 5, shell::kDesignBoth, true);
     EXPECT_FALSE(LineHasInk(0, 0)) << "no design before the first";
     EXPECT_TRUE(LineHasInk(1, 0));
     EXPECT_TRUE(LineHasInk(2, 0));
-    Show(9, 14, kDesignBoth, true);
+    Show(9, 14, shell::kDesignBoth, true);
     EXPECT_TRUE(LineHasInk(0, 0));
     EXPECT_FALSE(LineHasInk(2, 0)) << "without the extension design 9 is the last";
     EXPECT_FALSE(LineHasInk(2, option::TileSetPartOffset)) << "tile set 14 is the last";
@@ -49,24 +49,24 @@ TEST_F(DesignChoice, NamesOfPreviousCurrentAndNextDesign) {
 }
 
 TEST_F(DesignChoice, PreviewsGoToTheScreenUnlessOnlyThePanelIsAskedFor) {
-    TSurfaces& s = h.program().Parts().View.Surfaces;
+    shell::TSurfaces& s = h.program().Parts().View.Surfaces;
     s.screen.FillRect({464, 105, 176, 130}, platform::kBlack);
-    Show(1, 1, kDesignBoth, true);
+    Show(1, 1, shell::kDesignBoth, true);
     EXPECT_EQ(s.screen.GetPixel(500, 150), platform::kBlack);
-    Show(1, 1, kDesignBoth, false);
+    Show(1, 1, shell::kDesignBoth, false);
     EXPECT_EQ(s.screen.GetPixel(500, 150), s.boardPreview.GetPixel(36, 45));
     EXPECT_NE(s.screen.GetPixel(500, 150), platform::kBlack);
 }
 
 TEST_F(DesignChoice, ADesignThatIsNotInstalledGetsTheBanner) {
-    TSurfaces& s = h.program().Parts().View.Surfaces;
+    shell::TSurfaces& s = h.program().Parts().View.Surfaces;
     const platform::Colour banner = s.menuSheet.GetPixel(layout::menu::NotInstalledBanner.x + 5,
                                                          layout::menu::NotInstalledBanner.y + 5);
-    Show(1, 1, kDesignBoth, false);
+    Show(1, 1, shell::kDesignBoth, false);
     EXPECT_NE(s.screen.GetPixel(464 + 5, 368 + 5), banner);
     // Tile set 3 is not installed here (its preview file exists, as it does in a full set).
     ASSERT_FALSE(h.program().Parts().Facts.Presence.TilesPresent(3));
-    Show(1, 3, kDesignTiles, false);
+    Show(1, 3, shell::kDesignTiles, false);
     EXPECT_EQ(s.screen.GetPixel(464 + 5, 368 + 5), banner);
     EXPECT_EQ(s.optionSheet.GetPixel(option::BannerPlace.x + 5,
                                      option::BannerPlace.y + option::TileSetPartOffset + 5),
@@ -74,13 +74,13 @@ TEST_F(DesignChoice, ADesignThatIsNotInstalledGetsTheBanner) {
 }
 
 TEST_F(DesignChoice, AMissingPreviewIsAnError) {
-    EXPECT_THROW(Show(1, 16, kDesignTiles, true), PictureLoadError);  // no ps16.dat
+    EXPECT_THROW(Show(1, 16, shell::kDesignTiles, true), shell::PictureLoadError);  // no ps16.dat
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 TEST(OptionsScreen, SwitchingTheFieldPictureOffReloadsTheBoardWithBlackFields) {
@@ -102,4 +102,4 @@ TEST(OptionsScreen, SwitchingTheFieldPictureOffReloadsTheBoardWithBlackFields) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -5,7 +5,7 @@
 
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace b = layout::buttons;
@@ -65,8 +65,8 @@ TEST(Escape, OnEveryScreen) {
         if (c.After == before) {
             // Nothing: no panel moves and the buttons stay.
             EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
-            for (int p = 0; p < kPanelCount; ++p)
-                EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(static_cast<PanelId>(p)).Active) << p;
+            for (int p = 0; p < shell::kPanelCount; ++p)
+                EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(static_cast<shell::PanelId>(p)).Active) << p;
             continue;
         }
         EXPECT_FALSE(h.program().Parts().View.Buttons.Active()) << "a panel moves";
@@ -87,7 +87,7 @@ TEST(Escape, DoesNothingWhileAPanelOrTheMessageBoxMoves) {
     Key(h, platform::Key::kEscape);
     h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
     EXPECT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 2) << "the question still waits";
 }
 
@@ -131,4 +131,4 @@ TEST(Escape, AfterALaidStoneDuringItsPointsLabelOrItsFlight) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -12,7 +12,7 @@
 #include "game/main/tests/harness.h"
 #include "shared/testing/odd_files.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -114,4 +114,4 @@ TEST(InstalledGame, WithoutAUsableUserFolderItSaysSoAndStoresNothing) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

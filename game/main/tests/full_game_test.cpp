@@ -6,7 +6,7 @@
 #include "shared/layout/menu_sheet.h"
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace b = layout::buttons;
@@ -95,15 +95,15 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     }
     EXPECT_EQ(clicks, credits - (given < rules::STAR ? 3 : 1) + 1);
     EXPECT_EQ(h.program().Rules().LastGameOver(), rules::GameOverKind::NoCredits);
-    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::GameOver});
+    EXPECT_EQ(h.Notices(), std::vector<shell::NoticeKind>{shell::NoticeKind::GameOver});
     EXPECT_TRUE(Contains(h.Cues(), mark, 16));
     EXPECT_TRUE(Contains(h.Cues(), mark, 7));
     h.TicksUntil([&h] {
-        const TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
-        return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
+        const shell::TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
+        return box.Active && !box.Closing && box.X == shell::kNoticeRestX && box.Ticks > 0;
     });
     h.Ticks(1);
-    EXPECT_EQ(FramePixel(h, {kNoticeRestX + 5, kNoticeY + 190}), kMessageBoxColour);
+    EXPECT_EQ(FramePixel(h, {shell::kNoticeRestX + 5, shell::kNoticeY + 190}), kMessageBoxColour);
 
     // The box goes by itself and the highscore screen comes in.
     h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Highscores; }, 400);
@@ -111,15 +111,15 @@ TEST(FullGame, FromTheMainMenuThroughPlayAndPauseToTheHighscoreScreen) {
     EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), rules::kNoTiedSlot);
     EXPECT_FALSE(h.program().GameInProgress());
     h.TicksUntil(
-        [&h] { return !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active; }, 400);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active)
+        [&h] { return !h.program().Parts().Screens.Stage.Panel(shell::PanelId::Highscores).Active; }, 400);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::Highscores).Active)
         << "the panel has arrived";
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 // The level clock stands still during a give-back and then goes on with the second that
@@ -145,4 +145,4 @@ TEST(FullGame, GiveBacksHoldTheLevelClockWithoutRestartingItsSecond) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -6,7 +6,7 @@
 
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 using platform::FunctionKey;
@@ -15,7 +15,7 @@ const platform::Rect kIndicatorArea{280, 3, 240, 18};
 const platform::Rect kClockArea{720, 583, 80, 17};
 
 int GlyphPixels(Harness& h, const platform::Rect& r) {
-    const Surface& frame = h.null().LastFrame();
+    const shell::Surface& frame = h.null().LastFrame();
     int n = 0;
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x) n += frame.GetPixel(x, y) == kGlyphColour;
@@ -23,7 +23,7 @@ int GlyphPixels(Harness& h, const platform::Rect& r) {
 }
 
 bool ShowsBoardPicture(Harness& h, const platform::Rect& r) {
-    const Surface& frame = h.null().LastFrame();
+    const shell::Surface& frame = h.null().LastFrame();
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x)
             if (frame.GetPixel(x, y) != kBoardColour) return false;
@@ -31,9 +31,9 @@ bool ShowsBoardPicture(Harness& h, const platform::Rect& r) {
 }
 
 std::string IndicatorShown(Harness& h) {
-    const TIndicator& indicator = h.program().Parts().View.Indicator;
+    const shell::TIndicator& indicator = h.program().Parts().View.Indicator;
     if (!indicator.On()) return "";
-    return IndicatorText(DutchGameTexts(), indicator.Kind(), h.program().Settings(),
+    return shell::IndicatorText(shell::DutchGameTexts(), indicator.Kind(), h.program().Settings(),
                          h.program().ClockOn());
 }
 
@@ -140,7 +140,7 @@ TEST(FunctionKeys, F6SwitchesTheClockWhichIsDrawnEveryTickOfPlay) {
     EXPECT_FALSE(h.program().ClockOn());
     EXPECT_EQ(IndicatorShown(h), "TIJD UIT");
     EXPECT_TRUE(ShowsBoardPicture(h, kClockArea));
-    EXPECT_EQ(ClockText(platform::LocalDateTime{2024, 1, 15, 9, 5, 7}), "09:05:07");
+    EXPECT_EQ(shell::ClockText(platform::LocalDateTime{2024, 1, 15, 9, 5, 7}), "09:05:07");
 }
 
 TEST(FunctionKeys, InThePauseMenuOnlyShadowAndVolumesChangeAndShowOncePlayResumes) {
@@ -168,4 +168,4 @@ TEST(FunctionKeys, InThePauseMenuOnlyShadowAndVolumesChangeAndShowOncePlayResume
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -7,7 +7,7 @@
 
 #include "records/glyphs.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 
 namespace fs = std::filesystem;
 
@@ -91,7 +91,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     program_ = std::make_unique<GameProgram>(*null_, words, programOptions);
     program_->SetCueObserver([this](int cue) { cues_.push_back(cue); });
     program_->SetNoticeObserver(
-        [this](NoticeKind kind, const shell::BoxLines&) { notices_.push_back(kind); });
+        [this](shell::NoticeKind kind, const shell::BoxLines&) { notices_.push_back(kind); });
 }
 
 Harness::~Harness() {
@@ -104,7 +104,7 @@ Harness::~Harness() {
 }
 
 bool Harness::Start() {
-    return program_->FormCreate();
+    return program_->Start();
 }
 
 void Harness::Ticks(uint64_t n) {
@@ -146,4 +146,4 @@ void BlockSaveFolder(const Harness& h) {
     std::ofstream(save, std::ios::binary) << "not a folder";
 }
 
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -10,7 +10,7 @@
 #include "game/main/tests/synthetic_data.h"
 #include "platform/null_platform.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 
 class TempDir {
   public:
@@ -77,7 +77,7 @@ class Harness {
         return null_->LogLines(prefix);
     }
     std::vector<int> Cues() const { return cues_; }
-    std::vector<NoticeKind> Notices() const { return notices_; }
+    std::vector<shell::NoticeKind> Notices() const { return notices_; }
     std::string RegistryPath() const { return dir_.path() + "/registry"; }
 
   private:
@@ -87,7 +87,7 @@ class Harness {
     std::unique_ptr<platform::NullPlatform> null_;
     std::unique_ptr<GameProgram> program_;
     std::vector<int> cues_;
-    std::vector<NoticeKind> notices_;
+    std::vector<shell::NoticeKind> notices_;
     std::string oldRegistry_;
     bool hadRegistry_ = false;
 };
@@ -96,4 +96,4 @@ class Harness {
 // whoever runs the test (even root).
 void BlockSaveFolder(const Harness& h);
 
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

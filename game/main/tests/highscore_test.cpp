@@ -11,7 +11,7 @@
 #include "game/main/tests/harness.h"
 #include "records/highscores.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,11 +84,11 @@ void WriteTables(Harness& h, records::THighscores tables) {
 
 bool PanelResting(Harness& h) {
     return h.program().ScreenState() == ScreenId::Highscores &&
-           !h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active && h.program().Parts().View.Buttons.Active();
+           !h.program().Parts().Screens.Stage.Panel(shell::PanelId::Highscores).Active && h.program().Parts().View.Buttons.Active();
 }
 
 bool MainMenuResting(Harness& h) {
-    return h.program().ScreenState() == ScreenId::MainMenu && !h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active &&
+    return h.program().ScreenState() == ScreenId::MainMenu && !h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active &&
            h.program().Parts().View.Buttons.Active();
 }
 
@@ -130,7 +130,7 @@ TEST(Highscores, AFinishedGameIsRankedAndItsNameTyped) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 75);
-    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 1);
     EXPECT_TRUE(screen.NameEntry());
     // The panel's arrival sound, then the fanfare of a new entry.
@@ -185,7 +185,7 @@ TEST(Highscores, TheLastNameIsOfferedAndAnEmptyNameStoresNobody) {
 
     // An equal result goes above the first and starts with the name typed last.
     PlayToTheEnd(h, 1234);
-    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 1);
     EXPECT_EQ(screen.Name().Name(), "ANN");
     EXPECT_EQ(LocalEntry(h, 2).Name.Text(), "ANN");
@@ -207,7 +207,7 @@ TEST(Highscores, AResultBelowRankTenAsksForNoName) {
     WriteTables(h, tables);
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 0);
-    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     EXPECT_EQ(screen.EntryRank(), 0);
     EXPECT_FALSE(screen.NewEntry());
     EXPECT_FALSE(screen.NameEntry());
@@ -294,7 +294,7 @@ TEST(Highscores, ChoicesShowOtherTablesAndFinishTheName) {
     PlayToTheEnd(h, 1234);
     Type(h, "KIM");
     const records::TSettings& settings = h.program().Settings();
-    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     struct Step {
         const char* what;
         int x, y;  // a click there
@@ -332,7 +332,7 @@ TEST(Highscores, TheSpaceBarAndTheRightButtonSwitchToPlayingTimeAndSaveCount) {
     Harness h;
     ASSERT_TRUE(h.Start());
     PlayToTheEnd(h, 1234, 3725);
-    const THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& screen = h.program().Parts().View.HighscoreSheet;
     const int switchCues = Count(h.Cues(), 5);
     h.KeyDown(platform::Key::kSpace);
     h.MouseDown(790, 590, platform::MouseButton::kRight);
@@ -365,7 +365,7 @@ TEST(Highscores, TheSpaceBarAndTheRightButtonSwitchToPlayingTimeAndSaveCount) {
 TEST(Highscores, AnEmptyWorldwideTableShowsTheExplanation) {
     // The category name is centred on the table at sheet y 685; the explanation's first
     // line begins at sheet (943, 690).
-    const int nameWidth = TextWidth(FontId::Large, records::CategoryName(0), 0);
+    const int nameWidth = shell::TextWidth(shell::FontId::Large, records::CategoryName(0), 0);
     const int nameX = 843 + (627 - nameWidth) / 2 + 2 - 754;
     const int nameY = 685 - 496 + 2;
     const int lineX = 943 - 754 + 1;
@@ -419,4 +419,4 @@ TEST(Highscores, EscapeFinishesTheNameAndTheMainMenuReturns) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -7,18 +7,18 @@
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 using platform::InputEvent;
 using platform::InputEventType;
 
-bool ScreenReady(Harness& h, ScreenId state, PanelId panel) {
+bool ScreenReady(Harness& h, ScreenId state, shell::PanelId panel) {
     return h.program().ScreenState() == state && h.program().Parts().View.Buttons.Active() &&
            (!h.program().Parts().Screens.Stage.Panel(panel).Active || h.program().Parts().Screens.Stage.Panel(panel).RollRunning);
 }
 
-void OpenFromMainMenu(Harness& h, int x, int y, ScreenId state, PanelId panel) {
+void OpenFromMainMenu(Harness& h, int x, int y, ScreenId state, shell::PanelId panel) {
     ASSERT_TRUE(h.Start());
     h.TicksUntil([&h] { return h.program().Parts().Facts.MenuShown && h.program().Parts().View.Buttons.Active(); });
     ClickAt(h, x, y);
@@ -27,11 +27,11 @@ void OpenFromMainMenu(Harness& h, int x, int y, ScreenId state, PanelId panel) {
 }
 
 void OpenHelp(Harness& h) {
-    OpenFromMainMenu(h, 170, 315, ScreenId::Help, PanelId::Rules);
+    OpenFromMainMenu(h, 170, 315, ScreenId::Help, shell::PanelId::Rules);
 }
 
 void OpenCredits(Harness& h) {
-    OpenFromMainMenu(h, 300, 315, ScreenId::Credits, PanelId::Credits);
+    OpenFromMainMenu(h, 300, 315, ScreenId::Credits, shell::PanelId::Credits);
 }
 
 platform::Colour FieldCentre(Harness& h, int column, int row) {
@@ -40,7 +40,7 @@ platform::Colour FieldCentre(Harness& h, int column, int row) {
 }
 
 bool GlyphIn(Harness& h, int left, int top, int width, int height) {
-    const Surface& frame = h.null().LastFrame();
+    const shell::Surface& frame = h.null().LastFrame();
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x)
             if (frame.GetPixel(x, y) == kGlyphColour) return true;
@@ -99,12 +99,12 @@ TEST(HelpScreen, CloseButtonAndEscapeReturnToTheMainMenu) {
         } else {
             ClickAt(h, 582 + 16, 510 + 20);
         }
-        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu); });
-        EXPECT_TRUE(ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu)) << escape;
-        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Rules).Active);
+        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::MainMenu, shell::PanelId::MainMenu); });
+        EXPECT_TRUE(ScreenReady(h, ScreenId::MainMenu, shell::PanelId::MainMenu)) << escape;
+        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::Rules).Active);
         // Opened again, the book starts on page 1.
         ClickAt(h, 170, 315);
-        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::Help, PanelId::Rules); });
+        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::Help, shell::PanelId::Rules); });
         EXPECT_EQ(h.program().Parts().View.HelpBook.Page(), 1);
     }
 }
@@ -112,7 +112,7 @@ TEST(HelpScreen, CloseButtonAndEscapeReturnToTheMainMenu) {
 TEST(CreditsScreen, TheRollRunsOnceTheScreenHasArrived) {
     Harness h;
     OpenCredits(h);
-    const TSlidePanel& panel = h.program().Parts().Screens.Stage.Panel(PanelId::Credits);
+    const shell::TSlidePanel& panel = h.program().Parts().Screens.Stage.Panel(shell::PanelId::Credits);
     EXPECT_TRUE(panel.Active);
     EXPECT_TRUE(panel.RollRunning);
     const int y = h.program().Parts().View.CreditsRoll.Lines()[0].Y;
@@ -122,7 +122,7 @@ TEST(CreditsScreen, TheRollRunsOnceTheScreenHasArrived) {
     h.TicksUntil([&h] { return h.program().Parts().View.CreditsRoll.Lines()[0].Y < 500; });
     EXPECT_TRUE(GlyphIn(h, 220, 490, 360, 30));
     // The frame below the window stays as it was drawn, whatever lines pass above it.
-    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
+    const shell::Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     const geometry::Rect& bottom = layout::menu::InfoBottomFrame;
     h.Ticks(300);
     for (int x = 220; x < 580; x += 7) {
@@ -145,14 +145,14 @@ TEST(CreditsScreen, CloseButtonAndEscapeStopTheRollAndReturnToTheMainMenu) {
             ClickAt(h, 681 + 16, 498 + 20);
         }
         h.Ticks(1);
-        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Credits).RollRunning) << escape;
+        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::Credits).RollRunning) << escape;
         const int y = h.program().Parts().View.CreditsRoll.Lines()[0].Y;
-        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu); });
-        EXPECT_TRUE(ScreenReady(h, ScreenId::MainMenu, PanelId::MainMenu)) << escape;
-        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::Credits).Active);
+        h.TicksUntil([&h] { return ScreenReady(h, ScreenId::MainMenu, shell::PanelId::MainMenu); });
+        EXPECT_TRUE(ScreenReady(h, ScreenId::MainMenu, shell::PanelId::MainMenu)) << escape;
+        EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::Credits).Active);
         EXPECT_EQ(h.program().Parts().View.CreditsRoll.Lines()[0].Y, y) << "the roll stood still";
     }
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

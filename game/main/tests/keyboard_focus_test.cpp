@@ -7,7 +7,7 @@
 #include "game/main/tests/menu_driver.h"
 #include "game/screens/save_lists/save_list_screen.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace b = layout::buttons;
@@ -17,8 +17,8 @@ using K = platform::Key;
 // the screen without the pointer).
 template <std::size_t N>
 bool Shows(Harness& h, const std::array<b::ButtonLayout, N>& table, b::ButtonAction action,
-           geometry::Rect b::ButtonLayout::*picture, const Surface& sheet) {
-    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
+           geometry::Rect b::ButtonLayout::*picture, const shell::Surface& sheet) {
+    const shell::Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
     for (const b::ButtonLayout& button : table) {
         if (button.action != action) continue;
         const geometry::Rect& from = button.*picture;
@@ -34,7 +34,7 @@ bool Shows(Harness& h, const std::array<b::ButtonLayout, N>& table, b::ButtonAct
     return false;
 }
 
-const Surface& MenuSheet(Harness& h) {
+const shell::Surface& MenuSheet(Harness& h) {
     return h.program().Parts().View.Surfaces.menuSheet;
 }
 
@@ -44,7 +44,7 @@ bool MenuButtonLit(Harness& h, layout::buttons::MainMenuAction action) {
 
 // The focused button's action as the state dump reports it; -1 when none has the focus.
 int Focused(Harness& h) {
-    const TScreenButtons& buttons = h.program().Parts().View.Buttons;
+    const shell::TScreenButtons& buttons = h.program().Parts().View.Buttons;
     return buttons.Focus() < 0 ? -1 : buttons.Button(buttons.Focus()).Action.Code();
 }
 
@@ -137,7 +137,7 @@ TEST(KeyboardFocus, AQuestionIsAnsweredByTheFocusedButton) {
     Key(h, K::kReturn);  // load: the question whether to leave the game, JA / NEE
     h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.ButtonsServed(); }, 300);
     ASSERT_TRUE(h.program().Parts().Screens.Questions.ButtonsServed());
-    EXPECT_EQ(h.Notices().back(), NoticeKind::LeaveQuestion);
+    EXPECT_EQ(h.Notices().back(), shell::NoticeKind::LeaveQuestion);
     EXPECT_EQ(Focused(h), 27) << "JA first";
     Key(h, K::kRight);
     EXPECT_EQ(Focused(h), 28);
@@ -183,4 +183,4 @@ TEST(KeyboardFocus, TheSaveListsRowsTakeTheFocusAndEnterChoosesOne) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

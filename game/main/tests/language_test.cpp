@@ -11,7 +11,7 @@
 #include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,7 +61,7 @@ DrawnBox GameOverBoxIn(const char* language) {
     Harness h;
     DrawnBox drawn;
     h.program().SetNoticeObserver(
-        [&drawn](NoticeKind, const shell::BoxLines& lines) { drawn.Lines = lines; });
+        [&drawn](shell::NoticeKind, const shell::BoxLines& lines) { drawn.Lines = lines; });
     EXPECT_TRUE(h.Start());
     unsetenv("K3_LANGUAGE");
     h.Ticks(30);
@@ -73,13 +73,13 @@ DrawnBox GameOverBoxIn(const char* language) {
     h.MouseDown(72 + 5, 127 + 55 * 7 + 5);
     h.MouseUp(72 + 5, 127 + 55 * 7 + 5);
     h.TicksUntil([&h] {
-        const TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
-        return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
+        const shell::TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
+        return box.Active && !box.Closing && box.X == shell::kNoticeRestX && box.Ticks > 0;
     });
     h.Ticks(1);
     const platform::Surface& frame = h.null().LastFrame();
-    for (int y = kNoticeY; y < kNoticeY + kNoticeHeight; ++y)
-        for (int x = kNoticeRestX; x < kNoticeRestX + kNoticeWidth; ++x)
+    for (int y = shell::kNoticeY; y < shell::kNoticeY + shell::kNoticeHeight; ++y)
+        for (int x = shell::kNoticeRestX; x < shell::kNoticeRestX + shell::kNoticeWidth; ++x)
             drawn.Pixels.push_back(frame.GetPixel(x, y));
     return drawn;
 }
@@ -87,7 +87,7 @@ DrawnBox GameOverBoxIn(const char* language) {
 TEST(Language, TheGamesOwnBoxIsDrawnInTheChosenLanguage) {
     const DrawnBox dutch = GameOverBoxIn("nl");
     const DrawnBox english = GameOverBoxIn("en");
-    EXPECT_EQ(dutch.Lines, DutchGameTexts().EndBoxes->NoCredits);
+    EXPECT_EQ(dutch.Lines, shell::DutchGameTexts().EndBoxes->NoCredits);
     EXPECT_EQ(english.Lines,
               (shell::BoxLines{{"GAME OVER", 30}, {"YOU HAVE NO", 80}, {"CREDITS LEFT", 105}}));
     ASSERT_EQ(dutch.Pixels.size(), english.Pixels.size());
@@ -115,7 +115,7 @@ TEST(Language, TheLevelBonusIsGroupedTheLanguagesWay) {
         setenv("K3_LANGUAGE", c.language, 1);
         Harness h;
         shell::BoxLines lines;
-        h.program().SetNoticeObserver([&lines](NoticeKind, const shell::BoxLines& l) { lines = l; });
+        h.program().SetNoticeObserver([&lines](shell::NoticeKind, const shell::BoxLines& l) { lines = l; });
         ASSERT_TRUE(h.Start());
         unsetenv("K3_LANGUAGE");
         if (oldLocale) {
@@ -164,4 +164,4 @@ TEST(Language, TheSystemMessageBoxSpeaksTheChosenLanguage) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -8,7 +8,7 @@
 #include "game/main/tests/menu_driver.h"
 #include "game/rules/autoplay/autoplay.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 using rules::TGameState;
@@ -76,4 +76,4 @@ TEST(LimitClock, TheSimulatorsTimeUpComesOnTheGamesFrame) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

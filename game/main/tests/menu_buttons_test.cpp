@@ -6,7 +6,7 @@
 #include "shared/layout/menu_sheet.h"
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace b = layout::buttons;
@@ -23,7 +23,7 @@ std::vector<int> CuesSince(const Harness& h, size_t first) {
 
 // Pixels of glyph colour in the screen rectangle (sceneLayer mirrors the screen).
 int GlyphPixels(Harness& h, const platform::Rect& r) {
-    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
+    const shell::Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
     int n = 0;
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x) n += scene.GetPixel(x, y) == kGlyphColour;
@@ -38,7 +38,7 @@ platform::Rect LineBand(int firstLine, int n) {
     return {140 + 295, 90 + firstLine + 15 * n, 210, 14};
 }
 
-bool SameArea(const Surface& a, const Surface& b, const platform::Rect& r) {
+bool SameArea(const shell::Surface& a, const shell::Surface& b, const platform::Rect& r) {
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x)
             if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
@@ -65,7 +65,7 @@ TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     h.MouseUp(600, 400);
     h.Ticks(5);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::MainMenu);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     // Pressed again, out and back in before the release: the action runs.
     h.MouseDown(newGame.x, newGame.y);
     h.Ticks(2);
@@ -74,7 +74,7 @@ TEST(MenuButtons, ReleasedOutsideNothingHappensBackOverItTheActionRuns) {
     h.MouseUp(newGame.x, newGame.y);
     h.Ticks(1);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::GameSetup);
-    EXPECT_TRUE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the menu slides out";
+    EXPECT_TRUE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active) << "the menu slides out";
 }
 
 TEST(MenuButtons, AClickWhoseReleaseComesBeforeTheNextTickIsNotLost) {
@@ -160,7 +160,7 @@ TEST(GameSetup, ADifficultyChangeRedrawsOnlyItsOwnBox) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    const Surface before = h.program().Parts().View.Surfaces.sceneLayer;
+    const shell::Surface before = h.program().Parts().View.Surfaces.sceneLayer;
     // EENVOUDIG has four lines, MIDDEL three, MOEILIJK five.
     struct Case {
         b::GameSetupAction Action;
@@ -175,7 +175,7 @@ TEST(GameSetup, ADifficultyChangeRedrawsOnlyItsOwnBox) {
         EXPECT_EQ(h.program().Rules().State().Difficulty, c.Difficulty);
         for (int line = 0; line < 5; ++line)
             EXPECT_EQ(GlyphPixels(h, LineBand(293, line)) > 0, line < c.Lines) << line;
-        const Surface& now = h.program().Parts().View.Surfaces.sceneLayer;
+        const shell::Surface& now = h.program().Parts().View.Surfaces.sceneLayer;
         EXPECT_TRUE(SameArea(before, now, BoxOnScreen(menu::ModeDescriptionVariant)));
         EXPECT_TRUE(SameArea(before, now, BoxOnScreen(menu::ModeDescriptionPlayMode)));
     }
@@ -185,11 +185,11 @@ TEST(GameSetup, TheLimitSwitchTogglesThePlayModeItsMarkAndItsBox) {
     Harness h;
     ASSERT_TRUE(h.Start());
     ASSERT_TRUE(OpenGameSetup(h));
-    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
-    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
+    const shell::Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
+    const shell::Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     for (int mode : {rules::LIMIT, rules::NORMAL}) {
         SCOPED_TRACE(mode);
-        const Surface before = scene;
+        const shell::Surface before = scene;
         const size_t cuesBefore = h.Cues().size();
         ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::PlayModeSwitch);
         EXPECT_EQ(h.program().Rules().State().PlayMode, mode);
@@ -209,7 +209,7 @@ TEST(GameSetup, ThePanelComesBackWithTheChosenPicturesTextsAndMark) {
     ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Classic);  // CLASSIC
     ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Moeilijk);  // MOEILIJK
     ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::PlayModeSwitch);  // LIMIT
-    const Surface chosen = h.program().Parts().View.Surfaces.sceneLayer;
+    const shell::Surface chosen = h.program().Parts().View.Surfaces.sceneLayer;
     ClickButton(h, b::GameSetup, layout::buttons::GameSetupAction::Back);  // back: the main menu returns
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     ClickButton(h, b::MainMenu, layout::buttons::MainMenuAction::NewGame);
@@ -267,12 +267,12 @@ TEST(PauseMenu, SavingALimitGameIsRefusedWithOneButtonAndTheGameStaysPaused) {
     ASSERT_TRUE(PauseGame(h));
     ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::SaveGame);
     h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
-    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::LimitRefusal});
+    EXPECT_EQ(h.Notices(), std::vector<shell::NoticeKind>{shell::NoticeKind::LimitRefusal});
     ASSERT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 1);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the pause menu stays";
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active) << "the pause menu stays";
     Key(h, platform::Key::kEscape);  // does not slide a list out from under the box
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::SaveList).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     const geometry::Point ok = BoxButtonPoint(layout::buttons::QuestionAction::Ok);
     ClickAt(h, ok.x, ok.y);
     ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
@@ -290,12 +290,12 @@ TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
         SCOPED_TRACE(yes);
         ClickButton(h, b::PauseMenu, layout::buttons::PauseMenuAction::LoadGame);
         h.TicksUntil([&h] { return h.program().Parts().View.Buttons.Active(); });
-        EXPECT_EQ(h.Notices().back(), NoticeKind::LeaveQuestion);
+        EXPECT_EQ(h.Notices().back(), shell::NoticeKind::LeaveQuestion);
         const geometry::Point answer = BoxButtonPoint(yes ? layout::buttons::QuestionAction::Yes : layout::buttons::QuestionAction::No);
         ClickAt(h, answer.x, answer.y);
         if (!yes) {
             ASSERT_TRUE(UntilButtons(h, ScreenId::PauseMenu));
-            EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+            EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
         } else {
             EXPECT_TRUE(UntilButtons(h, ScreenId::LoadList));
             EXPECT_TRUE(h.program().GameInProgress());
@@ -304,4 +304,4 @@ TEST(PauseMenu, TheLoadButtonAsksFirstAndNoKeepsThePanelWhereItIs) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

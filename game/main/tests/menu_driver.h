@@ -6,7 +6,7 @@
 #include "shared/layout/screen.h"
 #include "game/main/tests/harness.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 
 inline void MoveTo(Harness& h, int x, int y) {
     platform::InputEvent move;
@@ -121,9 +121,9 @@ inline geometry::Point BoxButtonPoint(layout::buttons::ButtonAction action) {
     const size_t count = ok ? 1 : 2;
     for (size_t i = 0; i < count; ++i) {
         if (table[i].action != action) continue;
-        return {table[i].rect.x - 533 + kNoticeRestX + 10, table[i].rect.y - 304 + kNoticeY + 10};
+        return {table[i].rect.x - 533 + shell::kNoticeRestX + 10, table[i].rect.y - 304 + shell::kNoticeY + 10};
     }
     return {};
 }
 
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -4,7 +4,7 @@
 #include "game/rules/test_state.h"
 #include "game/main/tests/harness.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 // A running CONTINUE game with no animation left.
@@ -19,8 +19,8 @@ void StartGame(Harness& h) {
 // Ticks until the box has arrived; returns the tick count.
 uint64_t UntilArrived(Harness& h) {
     return h.TicksUntil([&h] {
-        const TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
-        return box.Active && !box.Closing && box.X == kNoticeRestX && box.Ticks > 0;
+        const shell::TNoticeBox& box = h.program().Parts().Screens.Questions.Box();
+        return box.Active && !box.Closing && box.X == shell::kNoticeRestX && box.Ticks > 0;
     });
 }
 
@@ -38,13 +38,13 @@ TEST(NoticeBox, GameOverWaits200TicksOr50WithAHeldButtonThenTheHighscoresFollow)
         StartGame(h);
         LoseTheLastCredit(h);
         UntilArrived(h);
-        EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::GameOver});
+        EXPECT_EQ(h.Notices(), std::vector<shell::NoticeKind>{shell::NoticeKind::GameOver});
         if (held) h.MouseDown(700, 580);
         const uint64_t waited = h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Closing; });
         EXPECT_EQ(waited, held ? 51u : 200u) << held;
         h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
         EXPECT_EQ(h.program().ScreenState(), ScreenId::Highscores);
-        EXPECT_TRUE(h.program().Parts().Screens.Stage.Panel(PanelId::Highscores).Active);
+        EXPECT_TRUE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::Highscores).Active);
     }
 }
 
@@ -77,14 +77,14 @@ TEST(NoticeBox, LevelEndBoxWaitsForItsButtonThenTheNextLevelStarts) {
     h.MouseDown(fx, fy);
     h.MouseUp(fx, fy);
     UntilArrived(h);
-    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::LevelEnd});
+    EXPECT_EQ(h.Notices(), std::vector<shell::NoticeKind>{shell::NoticeKind::LevelEnd});
     h.Ticks(300);
     EXPECT_FALSE(h.program().Parts().Screens.Questions.Box().Active) << "still, waiting for the button";
     EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
     EXPECT_EQ(h.program().Rules().State().LevelNumber, 0);
     // The OK button lies at (658, 451) of the box picture, moved with the box.
-    const int x = 658 - 533 + kNoticeRestX + 10;
-    const int y = 451 - 304 + kNoticeY + 10;
+    const int x = 658 - 533 + shell::kNoticeRestX + 10;
+    const int y = 451 - 304 + shell::kNoticeY + 10;
     platform::InputEvent move;
     move.type = platform::InputEventType::kMouseMove;
     move.x = x;
@@ -109,7 +109,7 @@ TEST(NoticeBox, AKeyAnswersAQuestionBox) {
     h.TicksUntil(
         [&h] { return h.program().ScreenState() == ScreenId::PauseMenu && h.program().Parts().View.Buttons.Active(); });
     ASSERT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
-    h.program().Parts().Screens.Questions.Ask(NoticeKind::LeaveQuestion, {{"VERLATEN?", 90}});
+    h.program().Parts().Screens.Questions.Ask(shell::NoticeKind::LeaveQuestion, {{"VERLATEN?", 90}});
     h.TicksUntil([&h] { return !h.program().Parts().Screens.Questions.Box().Active; });
     platform::InputEvent no;
     no.type = platform::InputEventType::kCharacter;
@@ -120,9 +120,9 @@ TEST(NoticeBox, AKeyAnswersAQuestionBox) {
     EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Answer, 0);
     // No: the pause menu's buttons return without the panel moving.
     EXPECT_EQ(h.program().ScreenState(), ScreenId::PauseMenu);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

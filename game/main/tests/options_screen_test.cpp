@@ -5,7 +5,7 @@
 #include "game/main/tests/menu_driver.h"
 #include "records/settings.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace b = layout::buttons;
@@ -76,7 +76,7 @@ TEST(OptionsScreen, ADesignThatIsNotInstalledCannotBeKeptWithOkButEscapeReplaces
     EXPECT_EQ(h.program().Settings().TileSetNo, 13);
 
     ClickButton(h, b::Options, layout::buttons::OptionsAction::Ok);
-    EXPECT_EQ(h.Notices(), std::vector<NoticeKind>{NoticeKind::DesignMissing});
+    EXPECT_EQ(h.Notices(), std::vector<shell::NoticeKind>{shell::NoticeKind::DesignMissing});
     EXPECT_EQ(h.program().Parts().Screens.Questions.Box().Buttons, 0);
     const uint64_t shown = h.TicksUntil([&h] { return h.program().Parts().Screens.Questions.Box().Closing; }, 400);
     EXPECT_GE(shown, 220u);
@@ -90,4 +90,4 @@ TEST(OptionsScreen, ADesignThatIsNotInstalledCannotBeKeptWithOkButEscapeReplaces
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -17,7 +17,7 @@
 #include "shared/layout/buttons.h"
 #include "shared/layout/option_sheet.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,7 +144,7 @@ TEST(PictureLanguage, TheLanguageBoxSwitchesTextsPicturesAndTheStoredChoice) {
     SwitchThroughTheOptions(h);
     EXPECT_EQ(StoredLanguage(h), records::Language::English);
     EXPECT_EQ(h.program().CurrentLanguage(), records::Language::English);
-    EXPECT_EQ(h.program().Parts().Facts.Locale.Words, &EnglishGameTexts());
+    EXPECT_EQ(h.program().Parts().Facts.Locale.Words, &shell::EnglishGameTexts());
     EXPECT_EQ(h.program().Parts().View.HelpBook.Language(), records::Language::English);
     EXPECT_GT(StoneAnimationLabelMatch(h, "en/Option.dat"), 0.97);
     EXPECT_LT(StoneAnimationLabelMatch(h, "Option.dat"), 0.9);
@@ -156,7 +156,7 @@ TEST(PictureLanguage, TheLanguageBoxSwitchesTextsPicturesAndTheStoredChoice) {
     // And back to Dutch.
     SwitchThroughTheOptions(h);
     EXPECT_EQ(StoredLanguage(h), records::Language::Dutch);
-    EXPECT_EQ(h.program().Parts().Facts.Locale.Words, &DutchGameTexts());
+    EXPECT_EQ(h.program().Parts().Facts.Locale.Words, &shell::DutchGameTexts());
     EXPECT_EQ(h.program().Parts().View.HelpBook.Language(), records::Language::Dutch);
     EXPECT_GT(StoneAnimationLabelMatch(h, "Option.dat"), 0.97);
     EXPECT_FALSE(EnglishBoxTicked(h));
@@ -173,7 +173,7 @@ TEST(PictureLanguage, TheLanguageBoxPressedByKeyKeepsTheFocusOnIt) {
     ASSERT_TRUE(UntilButtons(h, ScreenId::MainMenu));
     ClickButton(h, layout::buttons::MainMenu, layout::buttons::MainMenuAction::Options);
     ASSERT_TRUE(UntilButtons(h, ScreenId::Options));
-    TScreenButtons& buttons = h.program().Parts().View.Buttons;
+    shell::TScreenButtons& buttons = h.program().Parts().View.Buttons;
     buttons.FocusAction(layout::buttons::OptionsAction::English);
     Key(h, platform::Key::kReturn);  // shows the focus
     ASSERT_TRUE(buttons.FocusShown());
@@ -223,4 +223,4 @@ TEST(PictureLanguage, ADamagedEnglishFolderKeepsTheDutchPicturesWithoutAnError) 
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -10,7 +10,7 @@
 #include "game/shell/play_motion.h"
 #include "records/settings.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace menu = layout::menu;
@@ -87,7 +87,7 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
     h.Ticks(3);
     const rules::StoneFlight flight = h.program().Rules().Animations().Flight;
     ASSERT_TRUE(flight.Active);
-    const geometry::Point at = FlightCorner(flight);
+    const geometry::Point at = shell::FlightCorner(flight);
     EXPECT_EQ(Frame(at.x + 26, at.y + 26), StoneColour(stone));
     h.TicksUntil([this] { return !h.program().Rules().Animations().Flight.Active; });
     h.Ticks(1);
@@ -95,7 +95,7 @@ TEST_F(PlayPixels, ALaidStoneFliesLandsAndItsPointsLabelRisesAndGoes) {
     EXPECT_EQ(Frame(c.x + 26, c.y + 26), StoneColour(stone));
     const rules::PointsLabel label = h.program().Rules().Animations().Labels[0];
     ASSERT_TRUE(label.Active);
-    EXPECT_EQ(PointsLabelText(label), "10");
+    EXPECT_EQ(shell::PointsLabelText(label), "10");
     EXPECT_FALSE(h.program().Parts().View.Surfaces.sceneLayer ==
                  h.program().Parts().View.Surfaces.boardLayer)
         << "the label is a moving picture: only on the scene and the screen";
@@ -162,7 +162,7 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
         for (int i = 0; i < c.Count; ++i) {
             const rules::TCrossingEntry& entry = state.CrossingList[i];
             if (c.Stones[i].Phase == rules::CrossingStonePhase::Flying &&
-                FlyOffCorner(entry.Column, entry.Row, c.Stones[i].FlownTicks).y < 200)
+                shell::FlyOffCorner(entry.Column, entry.Row, c.Stones[i].FlownTicks).y < 200)
                 return true;
         }
         return false;
@@ -174,7 +174,7 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
         if (crossing.Stones[i].Phase == rules::CrossingStonePhase::Flying) flying = i;
     ASSERT_GE(flying, 0);
     const geometry::Point stone =
-        FlyOffCorner(s.CrossingList[flying].Column, s.CrossingList[flying].Row,
+        shell::FlyOffCorner(s.CrossingList[flying].Column, s.CrossingList[flying].Row,
                      crossing.Stones[flying].FlownTicks);
     // The stone is drawn at its place; its shadow darkens the board below and right of it.
     EXPECT_EQ(Frame(stone.x + 10, stone.y + 10), StoneColour(rules::JOKER));
@@ -189,9 +189,9 @@ TEST_F(PlayPixels, StonesOfAFullColumnFlyOffWithAShadow) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 // Whether the frame shows the sheet picture `r` at (x, y): every pixel of the picture
@@ -237,4 +237,4 @@ TEST(PanelBoxes, UnusedTimeAndLevelBoxesShowDashesAndNoColon) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

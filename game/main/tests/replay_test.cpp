@@ -17,7 +17,7 @@
 #include "records/replay_store.h"
 #include "shared/stones.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,7 +106,7 @@ bool PlayToTheEnd(Harness& h, int stones) {
 
 // The replay kept for the result the game just entered into the local table.
 std::optional<records::Replay> KeptReplayOfLastResult(Harness& h, records::THighscoreEntry* entry) {
-    const THighscoreSheet& sheet = h.program().Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& sheet = h.program().Parts().View.HighscoreSheet;
     if (!sheet.NewEntry() || sheet.EntryRank() < 1) return std::nullopt;
     *entry = h.program().Parts().Records.Highscores.Table(
         records::kLocalBlock, sheet.EntryCategory())[static_cast<size_t>(sheet.EntryRank() - 1)];
@@ -398,10 +398,10 @@ TEST(Replay, OnlyTheReplaysTheTableRefersToAreKept) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(folder.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    h.program().CloseForm();
+    h.program().Close();
     EXPECT_TRUE(fs::exists(kept));
     EXPECT_FALSE(fs::exists(records::KeptReplayPath(h.SaveDir(), 3, gone)));
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

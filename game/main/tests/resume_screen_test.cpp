@@ -9,7 +9,7 @@
 #include "shared/layout/screen.h"
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 // CONSTRUCT level 1: its starting joker stands on (5, 2), marked fields beside it.
@@ -93,4 +93,4 @@ TEST(ResumedGame, PausesAfterTheTimeOutTakeNoFurtherPenalty) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

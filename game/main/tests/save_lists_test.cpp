@@ -11,7 +11,7 @@
 #include "game/main/tests/menu_driver.h"
 #include "records/saved_games.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace w = records::slot_word;
@@ -19,7 +19,7 @@ using platform::InputEvent;
 using platform::InputEventType;
 
 struct Notice {
-    NoticeKind Kind;
+    shell::NoticeKind Kind;
     shell::BoxLines Lines;
 };
 
@@ -27,7 +27,7 @@ struct Notice {
 class ListHarness : public Harness {
   public:
     ListHarness() {
-        program().SetNoticeObserver([this](NoticeKind kind, const shell::BoxLines& lines) {
+        program().SetNoticeObserver([this](shell::NoticeKind kind, const shell::BoxLines& lines) {
             notices.push_back({kind, lines});
         });
     }
@@ -60,12 +60,12 @@ constexpr int kRowX = 400;
 bool ListReady(Harness& h) {
     const ScreenId state = h.program().ScreenState();
     return (state == ScreenId::LoadList || state == ScreenId::SaveList) && h.program().Parts().View.Buttons.Active() &&
-           h.program().Parts().View.SaveList.ListMode && !h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active;
+           h.program().Parts().View.SaveList.ListMode && !h.program().Parts().Screens.Stage.Panel(shell::PanelId::SaveList).Active;
 }
 
 bool MenuReady(Harness& h, ScreenId state) {
     return h.program().ScreenState() == state && h.program().Parts().View.Buttons.Active() &&
-           !h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active;
+           !h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active;
 }
 
 // Waits for a box to open and arrive; with buttons, until they are served.
@@ -119,9 +119,9 @@ const records::SaveSlotWords& Slot(Harness& h, int row) {
     return h.program().Parts().Records.SavedGames.Slots[static_cast<size_t>(row)];
 }
 
-std::vector<std::string> Texts(const std::vector<TRowText>& row) {
+std::vector<std::string> Texts(const std::vector<shell::TRowText>& row) {
     std::vector<std::string> texts;
-    for (const TRowText& t : row) texts.push_back(t.Text);
+    for (const shell::TRowText& t : row) texts.push_back(t.Text);
     return texts;
 }
 
@@ -142,7 +142,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
 
     ClickAt(h, kRowX, RowY(4));
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, NoticeKind::SaveQuestion);
+    EXPECT_EQ(h.notices[0].Kind, shell::NoticeKind::SaveQuestion);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "WILT U DAT DEZE", 30));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "SPELSTANDEN", 55));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "OVERSCHREVEN WORDEN?", 80));
@@ -151,7 +151,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     Type(h, 'j');
     h.TicksUntil([&h] { return h.notices.size() == 2; });
     ASSERT_EQ(h.notices.size(), 2u);
-    EXPECT_EQ(h.notices[1].Kind, NoticeKind::Saving);
+    EXPECT_EQ(h.notices[1].Kind, shell::NoticeKind::Saving);
     EXPECT_TRUE(BoxHasLine(h.notices[1], "DIT SPEL WORDT", 60));
     EXPECT_TRUE(BoxHasLine(h.notices[1], "BEWAARD.", 85));
     // While the notice shows, the row shows the game; the slot is written only after it.
@@ -166,7 +166,7 @@ TEST(SaveList, SavingIntoAnEmptySlotAsksThenStoresAndTiesTheGame) {
     EXPECT_NEAR(records::SlotSavedAt(Slot(h, 4)), h.null().NowDayCount(), 10.0 / 86400);
     EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 4);
     EXPECT_TRUE(h.program().GameInProgress());
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::SaveList).Active);
 }
 
 TEST(SaveList, ATiedGameIsSavedFromThePauseMenuWithoutTheList) {
@@ -176,18 +176,18 @@ TEST(SaveList, ATiedGameIsSavedFromThePauseMenuWithoutTheList) {
     h.notices.clear();
     PressSave(h);
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, NoticeKind::SaveQuestion);
+    EXPECT_EQ(h.notices[0].Kind, shell::NoticeKind::SaveQuestion);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "WILT U DIT", 40));
     EXPECT_TRUE(BoxHasLine(h.notices[0], "SPEL BEWAREN?", 65));
     UntilBoxWaitsForAnswer(h);
     Type(h, 'J');
     h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu) && !h.program().Parts().Screens.Questions.Box().Active; });
-    EXPECT_EQ(h.notices.back().Kind, NoticeKind::Saving);
+    EXPECT_EQ(h.notices.back().Kind, shell::NoticeKind::Saving);
     EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
     EXPECT_EQ(Slot(h, 3)[w::SaveCount], 2);
     EXPECT_EQ(h.program().Rules().Slots().TiedSlot(), 3);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active) << "the list never came";
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active) << "the pause menu stayed";
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::SaveList).Active) << "the list never came";
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active) << "the pause menu stayed";
 }
 
 TEST(SaveList, AnsweringNoKeepsTheSlotAndReturnsToWhereTheQuestionCameFrom) {
@@ -259,12 +259,12 @@ TEST(SaveList, ALimitGameIsRefusedWithOneButtonAndStaysPaused) {
     Pause(h);
     PressSave(h);
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, NoticeKind::LimitRefusal);
+    EXPECT_EQ(h.notices[0].Kind, shell::NoticeKind::LimitRefusal);
     UntilBoxWaitsForAnswer(h);
     h.KeyDown(platform::Key::kEscape);  // not while the refusal waits for its button
     h.Ticks(5);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::SaveList).Active);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::SaveList).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     Type(h, 13);  // Enter
     h.TicksUntil([&h] { return MenuReady(h, ScreenId::PauseMenu) && !h.program().Parts().Screens.Questions.Box().Active; });
     EXPECT_TRUE(MenuReady(h, ScreenId::PauseMenu));
@@ -284,7 +284,7 @@ TEST(LoadList, LoadingASlotResumesItsGameTiedToTheSlotWithMusic) {
 
     ClickAt(h, kRowX, RowY(3));
     ASSERT_EQ(h.notices.size(), 1u);
-    EXPECT_EQ(h.notices[0].Kind, NoticeKind::GameLoaded);
+    EXPECT_EQ(h.notices[0].Kind, shell::NoticeKind::GameLoaded);
     EXPECT_TRUE(BoxHasLine(h.notices[0], "HET SPEL IS GELADEN", 70));
     const uint64_t waited =
         h.TicksUntil([&h] { return h.program().ScreenState() == ScreenId::Play && !h.program().PlayHalted(); });
@@ -345,11 +345,11 @@ TEST(LoadList, TheRowMarkerFollowsThePointer) {
     h.Ticks(30);
     ClickAt(h, 200, 190);
     h.TicksUntil([&h] { return ListReady(h); });
-    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
+    const shell::Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     const platform::Colour on = sheet.GetPixel(589 + 7, 687 + 7);
     const platform::Colour off = sheet.GetPixel(606 + 7, 687 + 7);
     ASSERT_NE(on, off);
-    const Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
+    const shell::Surface& scene = h.program().Parts().View.Surfaces.sceneLayer;
     PointAt(h, kRowX, 526);  // the last pixel row of the list area: row 9
     EXPECT_EQ(scene.GetPixel(224 + 7, 91 + 45 * 9 + 7), on);
     PointAt(h, kRowX, RowY(2));
@@ -420,7 +420,7 @@ TEST(SaveList, TheSpaceBarChangesNothingInTheSaveList) {
 
 // Glyph pixels inside the strip of row `row` of the resting list on the screen.
 bool RowHasText(Harness& h, int row) {
-    const Surface& frame = h.null().LastFrame();
+    const shell::Surface& frame = h.null().LastFrame();
     for (int y = 85 + 45 * row; y < 85 + 45 * row + 28; ++y)
         for (int x = 266; x < 266 + 430; ++x)
             if (frame.GetPixel(x, y) == kGlyphColour) return true;
@@ -434,7 +434,7 @@ TEST(LoadList, SavedGamesAreWrittenAtCloseAndListedAtTheNextStart) {
         ListHarness h;
         StartGame(h, rules::CONTINUE);
         SaveFromList(h, 7);
-        h.program().CloseForm();
+        h.program().Close();
         ASSERT_EQ(h.program().Ending(), EndReason::Closed);
         savedFile = keep.path() + "/K3.sav";
         std::filesystem::copy_file(h.SaveDir() + "K3.sav", savedFile);
@@ -451,7 +451,7 @@ TEST(LoadList, SavedGamesAreWrittenAtCloseAndListedAtTheNextStart) {
     EXPECT_TRUE(RowHasText(h, 7));
     EXPECT_TRUE(RowHasText(h, 6)) << "- VRIJ -";
     // The rows are written into the list picture before it slides in.
-    const Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
+    const shell::Surface& sheet = h.program().Parts().View.Surfaces.menuSheet;
     bool glyphInRow = false;
     for (int x = 1058; x < 1058 + 430 && !glyphInRow; ++x)
         glyphInRow = sheet.GetPixel(x, 40 + 45 * 7 + 10) == kGlyphColour;
@@ -459,4 +459,4 @@ TEST(LoadList, SavedGamesAreWrittenAtCloseAndListedAtTheNextStart) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -7,7 +7,7 @@
 #include "game/main/tests/harness.h"
 #include "game/main/tests/menu_driver.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 void StartContinueGame(Harness& h) {
@@ -25,7 +25,7 @@ TEST(Introduction, TheSecondBuildShowsItsTitleBeforeTheMainMenu) {
     ASSERT_TRUE(h.Start());
     h.Ticks(100);
     EXPECT_EQ(h.program().ScreenState(), ScreenId::Starting);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     // The title lettering in the middle of a black screen.
     const geometry::Rect& title = layout::menu::TitleLettering;
     EXPECT_EQ(h.null().LastFrame().GetPixel(400, (600 - title.h) / 2 - 20 + 5),
@@ -94,4 +94,4 @@ TEST(Pause, LeavingTheGameReturnsToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

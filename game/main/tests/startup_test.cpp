@@ -9,7 +9,7 @@
 #include "game/main/tests/synthetic_data.h"
 #include "records/settings.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -273,12 +273,12 @@ TEST(StartUp, MainMenuSlidesFromAboveIntoPlaceIn26Ticks) {
     for (int tick = 0; tick < 26; ++tick) {
         EXPECT_FALSE(h.program().Parts().Facts.MenuShown);
         h.Ticks(1);
-        path.push_back(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Position);
+        path.push_back(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Position);
     }
     EXPECT_EQ(path.front(), -394);
     EXPECT_EQ(path[18], -34);
     EXPECT_EQ(path.back(), 0);
-    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Active);
+    EXPECT_FALSE(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Active);
     EXPECT_TRUE(h.program().Parts().Facts.MenuShown);
     EXPECT_TRUE(h.program().Parts().View.Buttons.Active());
     // The looping menu sound came with the pictures, the arrival cue at the 26th tick.
@@ -297,7 +297,7 @@ TEST(StartUp, WithoutSlidingTheMenuIsThereAtOnceAndSilent) {
     WriteSettingsFile(h.SaveDir(), stored);
     ASSERT_TRUE(h.Start());
     h.Ticks(1);
-    EXPECT_EQ(h.program().Parts().Screens.Stage.Panel(PanelId::MainMenu).Position, 0);
+    EXPECT_EQ(h.program().Parts().Screens.Stage.Panel(shell::PanelId::MainMenu).Position, 0);
     EXPECT_TRUE(h.program().Parts().Facts.MenuShown);
     EXPECT_EQ(h.Cues(), std::vector<int>{16});
 }
@@ -317,4 +317,4 @@ TEST(StartUp, ADarkTitleBarFailsTheDisplayCheck) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -11,7 +11,7 @@
 #include "game/main/tests/harness.h"
 #include "platform/input_script.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 // A left click at (x, y) at tick t.
@@ -97,7 +97,7 @@ Look LookAt(Harness& h) {
     }
     const GameProgram& p = h.program();
     const rules::TGameState& s = p.Rules().State();
-    const THighscoreSheet& sheet = p.Parts().View.HighscoreSheet;
+    const shell::THighscoreSheet& sheet = p.Parts().View.HighscoreSheet;
     look.values = {static_cast<int32_t>(p.FrameCount()),
                    static_cast<int32_t>(p.ScreenState()),
                    s.PlayHalted,
@@ -226,4 +226,4 @@ TEST(StillTicks, AMenuAtRestSleepsUntilWoken) {
 }
 
 }  // namespace
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -12,7 +12,7 @@
 #include "game/shell/surfaces.h"
 #include "game/sound/cue_table.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -166,4 +166,4 @@ void WriteSyntheticProgramDir(const std::string& programDir, const SyntheticData
     }
 }
 
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

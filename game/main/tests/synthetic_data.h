@@ -7,7 +7,7 @@
 
 #include "platform/surface.h"
 
-namespace k3::shell::testing {
+namespace k3::program::testing {
 
 // Colours of the synthetic pictures (RGB565, exact in a 24-bit BMP).
 inline constexpr platform::Colour kBoardColour = 0x2104;   // board picture background
@@ -33,4 +33,4 @@ bool WriteBmp(const platform::Surface& surface, const std::string& path);
 void WriteSyntheticProgramDir(const std::string& programDir,
                               const SyntheticDataOptions& options = {});
 
-}  // namespace k3::shell::testing
+}  // namespace k3::program::testing

@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: k3_synthetic_data FOLDER\n");
         return 2;
     }
-    k3::shell::testing::SyntheticDataOptions options;
+    k3::program::testing::SyntheticDataOptions options;
     options.AllDesigns = true;
-    k3::shell::testing::WriteSyntheticProgramDir(argv[1], options);
+    k3::program::testing::WriteSyntheticProgramDir(argv[1], options);
     return 0;
 }

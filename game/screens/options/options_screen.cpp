@@ -3,10 +3,6 @@
 #include <array>
 
 #include "game/screens/framed_background.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/questions/question_box.h"
-#include "game/screens/router.h"
-#include "game/screens/wait_sign.h"
 #include "game/shell/design_choice.h"
 #include "shared/layout/buttons.h"
 #include "shared/layout/menu_sheet.h"
@@ -42,7 +38,7 @@ constexpr std::array<CheckBoxButton, 9> kCheckBoxButtons{{
 }  // namespace
 
 bool OptionsScreen::FlagOn(int index) const {
-    const records::TSettings& s = c_.Settings;
+    const records::TSettings& s = p_.Settings.Record();
     switch (index) {
         case 0:
             return s.SlidePanels != 0;
@@ -61,12 +57,12 @@ bool OptionsScreen::FlagOn(int index) const {
         case 7:
             return workingMidiThroughMixer_ != 0;
         default:
-            return c_.Program.CurrentLanguage() == records::Language::English;
+            return p_.Program.CurrentLanguage() == records::Language::English;
     }
 }
 
 void OptionsScreen::ToggleFlag(int index) {
-    shell::GameSettings& owner = c_.SettingsOwner;
+    shell::GameSettings& owner = p_.Settings;
     const bool on = !FlagOn(index);
     switch (index) {
         case 0:
@@ -100,7 +96,7 @@ void OptionsScreen::ToggleFlag(int index) {
 }
 
 void OptionsScreen::DrawCheckBoxes() {
-    shell::TSurfaces& s = c_.Surfaces;
+    shell::TSurfaces& s = p_.Surfaces;
     for (int i = 0; i < static_cast<int>(option::CheckBoxesOnScreen.size()); ++i) {
         const platform::Rect box = FlagOn(i) ? option::CheckBoxTicked : option::CheckBoxUnticked;
         const geometry::Point inSheet = option::CheckBoxInSheet(i);
@@ -111,126 +107,111 @@ void OptionsScreen::DrawCheckBoxes() {
 }
 
 void OptionsScreen::SwitchLanguage() {
-    const bool english = c_.Program.CurrentLanguage() == records::Language::English;
-    c_.Program.SwitchLanguage(english ? records::Language::Dutch : records::Language::English);
+    const bool english = p_.Program.CurrentLanguage() == records::Language::English;
+    p_.Program.SwitchLanguage(english ? records::Language::Dutch : records::Language::English);
     // The sheets were read anew: the frames and the resting panel are drawn again from
     // them, with the boxes and design lists as they stand. The buttons take their
     // pictures from the new sheet; the focus stays on the language box (shown only if
     // the keys were in use).
-    DrawFramedBackground(c_.Surfaces, menu::OptionsBottomFrame);
+    DrawFramedBackground(p_.Surfaces, menu::OptionsBottomFrame);
     DrawCheckBoxes();
-    ShowDesigns(shell::kDesignBoth, true);
-    c_.Surfaces.ToScreen(c_.Surfaces.optionSheet, option::Panel, option::SheetToScreen.x,
+    p_.Effects.ShowDesigns(shell::kDesignBoth, true);
+    p_.Surfaces.ToScreen(p_.Surfaces.optionSheet, option::Panel, option::SheetToScreen.x,
                          option::SheetToScreen.y);
-    c_.Surfaces.ToScreenKeyed(c_.Surfaces.menuSheet, menu::OptionsTopFrame, 0, 0);
+    p_.Surfaces.ToScreenKeyed(p_.Surfaces.menuSheet, menu::OptionsTopFrame, 0, 0);
     SetUpButtons();
-    c_.Buttons.FocusAction(OptionsAction::English);
-}
-
-void OptionsScreen::ShowDesigns(int which, bool panelOnly) {
-    shell::TDesignChoiceInput input{c_.Settings.BoardDesign, c_.Settings.TileSetNo, &c_.Presence,
-                                    c_.ProgramDir, c_.Locale.Words};
-    shell::ShowDesignChoice(c_.Surfaces, c_.Text, input, which, panelOnly);
+    p_.Buttons.FocusAction(OptionsAction::English);
 }
 
 void OptionsScreen::Enter() {
-    atEntry_ = c_.Settings;
-    workingOwnPointer_ = c_.Settings.OwnPointer;
-    workingMidiThroughMixer_ = c_.Settings.MidiThroughMixer;
-    c_.Rules.HaltPlay();
-    c_.Buttons.SetActive(false);
+    atEntry_ = p_.Settings.Record();
+    workingOwnPointer_ = p_.Settings.Record().OwnPointer;
+    workingMidiThroughMixer_ = p_.Settings.Record().MidiThroughMixer;
+    p_.Effects.HaltPlay();
+    p_.Buttons.SetActive(false);
     DrawCheckBoxes();
-    ShowDesigns(shell::kDesignBoth, true);
-    c_.Stage.Open(PanelId::Options, true);
+    p_.Effects.ShowDesigns(shell::kDesignBoth, true);
+    p_.Panels.Open(PanelId::Options, true);
 }
 
 void OptionsScreen::SetUpButtons() {
-    c_.Buttons.SetUp(layout::buttons::Options, c_.Surfaces.optionSheet);
-    c_.Buttons.FocusAction(OptionsAction::Ok);
+    p_.Buttons.SetUp(layout::buttons::Options, p_.Surfaces.optionSheet);
+    p_.Buttons.FocusAction(OptionsAction::Ok);
 }
 
 void OptionsScreen::BuildBackground(PanelId) {
-    DrawFramedBackground(c_.Surfaces, menu::OptionsBottomFrame);
+    DrawFramedBackground(p_.Surfaces, menu::OptionsBottomFrame);
 }
 
 void OptionsScreen::PanelArrived(PanelId) {
-    c_.Router.SetUpButtons();
+    p_.Navigation.SetUpButtons();
 }
 
 void OptionsScreen::LeaveScreen(bool fixMissingDesigns) {
-    const records::TSettings& s = c_.Settings;
-    shell::GameSettings& owner = c_.SettingsOwner;
+    const records::TSettings& s = p_.Settings.Record();
+    shell::GameSettings& owner = p_.Settings;
     if (fixMissingDesigns) {
-        if (!c_.Presence.BoardPresent(s.BoardDesign)) owner.SetBoardDesign(c_.Presence.FirstBoard);
-        if (!c_.Presence.TilesPresent(s.TileSetNo)) owner.SetTileSet(c_.Presence.FirstTiles);
+        if (!p_.Presence.BoardPresent(s.BoardDesign)) owner.SetBoardDesign(p_.Presence.FirstBoard);
+        if (!p_.Presence.TilesPresent(s.TileSetNo)) owner.SetTileSet(p_.Presence.FirstTiles);
     }
-    c_.Router.Aim(ScreenId::MainMenu);
+    p_.Navigation.Aim(ScreenId::MainMenu);
     owner.SetOwnPointer(workingOwnPointer_ != 0);
-    c_.Platform.display().ShowSystemPointer(s.OwnPointer == 0);
-    if (!s.OwnPointer) c_.PointerSprite.Hide(c_.Surfaces);
-    // A changed MIDI option is stored and moves the music to the other path; loading
-    // there takes a moment, behind the wait sign.
+    p_.Effects.ApplyPointerChoice();
+    // A changed MIDI option is stored and moves the music to the other path.
     if ((workingMidiThroughMixer_ != 0) != (s.MidiThroughMixer != 0)) {
         owner.SetMidiThroughMixer(workingMidiThroughMixer_ != 0);
-        ShowWaitSign(c_);
-        c_.Sounds.Sound().MoveMusicToChosenPath(c_.Session.GameInProgress);
-        HideWaitSign(c_, false);
+        p_.Effects.MoveMusicToChosenPath(p_.Session.GameInProgress);
     }
-    c_.Rules.HaltPlay();
-    c_.Buttons.SetActive(false);
+    p_.Effects.HaltPlay();
+    p_.Buttons.SetActive(false);
     DrawCheckBoxes();
-    ShowDesigns(shell::kDesignBoth, true);
-    c_.Stage.Open(PanelId::Options, false);
+    p_.Effects.ShowDesigns(shell::kDesignBoth, true);
+    p_.Panels.Open(PanelId::Options, false);
 }
 
 void OptionsScreen::PanelLeft(PanelId) {
-    c_.Sounds.Sound().LeaveOptions(c_.Session.GameInProgress);
-    const records::TSettings& s = c_.Settings;
+    p_.Effects.OptionsLeft(p_.Session.GameInProgress);
+    const records::TSettings& s = p_.Settings.Record();
     int reload = 0;
     if (s.BoardDesign != atEntry_.BoardDesign || s.FieldPicture != atEntry_.FieldPicture) {
         reload |= shell::kDesignBoard;
     }
     if (s.TileSetNo != atEntry_.TileSetNo) reload |= shell::kDesignTiles;
-    if (reload) {
-        c_.LogoAt =
-            shell::LoadDesign(c_.Surfaces, c_.ProgramDir, reload,
-                              shell::TDesignChoice{s.BoardDesign, s.TileSetNo, s.FieldPicture != 0,
-                                                   c_.Program.CurrentLanguage()});
-    }
-    c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
+    if (reload) p_.Effects.LoadDesigns(reload);
+    p_.Navigation.Show(p_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
 }
 
 void OptionsScreen::Ok() {
-    if (c_.Presence.BoardPresent(c_.Settings.BoardDesign) &&
-        c_.Presence.TilesPresent(c_.Settings.TileSetNo)) {
+    if (p_.Presence.BoardPresent(p_.Settings.Record().BoardDesign) &&
+        p_.Presence.TilesPresent(p_.Settings.Record().TileSetNo)) {
         LeaveScreen(false);
         return;
     }
-    c_.Questions.Ask(shell::NoticeKind::DesignMissing, c_.Locale.Words->DesignMissing);
+    p_.Questions.Ask(shell::NoticeKind::DesignMissing, p_.Locale.Words->DesignMissing);
 }
 
 void OptionsScreen::NoticeClosed(shell::NoticeKind, bool) {
-    c_.Router.Aim(ScreenId::Options);
-    c_.Router.SetUpButtons();
+    p_.Navigation.Aim(ScreenId::Options);
+    p_.Navigation.SetUpButtons();
 }
 
 void OptionsScreen::StepBoard(int step) {
-    const records::TSettings& s = c_.Settings;
-    shell::GameSettings& owner = c_.SettingsOwner;
-    const int last = c_.Presence.LastBoard();
+    const records::TSettings& s = p_.Settings.Record();
+    shell::GameSettings& owner = p_.Settings;
+    const int last = p_.Presence.LastBoard();
     const int board = s.BoardDesign + step;
     owner.SetBoardDesign(board < 1 ? 1 : (board > last ? last : board));
     // Each board design comes with its own tile set.
     owner.SetTileSet(s.BoardDesign <= 8 ? s.BoardDesign : (s.BoardDesign == 9 ? 14 : 15));
-    ShowDesigns(shell::kDesignBoard, false);
-    ShowDesigns(shell::kDesignTiles, false);
+    p_.Effects.ShowDesigns(shell::kDesignBoard, false);
+    p_.Effects.ShowDesigns(shell::kDesignTiles, false);
 }
 
 void OptionsScreen::StepTiles(int step) {
-    const int last = c_.Presence.LastTiles();
-    const int tiles = c_.Settings.TileSetNo + step;
-    c_.SettingsOwner.SetTileSet(tiles < 1 ? 1 : (tiles > last ? last : tiles));
-    ShowDesigns(shell::kDesignTiles, false);
+    const int last = p_.Presence.LastTiles();
+    const int tiles = p_.Settings.Record().TileSetNo + step;
+    p_.Settings.SetTileSet(tiles < 1 ? 1 : (tiles > last ? last : tiles));
+    p_.Effects.ShowDesigns(shell::kDesignTiles, false);
 }
 
 void OptionsScreen::Input(const ScreenEvent& event) {

@@ -7,16 +7,41 @@
 #include <cstdint>
 
 #include "shared/layout/buttons.h"
+#include "game/screens/options/options_effects.h"
+#include "game/screens/panel_moves.h"
+#include "game/screens/program_services.h"
+#include "game/screens/questions/question_asking.h"
 #include "game/screens/screen.h"
-#include "game/screens/screen_context.h"
+#include "game/screens/screen_navigation.h"
+#include "game/screens/session.h"
+#include "game/shell/game_settings.h"
+#include "game/shell/graphics.h"
+#include "game/shell/locale_values.h"
+#include "game/shell/screen_buttons.h"
+#include "game/shell/surfaces.h"
 
 namespace k3::screens {
 
 using layout::buttons::OptionsAction;
 
+// The parts the options screen works with.
+struct OptionsParts {
+    ScreenNavigation& Navigation;
+    PanelMoves& Panels;
+    ProgramServices& Program;
+    QuestionAsking& Questions;
+    const PlaySession& Session;
+    shell::GameSettings& Settings;  // the check boxes and designs change it at once
+    const shell::TDesignPresence& Presence;
+    const shell::TLocaleValues& Locale;
+    OptionsEffects& Effects;
+    shell::TScreenButtons& Buttons;
+    shell::TSurfaces& Surfaces;
+};
+
 class OptionsScreen final : public Screen {
   public:
-    explicit OptionsScreen(ScreenContext& context) : c_(context) {}
+    explicit OptionsScreen(OptionsParts parts) : p_(parts) {}
 
     void Enter() override;
     void Input(const ScreenEvent& event) override;
@@ -37,14 +62,13 @@ class OptionsScreen final : public Screen {
     void ToggleFlag(int index);
     void DrawCheckBoxes();
     void SwitchLanguage();
-    void ShowDesigns(int which, bool panelOnly);
     // Leaves for the menu (with Escape, missing designs are replaced by the first ones).
     void LeaveScreen(bool fixMissingDesigns);
     void Ok();
     void StepBoard(int step);
     void StepTiles(int step);
 
-    ScreenContext& c_;
+    OptionsParts p_;
     records::TSettings atEntry_;
     uint8_t workingOwnPointer_ = 1;
     uint8_t workingMidiThroughMixer_ = 1;

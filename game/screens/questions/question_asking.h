@@ -14,6 +14,12 @@ class QuestionAsking {
     virtual void Ask(shell::NoticeKind kind, const shell::BoxLines& lines) = 0;
     // A box shows (or moves).
     virtual bool Active() const = 0;
+    // The kind of the box asked last (it may have closed since).
+    virtual shell::NoticeKind LastKind() const = 0;
+    // The box's buttons are the screen buttons being served.
+    virtual bool ButtonsServed() const = 0;
+    // The box that shows stands at height `y` (it does not move there).
+    virtual void PlaceAt(int y) = 0;
 };
 
 }  // namespace k3::screens

@@ -49,9 +49,9 @@ class QuestionBox final : public QuestionAsking {
     bool Active() const override { return box_.Active; }
     const shell::TNoticeBox& Box() const { return box_; }
     shell::TNoticeBox& Box() { return box_; }
-    shell::NoticeKind LastKind() const { return lastKind_; }
-    // The box's buttons are the screen buttons being served.
-    bool ButtonsServed() const;
+    shell::NoticeKind LastKind() const override { return lastKind_; }
+    bool ButtonsServed() const override;
+    void PlaceAt(int y) override { box_.Y = y; }
 
     bool OwnsAction(layout::buttons::ButtonAction action) const;
     void ButtonFired(layout::buttons::ButtonAction action);

@@ -1,9 +1,6 @@
 #include "game/screens/save_lists/save_list_screen.h"
 
 #include "game/screens/framed_background.h"
-#include "game/screens/panel_stage.h"
-#include "game/screens/questions/question_box.h"
-#include "game/screens/router.h"
 #include "shared/layout/buttons.h"
 #include "shared/layout/menu_sheet.h"
 
@@ -16,13 +13,13 @@ using shell::PanelId;
 }  // namespace
 
 void SaveListScreen::Enter() {
-    c_.Stage.Open(PanelId::SaveList, true);
+    c_.Panels.Open(PanelId::SaveList, true);
 }
 
 void SaveListScreen::SetUpButtons() {
     c_.Buttons.SetUp(layout::buttons::SaveList, c_.Surfaces.menuSheet);
-    c_.SaveListSheet.SelectedSlot = 0;
-    c_.SaveListSheet.ListMode = true;
+    c_.Rows.SelectedSlot = 0;
+    c_.Rows.ListMode = true;
     FocusRow(0);
 }
 
@@ -37,7 +34,7 @@ void SaveListScreen::FocusRow(int row) {
 
 bool SaveListScreen::FocusKey(platform::Key key, bool back) {
     using platform::Key;
-    if (!c_.SaveListSheet.ListMode) return false;  // a box's buttons have the focus
+    if (!c_.Rows.ListMode) return false;  // a box's buttons have the focus
     // Places 0..9 are the rows, place kListRows the close button.
     const int place = keyRow_ < 0 ? shell::kListRows : keyRow_;
     const auto toPlace = [this](int p) { FocusRow(p >= shell::kListRows ? -1 : p); };
@@ -53,7 +50,7 @@ bool SaveListScreen::FocusKey(platform::Key key, bool back) {
             return true;
         case Key::kLeft:
         case Key::kRight:
-            toPlace(keyRow_ < 0 ? c_.SaveListSheet.SelectedSlot : shell::kListRows);
+            toPlace(keyRow_ < 0 ? c_.Rows.SelectedSlot : shell::kListRows);
             return true;
         default:
             if (keyRow_ < 0) return false;  // the close button is pressed
@@ -63,13 +60,13 @@ bool SaveListScreen::FocusKey(platform::Key key, bool back) {
 }
 
 bool SaveListScreen::SpaceSwitchesView() const {
-    return c_.Router.State() == ScreenId::LoadList;
+    return c_.Navigation.State() == ScreenId::LoadList;
 }
 
 void SaveListScreen::WriteRows(bool presentLast) {
     for (int row = 0; row < shell::kListRows; ++row) {
         const bool present = presentLast && row == shell::kListRows - 1;
-        c_.SaveListSheet.DrawSlotRow(row, c_.SavedGames.Slots[static_cast<size_t>(row)], c_.Locale,
+        c_.Rows.DrawSlotRow(row, c_.SavedGames.Slots[static_cast<size_t>(row)], c_.Locale,
                                      present);
     }
 }
@@ -77,18 +74,18 @@ void SaveListScreen::WriteRows(bool presentLast) {
 void SaveListScreen::BuildBackground(PanelId) {
     // The list opens in the category-and-date view with all ten rows written into its
     // picture before its first step is drawn.
-    c_.SaveListSheet.SlotDetails = 0;
-    c_.SaveListSheet.ListMode = false;
+    c_.Rows.SlotDetails = 0;
+    c_.Rows.ListMode = false;
     WriteRows(false);
     DrawFramedBackground(c_.Surfaces, menu::BottomBar);
 }
 
 void SaveListScreen::PanelArrived(PanelId) {
-    c_.Router.SetUpButtons();
+    c_.Navigation.SetUpButtons();
 }
 
 void SaveListScreen::PanelLeft(PanelId) {
-    if (c_.Router.State() == ScreenId::Play) {
+    if (c_.Navigation.State() == ScreenId::Play) {
         // A game was loaded: it starts where it was saved.
         c_.Surfaces.ClearScene();
         c_.Program.DrawPointerAndPresent();
@@ -97,11 +94,11 @@ void SaveListScreen::PanelLeft(PanelId) {
         c_.Requests.ResumeGame();
         return;
     }
-    c_.Router.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
+    c_.Navigation.Show(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
 }
 
 void SaveListScreen::Tick() {
-    shell::TSaveListRows& list = c_.SaveListSheet;
+    shell::TSaveListRows& list = c_.Rows;
     if (!c_.Buttons.Active() || !list.ListMode) return;
     if (c_.Buttons.FocusShown()) {
         // The keyboard's row is marked; none while the close button has the focus.
@@ -120,18 +117,16 @@ void SaveListScreen::Tick() {
 }
 
 void SaveListScreen::RowChosen() {
-    const int slot = c_.SaveListSheet.SelectedSlot;
-    if (c_.Router.State() == ScreenId::LoadList) {
+    const int slot = c_.Rows.SelectedSlot;
+    if (c_.Navigation.State() == ScreenId::LoadList) {
         // A slot without a game that can be loaded leaves the list as it is.
-        if (!rules::SlotKeeper::SlotHoldsGame(c_.SavedGames.Slots[static_cast<size_t>(slot)])) {
-            return;
-        }
-        c_.SaveListSheet.ListMode = false;
+        if (!c_.Game.HoldsGame(c_.SavedGames.Slots[static_cast<size_t>(slot)])) return;
+        c_.Rows.ListMode = false;
         c_.Questions.Ask(shell::NoticeKind::GameLoaded, c_.Locale.Words->GameLoaded);
         return;
     }
     // Saving asks before any slot is written, also for an empty one.
-    c_.SaveListSheet.ListMode = false;
+    c_.Rows.ListMode = false;
     c_.Questions.Ask(shell::NoticeKind::SaveQuestion, c_.Locale.Words->OverwriteQuestion);
 }
 
@@ -147,73 +142,70 @@ void SaveListScreen::NoticeClosed(shell::NoticeKind kind, bool yes) {
             Saved();
             break;
         default:  // the LIMIT refusal: back to the pause menu's buttons
-            c_.Router.Aim(ScreenId::PauseMenu);
-            c_.Router.SetUpButtons();
+            c_.Navigation.Aim(ScreenId::PauseMenu);
+            c_.Navigation.SetUpButtons();
             break;
     }
 }
 
 void SaveListScreen::SlotLoaded() {
-    const int slot = c_.SaveListSheet.SelectedSlot;
-    const rules::SlotLoadResult result = c_.Rules.Slots().LoadFromSlot(
-        slot, c_.SavedGames.Slots[static_cast<size_t>(slot)], &c_.Session.MenuSelection);
-    if (result != rules::SlotLoadResult::Loaded) {
-        c_.Router.SetUpButtons();  // nothing was loaded: the list stays
+    const int slot = c_.Rows.SelectedSlot;
+    if (!c_.Game.Load(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)],
+                      c_.Session.MenuSelection)) {
+        c_.Navigation.SetUpButtons();  // nothing was loaded: the list stays
         return;
     }
-    c_.Journal.SlotLoaded(c_.SavedGames.Slots[static_cast<size_t>(slot)]);
-    c_.Router.Aim(ScreenId::Play);
-    c_.Stage.Open(PanelId::SaveList, false);
+    c_.Navigation.Aim(ScreenId::Play);
+    c_.Panels.Open(PanelId::SaveList, false);
 }
 
 void SaveListScreen::SaveQuestionAnswered(bool yes) {
-    const int slot = c_.SaveListSheet.SelectedSlot;
-    const bool tied = c_.Rules.Slots().TiedSlot() != rules::kNoTiedSlot;
+    const int slot = c_.Rows.SelectedSlot;
+    const bool tied = c_.Game.TiedSlot() >= 0;
     if (yes) {
         if (!tied) {
             // The chosen row shows the game that is being saved. The slot itself is written
             // only when the game is stored, so a program ended meanwhile leaves it intact.
-            const rules::TGameState& s = c_.Rules.State();
-            c_.SaveListSheet.DrawRowTexts(
-                slot,
-                shell::CategoryRowTexts(slot, s.Variant, s.Difficulty, c_.Platform.NowDayCount(),
-                                        c_.Locale),
-                true);
+            c_.Rows.DrawRowTexts(slot,
+                                 shell::CategoryRowTexts(slot, c_.Game.Variant(),
+                                                         c_.Game.Difficulty(), c_.Today(),
+                                                         c_.Locale),
+                                 true);
         }
         c_.Questions.Ask(shell::NoticeKind::Saving, c_.Locale.Words->Saving);
-        if (!c_.Settings.SlidePanels) c_.Questions.Box().Y = 180;
+        if (!c_.Settings.SlidePanels) c_.Questions.PlaceAt(180);
         return;
     }
     if (tied) {
-        c_.Router.Aim(ScreenId::PauseMenu);
+        c_.Navigation.Aim(ScreenId::PauseMenu);
     } else {
-        c_.SaveListSheet.MarkRow(slot, false);
+        c_.Rows.MarkRow(slot, false);
     }
-    c_.Router.SetUpButtons();
+    c_.Navigation.SetUpButtons();
 }
 
 void SaveListScreen::Saved() {
-    const bool fromList = c_.Rules.Slots().TiedSlot() == rules::kNoTiedSlot;
-    const int slot = c_.SaveListSheet.SelectedSlot;
-    c_.Rules.Slots().StoreIntoSlot(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)],
-                                   c_.Platform.NowDayCount(), c_.Session.MenuSelection);
-    c_.Router.Aim(ScreenId::PauseMenu);
+    const bool fromList = c_.Game.TiedSlot() < 0;
+    const int slot = c_.Rows.SelectedSlot;
+    c_.Game.Store(slot, c_.SavedGames.Slots[static_cast<size_t>(slot)], c_.Today(),
+                  c_.Session.MenuSelection);
+    c_.Navigation.Aim(ScreenId::PauseMenu);
     if (fromList) {
-        c_.Stage.Open(PanelId::SaveList, false);
+        c_.Panels.Open(PanelId::SaveList, false);
     } else {
-        c_.Router.SetUpButtons();
+        c_.Navigation.SetUpButtons();
     }
 }
 
 void SaveListScreen::SwitchDetails() {
     c_.Sounds.PlayCue(sound::Cue::Click);
-    c_.SaveListSheet.SlotDetails = 1 - c_.SaveListSheet.SlotDetails;
+    c_.Rows.SlotDetails = 1 - c_.Rows.SlotDetails;
     WriteRows(true);
 }
 
 void SaveListScreen::Close() {
-    c_.Router.Aim(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
-    c_.Stage.Open(PanelId::SaveList, false);
+    c_.Navigation.Aim(c_.Session.GameInProgress ? ScreenId::PauseMenu : ScreenId::MainMenu);
+    c_.Panels.Open(PanelId::SaveList, false);
 }
 
 void SaveListScreen::Input(const ScreenEvent& event) {
@@ -229,7 +221,7 @@ void SaveListScreen::Input(const ScreenEvent& event) {
             break;
         }
         case ScreenEventKind::DetailView:
-            if (c_.Router.State() == ScreenId::LoadList) SwitchDetails();
+            if (c_.Navigation.State() == ScreenId::LoadList) SwitchDetails();
             break;
         case ScreenEventKind::Button:
             if (!event.Zone && event.Action.Is(SaveListAction::Close)) Close();
@@ -240,7 +232,7 @@ void SaveListScreen::Input(const ScreenEvent& event) {
 }
 
 std::uint64_t SaveListScreen::StillTicks() const {
-    const bool choosing = c_.Buttons.Active() && c_.SaveListSheet.ListMode &&
+    const bool choosing = c_.Buttons.Active() && c_.Rows.ListMode &&
                           !c_.Buttons.FocusShown() && c_.Pointer.Held();
     return choosing ? 0 : kStillUntilWoken;
 }

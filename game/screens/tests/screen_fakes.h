@@ -117,11 +117,20 @@ class FakeProgram final : public ProgramServices {
 
 class FakeQuestions final : public QuestionAsking {
   public:
-    void Ask(shell::NoticeKind kind, const shell::BoxLines&) override { asked.push_back(kind); }
+    void Ask(shell::NoticeKind kind, const shell::BoxLines&) override {
+        asked.push_back(kind);
+        lastKind = kind;
+    }
     bool Active() const override { return active; }
+    shell::NoticeKind LastKind() const override { return lastKind; }
+    bool ButtonsServed() const override { return buttonsServed; }
+    void PlaceAt(int y) override { placedAt.push_back(y); }
 
     std::vector<shell::NoticeKind> asked;
     bool active = false;
+    shell::NoticeKind lastKind{};
+    bool buttonsServed = false;
+    std::vector<int> placedAt;
 };
 
 class FakeGameBehindMenus final : public GameBehindMenus {

@@ -13,7 +13,7 @@
 #include "tools/rozov-headless/headless_options.h"
 #include "tools/rozov-headless/headless_run.h"
 
-namespace k3::shell::headless {
+namespace k3::program::headless {
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,4 +240,4 @@ TEST_F(HeadlessRun, AWholeGameIsPlayedFromTheKeyboardAlone) {
 }
 
 }  // namespace
-}  // namespace k3::shell::headless
+}  // namespace k3::program::headless
