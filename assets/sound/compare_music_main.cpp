@@ -13,7 +13,7 @@
 
 #include "assets/sound/music_rendering.h"
 #include "assets/sound/ogg_vorbis.h"
-#include "assets/sound/spectrum.h"
+#include "assets/sound/band_energies.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "assets/sound/game_tracks.h"
 #include "assets/sound/midi_file.h"
-#include "assets/sound/spectrum.h"
+#include "assets/sound/band_energies.h"
 #include "shared/testing/temp_folder.h"
 
 namespace k3::assets {

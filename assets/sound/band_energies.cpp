@@ -1,4 +1,4 @@
-#include "assets/sound/spectrum.h"
+#include "assets/sound/band_energies.h"
 
 #include <algorithm>
 #include <cmath>
